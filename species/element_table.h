@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "species/weight.h"
+
+namespace molvane {
+
+inline constexpr int kElementCount = 103;
+
+// The 103 elements, hydrogen to lawrencium, indexed by atomic number Z
+// (index 0 is unused). Names and weights are this program's own data and are
+// used exactly as listed, odd spellings included.
+struct ElementTable {
+  std::array<std::string_view, kElementCount + 1> Symbol;
+  std::array<std::string_view, kElementCount + 1> Name;
+  std::array<TWeight, kElementCount + 1> AtomicWeight;
+};
+
+// Gives the filled table for one lookup; ReleaseElementTable hands it back.
+// The table is built once and shared, so a lookup allocates nothing.
+const ElementTable& BuildElementTable();
+void ReleaseElementTable(const ElementTable& table);
+
+}  // namespace molvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "species/species_record.h"
+
+namespace molvane {
+
+// The text of the species being parsed. Positions 1..Length() hold its
+// characters; position 0 and every position past the end hold no character.
+class TParseBuffer {
+ public:
+  static constexpr int kCapacity = 255;
+  static constexpr int kNoCharacter = -1;
+
+  // Keeps the first kCapacity characters of text.
+  void Assign(std::string_view text);
+  int Length() const { return length_; }
+  // The character at position p as an unsigned byte value, or kNoCharacter.
+  int At(int p) const {
+    return p >= 1 && p <= length_ ? static_cast<unsigned char>(chars_[p - 1]) : kNoCharacter;
+  }
+
+ private:
+  std::array<char, kCapacity> chars_{};
+  int length_ = 0;
+};
+
+// Scans the buffer into the record's element slots, counts, charge and error
+// code, then completes it (lookup, merging, molecular weight).
+void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record);
+
+// Completion steps, run by ParseSpecies after its scan.
+void LookupElements(TSpeciesRecord& record);
+void MergeRepeatedElements(TSpeciesRecord& record);
+void ComputeMolecularWeight(TSpeciesRecord& record);
+
+}  // namespace molvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "species/weight.h"
+
+namespace molvane {
+
+inline constexpr int kSlotCount = 12;     // element slots in a record
+inline constexpr int kMaxElements = 10;   // element symbols a valid species may write
+inline constexpr int kMaxSpecies = 10;    // formula boxes
+inline constexpr int kMinSpecies = 2;
+inline constexpr int kMaxQuantity = 32767;
+inline constexpr int kMaxCharge = 99;
+inline constexpr int kMaxSetElements = 11;  // distinct elements in one set
+inline constexpr int kMaxBoxLength = 60;    // characters a formula box accepts
+
+// Everything known about one entered species. The five slot arrays are
+// parallel: index k - 1 describes element slot k.
+struct TSpeciesRecord {
+  // Symbols read while parsing (every capital letter, also those past the
+  // twelfth slot, which are counted but not stored); after merging, the
+  // number of distinct elements.
+  std::int16_t ElementCount = 0;
+  std::int16_t Charge = 0;
+  std::string SpeciesText;
+  TWeight MolecularWeight;
+  std::array<std::string, kSlotCount> ElementSymbol;
+  // Quantities are held wider than a valid species needs so that a long
+  // subscript cannot wrap; anything above kMaxQuantity is rejected (code 17).
+  std::array<std::int32_t, kSlotCount> ElementQuantity{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::array<TWeight, kSlotCount> ElementWeight;
+  std::array<std::string, kSlotCount> ElementName;
+  std::array<std::int16_t, kSlotCount> ElementShared{};
+  std::int16_t ErrorCode = 0;
+};
+
+// Record i belongs to formula box i and sits at index i - 1.
+using TSpeciesTable = std::array<TSpeciesRecord, kMaxSpecies>;
+
+}  // namespace molvane

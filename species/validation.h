@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "species/species_record.h"
+
+namespace molvane {
+
+// Codes of TSpeciesRecord::ErrorCode beyond the parser's own.
+inline constexpr std::int16_t kCodeDuplicate = 6;
+inline constexpr std::int16_t kCodeUnshared = 7;
+inline constexpr std::int16_t kCodeLoneCharge = 8;
+inline constexpr std::int16_t kCodeQuantityTooLarge = 17;
+inline constexpr std::int16_t kCodeTooManySetElements = 18;
+inline constexpr std::int16_t kHighestCode = 18;
+
+// The message shown in a rejected box's tool tip; empty for 0 and unknown codes.
+std::string_view SpeciesErrorMessage(std::int16_t code);
+
+// Sets ElementShared on every slot whose symbol also occurs in another of
+// species 1..speciesCount.
+void MarkSharedElements(TSpeciesTable& table, int speciesCount);
+
+struct TSetVerdict {
+  bool Accepted = false;
+  std::array<std::int16_t, kMaxSpecies> Codes{};  // code of species i at index i - 1
+};
+
+// Parses box texts 1..speciesCount into the table and checks the set as a
+// whole: duplicates, elements in one species only, more than eleven elements,
+// a lone charged species. Every record's SpeciesText becomes its box text.
+// texts must hold at least speciesCount entries.
+TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
+                               TSpeciesTable& table);
+
+}  // namespace molvane
