@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build and the tests need, only those
+# that are missing, so a second run costs nothing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build
+  qt6-base-dev libboost-dev libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth fonts-dejavu-core
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
+echo "Installing the packages the build needs: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sh -c "$install" && exit 0
+elif command -v sudo >/dev/null 2>&1; then
+  sudo sh -c "$install" && exit 0
+fi
+cat >&2 <<MSG
+
+Molvane needs Debian packages that are not installed, and they could not be
+installed from here. Run this as root, then try again:
+
+  $install
+
+MSG
+exit 1
