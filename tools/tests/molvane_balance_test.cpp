@@ -1,0 +1,134 @@
+// Runs the real molvane-balance binary and checks its whole contract:
+// standard output, standard error and exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char chunk[4096];
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, n);
+  return text;
+}
+
+RunResult Run(const std::vector<std::string>& args) {
+  int out[2], err[2];
+  EXPECT_EQ(pipe(out), 0);
+  EXPECT_EQ(pipe(err), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    close(out[0]);
+    close(err[0]);
+    std::vector<char*> argv{const_cast<char*>(MOLVANE_BALANCE)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(MOLVANE_BALANCE, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  RunResult result;
+  // Outputs here are small, far below a pipe's buffer, so reading one after
+  // the other cannot deadlock.
+  result.out = ReadAll(out[0]);
+  result.err = ReadAll(err[0]);
+  close(out[0]);
+  close(err[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+struct Case {
+  std::vector<std::string> args;
+  std::string out;
+  std::string err;  // checked exactly unless usage is expected
+  int status;
+};
+
+class MolvaneBalance : public testing::TestWithParam<Case> {};
+
+TEST_P(MolvaneBalance, PrintsAndExitsAsPromised) {
+  const Case& c = GetParam();
+  const RunResult r = Run(c.args);
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_EQ(r.out, c.out);
+  if (c.status == 64) {
+    EXPECT_NE(r.err.find("usage: molvane-balance"), std::string::npos) << r.err;
+  } else {
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+const std::string kNoEquation = "No balanced equation exists for the given set of compounds.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Contract, MolvaneBalance,
+    testing::Values(
+        Case{{"H2", "O2", "H2O"}, "2 H2 + O2 = 2 H2O\n", "", 0},
+        Case{{"--acidic", "MnO4-", "Fe+2", "Mn+2", "Fe+3"},
+             "8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3\n",
+             "",
+             0},
+        Case{{"--basic", "MnO4-", "I-", "MnO2", "I2"},
+             "4 H2O + 2 MnO4- + 6 I- = 8 OH- + 2 MnO2 + 3 I2\n",
+             "",
+             0},
+        Case{{"H2", "O2", "H2O", "H2O2"}, "2 H2 + O2 = 2 H2O\nH2 + O2 = H2O2\n", "", 0},
+        Case{{"H2O", "H2O2"}, kNoEquation, "", 1},
+        Case{{"--analysis", "Na", "Cl2", "NaCl"},
+             "Na\t0\t22.9899\tNa\t1\tSodium\n"
+             "Cl2\t0\t70.9059\tCl\t2\tChlorine\n"
+             "NaCl\t0\t58.4429\tNa\t1\tSodium\n"
+             "\t\t\tCl\t1\tChlorine\n"
+             "\n"
+             "2 Na + Cl2 = 2 NaCl\n",
+             "",
+             0},
+        Case{{"--analysis", "H2O", "H2O2"},
+             "H2O\t0\t18.0178\tH\t2\tHydrogen\n"
+             "\t\t\tO\t1\tOxygen\n"
+             "H2O2\t0\t34.0178\tH\t2\tHydrogen\n"
+             "\t\t\tO\t2\tOxygen\n"
+             "\n" +
+                 kNoEquation,
+             "",
+             1},
+        Case{{"H2", "H2", "H2O"}, "", "species 2 (H2): Duplicate species are not allowed.\n", 2},
+        Case{{"--analysis", "Na", "Cl2", "KCl"},
+             "",
+             "species 1 (Na): Each element must appear in at least two species.\n"
+             "species 3 (KCl): Each element must appear in at least two species.\n",
+             2},
+        // A set that fails to parse is not checked for unshared elements.
+        Case{{"--", "-", "H"}, "", "species 1 (-): No elements are detected in this species.\n", 2},
+        Case{{}, "", "", 64}, Case{{"H2"}, "", "", 64}, Case{{"--acidic", "Fe"}, "", "", 64},
+        Case{{"--acidic", "--basic", "Fe", "Fe+2"}, "", "", 64},
+        Case{{"--frobnicate", "H2", "O2", "H2O"}, "", "", 64},
+        Case{{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}, "", "", 64},
+        Case{{"H2", std::string(61, 'H')}, "", "", 64}));
+
+TEST(MolvaneBalanceHelp, PrintsUsageOnStandardOutput) {
+  const RunResult r = Run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("usage: molvane-balance [--acidic | --basic] [--analysis] SPECIES...", 0),
+            0u);
+  EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
