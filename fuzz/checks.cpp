@@ -1,0 +1,371 @@
+#include "fuzz/checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "species/element_table.h"
+#include "species/parser.h"
+#include "species/validation.h"
+
+namespace molvane {
+
+namespace {
+
+// Codes ParseSpecies can give on its own; 6, 7, 8 and 18 belong to the set.
+bool IsParserCode(int code) {
+  return (code >= 0 && code <= 5) || (code >= 9 && code <= kCodeQuantityTooLarge);
+}
+
+// A box text as C would write it, so any byte shows in a report.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 32 || byte > 126) {
+      std::array<char, 5> hex{};
+      std::snprintf(hex.data(), hex.size(), "\\x%02x", byte);
+      out += hex.data();
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string QuotedSet(std::span<const std::string> texts) {
+  std::string out = "{";
+  for (std::size_t i = 0; i < texts.size(); ++i) out += (i > 0 ? ", " : "") + Quoted(texts[i]);
+  return out + "}";
+}
+
+std::string Slot(int k) {
+  return "slot " + std::to_string(k + 1);
+}
+
+int FindElement(const ElementTable& elements, const std::string& symbol) {
+  for (int z = 1; z <= kElementCount; ++z) {
+    if (elements.Symbol[z] == symbol) return z;
+  }
+  return 0;
+}
+
+std::string CheckRecordWith(const ElementTable& elements, const TSpeciesRecord& record,
+                            std::optional<int> shared) {
+  if (record.ErrorCode != 0) return "code " + std::to_string(record.ErrorCode) + ", not 0";
+  const int count = record.ElementCount;
+  if (count < 1 || count > kMaxElements) return "element count " + std::to_string(count);
+  if (record.Charge < -kMaxCharge || record.Charge > kMaxCharge) {
+    return "charge " + std::to_string(record.Charge);
+  }
+  TWeight sum;
+  for (int k = 0; k < count; ++k) {
+    const std::string& symbol = record.ElementSymbol[k];
+    const int z = FindElement(elements, symbol);
+    if (z == 0) return Slot(k) + " holds " + Quoted(symbol) + ", not an element";
+    for (int m = 0; m < k; ++m) {
+      if (record.ElementSymbol[m] == symbol) return Slot(k) + " repeats " + Quoted(symbol);
+    }
+    const int quantity = record.ElementQuantity[k];
+    if (quantity < 0 || quantity > kMaxQuantity) {
+      return Slot(k) + " quantity " + std::to_string(quantity);
+    }
+    if (record.ElementName[k] != elements.Name[z]) {
+      return Slot(k) + " name " + Quoted(record.ElementName[k]);
+    }
+    const TWeight mass = elements.AtomicWeight[z] * TWeight::FromInteger(quantity);
+    if (record.ElementWeight[k] != mass) return Slot(k) + " mass is not weight times quantity";
+    sum = sum + mass;
+    if (shared && record.ElementShared[k] != *shared) {
+      return Slot(k) + " shared flag " + std::to_string(record.ElementShared[k]);
+    }
+  }
+  if (record.MolecularWeight != sum) return "molecular weight is not the sum of the masses";
+  // Past the last slot in use: the reset state or the blank filler.
+  for (int k = count; k < kSlotCount; ++k) {
+    const std::string& symbol = record.ElementSymbol[k];
+    const bool blank = (symbol.empty() || symbol == " ") && record.ElementName[k] == symbol;
+    if (!blank || record.ElementQuantity[k] != 1 || !record.ElementWeight[k].IsZero() ||
+        record.ElementShared[k] != 0) {
+      return Slot(k) + " past the last in use is not blank";
+    }
+  }
+  return "";
+}
+
+// Parse results that must not depend on what the record held before. The
+// molecular weight is compared only when asked: a failed parse keeps the old
+// one.
+std::string CompareRecords(const TSpeciesRecord& a, const TSpeciesRecord& b, bool weight) {
+  if (a.ErrorCode != b.ErrorCode) return "code";
+  if (a.ElementCount != b.ElementCount) return "element count";
+  if (a.Charge != b.Charge) return "charge";
+  if (weight && a.MolecularWeight != b.MolecularWeight) return "molecular weight";
+  for (int k = 0; k < kSlotCount; ++k) {
+    if (a.ElementSymbol[k] != b.ElementSymbol[k] || a.ElementQuantity[k] != b.ElementQuantity[k] ||
+        a.ElementWeight[k] != b.ElementWeight[k] || a.ElementName[k] != b.ElementName[k] ||
+        a.ElementShared[k] != b.ElementShared[k]) {
+      return Slot(k);
+    }
+  }
+  return "";
+}
+
+CheckInteger Magnitude(const CheckInteger& value) {
+  return value < 0 ? CheckInteger(-value) : value;
+}
+
+IntegerMatrix CompositionRowsLabelled(const TSpeciesTable& table, int speciesCount,
+                                      std::vector<std::string>& labels) {
+  labels = {"charge"};
+  IntegerMatrix rows(1, std::vector<CheckInteger>(speciesCount));
+  for (int j = 0; j < speciesCount; ++j) {
+    const TSpeciesRecord& record = table[j];
+    rows[0][j] = record.Charge;
+    const int count = std::clamp<int>(record.ElementCount, 0, kSlotCount);
+    for (int k = 0; k < count; ++k) {
+      const std::string& symbol = record.ElementSymbol[k];
+      auto found = std::find(labels.begin() + 1, labels.end(), symbol);
+      const auto row = static_cast<std::size_t>(found - labels.begin());
+      if (found == labels.end()) {
+        labels.push_back(symbol);
+        rows.emplace_back(speciesCount);
+      }
+      rows[row][j] += record.ElementQuantity[k];
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::string CheckAcceptedRecord(const TSpeciesRecord& record, std::optional<int> shared) {
+  const ElementTable& elements = BuildElementTable();
+  std::string failure = CheckRecordWith(elements, record, shared);
+  ReleaseElementTable(elements);
+  return failure;
+}
+
+IntegerMatrix CompositionRows(const TSpeciesTable& table, int speciesCount) {
+  std::vector<std::string> labels;
+  return CompositionRowsLabelled(table, speciesCount, labels);
+}
+
+int IntegerRank(IntegerMatrix a) {
+  const std::size_t rows = a.size();
+  const std::size_t columns = rows == 0 ? 0 : a[0].size();
+  std::size_t rank = 0;
+  CheckInteger previous = 1;
+  for (std::size_t c = 0; c < columns && rank < rows; ++c) {
+    std::size_t pivot = rank;
+    while (pivot < rows && a[pivot][c] == 0) ++pivot;
+    if (pivot == rows) continue;
+    std::swap(a[pivot], a[rank]);
+    for (std::size_t i = rank + 1; i < rows; ++i) {
+      for (std::size_t j = c + 1; j < columns; ++j) {
+        // Sylvester's identity makes this division exact.
+        CheckInteger value = a[rank][c] * a[i][j] - a[i][c] * a[rank][j];
+        a[i][j] = value / previous;
+      }
+      a[i][c] = 0;
+    }
+    previous = a[rank][c];
+    ++rank;
+  }
+  return static_cast<int>(rank);
+}
+
+int ExpectedEquationCount(const IntegerMatrix& rows, int speciesCount) {
+  const int rank = IntegerRank(rows);
+  return rank == 0 ? 0 : speciesCount - rank;
+}
+
+std::string CheckSolutionSet(const TSpeciesTable& table, int speciesCount,
+                             const SolutionSet& solutions) {
+  std::vector<std::string> labels;
+  const IntegerMatrix rows = CompositionRowsLabelled(table, speciesCount, labels);
+  const int expected = ExpectedEquationCount(rows, speciesCount);
+  if (solutions.Count != expected) {
+    return "count " + std::to_string(solutions.Count) + ", the null space has " +
+           std::to_string(expected);
+  }
+  IntegerMatrix equations;
+  for (int e = 1; e <= solutions.Count; ++e) {
+    const std::string name = "equation " + std::to_string(e);
+    std::vector<CheckInteger> c(speciesCount);
+    CheckInteger divisor = 0;
+    for (int j = 0; j < speciesCount; ++j) {
+      const Fraction& cell = solutions.Coefficients.At(e, j + 1);
+      if (cell.Denominator != 1) return name + ": a coefficient is not an integer";
+      c[j] = cell.Numerator;
+      divisor = boost::multiprecision::gcd(divisor, Magnitude(c[j]));
+    }
+    if (divisor == 0) return name + ": every coefficient is 0";
+    if (divisor != 1) return name + ": coefficients share the factor " + divisor.str();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      CheckInteger total = 0;
+      for (int j = 0; j < speciesCount; ++j) total += rows[r][j] * c[j];
+      if (total != 0) return name + ": " + labels[r] + " is off by " + total.str();
+    }
+    equations.push_back(std::move(c));
+  }
+  if (IntegerRank(equations) != solutions.Count) return "the equations are not independent";
+  return "";
+}
+
+std::vector<TEquationText> ExpectedEquationTexts(const SolutionSet& solutions,
+                                                 std::span<const std::string> texts) {
+  std::vector<TEquationText> out;
+  const int count = std::min<int>(solutions.Count, kMaxEquations);
+  for (int e = 1; e <= count; ++e) {
+    TEquationText equation;
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      const CheckInteger& c = solutions.Coefficients.At(e, static_cast<int>(j) + 1).Numerator;
+      if (c == 0) continue;
+      std::string& side = c < 0 ? equation.Left : equation.Right;
+      if (!side.empty()) side += "+ ";
+      const CheckInteger size = Magnitude(c);
+      if (size != 1) side += size.str() + " ";
+      side += texts[j] + " ";
+    }
+    out.push_back(std::move(equation));
+  }
+  return out;
+}
+
+std::string TRoadChecker::CheckSpeciesText(std::string_view text) {
+  text = text.substr(0, std::min<std::size_t>(text.size(), kMaxBoxLength));
+  TParseBuffer buffer;
+  buffer.Assign(text);
+  TSpeciesRecord fresh;
+  ParseSpecies(buffer, fresh);
+  ParseSpecies(buffer, reusedRecord_);
+  const std::string where = Quoted(text) + ": ";
+  if (!IsParserCode(fresh.ErrorCode)) {
+    return where + "the parser gave code " + std::to_string(fresh.ErrorCode);
+  }
+  const bool accepted = fresh.ErrorCode == 0;
+  ++counts_.Texts;
+  counts_.AcceptedTexts += accepted ? 1 : 0;
+  if (const std::string diff = CompareRecords(fresh, reusedRecord_, accepted); !diff.empty()) {
+    return where + diff + " depends on what the record held before";
+  }
+  if (accepted) {
+    if (const std::string failure = CheckAcceptedRecord(fresh, 0); !failure.empty()) {
+      return where + failure;
+    }
+  }
+  return "";
+}
+
+std::string TRoadChecker::CheckSpeciesSet(std::span<const std::string> given) {
+  const int n = static_cast<int>(given.size());
+  if (n < kMinSpecies || n > kMaxSpecies) return "a set of " + std::to_string(n) + " texts";
+  std::vector<std::string> texts;
+  for (const std::string& text : given) texts.push_back(text.substr(0, kMaxBoxLength));
+  const std::string where = QuotedSet(texts) + ": ";
+
+  TSpeciesTable table;
+  const TSetVerdict verdict = ValidateSpeciesSet(texts, n, table);
+  const TSetVerdict again = ValidateSpeciesSet(texts, n, reusedTable_);
+  bool allZero = true;
+  for (int i = 0; i < n; ++i) {
+    const std::string species = "species " + std::to_string(i + 1) + " ";
+    const int code = verdict.Codes[i];
+    if (code < 0 || code > kHighestCode) return where + species + "code " + std::to_string(code);
+    if (table[i].ErrorCode != code) return where + species + "record and verdict differ";
+    if (again.Codes[i] != code) return where + species + "code depends on an earlier set";
+    if (table[i].SpeciesText != texts[i]) return where + species + "text was not kept";
+    if (code == 0) {
+      // A species without a fault of its own keeps its invariants, whatever
+      // the others did.
+      if (std::string failure =
+              CheckAcceptedRecord(table[i], verdict.Accepted ? 1 : std::optional<int>{});
+          !failure.empty()) {
+        return where + species + failure;
+      }
+    }
+    allZero = allZero && code == 0;
+  }
+  if (verdict.Accepted != allZero) return where + "verdict and codes disagree";
+  if (again.Accepted != verdict.Accepted) return where + "verdict depends on an earlier set";
+
+  // The set rules recomputed from each species parsed alone.
+  bool shouldPass = true;
+  TSpeciesTable alone;
+  for (int i = 0; i < n && shouldPass; ++i) {
+    TParseBuffer buffer;
+    buffer.Assign(texts[i]);
+    ParseSpecies(buffer, alone[i]);
+    shouldPass = alone[i].ErrorCode == 0;
+  }
+  if (shouldPass) {
+    std::vector<std::string> elements;
+    int charged = 0;
+    for (int i = 0; i < n; ++i) {
+      charged += alone[i].Charge != 0 ? 1 : 0;
+      for (int k = 0; k < alone[i].ElementCount; ++k) {
+        const std::string& symbol = alone[i].ElementSymbol[k];
+        if (std::find(elements.begin(), elements.end(), symbol) == elements.end()) {
+          elements.push_back(symbol);
+        }
+        bool elsewhere = false;
+        for (int other = 0; other < n && !elsewhere; ++other) {
+          if (other == i) continue;
+          const auto& symbols = alone[other].ElementSymbol;
+          elsewhere = std::find(symbols.begin(), symbols.begin() + alone[other].ElementCount,
+                                symbol) != symbols.begin() + alone[other].ElementCount;
+        }
+        shouldPass = shouldPass && elsewhere;
+      }
+      for (int k = 0; k < i; ++k) shouldPass = shouldPass && texts[k] != texts[i];
+    }
+    shouldPass = shouldPass && charged != 1 && elements.size() <= kMaxSetElements;
+  }
+  if (shouldPass != verdict.Accepted) {
+    return where + (shouldPass ? "rejected a valid set" : "accepted an invalid set");
+  }
+  ++counts_.Sets;
+  if (!verdict.Accepted) return "";
+  ++counts_.AcceptedSets;
+
+  for (int i = 0; i < n; ++i) {
+    if (const std::string diff = CompareRecords(table[i], reusedTable_[i], true); !diff.empty()) {
+      return where + "species " + std::to_string(i + 1) + " " + diff + " depends on an earlier set";
+    }
+  }
+  const SolutionSet solutions = BalanceSpecies(table, n);
+  if (const std::string failure = CheckSolutionSet(table, n, solutions); !failure.empty()) {
+    return where + failure;
+  }
+  counts_.Equations += solutions.Count;
+  const SolutionSet repeated = BalanceSpecies(reusedTable_, n);
+  bool same = repeated.Count == solutions.Count;
+  for (int e = 1; same && e <= solutions.Count; ++e) {
+    for (int j = 1; same && j <= n; ++j) {
+      same = repeated.Coefficients.At(e, j).Numerator == solutions.Coefficients.At(e, j).Numerator;
+    }
+  }
+  if (!same) return where + "a second engine run gave other equations";
+
+  const std::vector<TEquationText> written = WriteEquations(solutions, table, n);
+  const std::vector<TEquationText> expected = ExpectedEquationTexts(solutions, texts);
+  if (written.size() != expected.size()) {
+    return where + std::to_string(written.size()) + " equation texts for " +
+           std::to_string(expected.size()) + " equations";
+  }
+  for (std::size_t e = 0; e < written.size(); ++e) {
+    if (written[e].Left != expected[e].Left || written[e].Right != expected[e].Right) {
+      return where + "equation " + std::to_string(e + 1) + " reads " + Quoted(written[e].Left) +
+             " = " + Quoted(written[e].Right) + ", not " + Quoted(expected[e].Left) + " = " +
+             Quoted(expected[e].Right);
+    }
+  }
+  return "";
+}
+
+}  // namespace molvane

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs each for a bounded time from a copy of the seed corpus in fuzz/corpus.
+# Any finding (crash, failed check, timeout, leak, out of memory) makes it exit
+# non-zero; the input that found it is kept in build/fuzz/artifacts/TARGET/.
+#
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+#
+# SECONDS per target: the argument, else FUZZ_SECONDS, else 60. TARGET is
+# species or set (default both). FUZZ_FLAGS adds libFuzzer options, for a long
+# run on several cores for instance FUZZ_FLAGS="-jobs=3 -workers=3".
+# Everything it writes stays under build/fuzz; the corpus copies grow from run
+# to run there, so later runs start from what earlier ones found.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+root=$PWD
+
+seconds=${FUZZ_SECONDS:-60}
+if [ $# -gt 0 ] && [[ $1 =~ ^[0-9]+$ ]]; then
+  seconds=$1
+  shift
+fi
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(species set)
+for target in "${targets[@]}"; do
+  case $target in
+    species | set) ;;
+    *)
+      echo "fuzz.sh: unknown target $target (species or set)" >&2
+      exit 64
+      ;;
+  esac
+done
+
+bash scripts/deps.sh
+options=()
+[ "${CI:-}" = true ] && options+=(-DMOLVANE_WERROR=ON)
+cmake --preset fuzz "${options[@]}"
+cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+work=$root/build/fuzz
+status=0
+for target in "${targets[@]}"; do
+  corpus=$work/corpus/$target
+  artifacts=$work/artifacts/$target
+  mkdir -p "$corpus" "$artifacts" "$work/logs/$target"
+  cp -r "$root/fuzz/corpus/$target/." "$corpus/"
+  # One box holds 60 characters; a set is up to ten boxes, one per line.
+  max_len=60
+  [ "$target" = set ] && max_len=610
+  echo "== fuzz_$target for $seconds s"
+  # libFuzzer writes worker logs into the current folder: keep them in build/.
+  if ! (cd "$work/logs/$target" &&
+    "$work/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 \
+      -rss_limit_mb=1024 -max_len="$max_len" -dict="$root/fuzz/molvane.dict" \
+      -artifact_prefix="$artifacts/" -print_final_stats=1 ${FUZZ_FLAGS:-} "$corpus"); then
+    echo "fuzz_$target found a fault: see $artifacts" >&2
+    status=1
+  fi
+done
+exit $status
