@@ -1,0 +1,78 @@
+// The reactions table: real reactions from public balancers' test suites,
+// with the dimension of their null space and, where it is one, the primitive
+// integer solution.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/check.h"
+#include "engine/solutions.h"
+#include "engine/tests/set_checks.h"
+#include "species/validation.h"
+
+namespace molvane {
+namespace {
+
+struct Reaction {
+  std::string id;
+  std::vector<std::string> species;
+  int nullity = 0;
+  std::vector<Integer> primitive;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::stringstream stream(text);
+  std::string part;
+  while (std::getline(stream, part, separator))
+    if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+std::vector<Reaction> AcceptedReactions() {
+  std::ifstream file(MOLVANE_TESTDATA_DIR "/reactions.tsv");
+  std::vector<Reaction> reactions;
+  std::string line;
+  std::getline(file, line);  // header
+  while (std::getline(file, line)) {
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, '\t')) fields.push_back(field);
+    if (fields.size() < 6 || fields[5] != "ok") continue;
+    Reaction reaction{fields[0], Split(fields[2], ' '), std::stoi(fields[3]), {}};
+    for (const std::string& value : Split(fields[4], ',')) reaction.primitive.emplace_back(value);
+    reactions.push_back(reaction);
+  }
+  return reactions;
+}
+
+TEST(Reactions, AsManyEquationsAsTheNullSpaceHasDimensions) {
+  const std::vector<Reaction> reactions = AcceptedReactions();
+  ASSERT_GE(reactions.size(), 400u);
+  for (const Reaction& reaction : reactions) {
+    SCOPED_TRACE(reaction.id);
+    const int n = static_cast<int>(reaction.species.size());
+    TSpeciesTable table;
+    ASSERT_TRUE(ValidateSpeciesSet(reaction.species, n, table).Accepted);
+    const SolutionSet solutions = BalanceSpecies(table, n);
+    ASSERT_EQ(solutions.Count, reaction.nullity);
+    EXPECT_EQ(testing::BalanceFault(table, n, solutions), "");
+    EXPECT_TRUE(SolutionsHold(table, n, solutions));
+    EXPECT_EQ(testing::Rank(testing::EquationRows(solutions, n)), reaction.nullity);
+    if (reaction.nullity != 1) continue;
+    ASSERT_EQ(reaction.primitive.size(), reaction.species.size());
+    std::vector<Integer> found, flipped;
+    for (int j = 1; j <= n; ++j) {
+      found.push_back(solutions.Coefficients.At(1, j).Numerator);
+      flipped.push_back(-found.back());
+    }
+    EXPECT_TRUE(found == reaction.primitive || flipped == reaction.primitive);
+  }
+}
+
+}  // namespace
+}  // namespace molvane

@@ -1,0 +1,204 @@
+#include "engine/solutions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/check.h"
+#include "engine/tests/species_fixture.h"
+
+namespace molvane {
+namespace {
+
+using testing::FractionText;
+using testing::GridText;
+using testing::PlainSpecies;
+
+using Equations = std::vector<std::vector<std::string>>;
+
+TSpeciesTable TableOf(const std::vector<std::string>& species) {
+  TSpeciesTable table;
+  for (std::size_t j = 0; j < species.size(); ++j) table[j] = PlainSpecies(species[j]);
+  return table;
+}
+
+Equations EquationsOf(const SolutionSet& solutions, int n) {
+  Equations equations;
+  for (int e = 1; e <= solutions.Count; ++e) {
+    std::vector<std::string> coefficients;
+    for (int j = 1; j <= n; ++j)
+      coefficients.push_back(FractionText(solutions.Coefficients.At(e, j)));
+    equations.push_back(coefficients);
+  }
+  return equations;
+}
+
+struct StepsCase {
+  std::vector<std::string> species;
+  int zeroRows;
+  int count;
+  const char* fractional;  // solutions 1..count, one per row
+  const char* scaled;
+};
+
+TEST(Solutions, CountExtractAndScale) {
+  const StepsCase cases[] = {
+      {{"H2", "O2", "H2O"}, 1, 1, "-1, -1/2, 1", "-2, -1, 2"},
+      {{"H+", "H2O", "MnO4-", "Fe+2", "Mn+2", "Fe+3"},
+       0,
+       1,
+       "-8/5, 4/5, -1/5, -1, 1/5, 1",
+       "-8, 4, -1, -5, 1, 5"},
+      {{"H2", "O2", "H2O", "H2O2"},
+       1,
+       2,
+       "-1, -1/2, 1, 0; -1, -1, 0, 1",
+       "-2, -1, 2, 0; -1, -1, 0, 1"},
+      // Three species without a pivot: three equations.
+      {{"C2H4", "C3H6", "CH2", "C4H8"},
+       2,
+       3,
+       "-3/2, 1, 0, 0; -1/2, 0, 1, 0; -2, 0, 0, 1",
+       "-3, 2, 0, 0; -1, 0, 2, 0; -2, 0, 0, 1"},
+  };
+  for (const StepsCase& c : cases) {
+    const TSpeciesTable table = TableOf(c.species);
+    const int n = static_cast<int>(c.species.size());
+    CompositionMatrix matrix;
+    const int m = BuildMatrix(matrix, table, n);
+    ForwardEliminate(matrix, 1, 1, m, n);
+    NormalizeRows(matrix, m, n);
+    BackSubstitute(matrix, m, n, m, n);
+    EXPECT_EQ(CountZeroRows(matrix, m, n), c.zeroRows) << c.scaled;
+    ASSERT_EQ(CountSolutions(matrix, m, n), c.count) << c.scaled;
+    FractionGrid coefficients;
+    ExtractSolutions(matrix, coefficients, c.count, m, n);
+    EXPECT_EQ(GridText(coefficients, c.count, n), c.fractional);
+    ScaleSolutions(coefficients, c.count, n);
+    EXPECT_EQ(GridText(coefficients, c.count, n), c.scaled);
+  }
+}
+
+struct BalanceCase {
+  std::vector<std::string> species;
+  Equations equations;
+};
+
+TEST(BalanceSpecies, EveryIndependentEquation) {
+  const BalanceCase cases[] = {
+      {{"H2", "O2", "H2O"}, {{"-2", "-1", "2"}}},
+      {{"H2O", "H2", "O2"}, {{"-2", "2", "1"}}},
+      {{"H2", "O2", "H2O", "H2O2"}, {{"-2", "-1", "2", "0"}, {"-1", "-1", "0", "1"}}},
+      {{"H+", "H2O", "MnO4-", "Fe+2", "Mn+2", "Fe+3"}, {{"-8", "4", "-1", "-5", "1", "5"}}},
+      {{"C2H4", "C3H6", "CH2", "C4H8"},
+       {{"-3", "2", "0", "0"}, {"-1", "0", "2", "0"}, {"-2", "0", "0", "1"}}},
+      // The iron ions take no part.
+      {{"N2", "NO2", "N2O", "Fe+2", "Fe+3"}, {{"-3", "-2", "4", "0", "0"}}},
+      {{"Na", "Cl2", "NaCl"}, {{"-2", "-1", "2"}}},
+      {{"Na+", "Cl-", "NaCl"}, {{"-1", "-1", "1"}}},
+      // Every species has a pivot: nothing balances.
+      {{"H2O", "H2O2"}, {}},
+      {{"NaCl", "Na2O", "Cl2O"}, {}},
+      {{"H0", "H0O0", "O0"}, {}},
+  };
+  for (const BalanceCase& c : cases) {
+    const TSpeciesTable table = TableOf(c.species);
+    const int n = static_cast<int>(c.species.size());
+    const SolutionSet solutions = BalanceSpecies(table, n);
+    EXPECT_EQ(EquationsOf(solutions, n), c.equations) << c.species[0];
+    EXPECT_TRUE(SolutionsHold(table, n, solutions)) << c.species[0];
+  }
+}
+
+TEST(BalanceSpecies, NineEquationsFromTheTenOxygens) {
+  std::vector<std::string> species{"O"};
+  for (int k = 2; k <= 10; ++k) species.push_back("O" + std::to_string(k));
+  Equations expected;
+  for (int e = 1; e <= 9; ++e) {
+    std::vector<std::string> coefficients(10, "0");
+    coefficients[0] = std::to_string(-(e + 1));
+    coefficients[static_cast<std::size_t>(e)] = "1";
+    expected.push_back(coefficients);
+  }
+  EXPECT_EQ(EquationsOf(BalanceSpecies(TableOf(species), 10), 10), expected);
+}
+
+// Ten species with eleven elements and three-digit subscripts: the reduction
+// passes 2^64, the result is a single 23-digit equation.
+const std::vector<std::string> kHardSet = {
+    "H491O217N395S570P475Na353Fe353",  "C282H160O152N237S428P122K270Na756Cl480Fe276",
+    "C100H330S212P414Na212Fe212",      "C419H294O113N473S113P301Na188Cl188Ca444",
+    "N479K316Na459Cl459Ca108",         "C407H114O295N166S295P216K443Ca486",
+    "C217N387S384K245Na384Fe384",      "H411N128K355Na439Cl439Ca156",
+    "C192N286S422P380Na920Cl498Fe422", "H328O491N202S491P363K401Na301Cl301Ca248"};
+
+TEST(BalanceSpecies, ExactPastSixtyFourBits) {
+  const TSpeciesTable table = TableOf(kHardSet);
+  CompositionMatrix matrix;
+  const int m = BuildMatrix(matrix, table, 10);
+  ASSERT_EQ(m, 12);
+  unsigned widest = 0;
+  auto measure = [&] {
+    for (int r = 1; r <= m; ++r)
+      for (int j = 1; j <= 10; ++j) {
+        const Fraction& f = matrix.At(r, j);
+        if (!f.Numerator.is_zero()) widest = std::max(widest, msb(abs(f.Numerator)) + 1);
+        widest = std::max(widest, msb(f.Denominator) + 1);
+      }
+  };
+  ForwardEliminate(matrix, 1, 1, m, 10);
+  measure();
+  NormalizeRows(matrix, m, 10);
+  measure();
+  EXPECT_GT(widest, 64u);
+
+  const SolutionSet solutions = BalanceSpecies(table, 10);
+  const Equations expected = {{"-81079037824456333386210", "-31473260942947276984086",
+                               "43943004728909138717794", "44870453587843982845592",
+                               "-30027596712296114496114", "-74739160268696684925664",
+                               "79542035694013683127788", "-1503486150779132386810",
+                               "-6048669044415776294557", "80154333798521715759486"}};
+  EXPECT_EQ(EquationsOf(solutions, 10), expected);
+  EXPECT_TRUE(SolutionsHold(table, 10, solutions));
+}
+
+TEST(BalanceSpecies, OutsideTheDataModelGivesNoEquation) {
+  // Twelve distinct elements (validation refuses them) and bad counts.
+  const TSpeciesTable twelve = TableOf({"HHeLiBeBC", "NOFNeNaMg", "HHeLiBeBCNOFNeNaMg"});
+  EXPECT_EQ(BalanceSpecies(twelve, 3).Count, 0);
+  const TSpeciesTable water = TableOf({"H2", "O2", "H2O"});
+  EXPECT_EQ(BalanceSpecies(water, 0).Count, 0);
+  EXPECT_EQ(BalanceSpecies(water, -4).Count, 0);
+  EXPECT_EQ(BalanceSpecies(water, 99).Count, 0);
+}
+
+TEST(SolutionsHold, RefusesWhatDoesNotBalance) {
+  const TSpeciesTable table = TableOf({"H2", "O2", "H2O"});
+  const SolutionSet good = BalanceSpecies(table, 3);
+  ASSERT_TRUE(SolutionsHold(table, 3, good));
+
+  struct Case {
+    const char* name;
+    Fraction first, second, third;
+  };
+  const Case cases[] = {
+      {"oxygen short", {-2, 1}, {-2, 1}, {2, 1}},
+      {"common factor", {-4, 1}, {-2, 1}, {4, 1}},
+      {"not an integer", {-1, 1}, {-1, 2}, {1, 1}},
+      {"all zero", {0, 1}, {0, 1}, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SolutionSet bad = good;
+    bad.Coefficients.At(1, 1) = c.first;
+    bad.Coefficients.At(1, 2) = c.second;
+    bad.Coefficients.At(1, 3) = c.third;
+    EXPECT_FALSE(SolutionsHold(table, 3, bad)) << c.name;
+  }
+  SolutionSet charged = good;
+  TSpeciesTable ions = TableOf({"H2+", "O2", "H2O"});
+  EXPECT_FALSE(SolutionsHold(ions, 3, charged)) << "charge";
+}
+
+}  // namespace
+}  // namespace molvane
