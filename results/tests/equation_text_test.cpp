@@ -1,1 +1,84 @@
-// placeholder
+#include "results/equation_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace molvane {
+namespace {
+
+TSpeciesTable TableOf(const std::vector<std::string>& texts) {
+  TSpeciesTable table;
+  for (std::size_t j = 0; j < texts.size(); ++j) table[j].SpeciesText = texts[j];
+  return table;
+}
+
+SolutionSet SolutionsOf(const std::vector<std::vector<Integer>>& equations) {
+  SolutionSet solutions;
+  solutions.Count = static_cast<std::int16_t>(equations.size());
+  for (std::size_t e = 0; e < equations.size(); ++e)
+    for (std::size_t j = 0; j < equations[e].size(); ++j)
+      solutions.Coefficients.At(static_cast<int>(e + 1), static_cast<int>(j + 1)).Numerator =
+          equations[e][j];
+  return solutions;
+}
+
+struct Case {
+  std::vector<Integer> coefficients;
+  const char* left;
+  const char* right;
+};
+
+TEST(WriteEquations, SidesFollowTheSignsInEntryOrder) {
+  const TSpeciesTable table = TableOf({"H2", "O2", "H2O", "H2O2"});
+  const Case cases[] = {
+      {{-2, -1, 2, 0}, "2 H2 + O2 ", "2 H2O "},
+      {{0, -1, -2, 2}, "O2 + 2 H2O ", "2 H2O2 "},
+      {{-1, -1, 0, 1}, "H2 + O2 ", "H2O2 "},
+      {{2, 1, -2, 0}, "2 H2O ", "2 H2 + O2 "},
+      // Zeros first, in the middle and last leave no stray "+ ".
+      {{0, 3, 0, -1}, "H2O2 ", "3 O2 "},
+      {{1, 0, 0, 0}, "", "H2 "},
+      {{0, 0, 0, 0}, "", ""},
+      // All the digits, far beyond 32 and 64 bits.
+      {{Integer("-123456789012345678901234567890"), 1, Integer("98765432109876543210"), 0},
+       "123456789012345678901234567890 H2 ",
+       "O2 + 98765432109876543210 H2O "},
+      {{-2147483648LL, 0, 4294967296LL, 0}, "2147483648 H2 ", "4294967296 H2O "},
+  };
+  for (const Case& c : cases) {
+    const std::vector<TEquationText> equations =
+        WriteEquations(SolutionsOf({c.coefficients}), table, 4);
+    ASSERT_EQ(equations.size(), 1u);
+    EXPECT_EQ(equations[0].Left, c.left);
+    EXPECT_EQ(equations[0].Right, c.right);
+  }
+}
+
+TEST(WriteEquations, OneEntryPerEquationUpToNine) {
+  const TSpeciesTable table = TableOf({"H2", "O2", "H2O", "H2O2"});
+  EXPECT_TRUE(WriteEquations(SolutionSet{}, table, 4).empty());
+
+  std::vector<std::vector<Integer>> many;
+  for (int e = 1; e <= 11; ++e) many.push_back({-e, 0, 0, 1});
+  const std::vector<TEquationText> equations = WriteEquations(SolutionsOf(many), table, 4);
+  ASSERT_EQ(equations.size(), 9u);
+  EXPECT_EQ(equations[0].Left, "H2 ");
+  EXPECT_EQ(equations[8].Left, "9 H2 ");
+  EXPECT_EQ(equations[8].Right, "H2O2 ");
+}
+
+TEST(WriteEquations, LongSidesAreNeverCut) {
+  const std::string a(60, 'A'), b(60, 'B'), c(60, 'C'), d(60, 'D'), e(60, 'E');
+  const TSpeciesTable table = TableOf({a, b, c, d, e, "X"});
+  const std::vector<TEquationText> equations =
+      WriteEquations(SolutionsOf({{-1, -12, -1, -1, -1, 5}}), table, 6);
+  ASSERT_EQ(equations.size(), 1u);
+  EXPECT_EQ(equations[0].Left, a + " + 12 " + b + " + " + c + " + " + d + " + " + e + " ");
+  EXPECT_EQ(equations[0].Left.size(), 316u);
+  EXPECT_EQ(equations[0].Right, "5 X ");
+}
+
+}  // namespace
+}  // namespace molvane
