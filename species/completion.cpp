@@ -1,1 +1,94 @@
-// placeholder
+// Completion of a scanned species: element lookup, merging of repeated
+// elements, molecular weight.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "species/element_index.h"
+#include "species/element_table.h"
+#include "species/parser.h"
+
+namespace molvane {
+
+namespace {
+
+// Slots a record really holds: symbols past the twelfth are only counted.
+int SlotsInUse(const TSpeciesRecord& record) {
+  return std::clamp<int>(record.ElementCount, 0, kSlotCount);
+}
+
+void SwapSlots(TSpeciesRecord& record, int a, int b) {
+  std::swap(record.ElementSymbol[a], record.ElementSymbol[b]);
+  std::swap(record.ElementQuantity[a], record.ElementQuantity[b]);
+  std::swap(record.ElementWeight[a], record.ElementWeight[b]);
+  std::swap(record.ElementName[a], record.ElementName[b]);
+  std::swap(record.ElementShared[a], record.ElementShared[b]);
+}
+
+}  // namespace
+
+void LookupElements(TSpeciesRecord& record) {
+  const ElementTable& table = BuildElementTable();
+  const int slots = SlotsInUse(record);
+  for (int k = 0; k < slots; ++k) {
+    const int z = ElementNumber(record.ElementSymbol[k]);
+    if (z == 0) continue;
+    record.ElementName[k].assign(table.Name[z]);
+    record.ElementWeight[k] = table.AtomicWeight[z];
+  }
+  // The test is on the weight: a symbol that matched nothing still holds the
+  // 0 written when the record was reset.
+  for (int k = 0; k < slots; ++k) {
+    if (record.ElementWeight[k].IsZero()) record.ErrorCode = 2;
+  }
+  if (record.ElementCount == 0) record.ErrorCode = 4;
+  ReleaseElementTable(table);
+}
+
+void MergeRepeatedElements(TSpeciesRecord& record) {
+  const int written = SlotsInUse(record);
+  int distinct = 0;
+  for (int s = 0; s < written; ++s) {
+    int first = 0;
+    while (first < distinct && record.ElementSymbol[first] != record.ElementSymbol[s]) ++first;
+    if (first < distinct) {
+      // Totals are formed wider and kept within the record's range; anything
+      // past kMaxQuantity is rejected below.
+      const std::int64_t total =
+          std::int64_t{record.ElementQuantity[first]} + std::int64_t{record.ElementQuantity[s]};
+      record.ElementQuantity[first] = static_cast<std::int32_t>(
+          std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+      continue;
+    }
+    if (distinct != s) SwapSlots(record, distinct, s);
+    ++distinct;
+  }
+  if (distinct == written) return;  // nothing repeated: the record is left as it was
+  // From the first freed slot up to one past the last symbol written.
+  const int fillerEnd = std::min(written + 1, kSlotCount);
+  for (int k = distinct; k < fillerEnd; ++k) {
+    record.ElementSymbol[k].assign(" ");
+    record.ElementName[k].assign(" ");
+    record.ElementQuantity[k] = 1;
+    record.ElementWeight[k] = TWeight();
+    record.ElementShared[k] = 0;
+  }
+  record.ElementCount = static_cast<std::int16_t>(distinct);
+  for (int k = 0; k < distinct; ++k) {
+    if (record.ElementQuantity[k] > kMaxQuantity) record.ErrorCode = 17;
+  }
+}
+
+void ComputeMolecularWeight(TSpeciesRecord& record) {
+  TWeight sum;
+  const int slots = SlotsInUse(record);
+  for (int k = 0; k < slots; ++k) {
+    record.ElementWeight[k] =
+        record.ElementWeight[k] * TWeight::FromInteger(record.ElementQuantity[k]);
+    sum = sum + record.ElementWeight[k];
+  }
+  record.MolecularWeight = sum;
+}
+
+}  // namespace molvane

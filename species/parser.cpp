@@ -1,1 +1,290 @@
-// placeholder
+#include "species/parser.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+
+namespace molvane {
+
+namespace {
+
+using Count = std::int64_t;
+
+// Subscripts, multipliers and quantities are held wider than the record's
+// limit and stop growing here, so that no text can make them wrap. Anything
+// above kMaxQuantity is rejected later, and a saturated value times 0 is
+// still the true 0.
+constexpr Count kSaturated = 0x7fffffff;
+
+Count SaturatedProduct(Count a, Count b) {
+  if (a == 0 || b == 0) return 0;
+  return a > kSaturated / b ? kSaturated : a * b;
+}
+
+Count AppendDigit(Count value, int digit) {
+  return std::min(value * 10 + digit, kSaturated);
+}
+
+bool IsDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool IsCapital(int c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool IsOpener(int c) {
+  return c == '(' || c == '[' || c == '{';
+}
+int PartnerOf(int opener) {
+  return opener == '(' ? ')' : opener == '[' ? ']' : '}';
+}
+
+constexpr int kCapacity = TParseBuffer::kCapacity;
+// Each opener can raise the search level by at most the number of openers
+// from it to the end, and a failed search leaves its level behind for the
+// next one, so the level stays below n(n+1)/2 for n openers.
+constexpr int kSearchDepth = kCapacity * (kCapacity + 1) / 2;
+
+// What one parse keeps while it scans.
+class TScan {
+ public:
+  TScan(const TParseBuffer& buffer, TSpeciesRecord& record) : text_(buffer), record_(record) {}
+
+  void Run();
+
+ private:
+  int At(int p) const { return text_.At(p); }
+  void SetCode(std::int16_t code) { record_.ErrorCode = code; }
+
+  // The factor F for an element at this point: every bracket multiplier
+  // times the solvation multiplier.
+  Count Factor();
+  void SetBracketMultiplier(int level, Count value);
+  // Reads the run of digits from position p, marks it consumed and returns
+  // its value.
+  Count TakeDigits(int p);
+
+  void Capital(int c);
+  void Lowercase(int p, int c);
+  void Digit(int p, int c);
+  void Sign(int p, int c);
+  void Attachment(int p);
+  void Closer();
+  void Opener(int p, int c);
+
+  const TParseBuffer& text_;
+  TSpeciesRecord& record_;
+
+  int elementCount_ = 0;
+  int charge_ = 0;
+  int consumed_ = 0;
+  int balance_ = 0;
+  int searchLevel_ = 0;
+  Count solvation_ = 1;
+  // Bracket multipliers by nesting level; levels above highestLevel_ are 1.
+  std::array<Count, kCapacity + 1> bracket_;
+  int highestLevel_ = 0;
+  Count factor_ = 1;
+  bool factorStale_ = false;
+  Count subscript_ = 0;
+  int subscriptEnd_ = -1;             // position of the last digit of the subscript being read
+  std::bitset<kCapacity + 2> taken_;  // multiplier digits the scan steps over
+  std::array<char, kSearchDepth + 1> expected_;  // written before each read
+};
+
+Count TScan::Factor() {
+  if (factorStale_) {
+    Count f = solvation_;
+    for (int level = 1; level <= highestLevel_; ++level) f = SaturatedProduct(f, bracket_[level]);
+    factor_ = f;
+    factorStale_ = false;
+  }
+  return factor_;
+}
+
+void TScan::SetBracketMultiplier(int level, Count value) {
+  while (highestLevel_ < level) bracket_[++highestLevel_] = 1;
+  bracket_[level] = value;
+  factorStale_ = true;
+}
+
+Count TScan::TakeDigits(int p) {
+  Count value = 0;
+  for (; IsDigit(At(p)); ++p) {
+    value = AppendDigit(value, At(p) - '0');
+    taken_.set(static_cast<std::size_t>(p));
+  }
+  return value;
+}
+
+void TScan::Capital(int c) {
+  if (elementCount_ < kCapacity) ++elementCount_;
+  if (elementCount_ > kSlotCount) return;  // counted, not stored
+  const int k = elementCount_ - 1;
+  record_.ElementSymbol[k].assign(1, static_cast<char>(c));
+  record_.ElementQuantity[k] = static_cast<std::int32_t>(Factor());
+}
+
+void TScan::Lowercase(int p, int c) {
+  if (!IsCapital(At(p - 1))) {
+    SetCode(1);
+    return;
+  }
+  if (elementCount_ <= kSlotCount) record_.ElementSymbol[elementCount_ - 1] += static_cast<char>(c);
+}
+
+void TScan::Digit(int p, int c) {
+  const int previous = At(p - 1);
+  if (subscriptEnd_ == p - 1 && IsDigit(previous)) {
+    subscript_ = AppendDigit(subscript_, c - '0');
+  } else if (previous == ')' || previous == ']' || previous == '}' || previous == '.' ||
+             previous == '_') {
+    return;  // belongs to a multiplier read elsewhere
+  } else {
+    subscript_ = c - '0';
+  }
+  subscriptEnd_ = p;
+  if (elementCount_ >= 1 && elementCount_ <= kSlotCount) {
+    record_.ElementQuantity[elementCount_ - 1] =
+        static_cast<std::int32_t>(SaturatedProduct(subscript_, Factor()));
+  }
+}
+
+void TScan::Sign(int p, int c) {
+  const int sign = c == '+' ? 1 : -1;
+  const int d1 = At(p + 1);
+  const int d2 = At(p + 2);
+  if (IsDigit(d1) && IsDigit(d2)) {
+    charge_ += sign * (10 * (d1 - '0') + (d2 - '0'));
+    consumed_ += 2;
+    if (IsDigit(At(p + 3))) SetCode(10);
+  } else if (IsDigit(d1)) {
+    charge_ += sign * (d1 - '0');
+    consumed_ += 1;
+  } else {
+    charge_ += sign;
+    if (d1 == (c == '+' ? '-' : '+')) SetCode(9);
+  }
+}
+
+void TScan::Attachment(int p) {
+  const int next = At(p + 1);
+  if (IsDigit(next)) {
+    solvation_ = TakeDigits(p + 1);
+  } else {
+    solvation_ = 1;
+    if (next == '_' || next == '+' || next == '-' || next == TParseBuffer::kNoCharacter) {
+      SetCode(12);
+    }
+  }
+  factorStale_ = true;
+}
+
+void TScan::Closer() {
+  if (balance_ >= 1 && balance_ <= highestLevel_) bracket_[balance_] = 1;
+  --balance_;
+  solvation_ = 1;
+  factorStale_ = true;
+}
+
+void TScan::Opener(int p, int c) {
+  ++balance_;
+  const int level = balance_;
+  if (searchLevel_ >= kSearchDepth) {  // cannot happen within the buffer's capacity
+    SetCode(3);
+    return;
+  }
+  expected_[++searchLevel_] = static_cast<char>(PartnerOf(c));
+  if (At(p + 1) == expected_[searchLevel_]) SetCode(14);
+  const int length = text_.Length();
+  for (int r = p + 1; r <= length; ++r) {
+    const int here = At(r);
+    if (here == expected_[searchLevel_]) {
+      if (--searchLevel_ == 0) {
+        if (IsDigit(At(r + 1))) {
+          const Count multiplier = TakeDigits(r + 1);
+          if (level >= 1) SetBracketMultiplier(level, multiplier);
+        }
+        return;
+      }
+    } else if (IsOpener(here) && searchLevel_ < kSearchDepth) {
+      expected_[++searchLevel_] = static_cast<char>(PartnerOf(here));
+    }
+  }
+  SetCode(3);
+}
+
+void TScan::Run() {
+  const int length = text_.Length();
+  const int first = At(1);
+  std::int16_t startCode = 0;
+  if (IsDigit(first)) {
+    startCode = 15;
+  } else if (first == '+' || first == '-' || first == '.' || first == '_') {
+    startCode = 16;
+  }
+  for (int step = 1; step <= length; ++step) {
+    const int p = step + consumed_;
+    if (startCode != 0) SetCode(startCode);
+    if (p > length || taken_.test(static_cast<std::size_t>(p))) continue;
+    const int c = At(p);
+    if (c < ' ') continue;  // control characters are passed over
+    if (c > '~') {
+      SetCode(11);  // also a pasted "·" or any other byte of a multi-byte character
+    } else if (IsCapital(c)) {
+      Capital(c);
+    } else if (c >= 'a' && c <= 'z') {
+      Lowercase(p, c);
+    } else if (IsDigit(c)) {
+      Digit(p, c);
+    } else if (c == '+' || c == '-') {
+      Sign(p, c);
+    } else if (c == '.' || c == '_') {
+      Attachment(p);
+    } else if (c == ' ') {
+      SetCode(13);
+    } else if (c == ')' || c == ']' || c == '}') {
+      Closer();
+    } else if (IsOpener(c)) {
+      Opener(p, c);
+    } else {
+      SetCode(11);  // the remaining 22 punctuation characters
+    }
+  }
+
+  record_.ElementCount = static_cast<std::int16_t>(elementCount_);
+  record_.Charge = static_cast<std::int16_t>(std::clamp(charge_, -32768, 32767));
+  LookupElements(record_);
+  if (elementCount_ > kMaxElements) SetCode(5);
+  if (balance_ != 0) SetCode(3);
+  if (charge_ > kMaxCharge || charge_ < -kMaxCharge) SetCode(10);
+  const int inUse = std::min(elementCount_, kSlotCount);
+  for (int k = 0; k < inUse; ++k) {
+    if (record_.ElementQuantity[k] > kMaxQuantity) SetCode(17);
+  }
+  if (record_.ErrorCode == 0) MergeRepeatedElements(record_);
+  if (record_.ErrorCode == 0) ComputeMolecularWeight(record_);
+}
+
+}  // namespace
+
+void TParseBuffer::Assign(std::string_view text) {
+  length_ = static_cast<int>(std::min<std::size_t>(text.size(), kCapacity));
+  std::copy_n(text.begin(), length_, chars_.begin());
+}
+
+void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
+  record.ErrorCode = 0;
+  record.Charge = 0;
+  record.ElementCount = 0;
+  for (int k = 0; k < kSlotCount; ++k) {
+    record.ElementQuantity[k] = 1;
+    record.ElementWeight[k] = TWeight();
+    record.ElementSymbol[k].clear();
+    record.ElementName[k].clear();
+    record.ElementShared[k] = 0;
+  }
+  TScan scan(buffer, record);
+  scan.Run();
+}
+
+}  // namespace molvane
