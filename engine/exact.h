@@ -21,7 +21,7 @@ struct WordOverflow {};
 
 class Word {
  public:
-  constexpr Word() = default;
+  Word() = default;  // left undefined, like a plain integer
   constexpr Word(std::int64_t value) : value_(value) {}  // NOLINT: implicit on purpose
   constexpr std::int64_t Value() const { return value_; }
 
@@ -58,12 +58,14 @@ class Word {
 
  private:
   static constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-  std::int64_t value_ = 0;
+  std::int64_t value_;
 };
 
+// Cells of a WordGrid hold nothing until cleared: a run clears only the
+// cells it uses.
 struct WordFraction {
-  Word Numerator{0};
-  Word Denominator{1};
+  Word Numerator;
+  Word Denominator;
 };
 
 // ---- integer helpers, overloaded for both types ----
@@ -212,18 +214,22 @@ void SubtractInPlace(F& y, const F& t) {
 
 // ---- grids ----
 
-template <class F>
-class BasicGrid {
+class WordGrid {
  public:
-  F& At(int row, int column) { return cells_[(row - 1) * kGrid + (column - 1)]; }
-  const F& At(int row, int column) const { return cells_[(row - 1) * kGrid + (column - 1)]; }
+  WordFraction& At(int row, int column) { return cells_[(row - 1) * kGrid + (column - 1)]; }
+  const WordFraction& At(int row, int column) const {
+    return cells_[(row - 1) * kGrid + (column - 1)];
+  }
+  // Rows 1..rows, columns 1..columns become 0/1.
+  void ClearBlock(int rows, int columns) {
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= columns; ++c) At(r, c) = {0, 1};
+  }
 
  private:
   static constexpr int kGrid = 15;
-  std::array<F, kGrid * kGrid> cells_{};
+  std::array<WordFraction, kGrid * kGrid> cells_;
 };
-
-using WordGrid = BasicGrid<WordFraction>;
 
 inline int ClampCount(int value, int highest) {
   return std::clamp(value, 0, highest);
@@ -233,7 +239,7 @@ inline int ClampCount(int value, int highest) {
 struct Composition {
   int Rows = 0;
   int Columns = 0;
-  std::array<std::array<std::int32_t, 15>, 15> Cells{};  // [row - 1][column - 1]
+  std::array<std::array<std::int32_t, 15>, 15> Cells;  // [row - 1][column - 1], m × n in use
 };
 
 // Fills rows 1..m, columns 1..n of a matrix whose cells are all 0/1 and
@@ -409,7 +415,8 @@ void ExtractSolutionsT(const Grid& matrix, Grid& coefficients, int count, int m,
     int r = 1, s = 1;
     bool stopped = false;
     while (r <= m && !stopped && s <= kGrid) {
-      if (!IsZero(matrix.At(r, s).Numerator)) {
+      // Positions past the last species read as empty species.
+      if (s <= n && !IsZero(matrix.At(r, s).Numerator)) {
         ++r;
         ++s;
       } else {

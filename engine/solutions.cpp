@@ -60,8 +60,17 @@ bool HoldsT(const Composition& built, const Grid& coefficients, int count) {
 }
 
 // The engine run on one integer type; returns the count of equations.
+// Grids of Integers come cleared; of words, only the cells in use are cleared.
+template <class Grid>
+void ClearBlock(Grid& grid, int rows, int columns) {
+  if constexpr (std::is_same_v<Grid, detail::WordGrid>) grid.ClearBlock(rows, columns);
+}
+
 template <class Grid>
 int RunT(const TSpeciesTable& table, int n, Grid& matrix, Grid& coefficients, Composition& built) {
+  int slots = 0;
+  for (int j = 0; j < n; ++j) slots += detail::ClampCount(table[j].ElementCount, kSlotCount);
+  ClearBlock(matrix, 1 + std::min(slots, kMaxSetElements), n);
   const int m = detail::BuildMatrixT(matrix, table, n);
   if (m == 0) return 0;
   built.Rows = m;
@@ -74,6 +83,7 @@ int RunT(const TSpeciesTable& table, int n, Grid& matrix, Grid& coefficients, Co
   detail::BackSubstituteT(matrix, m, n, m, n);
   const int count = detail::CountSolutionsT(matrix, m, n);
   if (count == 0) return 0;
+  ClearBlock(coefficients, count, n);
   detail::ExtractSolutionsT(matrix, coefficients, count, m, n);
   detail::ScaleSolutionsT(coefficients, count, n);
   for (int e = 1; e <= count; ++e)
