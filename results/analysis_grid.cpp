@@ -1,1 +1,57 @@
-// placeholder
+#include "results/analysis_grid.h"
+
+#include <algorithm>
+
+#include "results/text.h"
+
+namespace molvane {
+
+namespace {
+
+constexpr int kLeastRowCount = 11;
+
+void SetCell(std::string& cell, std::string_view text) {
+  if (cell != text) cell.assign(text);
+}
+
+}  // namespace
+
+void BuildGridCells(TGridData& grid, std::span<const std::string> boxTexts,
+                    const TSpeciesTable& table, int speciesCount) {
+  for (int row = 1; row < kGridRowsAtCreation; ++row) {
+    for (std::string& cell : grid.Cells[row]) SetCell(cell, " ");
+  }
+
+  const int n =
+      std::clamp(speciesCount, 0, std::min(kMaxSpecies, static_cast<int>(boxTexts.size())));
+  int row = kGridFixedRows;
+  for (int s = 0; s < n && row < kGridRowsAtCreation; ++s) {
+    const TSpeciesRecord& record = table[s];
+    auto& first = grid.Cells[row];
+    first[0] = boxTexts[s];
+    first[1] = IntegerText(record.Charge);
+    first[2] = FormatWeight(record.MolecularWeight);
+    const int elements = std::clamp<int>(record.ElementCount, 0, kSlotCount);
+    for (int m = 0; m < elements && row < kGridRowsAtCreation; ++m, ++row) {
+      auto& cells = grid.Cells[row];
+      cells[3] = record.ElementSymbol[m];
+      cells[4] = IntegerText(record.ElementQuantity[m]);
+      cells[5] = record.ElementName[m];
+    }
+  }
+  grid.RowCount = std::max(row, kLeastRowCount);
+
+  // Headers last, rewritten on every call; the other cells of row 0 are left
+  // as they are.
+  grid.Cells[0][2] = "Molecular";
+  grid.Cells[0][3] = "Element";
+  auto& names = grid.Cells[1];
+  names[0] = "Species";
+  names[1] = "Charge";
+  names[2] = "Weight";
+  names[3] = "Symbol";
+  names[4] = "Quantity";
+  names[5] = "Name";
+}
+
+}  // namespace molvane
