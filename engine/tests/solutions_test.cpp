@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,54 @@ TEST(BalanceSpecies, OutsideTheDataModelGivesNoEquation) {
   EXPECT_EQ(BalanceSpecies(water, 0).Count, 0);
   EXPECT_EQ(BalanceSpecies(water, -4).Count, 0);
   EXPECT_EQ(BalanceSpecies(water, 99).Count, 0);
+}
+
+// BalanceSpecies runs on machine words while the values fit; the steps run
+// on Integers throughout. Both must give the same equations, also for sets
+// whose words overflow part of the way through.
+TEST(BalanceSpecies, SameResultAsTheStepsOnIntegers) {
+  const char* symbols[] = {"C", "H", "O", "N", "S", "Fe", "Cl", "Na", "K", "P", "Ca"};
+  std::mt19937 random(7);
+  auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  int overflowing = 0;
+  for (int attempt = 0; attempt < 3000; ++attempt) {
+    const int n = uniform(2, 10), k = uniform(1, 11), largest = uniform(0, 2) == 0 ? 999 : 9;
+    TSpeciesTable table;
+    for (int j = 0; j < n; ++j) {
+      TSpeciesRecord& record = table[static_cast<std::size_t>(j)];
+      for (int e = 0; e < k; ++e)
+        if (uniform(0, 2) == 0) {
+          record.ElementSymbol[static_cast<std::size_t>(record.ElementCount)] = symbols[e];
+          record.ElementQuantity[static_cast<std::size_t>(record.ElementCount++)] =
+              uniform(1, largest);
+        }
+      if (uniform(0, 3) == 0) record.Charge = static_cast<std::int16_t>(uniform(-3, 3));
+    }
+    CompositionMatrix matrix;
+    const int m = BuildMatrix(matrix, table, n);
+    ForwardEliminate(matrix, 1, 1, m, n);
+    NormalizeRows(matrix, m, n);
+    BackSubstitute(matrix, m, n, m, n);
+    for (int r = 1; r <= m; ++r)
+      for (int j = 1; j <= n; ++j)
+        if (msb(abs(matrix.At(r, j).Numerator) + 1) >= 63 || msb(matrix.At(r, j).Denominator) >= 63)
+          ++overflowing;
+    const int count = CountSolutions(matrix, m, n);
+    FractionGrid coefficients;
+    if (count > 0) {
+      ExtractSolutions(matrix, coefficients, count, m, n);
+      ScaleSolutions(coefficients, count, n);
+    }
+    SolutionSet expected;
+    expected.Count = static_cast<std::int16_t>(count);
+    expected.Coefficients = coefficients;
+    const SolutionSet solutions = BalanceSpecies(table, n);
+    ASSERT_EQ(EquationsOf(solutions, n), EquationsOf(expected, n)) << attempt;
+    ASSERT_TRUE(SolutionsHold(table, n, solutions)) << attempt;
+  }
+  EXPECT_GT(overflowing, 0);
 }
 
 TEST(SolutionsHold, RefusesWhatDoesNotBalance) {
