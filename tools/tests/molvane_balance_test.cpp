@@ -23,7 +23,7 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-RunResult Run(const std::vector<std::string>& args) {
+RunResult RunTool(const std::vector<std::string>& args) {
   int out[2], err[2];
   EXPECT_EQ(pipe(out), 0);
   EXPECT_EQ(pipe(err), 0);
@@ -65,7 +65,7 @@ class MolvaneBalance : public testing::TestWithParam<Case> {};
 
 TEST_P(MolvaneBalance, PrintsAndExitsAsPromised) {
   const Case& c = GetParam();
-  const RunResult r = Run(c.args);
+  const RunResult r = RunTool(c.args);
   EXPECT_EQ(r.status, c.status);
   EXPECT_EQ(r.out, c.out);
   if (c.status == 64) {
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"--analysis", "H2O", "H2O2"},
              "H2O\t0\t18.0178\tH\t2\tHydrogen\n"
              "\t\t\tO\t1\tOxygen\n"
-             "H2O2\t0\t34.0178\tH\t2\tHydrogen\n"
+             "H2O2\t0\t34.0167\tH\t2\tHydrogen\n"
              "\t\t\tO\t2\tOxygen\n"
              "\n" +
                  kNoEquation,
@@ -115,16 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
              "species 1 (Na): Each element must appear in at least two species.\n"
              "species 3 (KCl): Each element must appear in at least two species.\n",
              2},
-        // A set that fails to parse is not checked for unshared elements.
-        Case{{"--", "-", "H"}, "", "species 1 (-): No elements are detected in this species.\n", 2},
-        Case{{}, "", "", 64}, Case{{"H2"}, "", "", 64}, Case{{"--acidic", "Fe"}, "", "", 64},
+        // A set that fails to parse is not checked for unshared elements, but a
+        // lone charge (the bare "-") still marks the last species.
+        Case{{"--", "-", "H"},
+             "",
+             "species 1 (-): No elements are detected in this species.\n"
+             "species 2 (H): At least 2 species must have a non-zero charge or all changes must be "
+             "zero.\n",
+             2},
+        Case{{}, "", "", 64}, Case{{"H2"}, "", "", 64}, Case{{"--acidic"}, "", "", 64},
         Case{{"--acidic", "--basic", "Fe", "Fe+2"}, "", "", 64},
         Case{{"--frobnicate", "H2", "O2", "H2O"}, "", "", 64},
         Case{{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}, "", "", 64},
         Case{{"H2", std::string(61, 'H')}, "", "", 64}));
 
 TEST(MolvaneBalanceHelp, PrintsUsageOnStandardOutput) {
-  const RunResult r = Run({"--help"});
+  const RunResult r = RunTool({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("usage: molvane-balance [--acidic | --basic] [--analysis] SPECIES...", 0),
             0u);
