@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kLeastRowCount = 11;
 
-void SetCell(std::string& cell, std::string_view text) {
-  if (cell != text) cell.assign(text);
+// Most cells are already clear from the last call; leave those alone.
+void ClearCell(std::string& cell) {
+  if (cell.size() != 1 || cell[0] != ' ') cell.assign(1, ' ');
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ void SetCell(std::string& cell, std::string_view text) {
 void BuildGridCells(TGridData& grid, std::span<const std::string> boxTexts,
                     const TSpeciesTable& table, int speciesCount) {
   for (int row = 1; row < kGridRowsAtCreation; ++row) {
-    for (std::string& cell : grid.Cells[row]) SetCell(cell, " ");
+    for (std::string& cell : grid.Cells[row]) ClearCell(cell);
   }
 
   const int n =
