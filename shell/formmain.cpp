@@ -1,0 +1,405 @@
+// The frame of the main window: building it from its design, showing pages,
+// the keyboard's default and cancel buttons, and the navigation handlers.
+#include "shell/formmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+
+#include "shell/page_texts.h"
+#include "shell/pictures.h"
+#include "shell/quitform.h"
+#include "ui_formmain.h"
+
+namespace molvane {
+namespace {
+
+// A larger bold face of the window's own font for the page titles.
+void MakeTitle(QLabel* label, int extraPoints) {
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() + extraPoints);
+  label->setFont(font);
+}
+
+void SetBold(QWidget* widget) {
+  QFont font = widget->font();
+  font.setBold(true);
+  widget->setFont(font);
+}
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormMain>()) {
+  ui_->setupUi(this);
+  setFixedSize(490, 331);
+  setWindowIcon(ProgramIcon());
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+
+  boxes_ = {ui_->Compound1, ui_->Compound2, ui_->Compound3, ui_->Compound4, ui_->Compound5,
+            ui_->Compound6, ui_->Compound7, ui_->Compound8, ui_->Compound9, ui_->Compound10};
+  plusSigns_ = {ui_->Plus1, ui_->Plus2, ui_->Plus3, ui_->Plus4, ui_->Plus5,
+                ui_->Plus6, ui_->Plus7, ui_->Plus8, ui_->Plus9};
+  leftSides_ = {ui_->LHS1, ui_->LHS2, ui_->LHS3, ui_->LHS4, ui_->LHS5,
+                ui_->LHS6, ui_->LHS7, ui_->LHS8, ui_->LHS9};
+  rightSides_ = {ui_->RHS1, ui_->RHS2, ui_->RHS3, ui_->RHS4, ui_->RHS5,
+                 ui_->RHS6, ui_->RHS7, ui_->RHS8, ui_->RHS9};
+  arrows_ = {ui_->BalanceSymbol1, ui_->BalanceSymbol2, ui_->BalanceSymbol3,
+             ui_->BalanceSymbol4, ui_->BalanceSymbol5, ui_->BalanceSymbol6,
+             ui_->BalanceSymbol7, ui_->BalanceSymbol8, ui_->BalanceSymbol9};
+  pageKeys_ = {{
+      {ui_->Title, ui_->NextToIntro, ui_->TitleQuitButton},
+      {ui_->Setup, ui_->EnterCompounds, ui_->SetupQuitBtn},
+      {ui_->CompIn, nullptr, ui_->CompInQuitBtn},
+      {ui_->CompAnalysis, ui_->RunMatrix, ui_->CompResultQuitBtn},
+      {ui_->Result, ui_->RestartBtn, ui_->ResultQuitBtn},
+      {ui_->Result2, ui_->Result2RestartBtn, ui_->Restart2QuitBtn},
+      {ui_->Intro, ui_->ReturnBtn, ui_->RulesQuitBtn},
+      {ui_->About, ui_->AboutReturnBtn, ui_->AboutQuitBtn},
+  }};
+
+  SetUpButtons();
+  SetUpFixedPages();
+  SetUpAnalysisGrid();
+  for (QLabel* sign : plusSigns_) SetBold(sign);
+  for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
+  for (int sign = 2; sign <= kMaxSpecies - 1; ++sign) plusSigns_[sign - 1]->hide();
+
+  // The dialog keys and the formula boxes' own keys are read before any
+  // control sees them.
+  for (QWidget* child : ui_->NotebookMain->findChildren<QWidget*>()) {
+    child->installEventFilter(this);
+  }
+  ConnectHandlers();
+
+  quitForm_ = new TQuitForm(this);
+  quitForm_->setObjectName(QStringLiteral("QuitForm"));
+  quitForm_->hide();
+  SpeciesTableReady = 0;
+
+  ui_->NotebookMain->setCurrentWidget(ui_->Title);
+  FocusFirstControl(ui_->Title);
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::SetUpButtons() {
+  struct TButtonPicture {
+    QPushButton* Button;
+    TGlyph Glyph;
+    bool PictureRight;
+  };
+  const TButtonPicture pictures[] = {
+      {ui_->NextToIntro, TGlyph::RightArrow, true},
+      {ui_->TitleQuitButton, TGlyph::NoEntry, true},
+      {ui_->AboutBtn, TGlyph::Question, false},
+      {ui_->SetupRulesBtn, TGlyph::ClosedBook, false},
+      {ui_->BackToTitle, TGlyph::LeftArrow, false},
+      {ui_->EnterCompounds, TGlyph::RightArrow, true},
+      {ui_->SetupQuitBtn, TGlyph::NoEntry, true},
+      {ui_->CompInRulesBtn, TGlyph::ClosedBook, false},
+      {ui_->BackToSetup, TGlyph::LeftArrow, false},
+      {ui_->ParseCompounds, TGlyph::RightArrow, true},
+      {ui_->CompInQuitBtn, TGlyph::NoEntry, true},
+      {ui_->AnalysisRulesBtn, TGlyph::ClosedBook, false},
+      {ui_->BackToCompIn, TGlyph::LeftArrow, false},
+      {ui_->RunMatrix, TGlyph::RightArrow, true},
+      {ui_->CompResultQuitBtn, TGlyph::NoEntry, true},
+      {ui_->ReviewBtn, TGlyph::SmallTable, false},
+      {ui_->NextToResult2, TGlyph::RightArrow, true},
+      {ui_->RestartBtn, TGlyph::CircleArrow, false},
+      {ui_->ResultQuitBtn, TGlyph::NoEntry, true},
+      {ui_->ReviewBtn2, TGlyph::SmallTable, false},
+      {ui_->BackToResult, TGlyph::LeftArrow, false},
+      {ui_->Result2RestartBtn, TGlyph::CircleArrow, false},
+      {ui_->Restart2QuitBtn, TGlyph::NoEntry, true},
+      {ui_->ReturnBtn, TGlyph::OpenBook, false},
+      {ui_->RulesQuitBtn, TGlyph::NoEntry, true},
+      {ui_->AboutReturnBtn, TGlyph::RightArrow, true},
+      {ui_->AboutQuitBtn, TGlyph::NoEntry, true},
+  };
+  for (const TButtonPicture& picture : pictures) {
+    picture.Button->setIcon(GlyphIcon(picture.Glyph));
+    // A button lays out its picture before the caption in its own direction.
+    if (picture.PictureRight) picture.Button->setLayoutDirection(Qt::RightToLeft);
+  }
+}
+
+void TFormMain::SetUpFixedPages() {
+  MakeTitle(ui_->ProgramTitle, 8);
+  for (QLabel* title :
+       {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->ResultNumber, ui_->ResultTitle,
+        ui_->Result2Number, ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
+    MakeTitle(title, 3);
+  }
+  for (QLabel* heading : {ui_->CreditLabel1, ui_->CreditLabel3, ui_->CreditLabel5}) {
+    SetBold(heading);
+  }
+  const QStringList credits = TitleCreditLines();
+  const std::array<QLabel*, 6> creditLabels = {ui_->CreditLabel1, ui_->CreditLabel2,
+                                               ui_->CreditLabel3, ui_->CreditLabel4,
+                                               ui_->CreditLabel5, ui_->CreditLabel6};
+  for (std::size_t i = 0; i < creditLabels.size(); ++i) creditLabels[i]->setText(credits[i]);
+  ui_->TitleImage->setPixmap(MoleculePicture(140, 225));
+
+  ui_->Rules->setPlainText(RulesLines().join(QLatin1Char('\n')));
+  ui_->AboutMemo->setPlainText(AboutLines().join(QLatin1Char('\n')));
+
+  // Bold red on the button face.
+  SetBold(ui_->HelpLabel);
+  QPalette help = ui_->HelpLabel->palette();
+  help.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  help.setColor(QPalette::Window, help.color(QPalette::Button));
+  ui_->HelpLabel->setPalette(help);
+
+  SetBold(ui_->ResultError);
+  QPalette error = ui_->ResultError->palette();
+  error.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  ui_->ResultError->setPalette(error);
+  ui_->ResultError->hide();
+
+  for (QLabel* arrow : arrows_) {
+    QFont font = arrow->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    arrow->setFont(font);
+    QPalette black = arrow->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    arrow->setPalette(black);
+  }
+  for (QPlainTextEdit* side : leftSides_) side->document()->setDocumentMargin(2);
+  for (QPlainTextEdit* side : rightSides_) side->document()->setDocumentMargin(2);
+}
+
+void TFormMain::ConnectHandlers() {
+  const auto onClick = [this](QPushButton* button, void (TFormMain::*handler)()) {
+    connect(button, &QPushButton::clicked, this, handler);
+  };
+  onClick(ui_->NextToIntro, &TFormMain::NextToIntroClick);
+  onClick(ui_->AboutBtn, &TFormMain::AboutBtnClick);
+  onClick(ui_->AboutReturnBtn, &TFormMain::AboutReturnBtnClick);
+  for (QPushButton* quit :
+       {ui_->TitleQuitButton, ui_->SetupQuitBtn, ui_->CompInQuitBtn, ui_->CompResultQuitBtn,
+        ui_->ResultQuitBtn, ui_->Restart2QuitBtn, ui_->RulesQuitBtn, ui_->AboutQuitBtn}) {
+    onClick(quit, &TFormMain::TitleQuitButtonClick);
+  }
+  onClick(ui_->SetupRulesBtn, &TFormMain::SetupRulesBtnClick);
+  onClick(ui_->CompInRulesBtn, &TFormMain::CompInRulesBtnClick);
+  onClick(ui_->AnalysisRulesBtn, &TFormMain::AnalysisRulesBtnClick);
+  onClick(ui_->ReturnBtn, &TFormMain::ReturnBtnClick);
+
+  onClick(ui_->BackToTitle, &TFormMain::BackToIntroClick);
+  onClick(ui_->EnterCompounds, &TFormMain::EnterCompoundsClick);
+  // A radio button's handler runs only when it becomes ticked.
+  const auto onTicked = [this](QRadioButton* radio, void (TFormMain::*handler)()) {
+    connect(radio, &QRadioButton::toggled, this, [this, handler](bool ticked) {
+      if (ticked) (this->*handler)();
+    });
+  };
+  onTicked(ui_->NeutralButton, &TFormMain::NeutralButtonClick);
+  onTicked(ui_->AcidicButton, &TFormMain::AcidicButtonClick);
+  onTicked(ui_->BasicButton, &TFormMain::BasicButtonClick);
+
+  onClick(ui_->BackToSetup, &TFormMain::BackToSetupClick);
+  onClick(ui_->ParseCompounds, &TFormMain::ParseCompoundsClick);
+
+  onClick(ui_->BackToCompIn, &TFormMain::BackToCompInClick);
+  onClick(ui_->RunMatrix, &TFormMain::RunMatrixClick);
+
+  onClick(ui_->ReviewBtn, &TFormMain::ReviewBtnClick);
+  onClick(ui_->ReviewBtn2, &TFormMain::ReviewBtnClick);
+  onClick(ui_->NextToResult2, &TFormMain::NextToResult2Click);
+  onClick(ui_->BackToResult, &TFormMain::BackToResultClick);
+  onClick(ui_->RestartBtn, &TFormMain::RestartBtnClick);
+  onClick(ui_->Result2RestartBtn, &TFormMain::RestartBtnClick);
+}
+
+// ---------------------------------------------------------------- pages
+
+void TFormMain::ShowPage(const QString& name) {
+  QStackedWidget* notebook = ui_->NotebookMain;
+  for (int i = 0; i < notebook->count(); ++i) {
+    QWidget* page = notebook->widget(i);
+    if (page->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
+    if (page == notebook->currentWidget()) return;
+    notebook->setCurrentWidget(page);
+    FocusFirstControl(page);
+    return;
+  }
+}
+
+QString TFormMain::ActivePageName() const {
+  return ui_->NotebookMain->currentWidget()->objectName();
+}
+
+// The tab order runs page by page from the window itself, so the first
+// control met on the way that can take the focus is the page's first.
+void TFormMain::FocusFirstControl(QWidget* page) {
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w)) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
+    if (!w->isEnabled() || !w->isVisibleTo(this)) continue;
+    w->setFocus(Qt::TabFocusReason);
+    return;
+  }
+}
+
+// ---------------------------------------------------------------- keys
+
+const TFormMain::TPageKeys* TFormMain::CurrentPageKeys() const {
+  const QWidget* page = ui_->NotebookMain->currentWidget();
+  for (const TPageKeys& keys : pageKeys_) {
+    if (keys.Page == page) return &keys;
+  }
+  return nullptr;
+}
+
+int TFormMain::BoxNumber(const QObject* object) const {
+  for (int box = 1; box <= kMaxSpecies; ++box) {
+    if (boxes_[box - 1] == object) return box;
+  }
+  return 0;
+}
+
+// Enter and Escape as on a dialog: Escape presses the page's cancel button;
+// Enter presses the focused button, or else the page's default button,
+// unless the focused control takes Enter itself. Returns whether the key
+// was used.
+bool TFormMain::HandleDialogKey(QKeyEvent* event) {
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter && event->key() != Qt::Key_Escape) return false;
+  const TPageKeys* keys = CurrentPageKeys();
+  if (keys == nullptr) return false;
+  const auto press = [](QPushButton* button) {
+    if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
+    button->click();
+    return true;
+  };
+  if (!enter) return press(keys->Cancel);
+
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == ui_->Rules || focus == ui_->AboutMemo) return false;
+  if (auto* focusedButton = qobject_cast<QPushButton*>(focus);
+      focusedButton != nullptr && keys->Page->isAncestorOf(focusedButton)) {
+    return press(focusedButton);
+  }
+  return press(keys->Default);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  const int box = BoxNumber(watched);
+  if (event->type() == QEvent::FocusIn && box != 0) {
+    // Entering the box, not the window coming back to the front.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ResetComp(box);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  // A key not used by the focused control travels up to its parents; act
+  // only on its first delivery.
+  if (watched != QApplication::focusWidget()) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (box != 0) {
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      NextEditBox(13);
+      return true;
+    }
+    const QString text = key->text();
+    const bool typed =
+        key->key() == Qt::Key_Backspace ||
+        (!text.isEmpty() && text != QLatin1String("\t") && text != QLatin1String("\x1b"));
+    if (typed) NextEditBox(text.isEmpty() ? 8 : text.at(0).unicode());
+  }
+  return HandleDialogKey(key);
+}
+
+void TFormMain::keyPressEvent(QKeyEvent* event) {
+  if (!HandleDialogKey(event)) QWidget::keyPressEvent(event);
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  event->accept();
+  quitForm_->hide();
+  quitForm_->EndProgram();
+}
+
+// ---------------------------------------------------------------- navigation
+
+void TFormMain::NextToIntroClick() {
+  ShowPage(QStringLiteral("Setup"));
+  if (SpeciesTableReady == 0) {
+    SpeciesTable = std::make_unique<TSpeciesTable>();
+    SpeciesTableReady = 1;
+  }
+}
+
+void TFormMain::AboutBtnClick() {
+  ShowPage(QStringLiteral("About"));
+}
+
+void TFormMain::AboutReturnBtnClick() {
+  ShowPage(QStringLiteral("Title"));
+}
+
+void TFormMain::TitleQuitButtonClick() {
+  quitForm_->ShowCentred();
+}
+
+void TFormMain::SetupRulesBtnClick() {
+  ShowPage(QStringLiteral("Intro"));
+  ReturnPageName = QStringLiteral("Setup");
+}
+
+void TFormMain::CompInRulesBtnClick() {
+  ShowPage(QStringLiteral("Intro"));
+  ReturnPageName = QStringLiteral("CompIn");
+}
+
+void TFormMain::AnalysisRulesBtnClick() {
+  ShowPage(QStringLiteral("Intro"));
+  ReturnPageName = QStringLiteral("CompAnalysis");
+}
+
+void TFormMain::ReturnBtnClick() {
+  ShowPage(ReturnPageName);
+}
+
+void TFormMain::BackToIntroClick() {
+  ShowPage(QStringLiteral("Title"));
+}
+
+void TFormMain::BackToSetupClick() {
+  ShowPage(QStringLiteral("Setup"));
+}
+
+void TFormMain::BackToCompInClick() {
+  ResetCompoundBoxes();
+  ShowPage(QStringLiteral("Compin"));
+}
+
+void TFormMain::ReviewBtnClick() {
+  ui_->BackToCompIn->hide();
+  ui_->RunMatrix->setText(QStringLiteral("Re&turn"));
+  ShowPage(QStringLiteral("CompAnalysis"));
+}
+
+void TFormMain::NextToResult2Click() {
+  ShowPage(QStringLiteral("Result2"));
+}
+
+void TFormMain::BackToResultClick() {
+  ShowPage(QStringLiteral("Result"));
+}
+
+void TFormMain::RestartBtnClick() {
+  ShowPage(QStringLiteral("Setup"));
+  for (QLineEdit* box : boxes_) box->clear();
+  // Runs NeutralButtonClick when Neutral was not ticked.
+  ui_->NeutralButton->setChecked(true);
+}
+
+}  // namespace molvane

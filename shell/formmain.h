@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "species/species_record.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+QT_BEGIN_NAMESPACE
+namespace Ui {
+class TFormMain;
+}
+QT_END_NAMESPACE
+
+namespace molvane {
+
+class TQuitForm;
+
+// The main window: one notebook of eight pages, walked like a wizard from
+// the title page through setup, species entry and analysis to the balanced
+// equations, with the rules and about pages on the side. The handlers are
+// public so that they can be run from the program as a click would run them.
+class TFormMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormMain(QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  // Shows the page of that name, compared without regard to case, and puts
+  // the focus on its first control. A name that matches no page, or the page
+  // already shown, changes nothing.
+  void ShowPage(const QString& name);
+  QString ActivePageName() const;
+
+  TQuitForm* QuitWindow() const { return quitForm_; }
+
+  // Program-wide state, read only from outside.
+  std::int16_t GetSpeciesCount() const { return SpeciesCount; }
+  std::int16_t GetSpeciesTableReady() const { return SpeciesTableReady; }
+  const TSpeciesTable* GetSpeciesTable() const { return SpeciesTable.get(); }
+  const QString& GetReturnPageName() const { return ReturnPageName; }
+
+  // Title and about pages.
+  void NextToIntroClick();
+  void AboutBtnClick();
+  void AboutReturnBtnClick();
+  // Every Quit button.
+  void TitleQuitButtonClick();
+
+  // The rules page and its way back.
+  void SetupRulesBtnClick();
+  void CompInRulesBtnClick();
+  void AnalysisRulesBtnClick();
+  void ReturnBtnClick();
+
+  // Setup page.
+  void BackToIntroClick();
+  void NeutralButtonClick();
+  void AcidicButtonClick();
+  void BasicButtonClick();
+  void EnterCompoundsClick();
+
+  // Species entry page.
+  void BackToSetupClick();
+  void SetupCompoundEntry();
+  void ResetCompoundBoxes();
+  // ResetComp1..ResetComp10: box (1..10) has received the focus.
+  void ResetComp(int box);
+  // A character typed into a formula box; 13 is Enter.
+  void NextEditBox(int character);
+  void ParseCompoundsClick();
+  void SetupCompoundErrorMsg(int species);
+
+  // Species analysis page.
+  void BackToCompInClick();
+  void SetupGridData();
+  void RunMatrixClick();
+
+  // Result pages.
+  void ResetLHS_RHS(int count);
+  void SetupResultOutput(int count);
+  void ReviewBtnClick();
+  void NextToResult2Click();
+  void BackToResultClick();
+  void RestartBtnClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct TPageKeys {
+    QWidget* Page = nullptr;
+    QPushButton* Default = nullptr;  // Enter
+    QPushButton* Cancel = nullptr;   // Escape
+  };
+
+  void ConnectHandlers();
+  void SetUpButtons();
+  void SetUpFixedPages();
+  void SetUpAnalysisGrid();
+  void FocusFirstControl(QWidget* page);
+  bool HandleDialogKey(QKeyEvent* event);
+  const TPageKeys* CurrentPageKeys() const;
+  int BoxNumber(const QObject* object) const;  // 1..10, or 0 for no formula box
+  void ApplySolutionChoice(int lowestCount, const QString& first, const QString& second);
+  void MarkBox(int box, const QString& message);
+  void UnmarkBox(int box);
+
+  std::unique_ptr<Ui::TFormMain> ui_;
+  TQuitForm* quitForm_ = nullptr;
+  std::array<QLineEdit*, kMaxSpecies> boxes_{};
+  std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
+  static constexpr int kEquationSlots = 9;  // five on "Result", four on "Result2"
+  std::array<QPlainTextEdit*, kEquationSlots> leftSides_{};
+  std::array<QPlainTextEdit*, kEquationSlots> rightSides_{};
+  std::array<QLabel*, kEquationSlots> arrows_{};
+  std::array<TPageKeys, 8> pageKeys_{};
+
+  std::int16_t SpeciesCount = 0;
+  std::int16_t SpeciesTableReady = 0;
+  QString ReturnPageName;
+  std::unique_ptr<TSpeciesTable> SpeciesTable;
+};
+
+}  // namespace molvane

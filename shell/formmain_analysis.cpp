@@ -1,0 +1,68 @@
+// The species analysis page: the grid of species, charges, weights and
+// elements of the last accepted set.
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <array>
+#include <string>
+
+#include "results/analysis_grid.h"
+#include "shell/formmain.h"
+#include "ui_formmain.h"
+
+namespace molvane {
+
+// The grid's two fixed rows are its horizontal header, two lines high, so
+// they stay in place while the body scrolls; body row r is grid row r + 2.
+void TFormMain::SetUpAnalysisGrid() {
+  QTableWidget* grid = ui_->ResultGrid;
+  grid->setColumnCount(kGridColumns);
+  grid->setRowCount(kGridRowsAtCreation - kGridFixedRows);
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setMinimumSectionSize(18);
+  grid->verticalHeader()->setDefaultSectionSize(18);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setMinimumSectionSize(10);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  const std::array<int, kGridColumns> widths = {122, 50, 71, 60, 61, 91};
+  for (int column = 0; column < kGridColumns; ++column) {
+    grid->setColumnWidth(column, widths[column]);
+    grid->setHorizontalHeaderItem(column, new QTableWidgetItem(QStringLiteral("\n")));
+  }
+}
+
+void TFormMain::SetupGridData() {
+  std::array<std::string, kMaxSpecies> texts;
+  for (int box = 1; box <= kMaxSpecies; ++box) {
+    texts[box - 1] = boxes_[box - 1]->text().toStdString();
+  }
+  TGridData cells;
+  BuildGridCells(cells, texts, *SpeciesTable, SpeciesCount);
+
+  QTableWidget* grid = ui_->ResultGrid;
+  grid->clearSelection();
+  grid->setRowCount(cells.RowCount - kGridFixedRows);
+  for (int row = kGridFixedRows; row < cells.RowCount; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      const QString text = QString::fromStdString(cells.Cells[row][column]);
+      QTableWidgetItem* item = grid->item(row - kGridFixedRows, column);
+      if (item == nullptr) {
+        item = new QTableWidgetItem();
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        grid->setItem(row - kGridFixedRows, column, item);
+      }
+      item->setText(text);
+    }
+  }
+  for (int column = 0; column < kGridColumns; ++column) {
+    grid->horizontalHeaderItem(column)->setText(QString::fromStdString(cells.Cells[0][column]) +
+                                                QLatin1Char('\n') +
+                                                QString::fromStdString(cells.Cells[1][column]));
+  }
+  grid->scrollToTop();
+}
+
+}  // namespace molvane

@@ -1,0 +1,71 @@
+#include "shell/quitform.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include "shell/pictures.h"
+#include "ui_quitform.h"
+
+namespace molvane {
+
+TQuitForm::TQuitForm(QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TQuitForm>()),
+      exitAction_([] { QApplication::exit(0); }) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  setModal(false);
+  setFixedSize(226, 99);
+  setWindowIcon(ProgramIcon());
+
+  ui_->ExitYesBtn->setIcon(GlyphIcon(TGlyph::RedTick));
+  ui_->ExitNoBtn->setIcon(GlyphIcon(TGlyph::NoEntry));
+  // Both pictures stand right of the caption.
+  ui_->ExitYesBtn->setLayoutDirection(Qt::RightToLeft);
+  ui_->ExitNoBtn->setLayoutDirection(Qt::RightToLeft);
+  // Enter presses whichever of the two holds the focus; neither is the default.
+  ui_->ExitYesBtn->setAutoDefault(true);
+  ui_->ExitNoBtn->setAutoDefault(true);
+
+  connect(ui_->ExitYesBtn, &QPushButton::clicked, this, &TQuitForm::ExitYesBtnClick);
+  connect(ui_->ExitNoBtn, &QPushButton::clicked, this, &TQuitForm::ExitNoBtnClick);
+}
+
+TQuitForm::~TQuitForm() = default;
+
+void TQuitForm::ShowCentred() {
+  if (isVisible()) return;
+  const QScreen* where = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+  ui_->ExitNoBtn->setFocus();
+  show();
+  raise();
+  activateWindow();
+}
+
+// The keyboard goes back to the main window, also where no window manager
+// hands it on.
+void TQuitForm::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (parentWidget() != nullptr && parentWidget()->isVisible()) parentWidget()->activateWindow();
+}
+
+void TQuitForm::ExitYesBtnClick() {
+  EndProgram();
+}
+
+void TQuitForm::ExitNoBtnClick() {
+  hide();
+}
+
+void TQuitForm::EndProgram() {
+  exitAction_();
+}
+
+void TQuitForm::SetExitAction(std::function<void()> action) {
+  exitAction_ = std::move(action);
+}
+
+}  // namespace molvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSpinBox>
+
+namespace molvane {
+
+// The setup page's species count. Unlike a stock spin box it lets the user
+// type any whole number ("25" while the range is 2..10) and brings it within
+// the limits only when the value is read or the field is left.
+class TSpeciesSpin : public QSpinBox {
+  Q_OBJECT
+
+ public:
+  explicit TSpeciesSpin(QWidget* parent = nullptr);
+
+  // The whole number written in the field, not clamped; the lowest value
+  // when the text is not a whole number.
+  int ReadValue() const;
+  // ReadValue brought within the current limits.
+  int ClampedValue() const;
+
+ protected:
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+  int valueFromText(const QString& text) const override;
+
+ private:
+  int Clamp(long long value) const;
+};
+
+}  // namespace molvane

@@ -1,0 +1,176 @@
+// The page flow: showing pages by name, where the focus lands, the default
+// and cancel buttons, the accelerators, and the rules page's way back.
+#include <QPushButton>
+
+#include "shell/tests/form_driver.h"
+
+namespace molvane::testing {
+namespace {
+
+TEST(Navigation, OpensOnTitleAndEnterAndEscapeUseItsButtons) {
+  TFormDriver d;
+  EXPECT_EQ(d.form.windowTitle(), "Molvane 16");
+  EXPECT_EQ(d.form.size(), QSize(490, 331));
+  EXPECT_EQ(d.form.minimumSize(), d.form.maximumSize());
+  EXPECT_EQ(d.Page(), "Title");
+  EXPECT_EQ(d.FocusName(), "NextToIntro");
+
+  d.Key(Qt::Key_Escape);
+  EXPECT_TRUE(d.Quit()->isVisible());
+  ASSERT_TRUE(BecomesActive(d.Quit()));
+  d.Key(Qt::Key_Escape);
+  ASSERT_TRUE(BecomesActive(&d.form));
+
+  d.Key(Qt::Key_Return);
+  EXPECT_EQ(d.Page(), "Setup");
+  EXPECT_EQ(d.FocusName(), "TotalSpeciesSpin");
+}
+
+TEST(Navigation, PagesAreFoundWithoutRegardToCase) {
+  TFormDriver d;
+  d.form.ShowPage("compin");
+  EXPECT_EQ(d.Page(), "CompIn");
+  EXPECT_EQ(d.FocusName(), "Compound1");
+
+  // Unknown names and the page already shown change nothing, focus included.
+  d.Box(2)->setFocus();
+  for (const char* name : {"Nowhere", "", "COMPIN"}) {
+    d.form.ShowPage(name);
+    EXPECT_EQ(d.Page(), "CompIn") << name;
+    EXPECT_EQ(d.FocusName(), "Compound2") << name;
+  }
+}
+
+TEST(Navigation, EveryPageGivesTheFocusToItsFirstControl) {
+  TFormDriver d;
+  const std::pair<const char*, const char*> firsts[] = {
+      {"Setup", "TotalSpeciesSpin"},    {"CompIn", "Compound1"},
+      {"CompAnalysis", "ResultGrid"},   {"Result", "RestartBtn"},
+      {"Result2", "Result2RestartBtn"}, {"Intro", "ReturnBtn"},
+      {"About", "AboutReturnBtn"},      {"Title", "NextToIntro"},
+  };
+  for (const auto& [page, first] : firsts) {
+    d.form.ShowPage(page);
+    EXPECT_EQ(d.FocusName(), first) << page;
+  }
+}
+
+TEST(Navigation, TabOrderOfTheEntryPageAndTheResultPage) {
+  TFormDriver d;
+  d.Setup(4);
+  QStringList walk;
+  for (int i = 0; i < 9; ++i) {
+    walk << d.FocusName();
+    d.Key(Qt::Key_Tab);
+  }
+  EXPECT_EQ(walk, QStringList({"Compound1", "Compound2", "Compound3", "Compound4", "ParseCompounds",
+                               "CompInRulesBtn", "BackToSetup", "CompInQuitBtn", "Compound1"}));
+
+  d.Box(1)->setFocus();
+  d.EnterSpecies({"H2", "O2", "H2O", "H2O2"});  // two equations
+  ASSERT_EQ(d.Page(), "Result");
+  walk.clear();
+  for (int i = 0; i < 8; ++i) {
+    walk << d.FocusName();
+    d.Key(Qt::Key_Tab);
+  }
+  // LHS2 alone is left out of the Tab walk.
+  EXPECT_EQ(walk, QStringList({"RestartBtn", "ReviewBtn", "ResultQuitBtn", "LHS1", "RHS1", "RHS2",
+                               "RestartBtn", "ReviewBtn"}));
+}
+
+TEST(Navigation, EnterPressesTheFocusedButtonOrTheDefaultOne) {
+  TFormDriver d;
+  d.Setup(2);
+  d.form.ShowPage("Setup");
+  // A focused button takes Enter itself: Back, not the default Next.
+  d.Get<QPushButton>("BackToTitle")->setFocus();
+  d.Key(Qt::Key_Return);
+  EXPECT_EQ(d.Page(), "Title");
+
+  // On the about page the default is Return; the text box keeps Enter.
+  d.Click("AboutBtn");
+  d.Get("AboutMemo")->setFocus();
+  d.Key(Qt::Key_Return);
+  d.Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(d.Page(), "About");
+  d.Key(Qt::Key_Tab);
+  EXPECT_EQ(d.FocusName(), "AboutQuitBtn");
+  d.Get("AboutReturnBtn")->setFocus();
+  d.Key(Qt::Key_Return);
+  EXPECT_EQ(d.Page(), "Title");
+}
+
+TEST(Navigation, AltLetterPressesTheButtonOfTheShownPage) {
+  TFormDriver d;
+  d.Key(Qt::Key_B, Qt::AltModifier);
+  ASSERT_TRUE(Eventually([&] { return d.Page() == "Setup"; }));
+  // "&Back" on the setup page, not the entry page's hidden one.
+  d.Key(Qt::Key_B, Qt::AltModifier);
+  ASSERT_TRUE(Eventually([&] { return d.Page() == "Title"; }));
+  d.Key(Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(Eventually([&] { return d.Page() == "About"; }));
+}
+
+TEST(Navigation, BeginCreatesTheSpeciesTableOnce) {
+  TFormDriver d;
+  EXPECT_EQ(d.form.GetSpeciesTable(), nullptr);
+  EXPECT_EQ(d.form.GetSpeciesTableReady(), 0);
+  d.Click("NextToIntro");
+  const TSpeciesTable* table = d.form.GetSpeciesTable();
+  ASSERT_NE(table, nullptr);
+  d.Get<TSpeciesSpin>("TotalSpeciesSpin")->setValue(7);
+  d.Click("BackToTitle");
+  d.Click("NextToIntro");
+  EXPECT_EQ(d.form.GetSpeciesTable(), table);
+  EXPECT_EQ(d.form.GetSpeciesTableReady(), 1);
+  EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), 7);
+}
+
+TEST(Navigation, RulesReturnToThePageThatLedThere) {
+  TFormDriver d;
+  d.Click("NextToIntro");
+  d.Click("SetupRulesBtn");
+  EXPECT_EQ(d.Page(), "Intro");
+  EXPECT_EQ(d.form.GetReturnPageName(), "Setup");
+  d.Key(Qt::Key_Return);  // Return is the default
+  EXPECT_EQ(d.Page(), "Setup");
+
+  // From the entry page: texts and red boxes as they were left.
+  d.Setup(3);
+  d.EnterSpecies({"H2", "H2", "H2O"});
+  ASSERT_TRUE(d.Marked(2));
+  d.Click("CompInRulesBtn");
+  d.Click("ReturnBtn");
+  EXPECT_EQ(d.Page(), "CompIn");
+  EXPECT_TRUE(d.Marked(2));
+  EXPECT_EQ(d.Box(2)->text(), "H2");
+
+  // From the analysis page in review mode: still Re&turn, still no Back.
+  d.Box(2)->setText("O2");
+  d.Click("ParseCompounds");
+  ASSERT_EQ(d.Page(), "Result");
+  d.Click("ReviewBtn");
+  d.Click("AnalysisRulesBtn");
+  d.Click("ReturnBtn");
+  EXPECT_EQ(d.Page(), "CompAnalysis");
+  EXPECT_EQ(d.Text("RunMatrix"), "Re&turn");
+  EXPECT_FALSE(d.Shown("BackToCompIn"));
+}
+
+TEST(Navigation, CommandButtonsShareOneSizeAndCarryPictures) {
+  TFormDriver d;
+  const QList<QPushButton*> buttons = d.Get("NotebookMain")->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 27);
+  for (const QPushButton* button : buttons) {
+    EXPECT_EQ(button->size(), buttons.front()->size()) << button->objectName().toStdString();
+    EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    EXPECT_TRUE(button->text().contains('&')) << button->objectName().toStdString();
+  }
+  // The greyed picture of a disabled button differs from the normal one.
+  const QIcon icon = buttons.front()->icon();
+  EXPECT_NE(icon.pixmap(16, QIcon::Normal).toImage(), icon.pixmap(16, QIcon::Disabled).toImage());
+}
+
+}  // namespace
+}  // namespace molvane::testing

@@ -1,0 +1,210 @@
+// The whole road to the balanced equations: the analysis grid, the result
+// pages, review, restart, and sets with many or no equations.
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "shell/tests/form_driver.h"
+
+namespace molvane::testing {
+namespace {
+
+using TSolution = TFormDriver::TSolution;
+
+TEST(Results, HydrogenAndOxygenGiveWaterWithAndWithoutTheAnalysisPage) {
+  for (bool analysis : {true, false}) {
+    TFormDriver d;
+    SCOPED_TRACE(analysis);
+    d.Setup(3, TSolution::Neutral, analysis);
+    d.EnterSpecies({"H2", "O2", "H2O"});
+    if (analysis) {
+      ASSERT_EQ(d.Page(), "CompAnalysis");
+      EXPECT_EQ(d.Text("RunMatrix"), "&Next");
+      EXPECT_TRUE(d.Shown("BackToCompIn"));
+      EXPECT_EQ(d.FocusName(), "ResultGrid");
+      d.Key(Qt::Key_Return);  // Next is the default
+    }
+    ASSERT_EQ(d.Page(), "Result");
+    EXPECT_EQ(d.Left(1), "2 H2 + O2 ");
+    EXPECT_EQ(d.Right(1), "2 H2O ");
+    EXPECT_EQ(d.Text("ResultNumber"), "1");
+    EXPECT_EQ(d.Text("Result2Number"), "1");
+    EXPECT_EQ(d.Text("BalanceSymbol1"), QString::fromUtf8("  \u2194  "));
+    EXPECT_TRUE(d.SlotShown(1));
+    EXPECT_FALSE(d.SlotShown(2));
+    EXPECT_FALSE(d.Shown("ResultError"));
+    EXPECT_FALSE(d.Shown("NextToResult2"));
+    EXPECT_FALSE(d.Shown("ResultPageNum"));
+    EXPECT_EQ(d.FocusName(), "RestartBtn");
+
+    // The grid is filled whether or not its page was shown.
+    EXPECT_EQ(d.GridRowCount(), 11);
+    const QStringList expected[] = {
+        {"", "", "Molecular", "Element", "", ""},
+        {"Species", "Charge", "Weight", "Symbol", "Quantity", "Name"},
+        {"H2", "0", "2.0188", "H", "2", "Hydrogen"},
+        {"O2", "0", "31.9979", "O", "2", "Oxygen"},
+        {"H2O", "0", "18.0178", "H", "2", "Hydrogen"},
+        {" ", " ", " ", "O", "1", "Oxygen"},
+        {" ", " ", " ", " ", " ", " "},
+    };
+    for (int row = 0; row < 7; ++row) {
+      QStringList cells;
+      for (int column = 0; column < 6; ++column) cells << d.GridCell(row, column);
+      EXPECT_EQ(cells, expected[row]) << row;
+    }
+  }
+}
+
+TEST(Results, TheGridKeepsItsShapeAndItsHeader) {
+  TFormDriver d;
+  QTableWidget* grid = d.Grid();
+  const int widths[] = {122, 50, 71, 60, 61, 91};
+  for (int column = 0; column < 6; ++column) EXPECT_EQ(grid->columnWidth(column), widths[column]);
+  EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+  // Ten species of ten elements fill rows 2 to 101; a small set after them
+  // leaves nothing behind.
+  d.Setup(10, TSolution::Neutral, true);
+  const QString tenElements = "HLiNaKRbCsBeMgCaSr";
+  for (int k = 1; k <= 10; ++k) d.Box(k)->setText(tenElements + QString::number(k + 1));
+  d.Click("ParseCompounds");
+  ASSERT_EQ(d.Page(), "CompAnalysis");
+  EXPECT_EQ(d.GridRowCount(), 102);
+  EXPECT_EQ(grid->rowHeight(0), 18);
+  EXPECT_EQ(d.GridCell(101, 5), "Strontium");
+  const int headerTop = grid->horizontalHeader()->mapTo(&d.form, QPoint(0, 0)).y();
+  grid->scrollToBottom();
+  EXPECT_EQ(grid->horizontalHeader()->mapTo(&d.form, QPoint(0, 0)).y(), headerTop);
+  EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+
+  d.Click("BackToCompIn");
+  d.Click("BackToSetup");
+  d.Setup(2, TSolution::Neutral, true);
+  d.Box(1)->setText("NaCl");
+  d.Box(2)->setText("Na2Cl2");
+  d.Click("ParseCompounds");
+  EXPECT_EQ(d.GridRowCount(), 11);
+  EXPECT_EQ(d.GridCell(6, 0), " ");
+  EXPECT_EQ(d.GridCell(0, 0), "");
+  EXPECT_EQ(d.GridCell(1, 0), "Species");
+}
+
+TEST(Results, AcidicAndBasicRunsBalanceWithTheSolventSpecies) {
+  struct TCase {
+    TSolution Solution;
+    std::vector<QString> Typed;
+    const char *Left, *Right;
+  };
+  const TCase cases[] = {
+      {TSolution::Acidic,
+       {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
+       "8 H+ + MnO4- + 5 Fe+2 ",
+       "4 H2O + Mn+2 + 5 Fe+3 "},
+      {TSolution::Basic,
+       {"MnO4-", "I-", "MnO2", "I2"},
+       "4 H2O + 2 MnO4- + 6 I- ",
+       "8 OH- + 2 MnO2 + 3 I2 "},
+  };
+  for (const TCase& c : cases) {
+    TFormDriver d;
+    d.Run(6, c.Typed, c.Solution);
+    ASSERT_EQ(d.Page(), "Result");
+    EXPECT_EQ(d.Left(1), c.Left);
+    EXPECT_EQ(d.Right(1), c.Right);
+  }
+}
+
+TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
+  TFormDriver d;
+  d.Run(7, {"O", "O2", "O3", "O4", "O5", "O6", "O7"});
+  ASSERT_EQ(d.Page(), "Result");
+  EXPECT_EQ(d.Text("ResultNumber"), "6");
+  EXPECT_EQ(d.Text("Result2Number"), "6");
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(d.SlotShown(slot)) << slot;
+  EXPECT_TRUE(d.Shown("NextToResult2"));
+  EXPECT_TRUE(d.Shown("ResultPageNum"));
+  EXPECT_EQ(d.Text("ResultPageNum"), "Page 1 of 2");
+
+  d.Key(Qt::Key_M, Qt::AltModifier);
+  ASSERT_TRUE(Eventually([&] { return d.Page() == "Result2"; }));
+  EXPECT_EQ(d.Text("Result2PageNum"), "Page 2 of 2");
+  EXPECT_TRUE(d.SlotShown(6));
+  EXPECT_FALSE(d.SlotShown(7));
+  EXPECT_EQ(d.Left(6), "7 O ");
+  EXPECT_EQ(d.Right(6), "O7 ");
+
+  // Review from the second page; Re&turn lands on the first with the same
+  // equations.
+  d.Click("ReviewBtn2");
+  EXPECT_EQ(d.Page(), "CompAnalysis");
+  EXPECT_EQ(d.Text("RunMatrix"), "Re&turn");
+  EXPECT_FALSE(d.Shown("BackToCompIn"));
+  d.Key(Qt::Key_T, Qt::AltModifier);
+  ASSERT_TRUE(Eventually([&] { return d.Page() == "Result"; }));
+  EXPECT_EQ(d.Left(1), "2 O ");
+  EXPECT_EQ(d.Right(1), "O2 ");
+  EXPECT_EQ(d.Text("ResultNumber"), "6");
+
+  // A following run with two equations hides slots 3 to 9 and More.
+  d.Click("RestartBtn");
+  d.Run(4, {"H2", "O2", "H2O", "H2O2"});
+  EXPECT_EQ(d.Text("ResultNumber"), "2");
+  for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(d.SlotShown(slot), slot <= 2) << slot;
+  EXPECT_FALSE(d.Shown("NextToResult2"));
+}
+
+TEST(Results, NoEquationShowsTheMessageUntilARunFindsOne) {
+  TFormDriver d;
+  d.Run(2, {"H2O", "H2O2"});
+  ASSERT_EQ(d.Page(), "Result");
+  EXPECT_EQ(d.Text("ResultNumber"), "0");
+  EXPECT_TRUE(d.Shown("ResultError"));
+  EXPECT_EQ(d.Text("ResultError"), "No balanced equation exists for the given set of compounds.");
+  for (int slot = 1; slot <= 9; ++slot) EXPECT_FALSE(d.SlotShown(slot)) << slot;
+  EXPECT_FALSE(d.Shown("NextToResult2"));
+
+  d.Key(Qt::Key_Return);  // Restart is the default
+  d.Run(3, {"H2", "O2", "H2O"});
+  EXPECT_FALSE(d.Shown("ResultError"));
+  EXPECT_TRUE(d.SlotShown(1));
+}
+
+TEST(Results, RestartAfterAnAcidicRunEmptiesTheBoxesAndTicksNeutral) {
+  TFormDriver d;
+  d.Run(6, {"Zn", "NO3-", "Zn+2", "NO"}, TSolution::Acidic, true);
+  ASSERT_EQ(d.Page(), "Result");
+  d.Click("RestartBtn");
+  EXPECT_EQ(d.Page(), "Setup");
+  EXPECT_TRUE(d.Get<QRadioButton>("NeutralButton")->isChecked());
+  const auto* spin = d.Get<TSpeciesSpin>("TotalSpeciesSpin");
+  EXPECT_EQ(spin->minimum(), 2);
+  EXPECT_EQ(spin->value(), 6);
+  EXPECT_TRUE(d.Get<QCheckBox>("ShowResults")->isChecked());
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(d.Box(k)->text(), "") << k;
+  // The result pages keep their texts until the next run.
+  EXPECT_EQ(d.Left(1), "8 H+ + 3 Zn + 2 NO3- ");
+  EXPECT_EQ(d.Right(1), "4 H2O + 3 Zn+2 + 2 NO ");
+}
+
+TEST(Results, ALongSideIsShownWhole) {
+  // Five long hydrates on the left: more than 255 characters on one side.
+  std::vector<QString> species;
+  for (const char* metal : {"Li", "Na", "K", "Rb", "Cs"}) {
+    species.push_back(QStringLiteral("(((((((((") + metal +
+                      "2)))))))))(((((((((SO4)))))))))_13(H2O)");
+  }
+  species.push_back("Li2Na2K2Rb2Cs2(SO4)5.H2O");
+  species.push_back("H2O");
+  TFormDriver d;
+  d.Run(7, species);
+  ASSERT_EQ(d.Page(), "Result");
+  const QString left = d.Left(1);
+  EXPECT_GT(left.size(), 255);
+  EXPECT_EQ(left, species[0] + " + " + species[1] + " + " + species[2] + " + " + species[3] +
+                      " + " + species[4] + " ");
+  EXPECT_EQ(d.Right(1), "Li2Na2K2Rb2Cs2(SO4)5.H2O + 64 H2O ");
+}
+
+}  // namespace
+}  // namespace molvane::testing
