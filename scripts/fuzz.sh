@@ -54,7 +54,7 @@ for target in "${targets[@]}"; do
   # libFuzzer writes worker logs into the current folder: keep them in build/.
   if ! (cd "$work/logs/$target" &&
     "$work/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 \
-      -rss_limit_mb=1024 -max_len="$max_len" -dict="$root/fuzz/molvane.dict" \
+      -rss_limit_mb=1024 -malloc_limit_mb=64 -max_len="$max_len" -dict="$root/fuzz/molvane.dict" \
       -artifact_prefix="$artifacts/" -print_final_stats=1 ${FUZZ_FLAGS:-} "$corpus"); then
     echo "fuzz_$target found a fault: see $artifacts" >&2
     status=1

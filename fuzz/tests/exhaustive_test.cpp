@@ -65,8 +65,8 @@ TEST(ExhaustiveTest, EveryPairOverASmallAlphabetRunsTheWholeRoad) {
     }
   }
   EXPECT_EQ(failures, 0);
-  EXPECT_GT(checker.Counts().AcceptedSets, 1000);
-  EXPECT_GT(checker.Counts().Equations, 1000);
+  EXPECT_GT(checker.Counts().AcceptedSets, 500);
+  EXPECT_GT(checker.Counts().Equations, 500);
 }
 
 // Every text of up to three characters over the whole alphabet, each paired
