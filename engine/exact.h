@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/fraction.h"
 #include "species/species_record.h"
@@ -21,15 +23,10 @@ struct WordOverflow {};
 
 class Word {
  public:
-  Word() = default;  // left undefined, like a plain integer
+  Word() = default;                                      // left undefined, like a plain integer
   constexpr Word(std::int64_t value) : value_(value) {}  // NOLINT: implicit on purpose
   constexpr std::int64_t Value() const { return value_; }
 
-  friend Word operator+(Word a, Word b) {
-    std::int64_t r;
-    if (__builtin_add_overflow(a.value_, b.value_, &r)) throw WordOverflow{};
-    return r;
-  }
   friend Word operator-(Word a, Word b) {
     std::int64_t r;
     if (__builtin_sub_overflow(a.value_, b.value_, &r)) throw WordOverflow{};
@@ -43,10 +40,6 @@ class Word {
   friend Word operator/(Word a, Word b) {
     if (b.value_ == 0 || (b.value_ == -1 && a.value_ == kMin)) throw WordOverflow{};
     return a.value_ / b.value_;
-  }
-  friend Word operator%(Word a, Word b) {
-    if (b.value_ == 0 || (b.value_ == -1 && a.value_ == kMin)) throw WordOverflow{};
-    return a.value_ % b.value_;
   }
   Word operator-() const {
     if (value_ == kMin) throw WordOverflow{};
