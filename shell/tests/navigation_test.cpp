@@ -55,25 +55,41 @@ TEST(Navigation, EveryPageGivesTheFocusToItsFirstControl) {
   }
 }
 
-TEST(Navigation, TabOrderOfTheEntryPageAndTheResultPage) {
-  TFormDriver d;
-  d.Setup(4);
+QStringList TabWalk(const TFormDriver& d, int steps) {
   QStringList walk;
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < steps; ++i) {
     walk << d.FocusName();
     d.Key(Qt::Key_Tab);
   }
+  return walk;
+}
+
+TEST(Navigation, TabOrderOfTheSetupEntryAndResultPages) {
+  TFormDriver d;
+  d.Click("NextToIntro");
+  // Of the three radio buttons only the ticked one is a tab stop; the arrow
+  // keys move within them.
+  EXPECT_EQ(TabWalk(d, 8),
+            QStringList({"TotalSpeciesSpin", "NeutralButton", "ShowResults", "EnterCompounds",
+                         "SetupRulesBtn", "BackToTitle", "SetupQuitBtn", "TotalSpeciesSpin"}));
+  ASSERT_EQ(d.FocusName(), "NeutralButton");
+  d.Key(Qt::Key_Down);
+  EXPECT_TRUE(d.Get<QRadioButton>("AcidicButton")->isChecked());
+  EXPECT_EQ(d.Box(1)->text(), "H+");
+  d.Key(Qt::Key_Up);
+  EXPECT_TRUE(d.Get<QRadioButton>("NeutralButton")->isChecked());
+  EXPECT_EQ(d.Box(1)->text(), "");
+
+  d.Get<TSpeciesSpin>("TotalSpeciesSpin")->setValue(4);
+  d.Click("EnterCompounds");
+  QStringList walk = TabWalk(d, 9);
   EXPECT_EQ(walk, QStringList({"Compound1", "Compound2", "Compound3", "Compound4", "ParseCompounds",
                                "CompInRulesBtn", "BackToSetup", "CompInQuitBtn", "Compound1"}));
 
   d.Box(1)->setFocus();
   d.EnterSpecies({"H2", "O2", "H2O", "H2O2"});  // two equations
   ASSERT_EQ(d.Page(), "Result");
-  walk.clear();
-  for (int i = 0; i < 8; ++i) {
-    walk << d.FocusName();
-    d.Key(Qt::Key_Tab);
-  }
+  walk = TabWalk(d, 8);
   // LHS2 alone is left out of the Tab walk.
   EXPECT_EQ(walk, QStringList({"RestartBtn", "ReviewBtn", "ResultQuitBtn", "LHS1", "RHS1", "RHS2",
                                "RestartBtn", "ReviewBtn"}));

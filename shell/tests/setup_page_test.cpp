@@ -84,6 +84,8 @@ TEST(SetupPage, ATypedCountIsBroughtWithinTheLimitsByNext) {
     EXPECT_EQ(d.Page(), "CompIn");
     EXPECT_EQ(d.form.GetSpeciesCount(), c.Count);
     EXPECT_EQ(ShownBoxes(d), c.Count);
+    // Leaving the field put the nearest limit in it.
+    EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->text(), QString::number(c.Count));
   }
 }
 
