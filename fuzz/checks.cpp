@@ -141,6 +141,68 @@ IntegerMatrix CompositionRowsLabelled(const TSpeciesTable& table, int speciesCou
   return rows;
 }
 
+// Each box's code by the set rules, from the species parsed on their own:
+// a text equal to an earlier one marks the later box (an empty one keeps
+// code 4); when nothing has failed, a species with an element that no other
+// species has gets 7, and each species that brings in a twelfth or later
+// distinct element 18; exactly one charged species puts 8 on the last box.
+std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
+                                              std::span<const std::string> texts, bool& accepted) {
+  const int n = static_cast<int>(texts.size());
+  std::array<int, kMaxSpecies> codes{};
+  bool failed = false;
+  for (int i = 0; i < n; ++i) {
+    codes[i] = alone[i].ErrorCode;
+    failed = failed || codes[i] != 0;
+  }
+  for (int k = 0; k < n; ++k) {
+    for (int i = 0; i < k; ++i) {
+      if (texts[i] != texts[k]) continue;
+      failed = true;
+      if (codes[k] != 4) codes[k] = kCodeDuplicate;
+    }
+  }
+  const auto has = [&](int i, const std::string& symbol) {
+    const auto& symbols = alone[i].ElementSymbol;
+    return std::find(symbols.begin(), symbols.begin() + alone[i].ElementCount, symbol) !=
+           symbols.begin() + alone[i].ElementCount;
+  };
+  if (!failed) {
+    for (int i = 0; i < n; ++i) {
+      for (int k = 0; k < alone[i].ElementCount; ++k) {
+        bool elsewhere = false;
+        for (int other = 0; other < n; ++other) {
+          elsewhere = elsewhere || (other != i && has(other, alone[i].ElementSymbol[k]));
+        }
+        if (!elsewhere) codes[i] = kCodeUnshared;
+      }
+    }
+    failed = std::find(codes.begin(), codes.end(), kCodeUnshared) != codes.end();
+  }
+  if (!failed) {
+    std::vector<std::string> elements;
+    for (int i = 0; i < n; ++i) {
+      for (int k = 0; k < alone[i].ElementCount; ++k) {
+        const std::string& symbol = alone[i].ElementSymbol[k];
+        if (std::find(elements.begin(), elements.end(), symbol) != elements.end()) continue;
+        elements.push_back(symbol);
+        if (elements.size() > kMaxSetElements) {
+          codes[i] = kCodeTooManySetElements;
+          failed = true;
+        }
+      }
+    }
+  }
+  int charged = 0;
+  for (int i = 0; i < n; ++i) charged += alone[i].Charge != 0 ? 1 : 0;
+  if (charged == 1) {
+    codes[n - 1] = kCodeLoneCharge;
+    failed = true;
+  }
+  accepted = !failed;
+  return codes;
+}
+
 }  // namespace
 
 std::string CheckAcceptedRecord(const TSpeciesRecord& record, std::optional<int> shared) {
@@ -294,37 +356,21 @@ std::string TRoadChecker::CheckSpeciesSet(std::span<const std::string> given) {
   if (verdict.Accepted != allZero) return where + "verdict and codes disagree";
   if (again.Accepted != verdict.Accepted) return where + "verdict depends on an earlier set";
 
-  // The set rules recomputed from each species parsed alone.
-  bool shouldPass = true;
+  // The box codes recomputed from each species parsed on its own.
   TSpeciesTable alone;
-  for (int i = 0; i < n && shouldPass; ++i) {
+  for (int i = 0; i < n; ++i) {
     TParseBuffer buffer;
     buffer.Assign(texts[i]);
     ParseSpecies(buffer, alone[i]);
-    shouldPass = alone[i].ErrorCode == 0;
   }
-  if (shouldPass) {
-    std::vector<std::string> elements;
-    int charged = 0;
-    for (int i = 0; i < n; ++i) {
-      charged += alone[i].Charge != 0 ? 1 : 0;
-      for (int k = 0; k < alone[i].ElementCount; ++k) {
-        const std::string& symbol = alone[i].ElementSymbol[k];
-        if (std::find(elements.begin(), elements.end(), symbol) == elements.end()) {
-          elements.push_back(symbol);
-        }
-        bool elsewhere = false;
-        for (int other = 0; other < n && !elsewhere; ++other) {
-          if (other == i) continue;
-          const auto& symbols = alone[other].ElementSymbol;
-          elsewhere = std::find(symbols.begin(), symbols.begin() + alone[other].ElementCount,
-                                symbol) != symbols.begin() + alone[other].ElementCount;
-        }
-        shouldPass = shouldPass && elsewhere;
-      }
-      for (int k = 0; k < i; ++k) shouldPass = shouldPass && texts[k] != texts[i];
+  bool shouldPass = false;
+  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, texts, shouldPass);
+  for (int i = 0; i < n; ++i) {
+    if (verdict.Codes[i] != boxCodes[i]) {
+      return where + "species " + std::to_string(i + 1) + " has code " +
+             std::to_string(verdict.Codes[i]) + ", the set rules give " +
+             std::to_string(boxCodes[i]);
     }
-    shouldPass = shouldPass && charged != 1 && elements.size() <= kMaxSetElements;
   }
   if (shouldPass != verdict.Accepted) {
     return where + (shouldPass ? "rejected a valid set" : "accepted an invalid set");
