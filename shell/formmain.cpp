@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <new>
 
 #include "shell/page_texts.h"
 #include "shell/pictures.h"
@@ -332,8 +334,13 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 void TFormMain::NextToIntroClick() {
   ShowPage(QStringLiteral("Setup"));
   if (SpeciesTableReady == 0) {
-    SpeciesTable = std::make_unique<TSpeciesTable>();
-    SpeciesTableReady = 1;
+    // Without memory for it the error is reported and the next Begin tries again.
+    try {
+      SpeciesTable = std::make_unique<TSpeciesTable>();
+      SpeciesTableReady = 1;
+    } catch (const std::bad_alloc&) {
+      QMessageBox::critical(this, windowTitle(), QStringLiteral("Out of memory."));
+    }
   }
 }
 
