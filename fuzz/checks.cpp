@@ -203,6 +203,31 @@ std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
   return codes;
 }
 
+// A bracket around a whole accepted species with the multiplier 2 doubles
+// every quantity and keeps the symbols and the charge, or, when a doubled
+// quantity passes 32767, gives code 17.
+std::string CheckDoubled(std::string_view text, const TSpeciesRecord& single) {
+  TParseBuffer buffer;
+  buffer.Assign("(" + std::string(text) + ")2");
+  TSpeciesRecord doubled;
+  ParseSpecies(buffer, doubled);
+  bool tooLarge = false;
+  for (int k = 0; k < single.ElementCount; ++k) {
+    tooLarge = tooLarge || 2 * single.ElementQuantity[k] > kMaxQuantity;
+  }
+  const int code = tooLarge ? kCodeQuantityTooLarge : 0;
+  if (doubled.ErrorCode != code) {
+    return "in brackets times 2 it gives code " + std::to_string(doubled.ErrorCode);
+  }
+  if (tooLarge) return "";
+  bool same = doubled.ElementCount == single.ElementCount && doubled.Charge == single.Charge;
+  for (int k = 0; same && k < single.ElementCount; ++k) {
+    same = doubled.ElementSymbol[k] == single.ElementSymbol[k] &&
+           doubled.ElementQuantity[k] == 2 * single.ElementQuantity[k];
+  }
+  return same ? "" : "in brackets times 2 it is not twice the species";
+}
+
 }  // namespace
 
 std::string CheckAcceptedRecord(const TSpeciesRecord& record, std::optional<int> shared) {
@@ -318,6 +343,9 @@ std::string TRoadChecker::CheckSpeciesText(std::string_view text) {
   }
   if (accepted) {
     if (const std::string failure = CheckAcceptedRecord(fresh, 0); !failure.empty()) {
+      return where + failure;
+    }
+    if (const std::string failure = CheckDoubled(text, fresh); !failure.empty()) {
       return where + failure;
     }
   }
