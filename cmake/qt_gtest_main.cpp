@@ -1,8 +1,8 @@
 // GoogleTest main for widget tests: a QApplication on the offscreen platform
 // unless the caller chose another one.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);

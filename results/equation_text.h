@@ -16,7 +16,7 @@ struct TEquationText {
 };
 
 // The sides of equations 1..min(Count, 9), written from the species texts.
-std::vector<TEquationText> WriteEquations(const SolutionSet& solutions,
-                                          const TSpeciesTable& table, int speciesCount);
+std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
+                                          int speciesCount);
 
 }  // namespace molvane

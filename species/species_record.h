@@ -8,9 +8,9 @@
 
 namespace molvane {
 
-inline constexpr int kSlotCount = 12;     // element slots in a record
-inline constexpr int kMaxElements = 10;   // element symbols a valid species may write
-inline constexpr int kMaxSpecies = 10;    // formula boxes
+inline constexpr int kSlotCount = 12;    // element slots in a record
+inline constexpr int kMaxElements = 10;  // element symbols a valid species may write
+inline constexpr int kMaxSpecies = 10;   // formula boxes
 inline constexpr int kMinSpecies = 2;
 inline constexpr int kMaxQuantity = 32767;
 inline constexpr int kMaxCharge = 99;
