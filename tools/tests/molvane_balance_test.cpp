@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ struct Case {
   std::string err;  // checked exactly unless usage is expected
   int status;
 };
+
+// Failures name the arguments rather than dumping the bytes of the case.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "molvane-balance";
+  for (const std::string& a : c.args) *os << " '" << a << "'";
+}
 
 class MolvaneBalance : public testing::TestWithParam<Case> {};
 
