@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "engine/solutions.h"
 #include "results/equation_text.h"
 #include "species/validation.h"
+#include "testdata/reactions_table.h"
 
 namespace {
 
@@ -22,20 +21,9 @@ using SpeciesSet = std::vector<std::string>;
 
 // Every reaction of the table that the program accepts.
 std::vector<SpeciesSet> ReactionsFile() {
-  std::ifstream file(MOLVANE_REACTIONS_FILE);
   std::vector<SpeciesSet> sets;
-  std::string line;
-  std::getline(file, line);  // header
-  while (std::getline(file, line)) {
-    std::vector<std::string> fields;
-    std::stringstream row(line);
-    for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
-    if (fields.size() < 6 || fields[5] != "ok") continue;
-    SpeciesSet set;
-    std::stringstream species(fields[2]);
-    for (std::string text; species >> text;) set.push_back(text);
-    sets.push_back(set);
-  }
+  for (const testdata::Reaction& row : testdata::ReadReactions(MOLVANE_REACTIONS_FILE))
+    if (row.accepted) sets.push_back(row.species);
   return sets;
 }
 

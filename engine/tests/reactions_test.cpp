@@ -3,8 +3,6 @@
 // integer solution.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "engine/solutions.h"
 #include "engine/tests/set_checks.h"
 #include "species/validation.h"
+#include "testdata/reactions_table.h"
 
 namespace molvane {
 namespace {
@@ -23,28 +22,13 @@ struct Reaction {
   std::vector<Integer> primitive;
 };
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::stringstream stream(text);
-  std::string part;
-  while (std::getline(stream, part, separator))
-    if (!part.empty()) parts.push_back(part);
-  return parts;
-}
-
 std::vector<Reaction> AcceptedReactions() {
-  std::ifstream file(MOLVANE_TESTDATA_DIR "/reactions.tsv");
   std::vector<Reaction> reactions;
-  std::string line;
-  std::getline(file, line);  // header
-  while (std::getline(file, line)) {
-    std::vector<std::string> fields;
-    std::stringstream stream(line);
-    std::string field;
-    while (std::getline(stream, field, '\t')) fields.push_back(field);
-    if (fields.size() < 6 || fields[5] != "ok") continue;
-    Reaction reaction{fields[0], Split(fields[2], ' '), std::stoi(fields[3]), {}};
-    for (const std::string& value : Split(fields[4], ',')) reaction.primitive.emplace_back(value);
+  for (const testdata::Reaction& row :
+       testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv")) {
+    if (!row.accepted) continue;
+    Reaction reaction{row.id, row.species, row.nullity, {}};
+    for (const std::string& value : row.primitive) reaction.primitive.emplace_back(value);
     reactions.push_back(reaction);
   }
   return reactions;
