@@ -10,7 +10,7 @@
 
 #include "engine/check.h"
 #include "engine/solutions.h"
-#include "engine/tests/set_checks.h"
+#include "fuzz/checks.h"
 #include "species/validation.h"
 
 namespace molvane {
@@ -83,12 +83,10 @@ TEST(RandomSets, BalancedCoprimeAndAsManyAsTheNullSpace) {
     SCOPED_TRACE(set);
 
     const SolutionSet solutions = BalanceSpecies(table, n);
-    const int rank = testing::Rank(testing::CompositionOf(table, n));
-    const int nullity = rank == 0 ? 0 : n - rank;
-    ASSERT_EQ(solutions.Count, nullity);
-    ASSERT_EQ(testing::BalanceFault(table, n, solutions), "");
+    ASSERT_EQ(solutions.Count, ExpectedEquationCount(CompositionRows(table, n), n));
+    // Balanced, coprime, independent equations, checked apart from the engine.
+    ASSERT_EQ(CheckSolutionSet(table, n, solutions), "");
     ASSERT_TRUE(SolutionsHold(table, n, solutions));
-    ASSERT_EQ(testing::Rank(testing::EquationRows(solutions, n)), solutions.Count);
     withEquations += solutions.Count > 0;
     ++byCount[static_cast<std::size_t>(solutions.Count)];
   }

@@ -8,7 +8,7 @@
 
 #include "engine/check.h"
 #include "engine/solutions.h"
-#include "engine/tests/set_checks.h"
+#include "fuzz/checks.h"
 #include "species/validation.h"
 #include "testdata/reactions_table.h"
 
@@ -44,9 +44,9 @@ TEST(Reactions, AsManyEquationsAsTheNullSpaceHasDimensions) {
     ASSERT_TRUE(ValidateSpeciesSet(reaction.species, n, table).Accepted);
     const SolutionSet solutions = BalanceSpecies(table, n);
     ASSERT_EQ(solutions.Count, reaction.nullity);
-    EXPECT_EQ(testing::BalanceFault(table, n, solutions), "");
+    // Balanced, coprime, independent equations, checked apart from the engine.
+    EXPECT_EQ(CheckSolutionSet(table, n, solutions), "");
     EXPECT_TRUE(SolutionsHold(table, n, solutions));
-    EXPECT_EQ(testing::Rank(testing::EquationRows(solutions, n)), reaction.nullity);
     if (reaction.nullity != 1) continue;
     ASSERT_EQ(reaction.primitive.size(), reaction.species.size());
     std::vector<Integer> found, flipped;
