@@ -24,6 +24,7 @@ void SwapSlots(TSpeciesRecord& record, int a, int b) {
   std::swap(record.ElementWeight[a], record.ElementWeight[b]);
   std::swap(record.ElementName[a], record.ElementName[b]);
   std::swap(record.ElementShared[a], record.ElementShared[b]);
+  std::swap(record.ElementNumber[a], record.ElementNumber[b]);
 }
 
 }  // namespace
@@ -34,6 +35,7 @@ void LookupElements(TSpeciesRecord& record) {
   for (int k = 0; k < slots; ++k) {
     const int z = ElementNumber(record.ElementSymbol[k]);
     if (z == 0) continue;
+    record.ElementNumber[k] = static_cast<std::uint8_t>(z);
     record.ElementName[k].assign(table.Name[z]);
     record.ElementWeight[k] = table.AtomicWeight[z];
   }
@@ -73,6 +75,7 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
     record.ElementQuantity[k] = 1;
     record.ElementWeight[k] = TWeight();
     record.ElementShared[k] = 0;
+    record.ElementNumber[k] = 0;
   }
   record.ElementCount = static_cast<std::int16_t>(distinct);
   for (int k = 0; k < distinct; ++k) {

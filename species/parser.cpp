@@ -282,6 +282,7 @@ void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
     record.ElementSymbol[k].clear();
     record.ElementName[k].clear();
     record.ElementShared[k] = 0;
+    record.ElementNumber[k] = 0;
   }
   TScan scan(buffer, record);
   scan.Run();

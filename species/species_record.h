@@ -33,6 +33,9 @@ struct TSpeciesRecord {
   std::array<std::int32_t, kSlotCount> ElementQuantity{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   std::array<TWeight, kSlotCount> ElementWeight;
   std::array<std::string, kSlotCount> ElementName;
+  // Atomic number of each slot's element, set at lookup (0: none), so that
+  // later steps compare elements as numbers, not as symbol texts.
+  std::array<std::uint8_t, kSlotCount> ElementNumber{};
   std::array<std::int16_t, kSlotCount> ElementShared{};
   std::int16_t ErrorCode = 0;
 };
