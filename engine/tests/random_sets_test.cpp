@@ -10,7 +10,7 @@
 
 #include "engine/check.h"
 #include "engine/solutions.h"
-#include "fuzz/checks.h"
+#include "checks/checks.h"
 #include "species/validation.h"
 
 namespace molvane {

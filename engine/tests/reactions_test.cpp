@@ -8,7 +8,7 @@
 
 #include "engine/check.h"
 #include "engine/solutions.h"
-#include "fuzz/checks.h"
+#include "checks/checks.h"
 #include "species/validation.h"
 #include "testdata/reactions_table.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/checks.h"
+#include "checks/checks.h"
 
 namespace molvane {
 namespace {
@@ -60,7 +60,7 @@ const std::vector<RegressionCase>& Cases() {
 class RegressionTest : public testing::TestWithParam<RegressionCase> {};
 
 TEST_P(RegressionTest, PassesEveryCheck) {
-  TRoadChecker checker;
+  TInputChecker checker;
   for (const std::string& text : GetParam().texts) EXPECT_EQ(checker.CheckSpeciesText(text), "");
   EXPECT_EQ(checker.CheckSpeciesSet(GetParam().texts), "");
 }
