@@ -1,16 +1,11 @@
 // molvane-balance: the window's road from typed formulas to balanced
 // equations, for scripts and for checking a set without the window.
 #include <cstdio>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/solutions.h"
-#include "results/analysis_grid.h"
-#include "results/equation_text.h"
-#include "species/species_record.h"
-#include "species/validation.h"
+#include "results/balance_texts.h"
 
 namespace {
 
@@ -48,16 +43,14 @@ std::string_view WithoutTrailingSpace(std::string_view side) {
   return side;
 }
 
-void PrintAnalysis(const TSpeciesTable& table, std::span<const std::string> texts, int count) {
-  TGridData grid;
-  BuildGridCells(grid, texts, table, count);
+void PrintAnalysis(const TBalanceResult& result) {
   int rowsInUse = 0;
-  for (int i = 0; i < count; ++i) rowsInUse += table[i].ElementCount;
+  for (int i = 0; i < result.SpeciesCount; ++i) rowsInUse += result.Species[i].ElementCount;
   for (int row = kGridFixedRows; row < kGridFixedRows + rowsInUse; ++row) {
     std::string line;
     for (int column = 0; column < kGridColumns; ++column) {
       if (column > 0) line += '\t';
-      const std::string& cell = grid.Cells[row][column];
+      const std::string& cell = result.Grid.Cells[row][column];
       if (cell != " ") line += cell;
     }
     std::printf("%s\n", line.c_str());
@@ -68,7 +61,6 @@ void PrintAnalysis(const TSpeciesTable& table, std::span<const std::string> text
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> texts;
   bool acidic = false, basic = false, analysis = false, optionsEnded = false;
   std::vector<std::string> given;
   for (int a = 1; a < argc; ++a) {
@@ -93,42 +85,39 @@ int main(int argc, char** argv) {
   }
   if (acidic && basic) return UsageError("--acidic and --basic exclude each other");
   if (given.empty()) return UsageError("no species given");
-  if (acidic) texts = {"H+", "H2O"};
-  if (basic) texts = {"OH-", "H2O"};
-  texts.insert(texts.end(), given.begin(), given.end());
-  const int lowest = acidic || basic ? kMinSpecies + 1 : kMinSpecies;
-  const int count = static_cast<int>(texts.size());
+  const TMedium medium = acidic ? TMedium::Acidic : basic ? TMedium::Basic : TMedium::Neutral;
+  const int added = static_cast<int>(MediumSpecies(medium).size());
+  const int lowest = added > 0 ? kMinSpecies + 1 : kMinSpecies;
+  const int count = added + static_cast<int>(given.size());
   if (count < lowest || count > kMaxSpecies) {
     return UsageError("the set must have " + std::to_string(lowest) + " to " +
                       std::to_string(kMaxSpecies) + " species in all, not " +
                       std::to_string(count));
   }
-  for (int i = 0; i < count; ++i) {
-    if (texts[i].size() > static_cast<std::size_t>(kMaxBoxLength)) {
-      return UsageError("species " + std::to_string(i + 1) + " is longer than " +
-                        std::to_string(kMaxBoxLength) + " characters");
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (given[i].size() > static_cast<std::size_t>(kMaxBoxLength)) {
+      return UsageError("species " + std::to_string(added + static_cast<int>(i) + 1) +
+                        " is longer than " + std::to_string(kMaxBoxLength) + " characters");
     }
   }
 
-  TSpeciesTable table;
-  const TSetVerdict verdict = ValidateSpeciesSet(texts, count, table);
-  if (!verdict.Accepted) {
-    for (int i = 0; i < count; ++i) {
-      if (verdict.Codes[i] == 0) continue;
-      const std::string_view message = SpeciesErrorMessage(verdict.Codes[i]);
-      std::fprintf(stderr, "species %d (%s): %.*s\n", i + 1, texts[i].c_str(),
-                   static_cast<int>(message.size()), message.data());
+  const TBalanceResult result = BalanceTexts(medium, given, analysis);
+  if (!result.Accepted) {
+    for (int i = 0; i < result.SpeciesCount; ++i) {
+      const TBoxVerdict& box = result.Boxes[i];
+      if (box.Code == 0) continue;
+      std::fprintf(stderr, "species %d (%s): %.*s\n", i + 1, box.Text.c_str(),
+                   static_cast<int>(box.Message.size()), box.Message.data());
     }
     return kExitRejected;
   }
 
-  if (analysis) PrintAnalysis(table, texts, count);
-  const SolutionSet solutions = BalanceSpecies(table, count);
-  if (solutions.Count == 0) {
-    std::printf("No balanced equation exists for the given set of compounds.\n");
+  if (analysis) PrintAnalysis(result);
+  if (!result.NoEquation.empty()) {
+    std::printf("%.*s\n", static_cast<int>(result.NoEquation.size()), result.NoEquation.data());
     return kExitNoEquation;
   }
-  for (const TEquationText& equation : WriteEquations(solutions, table, count)) {
+  for (const TEquationText& equation : result.Equations) {
     const std::string_view left = WithoutTrailingSpace(equation.Left);
     const std::string_view right = WithoutTrailingSpace(equation.Right);
     std::printf("%.*s = %.*s\n", static_cast<int>(left.size()), left.data(),

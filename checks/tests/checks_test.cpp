@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "fuzz/checks.h"
+#include "checks/checks.h"
 #include "species/element_table.h"
 #include "species/parser.h"
 

@@ -1,0 +1,63 @@
+#include "results/balance_texts.h"
+
+#include <algorithm>
+
+#include "species/validation.h"
+
+namespace molvane {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kAcidicSpecies = {"H+", "H2O"};
+constexpr std::array<std::string_view, 2> kBasicSpecies = {"OH-", "H2O"};
+
+}  // namespace
+
+std::span<const std::string_view> MediumSpecies(TMedium medium) {
+  switch (medium) {
+    case TMedium::Acidic:
+      return kAcidicSpecies;
+    case TMedium::Basic:
+      return kBasicSpecies;
+    case TMedium::Neutral:
+      break;
+  }
+  return {};
+}
+
+void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
+  std::array<std::string, kMaxSpecies> texts;
+  int n = 0;
+  for (const std::string_view species : MediumSpecies(request.Medium)) texts[n++] = species;
+  for (const std::string& text : request.Texts) {
+    if (n == kMaxSpecies) break;
+    texts[n++] = text;
+  }
+  result.SpeciesCount = n;
+
+  const TSetVerdict verdict = ValidateSpeciesSet(texts, n, result.Species);
+  result.Accepted = verdict.Accepted;
+  for (int i = 0; i < kMaxSpecies; ++i) {
+    TBoxVerdict& box = result.Boxes[i];
+    box.Text = texts[i];
+    box.Code = i < n ? verdict.Codes[i] : std::int16_t{0};
+    box.Message = SpeciesErrorMessage(box.Code);
+  }
+  result.Equations.clear();
+  result.NoEquation = {};
+  result.Solutions.Count = 0;
+  if (!result.Accepted) return;
+
+  if (request.Analysis) BuildGridCells(result.Grid, texts, result.Species, n);
+  result.Solutions = BalanceSpecies(result.Species, n);
+  result.Equations = WriteEquations(result.Solutions, result.Species, n);
+  if (result.Solutions.Count == 0) result.NoEquation = kNoEquationMessage;
+}
+
+TBalanceResult BalanceTexts(TMedium medium, std::span<const std::string> texts, bool analysis) {
+  TBalanceResult result;
+  BalanceTexts({medium, texts, analysis}, result);
+  return result;
+}
+
+}  // namespace molvane
