@@ -51,11 +51,13 @@ void LoadCounts(Echelon<Int>& echelon, const AtomCounts& counts) {
   echelon.Rows = 0;
   echelon.Columns = counts.Columns;
   for (int r = 0; r < counts.Rows; ++r) {
-    const auto& row = counts.Cells[r];
-    if (std::all_of(row.begin(), row.begin() + counts.Columns, [](auto q) { return q == 0; }))
-      continue;
-    auto& cells = echelon.Cells[echelon.Rows++];
-    for (int j = 0; j < counts.Columns; ++j) cells[j] = Int(row[j]);
+    auto& cells = echelon.Cells[echelon.Rows];
+    bool any = false;
+    for (int j = 0; j < counts.Columns; ++j) {
+      any |= counts.Cells[r][j] != 0;
+      cells[j] = Int(counts.Cells[r][j]);
+    }
+    echelon.Rows += any ? 1 : 0;
   }
 }
 

@@ -16,11 +16,12 @@
 namespace molvane::detail {
 
 // Inverse of an odd value modulo 2^bits of its type, by Newton's iteration:
-// each round doubles the correct low bits, starting from 3 (x·x ≡ 1 mod 8).
+// each round doubles the correct low bits, starting from 5 ((3·x) xor 2 is
+// the inverse modulo 32).
 template <class Unsigned>
 Unsigned OddInverse(Unsigned odd) {
-  Unsigned inverse = odd;
-  for (int bits = 3; bits < static_cast<int>(sizeof(Unsigned) * 8); bits *= 2)
+  Unsigned inverse = (Unsigned{3} * odd) ^ Unsigned { 2 };
+  for (int bits = 5; bits < static_cast<int>(sizeof(Unsigned) * 8); bits *= 2)
     inverse *= Unsigned{2} - odd * inverse;
   return inverse;
 }
