@@ -8,15 +8,11 @@
 #include "species/element_index.h"
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/species_codes.h"
 
 namespace molvane {
 
 namespace {
-
-// Slots a record really holds: symbols past the twelfth are only counted.
-int SlotsInUse(const TSpeciesRecord& record) {
-  return std::clamp<int>(record.ElementCount, 0, kSlotCount);
-}
 
 void SwapSlots(TSpeciesRecord& record, int a, int b) {
   std::swap(record.ElementSymbol[a], record.ElementSymbol[b]);
@@ -42,9 +38,9 @@ void LookupElements(TSpeciesRecord& record) {
   // The test is on the weight: a symbol that matched nothing still holds the
   // 0 written when the record was reset.
   for (int k = 0; k < slots; ++k) {
-    if (record.ElementWeight[k].IsZero()) record.ErrorCode = 2;
+    if (record.ElementWeight[k].IsZero()) record.ErrorCode = kCodeUnknownElement;
   }
-  if (record.ElementCount == 0) record.ErrorCode = 4;
+  if (record.ElementCount == 0) record.ErrorCode = kCodeNoElements;
   ReleaseElementTable(table);
 }
 
@@ -79,7 +75,7 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
   }
   record.ElementCount = static_cast<std::int16_t>(distinct);
   for (int k = 0; k < distinct; ++k) {
-    if (record.ElementQuantity[k] > kMaxQuantity) record.ErrorCode = 17;
+    if (record.ElementQuantity[k] > kMaxQuantity) record.ErrorCode = kCodeQuantityTooLarge;
   }
 }
 

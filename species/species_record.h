@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,6 +40,11 @@ struct TSpeciesRecord {
   std::array<std::int16_t, kSlotCount> ElementShared{};
   std::int16_t ErrorCode = 0;
 };
+
+// Slots a record really holds: symbols past the twelfth are only counted.
+inline int SlotsInUse(const TSpeciesRecord& record) {
+  return std::clamp<int>(record.ElementCount, 0, kSlotCount);
+}
 
 // Record i belongs to formula box i and sits at index i - 1.
 using TSpeciesTable = std::array<TSpeciesRecord, kMaxSpecies>;

@@ -7,57 +7,6 @@
 
 namespace molvane {
 
-namespace {
-
-int SlotsInUse(const TSpeciesRecord& record) {
-  return std::clamp<int>(record.ElementCount, 0, kSlotCount);
-}
-
-}  // namespace
-
-std::string_view SpeciesErrorMessage(std::int16_t code) {
-  switch (code) {
-    case 1:
-      return "Misplaced lowercase letter in this species.";
-    case 2:
-      return "A given element in this species does not exist.";
-    case 3:
-      return "Parentheses in this species are not matched.";
-    case 4:
-      return "No elements are detected in this species.";
-    case 5:
-      return "More than 10 elements have been defined in this species.  10 is the maximum.";
-    case kCodeDuplicate:
-      return "Duplicate species are not allowed.";
-    case kCodeUnshared:
-      return "Each element must appear in at least two species.";
-    case kCodeLoneCharge:
-      return "At least 2 species must have a non-zero charge or all changes must be zero.";
-    case 9:
-      return "Error in charge definition.";
-    case 10:
-      return "Charge must be between +99 and -99.";
-    case 11:
-      return "Invalid character in species.";
-    case 12:
-      return "Molecules of solvation or double salt expected.";
-    case 13:
-      return "Invalid space in species.";
-    case 14:
-      return "An empty set of parentheses exist in this species.";
-    case 15:
-      return "Species cannot begin with a number.";
-    case 16:
-      return "Species cannot begin with a sign.";
-    case kCodeQuantityTooLarge:
-      return "An atom count in this species is too large.  32767 is the maximum.";
-    case kCodeTooManySetElements:
-      return "More than 11 different elements are in this set of species.  11 is the maximum.";
-    default:
-      return {};
-  }
-}
-
 void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
   const int n = std::clamp(speciesCount, 0, kMaxSpecies);
   // Each distinct symbol with the species it occurs in, one bit per species;
@@ -94,7 +43,7 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
   for (int i = 0; i < n; ++i) {
     buffer.Assign(texts[i]);
     ParseSpecies(buffer, table[i]);
-    if (table[i].ErrorCode != 0) failed = true;
+    if (table[i].ErrorCode != kCodeAccepted) failed = true;
   }
 
   // Only the later box of an equal pair is marked; code 4 stays.
@@ -102,7 +51,7 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
     for (int k = i + 1; k < n; ++k) {
       if (texts[i] != texts[k]) continue;
       failed = true;
-      if (table[k].ErrorCode != 4) table[k].ErrorCode = kCodeDuplicate;
+      if (table[k].ErrorCode != kCodeNoElements) table[k].ErrorCode = kCodeDuplicate;
     }
   }
 
