@@ -282,7 +282,7 @@ void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
     record.ElementQuantity[k] = 1;
     record.ElementWeight[k] = TWeight();
     record.ElementSymbol[k].clear();
-    record.ElementName[k].clear();
+    record.ElementName[k] = {};
     record.ElementShared[k] = 0;
     record.ElementNumber[k] = 0;
   }

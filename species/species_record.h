@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "species/weight.h"
 
@@ -33,7 +34,9 @@ struct TSpeciesRecord {
   // subscript cannot wrap; anything above kMaxQuantity is rejected (code 17).
   std::array<std::int32_t, kSlotCount> ElementQuantity{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   std::array<TWeight, kSlotCount> ElementWeight;
-  std::array<std::string, kSlotCount> ElementName;
+  // Views of the element table's names (which live as long as the program),
+  // or of a literal: empty before lookup, " " in the merge filler.
+  std::array<std::string_view, kSlotCount> ElementName;
   // Atomic number of each slot's element, set at lookup (0: none), so that
   // later steps compare elements as numbers, not as symbol texts.
   std::array<std::uint8_t, kSlotCount> ElementNumber{};

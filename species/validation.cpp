@@ -1,19 +1,31 @@
 #include "species/validation.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 
+#include "species/element_table.h"
 #include "species/parser.h"
 
 namespace molvane {
 
-void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
-  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
-  // Each distinct symbol with the species it occurs in, one bit per species;
-  // a slot is shared when its symbol occurs in any other species.
+namespace {
+
+// One bit per species: bit i for species i + 1.
+using TSpeciesMask = std::uint16_t;
+
+TSpeciesMask BitOf(int species) {
+  return static_cast<TSpeciesMask>(1u << species);
+}
+
+// Sharing by symbol text, for sets with a symbol the element table does not
+// know (atomic number 0): such symbols are only equal to the same text.
+void MarkSharedByText(TSpeciesTable& table, int n) {
+  // Each distinct symbol with the species it occurs in; a slot is shared
+  // when its symbol occurs in any other species.
   constexpr int kMostSymbols = kMaxSpecies * kSlotCount;
   std::array<const std::string*, kMostSymbols> symbols{};
-  std::array<std::uint16_t, kMostSymbols> where{};
+  std::array<TSpeciesMask, kMostSymbols> where{};
   std::array<std::array<std::uint8_t, kSlotCount>, kMaxSpecies> symbolOf{};
   int distinct = 0;
   for (int i = 0; i < n; ++i) {
@@ -22,14 +34,36 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
       int d = 0;
       while (d < distinct && *symbols[d] != record.ElementSymbol[k]) ++d;
       if (d == distinct) symbols[distinct++] = &record.ElementSymbol[k];
-      where[d] = static_cast<std::uint16_t>(where[d] | (1u << i));
+      where[d] = static_cast<TSpeciesMask>(where[d] | BitOf(i));
       symbolOf[i][k] = static_cast<std::uint8_t>(d);
     }
   }
   for (int i = 0; i < n; ++i) {
     TSpeciesRecord& record = table[i];
     for (int k = 0; k < SlotsInUse(record); ++k) {
-      if ((where[symbolOf[i][k]] & ~(1u << i)) != 0) record.ElementShared[k] = 1;
+      if ((where[symbolOf[i][k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
+    }
+  }
+}
+
+}  // namespace
+
+void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
+  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
+  // The species each element occurs in, by atomic number.
+  std::array<TSpeciesMask, kElementCount + 1> where{};
+  for (int i = 0; i < n; ++i) {
+    const TSpeciesRecord& record = table[i];
+    for (int k = 0; k < SlotsInUse(record); ++k) {
+      const int z = record.ElementNumber[k];
+      if (z == 0) return MarkSharedByText(table, n);
+      where[z] = static_cast<TSpeciesMask>(where[z] | BitOf(i));
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    TSpeciesRecord& record = table[i];
+    for (int k = 0; k < SlotsInUse(record); ++k) {
+      if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
     }
   }
 }
@@ -67,20 +101,19 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
     }
   }
 
-  // The matrix has room for the charge and eleven elements: number the
-  // distinct symbols as first met, and reject each species that brings in a
-  // twelfth or later one.
+  // The matrix has room for the charge and eleven elements: count the
+  // distinct elements as first met, and reject each species that brings in a
+  // twelfth or later one. Every species here is accepted, so every slot in
+  // use holds an element of the table.
   if (!failed) {
-    std::array<const std::string*, kMaxSpecies * kSlotCount> seen{};
+    std::bitset<kElementCount + 1> seen;
     int distinct = 0;
     for (int i = 0; i < n; ++i) {
       for (int k = 0; k < SlotsInUse(table[i]); ++k) {
-        const std::string& symbol = table[i].ElementSymbol[k];
-        bool known = false;
-        for (int d = 0; d < distinct && !known; ++d) known = *seen[d] == symbol;
-        if (known) continue;
-        seen[distinct++] = &symbol;
-        if (distinct > kMaxSetElements) {
+        const int z = table[i].ElementNumber[k];
+        if (seen.test(static_cast<std::size_t>(z))) continue;
+        seen.set(static_cast<std::size_t>(z));
+        if (++distinct > kMaxSetElements) {
           table[i].ErrorCode = kCodeTooManySetElements;
           failed = true;
         }
