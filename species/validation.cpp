@@ -70,12 +70,19 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
 
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
                                TSpeciesTable& table) {
-  const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, static_cast<int>(texts.size())));
+  return ValidateSpeciesSet(texts, texts, speciesCount, table);
+}
+
+TSetVerdict ValidateSpeciesSet(std::span<const std::string> plain,
+                               std::span<const std::string> shown, int speciesCount,
+                               TSpeciesTable& table) {
+  const int given = static_cast<int>(std::min(plain.size(), shown.size()));
+  const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, given));
   bool failed = false;
 
   TParseBuffer buffer;
   for (int i = 0; i < n; ++i) {
-    buffer.Assign(texts[i]);
+    buffer.Assign(plain[i]);
     ParseSpecies(buffer, table[i]);
     if (table[i].ErrorCode != kCodeAccepted) failed = true;
   }
@@ -83,7 +90,7 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
   // Only the later box of an equal pair is marked; code 4 stays.
   for (int i = 0; i < n; ++i) {
     for (int k = i + 1; k < n; ++k) {
-      if (texts[i] != texts[k]) continue;
+      if (plain[i] != plain[k]) continue;
       failed = true;
       if (table[k].ErrorCode != kCodeNoElements) table[k].ErrorCode = kCodeDuplicate;
     }
@@ -144,7 +151,7 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
 
   TSetVerdict verdict;
   for (int i = 0; i < n; ++i) {
-    table[i].SpeciesText = texts[i];
+    table[i].SpeciesText = shown[i];
     verdict.Codes[i] = table[i].ErrorCode;
   }
   verdict.Accepted = !failed;

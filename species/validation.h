@@ -27,4 +27,10 @@ struct TSetVerdict {
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
                                TSpeciesTable& table);
 
+// The same for texts as typed: plain holds what the parser reads (and what
+// duplicates are found on), shown what the records keep as SpeciesText.
+TSetVerdict ValidateSpeciesSet(std::span<const std::string> plain,
+                               std::span<const std::string> shown, int speciesCount,
+                               TSpeciesTable& table);
+
 }  // namespace molvane
