@@ -13,11 +13,6 @@ namespace molvane {
 
 namespace {
 
-// Codes ParseSpecies can give on its own; 6, 7, 8 and 18 belong to the set.
-bool IsParserCode(int code) {
-  return (code >= 0 && code <= 5) || (code >= 9 && code <= kCodeQuantityTooLarge);
-}
-
 // A box text as C would write it, so any byte shows in a report.
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
