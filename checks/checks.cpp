@@ -7,6 +7,7 @@
 
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/typed_forms.h"
 #include "species/validation.h"
 
 namespace molvane {
@@ -385,15 +386,18 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   if (result.Accepted != allZero) return where + "verdict and codes disagree";
   if (again.Accepted != result.Accepted) return where + "verdict depends on an earlier set";
 
-  // The box codes recomputed from each species parsed on its own.
+  // The box codes recomputed from each species' plain reading parsed on its
+  // own.
   TSpeciesTable alone;
+  std::vector<std::string> plain;
   for (int i = 0; i < n; ++i) {
+    plain.push_back(PlainReading(texts[i]));
     TParseBuffer buffer;
-    buffer.Assign(texts[i]);
+    buffer.Assign(plain.back());
     ParseSpecies(buffer, alone[i]);
   }
   bool shouldPass = false;
-  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, texts, shouldPass);
+  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, plain, shouldPass);
   for (int i = 0; i < n; ++i) {
     if (result.Boxes[i].Code != boxCodes[i]) {
       return where + "species " + std::to_string(i + 1) + " has code " +
