@@ -282,9 +282,7 @@ std::string CheckSolutionSet(const TSpeciesTable& table, int speciesCount,
     std::vector<CheckInteger> c(speciesCount);
     CheckInteger divisor = 0;
     for (int j = 0; j < speciesCount; ++j) {
-      const Fraction& cell = solutions.Coefficients.At(e, j + 1);
-      if (cell.Denominator != 1) return name + ": a coefficient is not an integer";
-      c[j] = cell.Numerator;
+      c[j] = solutions.Coefficient(e, j + 1);
       divisor = boost::multiprecision::gcd(divisor, Magnitude(c[j]));
     }
     if (divisor == 0) return name + ": every coefficient is 0";
@@ -307,7 +305,7 @@ std::vector<TEquationText> ExpectedEquationTexts(const SolutionSet& solutions,
   for (int e = 1; e <= count; ++e) {
     TEquationText equation;
     for (std::size_t j = 0; j < texts.size(); ++j) {
-      const CheckInteger& c = solutions.Coefficients.At(e, static_cast<int>(j) + 1).Numerator;
+      const CheckInteger c = solutions.Coefficient(e, static_cast<int>(j) + 1);
       if (c == 0) continue;
       std::string& side = c < 0 ? equation.Left : equation.Right;
       if (!side.empty()) side += "+ ";
@@ -431,7 +429,7 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   bool same = repeated.Count == solutions.Count;
   for (int e = 1; same && e <= solutions.Count; ++e) {
     for (int j = 1; same && j <= n; ++j) {
-      same = repeated.Coefficients.At(e, j).Numerator == solutions.Coefficients.At(e, j).Numerator;
+      same = repeated.Coefficient(e, j) == solutions.Coefficient(e, j);
     }
   }
   if (!same) return where + "a second engine run gave other equations";
