@@ -7,16 +7,12 @@
 
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/typed_forms.h"
 #include "species/validation.h"
 
 namespace molvane {
 
 namespace {
-
-// Codes ParseSpecies can give on its own; 6, 7, 8 and 18 belong to the set.
-bool IsParserCode(int code) {
-  return (code >= 0 && code <= 5) || (code >= 9 && code <= kCodeQuantityTooLarge);
-}
 
 // A box text as C would write it, so any byte shows in a report.
 std::string Quoted(std::string_view text) {
@@ -388,15 +384,18 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   if (result.Accepted != allZero) return where + "verdict and codes disagree";
   if (again.Accepted != result.Accepted) return where + "verdict depends on an earlier set";
 
-  // The box codes recomputed from each species parsed on its own.
+  // The box codes recomputed from each species' plain reading parsed on its
+  // own.
   TSpeciesTable alone;
+  std::vector<std::string> plain;
   for (int i = 0; i < n; ++i) {
+    plain.push_back(PlainReading(texts[i]));
     TParseBuffer buffer;
-    buffer.Assign(texts[i]);
+    buffer.Assign(plain.back());
     ParseSpecies(buffer, alone[i]);
   }
   bool shouldPass = false;
-  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, texts, shouldPass);
+  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, plain, shouldPass);
   for (int i = 0; i < n; ++i) {
     if (result.Boxes[i].Code != boxCodes[i]) {
       return where + "species " + std::to_string(i + 1) + " has code " +
