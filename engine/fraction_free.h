@@ -27,9 +27,10 @@ namespace molvane::detail {
 
 inline constexpr int kCountRows = 1 + kMaxSetElements;
 
-// Integers skip the products of zero cells; machine words compute them.
+// Wides and Integers skip the products of zero cells; Words compute them,
+// since a branch on the data costs more than a 64-bit product.
 template <class Int>
-inline constexpr bool kSkipsZeros = std::is_same_v<Int, Integer>;
+inline constexpr bool kSkipsZeros = !std::is_same_v<Int, Word>;
 
 template <class Int>
 struct Echelon {
