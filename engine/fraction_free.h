@@ -91,7 +91,6 @@ void EliminateForward(Echelon<Int>& echelon) {
       const bool leads = !IsZero(row[c]);
       if (!leads && !scaled) continue;  // p·x / d is x
       for (int j = c + 1; j < n; ++j) {
-        // Machine words compute zeros too: cheaper than a branch on data.
         if constexpr (kSkipsZeros<Int>) {
           if (IsZero(row[j]) && (!leads || IsZero(pivotRow[j]))) continue;
         }
