@@ -119,9 +119,10 @@ json SetJson(const TBalanceResult& result, int line, TMedium medium,
   for (int e = 1; e <= static_cast<int>(result.Equations.size()); ++e) {
     json left = json::array(), right = json::array();
     for (int j = 1; j <= result.SpeciesCount; ++j) {
-      const Integer& c = result.Solutions.Coefficients.At(e, j).Numerator;
-      if (c.is_zero()) continue;
-      (c.sign() < 0 ? left : right)
+      const int sign = result.Solutions.Sign(e, j);
+      if (sign == 0) continue;
+      const Integer c = result.Solutions.Coefficient(e, j);
+      (sign < 0 ? left : right)
           .push_back(json::array({CoefficientJson(c), result.Species[j - 1].SpeciesText}));
     }
     object["equations"].push_back({{"left", std::move(left)}, {"right", std::move(right)}});
