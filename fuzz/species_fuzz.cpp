@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/checks.h"
+#include "checks/checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > static_cast<std::size_t>(molvane::kMaxBoxLength)) return -1;
-  static molvane::TRoadChecker checker;
+  static molvane::TInputChecker checker;
   const std::string failure =
       checker.CheckSpeciesText(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!failure.empty()) {

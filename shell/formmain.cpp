@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <new>
 
+#include "shell/page_names.h"
 #include "shell/page_texts.h"
 #include "shell/pictures.h"
 #include "shell/quitform.h"
@@ -34,7 +35,10 @@ void SetBold(QWidget* widget) {
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormMain>()) {
+TFormMain::TFormMain(QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::TFormMain>()),
+      lastResult_(std::make_unique<TBalanceResult>()) {
   ui_->setupUi(this);
   setFixedSize(490, 331);
   setWindowIcon(ProgramIcon());
@@ -332,7 +336,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- navigation
 
 void TFormMain::NextToIntroClick() {
-  ShowPage(QStringLiteral("Setup"));
+  ShowPage(kPageSetup);
   if (SpeciesTableReady == 0) {
     // Without memory for it the error is reported and the next Begin tries again.
     try {
@@ -345,11 +349,11 @@ void TFormMain::NextToIntroClick() {
 }
 
 void TFormMain::AboutBtnClick() {
-  ShowPage(QStringLiteral("About"));
+  ShowPage(kPageAbout);
 }
 
 void TFormMain::AboutReturnBtnClick() {
-  ShowPage(QStringLiteral("Title"));
+  ShowPage(kPageTitle);
 }
 
 void TFormMain::TitleQuitButtonClick() {
@@ -357,18 +361,18 @@ void TFormMain::TitleQuitButtonClick() {
 }
 
 void TFormMain::SetupRulesBtnClick() {
-  ShowPage(QStringLiteral("Intro"));
-  ReturnPageName = QStringLiteral("Setup");
+  ShowPage(kPageRules);
+  ReturnPageName = kPageSetup;
 }
 
 void TFormMain::CompInRulesBtnClick() {
-  ShowPage(QStringLiteral("Intro"));
-  ReturnPageName = QStringLiteral("CompIn");
+  ShowPage(kPageRules);
+  ReturnPageName = kPageCompIn;
 }
 
 void TFormMain::AnalysisRulesBtnClick() {
-  ShowPage(QStringLiteral("Intro"));
-  ReturnPageName = QStringLiteral("CompAnalysis");
+  ShowPage(kPageRules);
+  ReturnPageName = kPageAnalysis;
 }
 
 void TFormMain::ReturnBtnClick() {
@@ -376,34 +380,34 @@ void TFormMain::ReturnBtnClick() {
 }
 
 void TFormMain::BackToIntroClick() {
-  ShowPage(QStringLiteral("Title"));
+  ShowPage(kPageTitle);
 }
 
 void TFormMain::BackToSetupClick() {
-  ShowPage(QStringLiteral("Setup"));
+  ShowPage(kPageSetup);
 }
 
 void TFormMain::BackToCompInClick() {
   ResetCompoundBoxes();
-  ShowPage(QStringLiteral("Compin"));
+  ShowPage(kPageCompIn);
 }
 
 void TFormMain::ReviewBtnClick() {
   ui_->BackToCompIn->hide();
   ui_->RunMatrix->setText(QStringLiteral("Re&turn"));
-  ShowPage(QStringLiteral("CompAnalysis"));
+  ShowPage(kPageAnalysis);
 }
 
 void TFormMain::NextToResult2Click() {
-  ShowPage(QStringLiteral("Result2"));
+  ShowPage(kPageResult2);
 }
 
 void TFormMain::BackToResultClick() {
-  ShowPage(QStringLiteral("Result"));
+  ShowPage(kPageResult);
 }
 
 void TFormMain::RestartBtnClick() {
-  ShowPage(QStringLiteral("Setup"));
+  ShowPage(kPageSetup);
   for (QLineEdit* box : boxes_) box->clear();
   // Runs NeutralButtonClick when Neutral was not ticked.
   ui_->NeutralButton->setChecked(true);

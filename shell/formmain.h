@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "results/balance_texts.h"
 #include "species/species_record.h"
 
 class QLabel;
@@ -112,7 +113,7 @@ class TFormMain : public QWidget {
   bool HandleDialogKey(QKeyEvent* event);
   const TPageKeys* CurrentPageKeys() const;
   int BoxNumber(const QObject* object) const;  // 1..10, or 0 for no formula box
-  void ApplySolutionChoice(int lowestCount, const QString& first, const QString& second);
+  void ApplySolutionChoice(TMedium medium);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
 
@@ -130,6 +131,9 @@ class TFormMain : public QWidget {
   std::int16_t SpeciesTableReady = 0;
   QString ReturnPageName;
   std::unique_ptr<TSpeciesTable> SpeciesTable;
+  // What the last Next on the species entry page found.
+  std::unique_ptr<TBalanceResult> lastResult_;
+  TMedium medium_ = TMedium::Neutral;
 };
 
 }  // namespace molvane

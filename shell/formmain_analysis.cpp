@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "results/analysis_grid.h"
+#include "results/balance_texts.h"
 #include "shell/formmain.h"
 #include "ui_formmain.h"
 
@@ -35,12 +35,7 @@ void TFormMain::SetUpAnalysisGrid() {
 }
 
 void TFormMain::SetupGridData() {
-  std::array<std::string, kMaxSpecies> texts;
-  for (int box = 1; box <= kMaxSpecies; ++box) {
-    texts[box - 1] = boxes_[box - 1]->text().toStdString();
-  }
-  TGridData cells;
-  BuildGridCells(cells, texts, *SpeciesTable, SpeciesCount);
+  const TGridData& cells = lastResult_->Grid;
 
   QTableWidget* grid = ui_->ResultGrid;
   grid->clearSelection();

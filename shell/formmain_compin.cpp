@@ -4,10 +4,12 @@
 #include <QTableWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "results/analysis_grid.h"
+#include "results/balance_texts.h"
 #include "shell/formmain.h"
-#include "species/validation.h"
+#include "shell/page_names.h"
 #include "ui_formmain.h"
 
 namespace molvane {
@@ -67,18 +69,21 @@ void TFormMain::ParseCompoundsClick() {
   if (!SpeciesTable) return;  // only when creating it failed
   ui_->ResultGrid->setRowCount(101 - kGridFixedRows);
 
-  std::array<std::string, kMaxSpecies> texts;
-  for (int box = 1; box <= kMaxSpecies; ++box) {
-    texts[box - 1] = boxes_[box - 1]->text().toStdString();
+  // The solvent's boxes hold the medium's own species; the rest are typed.
+  const int first = static_cast<int>(MediumSpecies(medium_).size()) + 1;
+  std::vector<std::string> typed;
+  for (int box = first; box <= SpeciesCount; ++box) {
+    typed.push_back(boxes_[box - 1]->text().toStdString());
   }
-  const TSetVerdict verdict = ValidateSpeciesSet(texts, SpeciesCount, *SpeciesTable);
+  BalanceTexts({medium_, typed, true}, *lastResult_);
+  *SpeciesTable = lastResult_->Species;
 
-  if (verdict.Accepted) {
+  if (lastResult_->Accepted) {
     SetupGridData();
   } else {
     ResetCompoundBoxes();
     for (int species = 1; species <= SpeciesCount; ++species) {
-      if ((*SpeciesTable)[species - 1].ErrorCode != 0) SetupCompoundErrorMsg(species);
+      if (lastResult_->Boxes[species - 1].Code != 0) SetupCompoundErrorMsg(species);
     }
     return;
   }
@@ -86,14 +91,14 @@ void TFormMain::ParseCompoundsClick() {
   if (ui_->ShowResults->isChecked()) {
     ui_->BackToCompIn->show();
     ui_->RunMatrix->setText(QStringLiteral("&Next"));
-    ShowPage(QStringLiteral("CompAnalysis"));
+    ShowPage(kPageAnalysis);
   } else {
     ui_->RunMatrix->click();
   }
 }
 
 void TFormMain::SetupCompoundErrorMsg(int species) {
-  const std::string_view message = SpeciesErrorMessage((*SpeciesTable)[species - 1].ErrorCode);
+  const std::string_view message = lastResult_->Boxes[species - 1].Message;
   MarkBox(species, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "engine/solutions.h"
-#include "results/equation_text.h"
+#include "results/balance_texts.h"
 #include "results/text.h"
 #include "shell/formmain.h"
+#include "shell/page_names.h"
 #include "ui_formmain.h"
 
 namespace molvane {
@@ -16,18 +16,17 @@ namespace molvane {
 void TFormMain::RunMatrixClick() {
   ui_->ResultError->hide();
   if (!SpeciesTable) return;  // only when creating it failed
-  const SolutionSet solutions = BalanceSpecies(*SpeciesTable, SpeciesCount);
-  ResetLHS_RHS(solutions.Count);
-  const std::vector<TEquationText> equations =
-      WriteEquations(solutions, *SpeciesTable, SpeciesCount);
+  const int count = lastResult_->Solutions.Count;
+  ResetLHS_RHS(count);
+  const std::vector<TEquationText>& equations = lastResult_->Equations;
   // Each box holds its whole side, however long.
   const int written = std::min<int>(static_cast<int>(equations.size()), kEquationSlots);
   for (int slot = 1; slot <= written; ++slot) {
     leftSides_[slot - 1]->setPlainText(QString::fromStdString(equations[slot - 1].Left));
     rightSides_[slot - 1]->setPlainText(QString::fromStdString(equations[slot - 1].Right));
   }
-  SetupResultOutput(solutions.Count);
-  ShowPage(QStringLiteral("Result"));
+  SetupResultOutput(count);
+  ShowPage(kPageResult);
 }
 
 void TFormMain::ResetLHS_RHS(int count) {
@@ -52,8 +51,8 @@ void TFormMain::SetupResultOutput(int count) {
     ui_->ResultNumber->setText(QStringLiteral("0"));
     ui_->Result2Number->setText(QStringLiteral("0"));
     ui_->ResultError->show();
-    ui_->ResultError->setText(
-        QStringLiteral("No balanced equation exists for the given set of compounds."));
+    ui_->ResultError->setText(QString::fromUtf8(kNoEquationMessage.data(),
+                                                static_cast<qsizetype>(kNoEquationMessage.size())));
   }
   const bool secondPage = count >= 6;
   ui_->NextToResult2->setVisible(secondPage);

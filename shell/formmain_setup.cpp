@@ -3,32 +3,39 @@
 #include <QLineEdit>
 
 #include "shell/formmain.h"
+#include "shell/page_names.h"
 #include "shell/speciesspin.h"
 #include "ui_formmain.h"
 
 namespace molvane {
 
 void TFormMain::NeutralButtonClick() {
-  ApplySolutionChoice(kMinSpecies, QString(), QString());
+  ApplySolutionChoice(TMedium::Neutral);
 }
 
 void TFormMain::AcidicButtonClick() {
-  ApplySolutionChoice(kMinSpecies + 1, QStringLiteral("H+"), QStringLiteral("H2O"));
+  ApplySolutionChoice(TMedium::Acidic);
 }
 
 void TFormMain::BasicButtonClick() {
-  ApplySolutionChoice(kMinSpecies + 1, QStringLiteral("OH-"), QStringLiteral("H2O"));
+  ApplySolutionChoice(TMedium::Basic);
 }
 
-// The solvent species fill the first two boxes, and the count may not drop
-// below the boxes they need plus one.
-void TFormMain::ApplySolutionChoice(int lowestCount, const QString& first, const QString& second) {
+// The solvent species fill the first two boxes (a neutral solution empties
+// them), and the count may not drop below the boxes they need plus one.
+void TFormMain::ApplySolutionChoice(TMedium medium) {
+  medium_ = medium;
+  const std::span<const std::string_view> solvent = MediumSpecies(medium);
+  const int lowestCount = solvent.empty() ? kMinSpecies : kMinSpecies + 1;
   TSpeciesSpin* spin = ui_->TotalSpeciesSpin;
   spin->setMinimum(lowestCount);
   if (spin->ReadValue() > kMaxSpecies) spin->setValue(kMaxSpecies);
   if (spin->ReadValue() < lowestCount) spin->setValue(lowestCount);
-  boxes_[0]->setText(first);
-  boxes_[1]->setText(second);
+  for (int box = 1; box <= 2; ++box) {
+    const std::size_t index = static_cast<std::size_t>(box - 1);
+    const std::string_view text = index < solvent.size() ? solvent[index] : std::string_view();
+    boxes_[box - 1]->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
 }
 
 void TFormMain::EnterCompoundsClick() {
@@ -46,7 +53,7 @@ void TFormMain::EnterCompoundsClick() {
 
   ResetCompoundBoxes();
   SetupCompoundEntry();
-  ShowPage(QStringLiteral("CompIn"));
+  ShowPage(kPageCompIn);
 }
 
 }  // namespace molvane

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/checks.h"
+#include "checks/checks.h"
 
 namespace molvane {
 namespace {
@@ -38,7 +38,7 @@ std::vector<std::string> AllTexts(const std::string& alphabet, int maxLength) {
 constexpr int kReportedFailures = 10;
 
 TEST(ExhaustiveTest, EveryTextUpToThreeCharactersParsesCleanly) {
-  TRoadChecker checker;
+  TInputChecker checker;
   int failures = 0;
   for (const std::string& text : AllTexts(FullAlphabet(), 3)) {
     const std::string failure = checker.CheckSpeciesText(text);
@@ -55,7 +55,7 @@ TEST(ExhaustiveTest, EveryTextUpToThreeCharactersParsesCleanly) {
 // an attachment.
 TEST(ExhaustiveTest, EveryPairOverASmallAlphabetRunsTheWholeRoad) {
   const std::vector<std::string> texts = AllTexts("HOs20+(.", 3);
-  TRoadChecker checker;
+  TInputChecker checker;
   int failures = 0;
   for (const std::string& first : texts) {
     for (const std::string& second : texts) {
@@ -75,7 +75,7 @@ TEST(ExhaustiveTest, EveryTextWithACommonPartnerRunsTheWholeRoad) {
   const std::vector<std::string> partners{"H",   "H2O", "O2",   "C",  "CO2", "N2", "Na+",
                                           "Cl-", "S2-", "Fe+3", "Cu", "OH-", "B",  "Y",
                                           "I2",  "K",   "P4",   "W",  "U",   "V"};
-  TRoadChecker checker;
+  TInputChecker checker;
   int failures = 0;
   std::size_t turn = 0;
   for (const std::string& text : AllTexts(FullAlphabet(), 3)) {

@@ -1,4 +1,4 @@
-#include "fuzz/checks.h"
+#include "checks/checks.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +7,7 @@
 
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/typed_forms.h"
 #include "species/validation.h"
 
 namespace molvane {
@@ -281,9 +282,7 @@ std::string CheckSolutionSet(const TSpeciesTable& table, int speciesCount,
     std::vector<CheckInteger> c(speciesCount);
     CheckInteger divisor = 0;
     for (int j = 0; j < speciesCount; ++j) {
-      const Fraction& cell = solutions.Coefficients.At(e, j + 1);
-      if (cell.Denominator != 1) return name + ": a coefficient is not an integer";
-      c[j] = cell.Numerator;
+      c[j] = solutions.Coefficient(e, j + 1);
       divisor = boost::multiprecision::gcd(divisor, Magnitude(c[j]));
     }
     if (divisor == 0) return name + ": every coefficient is 0";
@@ -306,7 +305,7 @@ std::vector<TEquationText> ExpectedEquationTexts(const SolutionSet& solutions,
   for (int e = 1; e <= count; ++e) {
     TEquationText equation;
     for (std::size_t j = 0; j < texts.size(); ++j) {
-      const CheckInteger& c = solutions.Coefficients.At(e, static_cast<int>(j) + 1).Numerator;
+      const CheckInteger c = solutions.Coefficient(e, static_cast<int>(j) + 1);
       if (c == 0) continue;
       std::string& side = c < 0 ? equation.Left : equation.Right;
       if (!side.empty()) side += "+ ";
@@ -319,7 +318,7 @@ std::vector<TEquationText> ExpectedEquationTexts(const SolutionSet& solutions,
   return out;
 }
 
-std::string TRoadChecker::CheckSpeciesText(std::string_view text) {
+std::string TInputChecker::CheckSpeciesText(std::string_view text) {
   text = text.substr(0, std::min<std::size_t>(text.size(), kMaxBoxLength));
   TParseBuffer buffer;
   buffer.Assign(text);
@@ -347,81 +346,98 @@ std::string TRoadChecker::CheckSpeciesText(std::string_view text) {
   return "";
 }
 
-std::string TRoadChecker::CheckSpeciesSet(std::span<const std::string> given) {
+std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   const int n = static_cast<int>(given.size());
   if (n < kMinSpecies || n > kMaxSpecies) return "a set of " + std::to_string(n) + " texts";
   std::vector<std::string> texts;
   for (const std::string& text : given) texts.push_back(text.substr(0, kMaxBoxLength));
   const std::string where = QuotedSet(texts) + ": ";
 
-  TSpeciesTable table;
-  const TSetVerdict verdict = ValidateSpeciesSet(texts, n, table);
-  const TSetVerdict again = ValidateSpeciesSet(texts, n, reusedTable_);
+  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
+  BalanceTexts({TMedium::Neutral, texts, false}, reusedResult_);
+  const TBalanceResult& again = reusedResult_;
+  if (result.SpeciesCount != n) return where + "the result has " + std::to_string(n) + " boxes";
+  const TSpeciesTable& table = result.Species;
   bool allZero = true;
   for (int i = 0; i < n; ++i) {
     const std::string species = "species " + std::to_string(i + 1) + " ";
-    const int code = verdict.Codes[i];
+    const TBoxVerdict& box = result.Boxes[i];
+    const int code = box.Code;
     if (code < 0 || code > kHighestCode) return where + species + "code " + std::to_string(code);
     if (table[i].ErrorCode != code) return where + species + "record and verdict differ";
-    if (again.Codes[i] != code) return where + species + "code depends on an earlier set";
-    if (table[i].SpeciesText != texts[i]) return where + species + "text was not kept";
+    if (box.Message != SpeciesErrorMessage(box.Code)) return where + species + "wrong message";
+    if (again.Boxes[i].Code != code) return where + species + "code depends on an earlier set";
+    if (table[i].SpeciesText != texts[i] || box.Text != texts[i]) {
+      return where + species + "text was not kept";
+    }
     if (code == 0) {
       // A species without a fault of its own keeps its invariants, whatever
       // the others did.
       if (std::string failure =
-              CheckAcceptedRecord(table[i], verdict.Accepted ? 1 : std::optional<int>{});
+              CheckAcceptedRecord(table[i], result.Accepted ? 1 : std::optional<int>{});
           !failure.empty()) {
         return where + species + failure;
       }
     }
     allZero = allZero && code == 0;
   }
-  if (verdict.Accepted != allZero) return where + "verdict and codes disagree";
-  if (again.Accepted != verdict.Accepted) return where + "verdict depends on an earlier set";
+  if (result.Accepted != allZero) return where + "verdict and codes disagree";
+  if (again.Accepted != result.Accepted) return where + "verdict depends on an earlier set";
 
-  // The box codes recomputed from each species parsed on its own.
+  // The box codes recomputed from each species' plain reading parsed on its
+  // own.
   TSpeciesTable alone;
+  std::vector<std::string> plain;
   for (int i = 0; i < n; ++i) {
+    plain.push_back(PlainReading(texts[i]));
     TParseBuffer buffer;
-    buffer.Assign(texts[i]);
+    buffer.Assign(plain.back());
     ParseSpecies(buffer, alone[i]);
   }
   bool shouldPass = false;
-  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, texts, shouldPass);
+  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, plain, shouldPass);
   for (int i = 0; i < n; ++i) {
-    if (verdict.Codes[i] != boxCodes[i]) {
+    if (result.Boxes[i].Code != boxCodes[i]) {
       return where + "species " + std::to_string(i + 1) + " has code " +
-             std::to_string(verdict.Codes[i]) + ", the set rules give " +
+             std::to_string(result.Boxes[i].Code) + ", the set rules give " +
              std::to_string(boxCodes[i]);
     }
   }
-  if (shouldPass != verdict.Accepted) {
+  if (shouldPass != result.Accepted) {
     return where + (shouldPass ? "rejected a valid set" : "accepted an invalid set");
   }
   ++counts_.Sets;
-  if (!verdict.Accepted) return "";
+  if (!result.Accepted) {
+    if (!result.Equations.empty() || !result.NoEquation.empty()) {
+      return where + "a rejected set has results";
+    }
+    return "";
+  }
   ++counts_.AcceptedSets;
 
   for (int i = 0; i < n; ++i) {
-    if (const std::string diff = CompareRecords(table[i], reusedTable_[i], true); !diff.empty()) {
+    if (const std::string diff = CompareRecords(table[i], again.Species[i], true); !diff.empty()) {
       return where + "species " + std::to_string(i + 1) + " " + diff + " depends on an earlier set";
     }
   }
-  const SolutionSet solutions = BalanceSpecies(table, n);
+  const SolutionSet& solutions = result.Solutions;
   if (const std::string failure = CheckSolutionSet(table, n, solutions); !failure.empty()) {
     return where + failure;
   }
   counts_.Equations += solutions.Count;
-  const SolutionSet repeated = BalanceSpecies(reusedTable_, n);
+  const SolutionSet& repeated = again.Solutions;
   bool same = repeated.Count == solutions.Count;
   for (int e = 1; same && e <= solutions.Count; ++e) {
     for (int j = 1; same && j <= n; ++j) {
-      same = repeated.Coefficients.At(e, j).Numerator == solutions.Coefficients.At(e, j).Numerator;
+      same = repeated.Coefficient(e, j) == solutions.Coefficient(e, j);
     }
   }
   if (!same) return where + "a second engine run gave other equations";
+  if ((solutions.Count == 0) != (result.NoEquation == kNoEquationMessage)) {
+    return where + "the no-equation message does not match the count";
+  }
 
-  const std::vector<TEquationText> written = WriteEquations(solutions, table, n);
+  const std::vector<TEquationText>& written = result.Equations;
   const std::vector<TEquationText> expected = ExpectedEquationTexts(solutions, texts);
   if (written.size() != expected.size()) {
     return where + std::to_string(written.size()) + " equation texts for " +

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/checks.h"
+#include "checks/checks.h"
+#include "checks/fuzz_input.h"
 
 namespace molvane {
 namespace {
@@ -23,31 +24,19 @@ std::vector<std::string> Seeds(const char* target) {
   return seeds;
 }
 
-// One box text per line, as the set fuzzer reads its input.
-std::vector<std::string> Lines(const std::string& seed) {
-  std::vector<std::string> lines(1);
-  for (const char c : seed) {
-    if (c == '\n') {
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
-  }
-  return lines;
-}
-
 TEST(CorpusTest, EverySpeciesSeedPassesTheChecks) {
-  TRoadChecker checker;
+  TInputChecker checker;
   for (const std::string& seed : Seeds("species")) EXPECT_EQ(checker.CheckSpeciesText(seed), "");
   EXPECT_GT(checker.Counts().AcceptedTexts, 100);
 }
 
 TEST(CorpusTest, EverySetSeedPassesTheChecks) {
-  TRoadChecker checker;
+  TInputChecker checker;
   for (const std::string& seed : Seeds("set")) {
-    const std::vector<std::string> texts = Lines(seed);
-    for (const std::string& text : texts) EXPECT_EQ(checker.CheckSpeciesText(text), "");
-    EXPECT_EQ(checker.CheckSpeciesSet(texts), "");
+    const auto texts = SetTextsFromInput(seed);
+    if (!texts) continue;  // the fuzz target skips it too
+    for (const std::string& text : *texts) EXPECT_EQ(checker.CheckSpeciesText(text), "");
+    EXPECT_EQ(checker.CheckSpeciesSet(*texts), "");
   }
   EXPECT_GT(checker.Counts().AcceptedSets, 400);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/solutions.h"
+#include "results/balance_texts.h"
 #include "results/equation_text.h"
 #include "species/species_record.h"
 
@@ -41,9 +42,9 @@ int IntegerRank(IntegerMatrix rows);
 // matrix is all zero (no species has a pivot).
 int ExpectedEquationCount(const IntegerMatrix& rows, int speciesCount);
 
-// Every equation 1..Count balances each element and the charge, has integer,
-// coprime, not all zero coefficients, and the equations are independent and
-// as many as ExpectedEquationCount.
+// Every equation 1..Count balances each element and the charge, has coprime,
+// not all zero coefficients, and the equations are independent and as many
+// as ExpectedEquationCount.
 std::string CheckSolutionSet(const TSpeciesTable& table, int speciesCount,
                              const SolutionSet& solutions);
 
@@ -52,11 +53,9 @@ std::string CheckSolutionSet(const TSpeciesTable& table, int speciesCount,
 std::vector<TEquationText> ExpectedEquationTexts(const SolutionSet& solutions,
                                                  std::span<const std::string> texts);
 
-// Runs species texts and whole sets the way the window does. It keeps one
-// record and one table between calls, as the program keeps its species
-// table, so that a result depending on what an earlier parse left shows up
-// as a difference from a fresh record.
-struct TRoadCounts {
+// What the checks have run through, so a test can tell a sample that
+// reached the engine from one that was all rejected.
+struct TCheckCounts {
   long Texts = 0;
   long AcceptedTexts = 0;
   long Sets = 0;
@@ -64,21 +63,23 @@ struct TRoadCounts {
   long Equations = 0;
 };
 
-class TRoadChecker {
+// Runs species texts and whole sets the way the window does. It keeps one
+// record and one result between calls, as the program keeps its species
+// table, so that a result depending on what an earlier run left shows up as
+// a difference from a fresh one.
+class TInputChecker {
  public:
   // Parses one box text (the box keeps at most 60 characters).
   std::string CheckSpeciesText(std::string_view text);
-  // Runs 2..10 box texts through validation, the engine and the equation
-  // text.
+  // Runs 2..10 box texts through BalanceTexts and checks every part of its
+  // result.
   std::string CheckSpeciesSet(std::span<const std::string> texts);
-  // What the checks have run through, so a test can tell a sample that
-  // reached the engine from one that was all rejected.
-  const TRoadCounts& Counts() const { return counts_; }
+  const TCheckCounts& Counts() const { return counts_; }
 
  private:
-  TRoadCounts counts_;
+  TCheckCounts counts_;
   TSpeciesRecord reusedRecord_;
-  TSpeciesTable reusedTable_;
+  TBalanceResult reusedResult_;
 };
 
 }  // namespace molvane

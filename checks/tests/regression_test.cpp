@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/checks.h"
+#include "checks/checks.h"
 
 namespace molvane {
 namespace {
@@ -41,7 +41,7 @@ const std::vector<RegressionCase>& Cases() {
         "5H2O",
         "CuSO4", "H2O"}},
       {"twelve distinct elements", {"HLiBeBCN", "OFNaMgAlSi", "HLiBeOFNa", "BCNMgAlSi"}},
-      {"more free species than the old count saw", {"C2H4", "C3H6", "CH2", "C4H8"}},
+      {"three equations among multiples of CH2", {"C2H4", "C3H6", "CH2", "C4H8"}},
       {"every species has a pivot", {"NaCl", "Na2O", "Cl2O"}},
       {"no pivot at all", {"H0", "H00"}},
       {"pivot in the last column", {"N2", "NO2", "N2O", "Fe+2", "Fe+3"}},
@@ -60,7 +60,7 @@ const std::vector<RegressionCase>& Cases() {
 class RegressionTest : public testing::TestWithParam<RegressionCase> {};
 
 TEST_P(RegressionTest, PassesEveryCheck) {
-  TRoadChecker checker;
+  TInputChecker checker;
   for (const std::string& text : GetParam().texts) EXPECT_EQ(checker.CheckSpeciesText(text), "");
   EXPECT_EQ(checker.CheckSpeciesSet(GetParam().texts), "");
 }
