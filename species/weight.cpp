@@ -141,6 +141,23 @@ TWeight TWeight::FromInteger(std::int64_t value) {
   return weight;
 }
 
+namespace {
+
+// The sum of a and b, a with the larger exponent, b's exponent given: on a
+// word type that holds a's magnitude shifted by the gap plus b's.
+template <typename Word>
+TParts AddShifted(std::int64_t a, std::int64_t b, int gap, int exponent) {
+  const Word larger = Word{Magnitude(a)} << gap;
+  const Word smaller = Magnitude(b);
+  const bool aNegative = a < 0;
+  const bool bNegative = b < 0;
+  if (aNegative == bNegative) return RoundMagnitude(aNegative, larger + smaller, exponent);
+  if (larger >= smaller) return RoundMagnitude(aNegative, larger - smaller, exponent);
+  return RoundMagnitude(bNegative, smaller - larger, exponent);
+}
+
+}  // namespace
+
 TWeight operator+(TWeight a, TWeight b) {
   if (a.significand_ == 0) return b;
   if (b.significand_ == 0) return a;
@@ -150,18 +167,12 @@ TWeight operator+(TWeight a, TWeight b) {
   // Past this gap b is far below half a unit of a's last place, also when a
   // is a power of two and b is subtracted.
   if (gap > 64) return a;
-  const Wide larger = Wide{Magnitude(a.significand_)} << gap;
-  const Wide smaller = Magnitude(b.significand_);
-  const bool aNegative = a.significand_ < 0;
-  const bool bNegative = b.significand_ < 0;
-  TParts parts;
-  if (aNegative == bNegative) {
-    parts = Round(aNegative, larger + smaller, b.exponent_);
-  } else if (larger >= smaller) {
-    parts = Round(aNegative, larger - smaller, b.exponent_);
-  } else {
-    parts = Round(bNegative, smaller - larger, b.exponent_);
-  }
+  // Up to this gap the sum stays below 2^64.
+  constexpr int kOneWordGap = 63 - kBits;
+  const TParts parts =
+      gap <= kOneWordGap
+          ? AddShifted<std::uint64_t>(a.significand_, b.significand_, gap, b.exponent_)
+          : AddShifted<Wide>(a.significand_, b.significand_, gap, b.exponent_);
   TWeight sum;
   sum.significand_ = parts.Significand;
   sum.exponent_ = parts.Exponent;
