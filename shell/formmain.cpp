@@ -33,7 +33,6 @@ constexpr int kDesignEquationMargin = 2;
 constexpr int kDesignGridRowHeight = 18;
 constexpr int kDesignGridNarrowestColumn = 10;
 constexpr std::array<int, kGridColumns> kDesignGridColumnWidths = {122, 50, 71, 60, 61, 91};
-constexpr QSize kDesignTitlePicture(140, 225);
 constexpr int kProgramTitleExtraPoints = 8;
 constexpr int kPageTitleExtraPoints = 3;
 constexpr double kPointsPerInch = 72.0;
@@ -235,7 +234,8 @@ void TFormMain::PlaceScaledParts(const TFontScaling& scaling) {
   for (QPushButton* button : ui_->NotebookMain->findChildren<QPushButton*>()) {
     button->setIconSize({iconPixels, iconPixels});
   }
-  const QSize picture = scaling.Scaled(kDesignTitlePicture);
+  // The picture fills its place, which the scaling has just set.
+  const QSize picture = ui_->TitleImage->size();
   ui_->TitleImage->setPixmap(
       MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
 

@@ -27,20 +27,18 @@ class TGlyphEngine : public QIconEngine {
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
-    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
+    QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+    picture.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, picture);
   }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return scaledPixmap(size, mode, state, 1.0);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/,
-                       qreal scale) override {
-    const int side = std::min(size.width(), size.height());
-    const int pixels = std::max(1, qRound(side * scale));
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  // `size` is in device pixels; QIcon sets the pixel ratio of what it hands on.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels / kGlyphGrid, pixels / kGlyphGrid);
+    painter.scale(side / kGlyphGrid, side / kGlyphGrid);
     draw_(painter);
     painter.end();
     QPixmap picture = QPixmap::fromImage(image);
@@ -50,7 +48,6 @@ class TGlyphEngine : public QIconEngine {
       option.palette = QApplication::palette();
       picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
     }
-    picture.setDevicePixelRatio(scale);
     return picture;
   }
   QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
