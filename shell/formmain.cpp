@@ -209,6 +209,9 @@ void TFormMain::SetUpAnalysisGrid() {
 
 // What a screen reader says for each control that the design gives no text.
 void TFormMain::NameControls() {
+  // The count's text field takes the focus for its spin box.
+  ui_->TotalSpeciesSpin->findChild<QLineEdit*>()->setAccessibleName(
+      ui_->TotalSpeciesSpin->accessibleName());
   for (int box = 1; box <= kMaxSpecies; ++box) {
     boxes_[box - 1]->setAccessibleName(QStringLiteral("Species %1").arg(box));
   }
