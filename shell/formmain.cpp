@@ -13,13 +13,13 @@
 #include <new>
 
 #include "results/analysis_grid.h"
-#include "shell/focus_style.h"
 #include "shell/font_scaling.h"
 #include "shell/page_names.h"
 #include "shell/page_texts.h"
 #include "shell/pictures.h"
 #include "shell/quitform.h"
 #include "shell/readable_colours.h"
+#include "shell/window_style.h"
 #include "ui_formmain.h"
 
 namespace molvane {
@@ -99,7 +99,7 @@ TFormMain::TFormMain(QWidget* parent)
   for (QLabel* sign : plusSigns_) SetBold(sign);
   for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
   for (int sign = 2; sign <= kMaxSpecies - 1; ++sign) plusSigns_[sign - 1]->hide();
-  ShowFocusAlways(this);
+  UseWindowStyle(this);
   ApplyColours();
   scaling_ = new TFontScaling(this, kDesignWindowSize,
                               [this](const TFontScaling& scaling) { PlaceScaledParts(scaling); });

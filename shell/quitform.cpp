@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "shell/focus_style.h"
 #include "shell/font_scaling.h"
 #include "shell/pictures.h"
+#include "shell/window_style.h"
 #include "ui_quitform.h"
 
 namespace molvane {
@@ -37,7 +37,7 @@ TQuitForm::TQuitForm(QWidget* parent)
   ui_->ExitYesBtn->setAutoDefault(true);
   ui_->ExitNoBtn->setAutoDefault(true);
   ui_->ExitNoBtn->setDefault(true);
-  ShowFocusAlways(this);
+  UseWindowStyle(this);
   new TFontScaling(this, kDesignSize, [this](const TFontScaling& scaling) {
     const int icon = scaling.Scaled(kDesignIconPixels);
     ui_->ExitYesBtn->setIconSize({icon, icon});

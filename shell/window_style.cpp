@@ -1,4 +1,4 @@
-#include "shell/focus_style.h"
+#include "shell/window_style.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -8,14 +8,35 @@
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+
+#include "shell/font_scaling.h"
 
 namespace molvane {
 namespace {
 
-// The application's own style with the focus drawn whenever a control has it.
-class TFocusStyle : public QProxyStyle {
+// The application's own style with the focus drawn whenever a control has
+// it, and parts sized to the control's font.
+class TWindowStyle : public QProxyStyle {
  public:
-  TFocusStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  TWindowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_ScrollBarExtent: {
+        const QFont font = widget != nullptr ? widget->font() : QApplication::font();
+        return static_cast<int>(std::lround(size * FontScaleFactor(font)));
+      }
+      default:
+        return size;
+    }
+  }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
@@ -66,11 +87,11 @@ class TFocusStyle : public QProxyStyle {
   }
 };
 
-QStyle* FocusStyle() {
+QStyle* WindowStyle() {
   // One for the whole program, gone with the application.
   static QPointer<QStyle> style;
   if (style.isNull()) {
-    style = new TFocusStyle();
+    style = new TWindowStyle();
     style->setParent(qApp);
   }
   return style;
@@ -78,8 +99,8 @@ QStyle* FocusStyle() {
 
 }  // namespace
 
-void ShowFocusAlways(QWidget* window) {
-  QStyle* style = FocusStyle();
+void UseWindowStyle(QWidget* window) {
+  QStyle* style = WindowStyle();
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (!control->isWindow()) control->setStyle(style);
   }
