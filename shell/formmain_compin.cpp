@@ -27,8 +27,8 @@ void TFormMain::SetupCompoundEntry() {
 }
 
 // Marked: pure red with the reason as tool tip, and its text in a shade that
-// reads well on the red. Normal: the platform's own
-// colour (no palette of the box's own) and no tool tip.
+// reads well on the red. Normal: the platform's own colour (no palette of the
+// box's own) and no tool tip.
 void TFormMain::MarkBox(int box, const QString& message) {
   QPalette red;
   red.setColor(QPalette::Base, QColor(255, 0, 0));
