@@ -7,16 +7,12 @@
 
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/typed_forms.h"
 #include "species/validation.h"
 
 namespace molvane {
 
 namespace {
-
-// Codes ParseSpecies can give on its own; 6, 7, 8 and 18 belong to the set.
-bool IsParserCode(int code) {
-  return (code >= 0 && code <= 5) || (code >= 9 && code <= kCodeQuantityTooLarge);
-}
 
 // A box text as C would write it, so any byte shows in a report.
 std::string Quoted(std::string_view text) {
@@ -286,9 +282,7 @@ std::string CheckSolutionSet(const TSpeciesTable& table, int speciesCount,
     std::vector<CheckInteger> c(speciesCount);
     CheckInteger divisor = 0;
     for (int j = 0; j < speciesCount; ++j) {
-      const Fraction& cell = solutions.Coefficients.At(e, j + 1);
-      if (cell.Denominator != 1) return name + ": a coefficient is not an integer";
-      c[j] = cell.Numerator;
+      c[j] = solutions.Coefficient(e, j + 1);
       divisor = boost::multiprecision::gcd(divisor, Magnitude(c[j]));
     }
     if (divisor == 0) return name + ": every coefficient is 0";
@@ -311,7 +305,7 @@ std::vector<TEquationText> ExpectedEquationTexts(const SolutionSet& solutions,
   for (int e = 1; e <= count; ++e) {
     TEquationText equation;
     for (std::size_t j = 0; j < texts.size(); ++j) {
-      const CheckInteger& c = solutions.Coefficients.At(e, static_cast<int>(j) + 1).Numerator;
+      const CheckInteger c = solutions.Coefficient(e, static_cast<int>(j) + 1);
       if (c == 0) continue;
       std::string& side = c < 0 ? equation.Left : equation.Right;
       if (!side.empty()) side += "+ ";
@@ -390,15 +384,18 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   if (result.Accepted != allZero) return where + "verdict and codes disagree";
   if (again.Accepted != result.Accepted) return where + "verdict depends on an earlier set";
 
-  // The box codes recomputed from each species parsed on its own.
+  // The box codes recomputed from each species' plain reading parsed on its
+  // own.
   TSpeciesTable alone;
+  std::vector<std::string> plain;
   for (int i = 0; i < n; ++i) {
+    plain.push_back(PlainReading(texts[i]));
     TParseBuffer buffer;
-    buffer.Assign(texts[i]);
+    buffer.Assign(plain.back());
     ParseSpecies(buffer, alone[i]);
   }
   bool shouldPass = false;
-  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, texts, shouldPass);
+  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, plain, shouldPass);
   for (int i = 0; i < n; ++i) {
     if (result.Boxes[i].Code != boxCodes[i]) {
       return where + "species " + std::to_string(i + 1) + " has code " +
@@ -432,7 +429,7 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   bool same = repeated.Count == solutions.Count;
   for (int e = 1; same && e <= solutions.Count; ++e) {
     for (int j = 1; same && j <= n; ++j) {
-      same = repeated.Coefficients.At(e, j).Numerator == solutions.Coefficients.At(e, j).Numerator;
+      same = repeated.Coefficient(e, j) == solutions.Coefficient(e, j);
     }
   }
   if (!same) return where + "a second engine run gave other equations";

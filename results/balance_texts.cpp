@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "species/typed_forms.h"
 #include "species/validation.h"
 
 namespace molvane {
@@ -35,13 +36,17 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   }
   result.SpeciesCount = n;
 
-  const TSetVerdict verdict = ValidateSpeciesSet(texts, n, result.Species);
+  // Read as plain notation, shown (table, grid, equations) as typed.
+  std::array<std::string, kMaxSpecies> plain;
+  for (int i = 0; i < n; ++i) plain[i] = PlainReading(texts[i]);
+  const TSetVerdict verdict = ValidateSpeciesSet(plain, texts, n, result.Species);
   result.Accepted = verdict.Accepted;
   for (int i = 0; i < kMaxSpecies; ++i) {
     TBoxVerdict& box = result.Boxes[i];
     box.Text = texts[i];
     box.Code = i < n ? verdict.Codes[i] : std::int16_t{0};
     box.Message = SpeciesErrorMessage(box.Code);
+    box.Note = i < n ? NumberThenSignNote(texts[i]) : std::string();
   }
   result.Equations.clear();
   result.NoEquation = {};
