@@ -135,9 +135,7 @@ void BackSubstitute(CompositionMatrix& matrix, int row, int column, int componen
     for (int k = r - 1; k >= 1; --k) {
       Fraction& above = matrix.At(k, s);
       if (IsZero(above.Numerator)) continue;
-      const Fraction factor = std::move(above);
-      above.Numerator = 0;
-      above.Denominator = 1;
+      const Fraction factor = std::exchange(above, Fraction{});
       for (int t = s + 1; t <= n; ++t) {
         Fraction& cell = matrix.At(k, t);
         const Fraction& below = matrix.At(r, t);

@@ -22,6 +22,7 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
+class TFontScaling;
 class TQuitForm;
 
 // The main window: one notebook of eight pages, walked like a wizard from
@@ -42,6 +43,8 @@ class TFormMain : public QWidget {
   QString ActivePageName() const;
 
   TQuitForm* QuitWindow() const { return quitForm_; }
+  // The scale of every design position and size to the window's font.
+  const TFontScaling& Scaling() const;
 
   // Program-wide state, read only from outside.
   std::int16_t GetSpeciesCount() const { return SpeciesCount; }
@@ -97,6 +100,7 @@ class TFormMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct TPageKeys {
@@ -109,6 +113,9 @@ class TFormMain : public QWidget {
   void SetUpButtons();
   void SetUpFixedPages();
   void SetUpAnalysisGrid();
+  void NameControls();
+  void PlaceScaledParts(const TFontScaling& scaling);
+  void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
   const TPageKeys* CurrentPageKeys() const;
@@ -119,6 +126,7 @@ class TFormMain : public QWidget {
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
+  TFontScaling* scaling_ = nullptr;  // owned by the window
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
   static constexpr int kEquationSlots = 9;  // five on "Result", four on "Result2"

@@ -230,10 +230,7 @@ void TScan::Run() {
     if (p > length || taken_.test(static_cast<std::size_t>(p))) continue;
     const int c = At(p);
     if (c < ' ') continue;  // control characters are passed over
-    if (c > '~') {
-      SetCode(
-          kCodeInvalidCharacter);  // also a pasted "·" or any other byte of a multi-byte character
-    } else if (IsCapital(c)) {
+    if (IsCapital(c)) {
       Capital(c);
     } else if (c >= 'a' && c <= 'z') {
       Lowercase(p, c);
@@ -250,7 +247,9 @@ void TScan::Run() {
     } else if (IsOpener(c)) {
       Opener(p, c);
     } else {
-      SetCode(kCodeInvalidCharacter);  // the remaining 22 punctuation characters
+      // The remaining 22 punctuation characters, and every byte above 126
+      // (a pasted "·" or any other byte of a multi-byte character).
+      SetCode(kCodeInvalidCharacter);
     }
   }
 
