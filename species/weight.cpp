@@ -206,6 +206,19 @@ TWeight operator*(TWeight a, TWeight b) {
   return result;
 }
 
+TWeight TWeight::Times(std::int64_t count) const {
+  // Within this bound the exact product stays below 2^63 and one word holds it.
+  constexpr std::uint64_t kOneWordCount = std::uint64_t{1} << (63 - kBits);
+  const std::uint64_t magnitude = Magnitude(count);
+  if (magnitude >= kOneWordCount) return *this * FromInteger(count);
+  const TParts parts = RoundMagnitude((significand_ < 0) != (count < 0),
+                                      Magnitude(significand_) * magnitude, exponent_);
+  TWeight result;
+  result.significand_ = parts.Significand;
+  result.exponent_ = parts.Exponent;
+  return result;
+}
+
 std::int64_t TWeight::Truncate() const {
   if (significand_ == 0) return 0;
   const std::uint64_t magnitude = Magnitude(significand_);
