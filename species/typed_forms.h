@@ -25,6 +25,9 @@ namespace molvane {
 // still refuses it.
 std::string PlainReading(std::string_view typed);
 
+// Whether PlainReading(typed) is typed itself, found without building it.
+bool ReadsAsTyped(std::string_view typed);
+
 // The species of a whole equation, left side then right side, as typed:
 // the sides meet at one "=", "->", "→", "⇌" or "<=>", terms are separated by
 // a "+" with white space on both sides, and a whole number followed by white

@@ -70,11 +70,15 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
 
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
                                TSpeciesTable& table) {
-  return ValidateSpeciesSet(texts, texts, speciesCount, table);
+  std::array<std::string_view, kMaxSpecies> views;
+  const std::size_t given = std::min<std::size_t>(texts.size(), kMaxSpecies);
+  std::copy_n(texts.begin(), given, views.begin());
+  const std::span<const std::string_view> read(views.data(), given);
+  return ValidateSpeciesSet(read, read, speciesCount, table);
 }
 
-TSetVerdict ValidateSpeciesSet(std::span<const std::string> plain,
-                               std::span<const std::string> shown, int speciesCount,
+TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
+                               std::span<const std::string_view> shown, int speciesCount,
                                TSpeciesTable& table) {
   const int given = static_cast<int>(std::min(plain.size(), shown.size()));
   const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, given));

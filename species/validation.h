@@ -29,8 +29,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
 
 // The same for texts as typed: plain holds what the parser reads (and what
 // duplicates are found on), shown what the records keep as SpeciesText.
-TSetVerdict ValidateSpeciesSet(std::span<const std::string> plain,
-                               std::span<const std::string> shown, int speciesCount,
+TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
+                               std::span<const std::string_view> shown, int speciesCount,
                                TSpeciesTable& table);
 
 }  // namespace molvane
