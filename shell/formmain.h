@@ -22,6 +22,7 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
+class TEntryHelp;
 class TQuitForm;
 
 // The main window: one notebook of eight pages, walked like a wizard from
@@ -92,6 +93,10 @@ class TFormMain : public QWidget {
   void NextToResult2Click();
   void BackToResultClick();
   void RestartBtnClick();
+  // Ctrl+C on a result page: the selection of the focused equation box, or
+  // else every equation shown, one per line.
+  void CopyKeyPress();
+  void CopyAllEquationsClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,9 +121,12 @@ class TFormMain : public QWidget {
   void ApplySolutionChoice(TMedium medium);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
+  void SetUpBoxHelp();
+  void SetUpEquationCopy();
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
+  TEntryHelp* entryHelp_ = nullptr;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
   static constexpr int kEquationSlots = 9;  // five on "Result", four on "Result2"

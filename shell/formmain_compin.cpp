@@ -8,6 +8,7 @@
 
 #include "results/analysis_grid.h"
 #include "results/balance_texts.h"
+#include "shell/entry_help.h"
 #include "shell/formmain.h"
 #include "shell/page_names.h"
 #include "ui_formmain.h"
@@ -25,6 +26,10 @@ void TFormMain::SetupCompoundEntry() {
   }
 }
 
+void TFormMain::SetUpBoxHelp() {
+  entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
+}
+
 // Marked: pure red with the reason as tool tip. Normal: the platform's own
 // colour (no palette of the box's own) and no tool tip.
 void TFormMain::MarkBox(int box, const QString& message) {
@@ -32,6 +37,7 @@ void TFormMain::MarkBox(int box, const QString& message) {
   red.setColor(QPalette::Base, QColor(255, 0, 0));
   boxes_[box - 1]->setPalette(red);
   boxes_[box - 1]->setToolTip(message);
+  entryHelp_->SetReason(box, message);
 }
 
 void TFormMain::UnmarkBox(int box) {
@@ -41,6 +47,7 @@ void TFormMain::UnmarkBox(int box) {
 
 void TFormMain::ResetCompoundBoxes() {
   for (int box = 1; box <= kMaxSpecies; ++box) UnmarkBox(box);
+  entryHelp_->Clear();
 }
 
 void TFormMain::ResetComp(int box) {
