@@ -78,6 +78,8 @@ class TFormMain : public QWidget {
   void ResetComp(int box);
   // A character typed into a formula box; 13 is Enter.
   void NextEditBox(int character);
+  // Text pasted into formula box 1..10.
+  void PasteIntoBox(int box, const QString& text);
   void ParseCompoundsClick();
   void SetupCompoundErrorMsg(int species);
 

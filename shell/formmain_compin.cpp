@@ -8,6 +8,7 @@
 
 #include "results/analysis_grid.h"
 #include "results/balance_texts.h"
+#include "shell/box_paste.h"
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
 #include "shell/page_names.h"
@@ -28,6 +29,30 @@ void TFormMain::SetupCompoundEntry() {
 
 void TFormMain::SetUpBoxHelp() {
   entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
+  auto* paste = new TBoxPasteFilter(
+      [this](QLineEdit* box, const QString& text) { PasteIntoBox(BoxNumber(box), text); }, this);
+  for (QLineEdit* box : boxes_) box->installEventFilter(paste);
+}
+
+// A paste goes in as typing would, but whole or not at all: a box that would
+// hold more than it takes is left as it was, and the help line says why.
+void TFormMain::PasteIntoBox(int box, const QString& text) {
+  QLineEdit* edit = boxes_[box - 1];
+  QString after = edit->text();
+  if (edit->hasSelectedText()) {
+    after.replace(edit->selectionStart(), edit->selectionLength(), text);
+  } else {
+    after.insert(edit->cursorPosition(), text);
+  }
+  if (after.size() > edit->maxLength()) {
+    entryHelp_->Say(QStringLiteral("Box %1 holds at most %2 characters; nothing was pasted.")
+                        .arg(box)
+                        .arg(kMaxBoxLength));
+    return;
+  }
+  // The box's text changes, so its mark goes, as with a typed character.
+  if (!edit->toolTip().isEmpty()) UnmarkBox(box);
+  edit->insert(text);
 }
 
 // Marked: pure red with the reason as tool tip. Normal: the platform's own
