@@ -7,16 +7,12 @@
 
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/typed_forms.h"
 #include "species/validation.h"
 
 namespace molvane {
 
 namespace {
-
-// Codes ParseSpecies can give on its own; 6, 7, 8 and 18 belong to the set.
-bool IsParserCode(int code) {
-  return (code >= 0 && code <= 5) || (code >= 9 && code <= kCodeQuantityTooLarge);
-}
 
 // A box text as C would write it, so any byte shows in a report.
 std::string Quoted(std::string_view text) {
@@ -56,7 +52,8 @@ int FindElement(const ElementTable& elements, const std::string& symbol) {
 
 std::string CheckRecordWith(const ElementTable& elements, const TSpeciesRecord& record,
                             std::optional<int> shared) {
-  if (record.ErrorCode != 0) return "code " + std::to_string(record.ErrorCode) + ", not 0";
+  if (record.ErrorCode != kCodeAccepted)
+    return "code " + std::to_string(record.ErrorCode) + ", not 0";
   const int count = record.ElementCount;
   if (count < 1 || count > kMaxElements) return "element count " + std::to_string(count);
   if (record.Charge < -kMaxCharge || record.Charge > kMaxCharge) {
@@ -153,13 +150,13 @@ std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
   bool failed = false;
   for (int i = 0; i < n; ++i) {
     codes[i] = alone[i].ErrorCode;
-    failed = failed || codes[i] != 0;
+    failed = failed || codes[i] != kCodeAccepted;
   }
   for (int k = 0; k < n; ++k) {
     for (int i = 0; i < k; ++i) {
       if (texts[i] != texts[k]) continue;
       failed = true;
-      if (codes[k] != 4) codes[k] = kCodeDuplicate;
+      if (codes[k] != kCodeNoElements) codes[k] = kCodeDuplicate;
     }
   }
   const auto has = [&](int i, const std::string& symbol) {
@@ -215,7 +212,7 @@ std::string CheckDoubled(std::string_view text, const TSpeciesRecord& single) {
   for (int k = 0; k < single.ElementCount; ++k) {
     tooLarge = tooLarge || 2 * single.ElementQuantity[k] > kMaxQuantity;
   }
-  const int code = tooLarge ? kCodeQuantityTooLarge : 0;
+  const int code = tooLarge ? kCodeQuantityTooLarge : kCodeAccepted;
   if (doubled.ErrorCode != code) {
     return "in brackets times 2 it gives code " + std::to_string(doubled.ErrorCode);
   }
@@ -286,9 +283,7 @@ std::string CheckSolutionSet(const TSpeciesTable& table, int speciesCount,
     std::vector<CheckInteger> c(speciesCount);
     CheckInteger divisor = 0;
     for (int j = 0; j < speciesCount; ++j) {
-      const Fraction& cell = solutions.Coefficients.At(e, j + 1);
-      if (cell.Denominator != 1) return name + ": a coefficient is not an integer";
-      c[j] = cell.Numerator;
+      c[j] = solutions.Coefficient(e, j + 1);
       divisor = boost::multiprecision::gcd(divisor, Magnitude(c[j]));
     }
     if (divisor == 0) return name + ": every coefficient is 0";
@@ -311,7 +306,7 @@ std::vector<TEquationText> ExpectedEquationTexts(const SolutionSet& solutions,
   for (int e = 1; e <= count; ++e) {
     TEquationText equation;
     for (std::size_t j = 0; j < texts.size(); ++j) {
-      const CheckInteger& c = solutions.Coefficients.At(e, static_cast<int>(j) + 1).Numerator;
+      const CheckInteger c = solutions.Coefficient(e, static_cast<int>(j) + 1);
       if (c == 0) continue;
       std::string& side = c < 0 ? equation.Left : equation.Right;
       if (!side.empty()) side += "+ ";
@@ -335,7 +330,7 @@ std::string TInputChecker::CheckSpeciesText(std::string_view text) {
   if (!IsParserCode(fresh.ErrorCode)) {
     return where + "the parser gave code " + std::to_string(fresh.ErrorCode);
   }
-  const bool accepted = fresh.ErrorCode == 0;
+  const bool accepted = fresh.ErrorCode == kCodeAccepted;
   ++counts_.Texts;
   counts_.AcceptedTexts += accepted ? 1 : 0;
   if (const std::string diff = CompareRecords(fresh, reusedRecord_, accepted); !diff.empty()) {
@@ -369,14 +364,15 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
     const std::string species = "species " + std::to_string(i + 1) + " ";
     const TBoxVerdict& box = result.Boxes[i];
     const int code = box.Code;
-    if (code < 0 || code > kHighestCode) return where + species + "code " + std::to_string(code);
+    if (code < kCodeAccepted || code > kHighestCode)
+      return where + species + "code " + std::to_string(code);
     if (table[i].ErrorCode != code) return where + species + "record and verdict differ";
     if (box.Message != SpeciesErrorMessage(box.Code)) return where + species + "wrong message";
     if (again.Boxes[i].Code != code) return where + species + "code depends on an earlier set";
     if (table[i].SpeciesText != texts[i] || box.Text != texts[i]) {
       return where + species + "text was not kept";
     }
-    if (code == 0) {
+    if (code == kCodeAccepted) {
       // A species without a fault of its own keeps its invariants, whatever
       // the others did.
       if (std::string failure =
@@ -385,20 +381,23 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
         return where + species + failure;
       }
     }
-    allZero = allZero && code == 0;
+    allZero = allZero && code == kCodeAccepted;
   }
   if (result.Accepted != allZero) return where + "verdict and codes disagree";
   if (again.Accepted != result.Accepted) return where + "verdict depends on an earlier set";
 
-  // The box codes recomputed from each species parsed on its own.
+  // The box codes recomputed from each species' plain reading parsed on its
+  // own.
   TSpeciesTable alone;
+  std::vector<std::string> plain;
   for (int i = 0; i < n; ++i) {
+    plain.push_back(PlainReading(texts[i]));
     TParseBuffer buffer;
-    buffer.Assign(texts[i]);
+    buffer.Assign(plain.back());
     ParseSpecies(buffer, alone[i]);
   }
   bool shouldPass = false;
-  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, texts, shouldPass);
+  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, plain, shouldPass);
   for (int i = 0; i < n; ++i) {
     if (result.Boxes[i].Code != boxCodes[i]) {
       return where + "species " + std::to_string(i + 1) + " has code " +
@@ -432,7 +431,7 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   bool same = repeated.Count == solutions.Count;
   for (int e = 1; same && e <= solutions.Count; ++e) {
     for (int j = 1; same && j <= n; ++j) {
-      same = repeated.Coefficients.At(e, j).Numerator == solutions.Coefficients.At(e, j).Numerator;
+      same = repeated.Coefficient(e, j) == solutions.Coefficient(e, j);
     }
   }
   if (!same) return where + "a second engine run gave other equations";

@@ -42,9 +42,9 @@ int IntegerRank(IntegerMatrix rows);
 // matrix is all zero (no species has a pivot).
 int ExpectedEquationCount(const IntegerMatrix& rows, int speciesCount);
 
-// Every equation 1..Count balances each element and the charge, has integer,
-// coprime, not all zero coefficients, and the equations are independent and
-// as many as ExpectedEquationCount.
+// Every equation 1..Count balances each element and the charge, has coprime,
+// not all zero coefficients, and the equations are independent and as many
+// as ExpectedEquationCount.
 std::string CheckSolutionSet(const TSpeciesTable& table, int speciesCount,
                              const SolutionSet& solutions);
 

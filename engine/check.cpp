@@ -19,10 +19,9 @@ bool SolutionsHold(const TSpeciesTable& table, int speciesCount, const SolutionS
     Integer divisor = 0;
     Integer charge = 0;
     for (int j = 1; j <= speciesCount; ++j) {
-      const Fraction& c = solutions.Coefficients.At(equation, j);
-      if (c.Denominator != 1) return false;
-      divisor = gcd(divisor, c.Numerator);
-      charge += c.Numerator * table[j - 1].Charge;
+      const Integer c = solutions.Coefficient(equation, j);
+      divisor = gcd(divisor, c);
+      charge += c * table[j - 1].Charge;
     }
     if (divisor != 1 || charge != 0) return false;
     for (const std::string& symbol : symbols) {
@@ -31,7 +30,7 @@ bool SolutionsHold(const TSpeciesTable& table, int speciesCount, const SolutionS
         const TSpeciesRecord& record = table[j - 1];
         for (int e = 0; e < record.ElementCount && e < kSlotCount; ++e)
           if (record.ElementSymbol[e] == symbol)
-            atoms += solutions.Coefficients.At(equation, j).Numerator * record.ElementQuantity[e];
+            atoms += solutions.Coefficient(equation, j) * record.ElementQuantity[e];
       }
       if (atoms != 0) return false;
     }

@@ -1,6 +1,6 @@
 #include "engine/fraction.h"
 
-#include "engine/exact.h"
+#include "engine/fraction_ops.h"
 
 namespace molvane {
 

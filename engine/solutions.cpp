@@ -1,146 +1,155 @@
 #include "engine/solutions.h"
 
-#include <cassert>
+#include <charconv>
 
-#include "engine/exact.h"
+#include "engine/fraction_ops.h"
 
 namespace molvane {
 
+using detail::IsExactlyOne;
+using detail::IsOne;
+using detail::IsZero;
+
 namespace {
 
-using detail::Composition;
-using detail::Word;
-
-int Rows(int count) {
-  return detail::ClampCount(count, kGridSize);
-}
-int Columns(int count) {
-  return detail::ClampCount(count, kGridSize);
-}
-
-std::int32_t Small(Word x) {
-  return static_cast<std::int32_t>(x.Value());
-}
-std::int32_t Small(const Integer& x) {
-  return x.convert_to<std::int32_t>();
-}
-
-void AddProduct(__int128& sum, Word c, std::int32_t q) {
-  sum += static_cast<__int128>(c.Value()) * q;
-}
-void AddProduct(Integer& sum, const Integer& c, std::int32_t q) {
-  sum += c * q;
-}
-template <class Int>
-using Sum = std::conditional_t<std::is_same_v<Int, Word>, __int128, Integer>;
-
-// Matrix × coefficients is zero in every row, and each equation's integers
-// have no common factor.
-template <class Grid>
-bool HoldsT(const Composition& built, const Grid& coefficients, int count) {
-  using Int = decltype(coefficients.At(1, 1).Numerator);
-  for (int e = 1; e <= count; ++e) {
-    Int divisor = 0;
-    for (int j = 1; j <= built.Columns; ++j) {
-      const auto& c = coefficients.At(e, j);
-      if (!detail::IsOne(c.Denominator)) return false;
-      if (detail::IsZero(c.Numerator)) continue;
-      divisor =
-          detail::IsZero(divisor) ? detail::Abs(c.Numerator) : detail::Gcd(divisor, c.Numerator);
-    }
-    if (!detail::IsOne(divisor)) return false;
-    for (int k = 1; k <= built.Rows; ++k) {
-      Sum<Int> sum = 0;
-      for (int j = 1; j <= built.Columns; ++j)
-        AddProduct(sum, coefficients.At(e, j).Numerator, built.Cells[k - 1][j - 1]);
-      if (sum != 0) return false;
-    }
+std::string DecimalText(std::int64_t value, bool magnitude) {
+  char digits[24];
+  char* end;
+  if (magnitude && value < 0) {
+    end = std::to_chars(digits, digits + sizeof digits, 0 - static_cast<std::uint64_t>(value)).ptr;
+  } else {
+    end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   }
-  return true;
-}
-
-// The engine run on one integer type; returns the count of equations.
-// Grids of Integers come cleared; of words, only the cells in use are cleared.
-template <class Grid>
-void ClearBlock(Grid& grid, int rows, int columns) {
-  if constexpr (std::is_same_v<Grid, detail::WordGrid>) grid.ClearBlock(rows, columns);
-}
-
-template <class Grid>
-int RunT(const TSpeciesTable& table, int n, Grid& matrix, Grid& coefficients, Composition& built) {
-  int slots = 0;
-  for (int j = 0; j < n; ++j) slots += detail::ClampCount(table[j].ElementCount, kSlotCount);
-  ClearBlock(matrix, 1 + std::min(slots, kMaxSetElements), n);
-  const int m = detail::BuildMatrixT(matrix, table, n);
-  if (m == 0) return 0;
-  built.Rows = m;
-  built.Columns = n;
-  for (int k = 1; k <= m; ++k)
-    for (int j = 1; j <= n; ++j) built.Cells[k - 1][j - 1] = Small(matrix.At(k, j).Numerator);
-
-  detail::ForwardEliminateT(matrix, 1, 1, m, n);
-  detail::NormalizeRowsT(matrix, m, n);
-  detail::BackSubstituteT(matrix, m, n, m, n);
-  const int count = detail::CountSolutionsT(matrix, m, n);
-  if (count == 0) return 0;
-  ClearBlock(coefficients, count, n);
-  detail::ExtractSolutionsT(matrix, coefficients, count, m, n);
-  detail::ScaleSolutionsT(coefficients, count, n);
-  for (int e = 1; e <= count; ++e)
-    for (int j = 1; j <= n; ++j)
-      if (!detail::IsZero(coefficients.At(e, j).Numerator)) return count;
-  return 0;
+  return std::string(digits, end);
 }
 
 }  // namespace
 
+Integer SolutionSet::Coefficient(int e, int j) const {
+  if (!InRange(e, j)) return 0;
+  if (integers_) return (*integers_)[Index(e, j)];
+  return words_[Index(e, j)];
+}
+
+int SolutionSet::Sign(int e, int j) const {
+  if (!InRange(e, j)) return 0;
+  if (integers_) return (*integers_)[Index(e, j)].sign();
+  const std::int64_t value = words_[Index(e, j)];
+  return (value > 0) - (value < 0);
+}
+
+std::string SolutionSet::CoefficientText(int e, int j) const {
+  if (integers_ && InRange(e, j)) return (*integers_)[Index(e, j)].str();
+  return DecimalText(InRange(e, j) ? words_[Index(e, j)] : 0, false);
+}
+
+std::string SolutionSet::MagnitudeText(int e, int j) const {
+  if (integers_ && InRange(e, j)) return Integer(abs((*integers_)[Index(e, j)])).str();
+  return DecimalText(InRange(e, j) ? words_[Index(e, j)] : 0, true);
+}
+
+void SolutionSet::SetCoefficient(int e, int j, const Integer& value) {
+  if (!InRange(e, j)) return;
+  if (!integers_ && value >= INT64_MIN && value <= INT64_MAX) {
+    words_[Index(e, j)] = value.convert_to<std::int64_t>();
+    return;
+  }
+  if (!integers_) {
+    integers_.emplace();
+    for (std::size_t i = 0; i < words_.size(); ++i) (*integers_)[i] = words_[i];
+  }
+  (*integers_)[Index(e, j)] = value;
+}
+
 int CountZeroRows(const CompositionMatrix& matrix, int componentCount, int speciesCount) {
-  return detail::CountZeroRowsT(matrix, Rows(componentCount), Columns(speciesCount));
+  const int m = MatrixExtent(componentCount), n = MatrixExtent(speciesCount);
+  int zero = 0;
+  for (int r = 1; r <= m; ++r) {
+    int s = 1;
+    while (s <= n && IsZero(matrix.At(r, s).Numerator)) ++s;
+    if (s > n) ++zero;
+  }
+  return zero;
 }
 
 int CountSolutions(const CompositionMatrix& matrix, int componentCount, int speciesCount) {
-  return detail::CountSolutionsT(matrix, Rows(componentCount), Columns(speciesCount));
+  const int m = MatrixExtent(componentCount), n = MatrixExtent(speciesCount);
+  const int pivots = m - CountZeroRows(matrix, m, n);
+  const int count = n - pivots;
+  return (count <= 0 || count >= n) ? 0 : count;
 }
 
-void ExtractSolutions(const CompositionMatrix& matrix, FractionGrid& coefficients, int count,
+void ExtractSolutions(const CompositionMatrix& matrix, FractionMatrix& coefficients, int count,
                       int componentCount, int speciesCount) {
-  detail::ExtractSolutionsT(matrix, coefficients, detail::ClampCount(count, kGridSize),
-                            Rows(componentCount), Columns(speciesCount));
-}
-
-void ScaleSolutions(FractionGrid& coefficients, int count, int speciesCount) {
-  detail::ScaleSolutionsT(coefficients, detail::ClampCount(count, kGridSize),
-                          Columns(speciesCount));
-}
-
-// Runs on 64-bit words while every value fits, otherwise again on Integers.
-// Before returning, every equation is checked against the matrix as built. A
-// failed check is an engine fault: it stops a debug build here, and a release
-// build reports the set as having no equation rather than show a wrong one.
-// (The tests run every result through SolutionsHold as well, in any build.)
-SolutionSet BalanceSpecies(const TSpeciesTable& table, int speciesCount) {
-  SolutionSet result;
-  if (speciesCount < 1 || speciesCount > kMaxSpecies) return result;
-  const int n = speciesCount;
-  Composition built;
-  int count = 0;
-  bool holds = false;
-  try {
-    detail::WordGrid matrix, coefficients;
-    count = RunT(table, n, matrix, coefficients, built);
-    holds = HoldsT(built, coefficients, count);
-    for (int e = 1; e <= count; ++e)
-      for (int j = 1; j <= n; ++j)
-        result.Coefficients.At(e, j).Numerator = coefficients.At(e, j).Numerator.Value();
-  } catch (const detail::WordOverflow&) {
-    CompositionMatrix matrix;
-    result.Coefficients.Clear();
-    count = RunT(table, n, matrix, result.Coefficients, built);
-    holds = HoldsT(built, result.Coefficients, count);
+  count = MatrixExtent(count);
+  const int m = MatrixExtent(componentCount), n = MatrixExtent(speciesCount);
+  // Free-species walk.
+  std::array<int, kMatrixSize> freeSpecies{};
+  int freeCount = 0;
+  {
+    int r = 1, s = 1;
+    bool stopped = false;
+    while (r <= m && !stopped && s <= kMatrixSize) {
+      // Positions past the last species read as empty species.
+      if (s <= n && !IsZero(matrix.At(r, s).Numerator)) {
+        ++r;
+        ++s;
+      } else {
+        freeSpecies[freeCount++] = s;
+        ++s;
+      }
+      if (freeCount >= count) {
+        stopped = true;
+      } else if (r > m) {
+        for (; s <= n && freeCount < kMatrixSize; ++s) freeSpecies[freeCount++] = s;
+      }
+    }
   }
-  assert(holds && "the engine produced an equation that does not balance");
-  result.Count = static_cast<std::int16_t>(holds ? count : 0);
-  return result;
+  Fraction running, product;
+  for (int e = 1; e <= count; ++e) {
+    for (int i = 1; i <= count && i <= freeCount; ++i) {
+      Fraction& parameter = coefficients.At(e, freeSpecies[i - 1]);
+      parameter.Numerator = (i == e) ? 1 : 0;
+      parameter.Denominator = 1;
+    }
+    for (int k = m; k >= 1; --k) {
+      int p = 1;
+      while (p <= n && !IsExactlyOne(matrix.At(k, p))) ++p;
+      if (p >= n) continue;  // a zero row, or a pivot with nothing to its right
+      // Minus the sum of cell × coefficient right of the pivot. A zero cell
+      // leaves the running value (always in lowest terms) as it is.
+      running.Numerator = 0;
+      running.Denominator = 1;
+      for (int t = p + 1; t <= n; ++t) {
+        const Fraction& cell = matrix.At(k, t);
+        const Integer& c = coefficients.At(e, t).Numerator;
+        if (IsZero(cell.Numerator) || IsZero(c)) continue;
+        product.Numerator = c * cell.Numerator;
+        product.Denominator = cell.Denominator;
+        detail::SubtractInPlace(running, product);
+      }
+      coefficients.At(e, p) = running;
+    }
+  }
+}
+
+void ScaleSolutions(FractionMatrix& coefficients, int count, int speciesCount) {
+  count = MatrixExtent(count);
+  const int n = MatrixExtent(speciesCount);
+  Integer l;
+  for (int e = 1; e <= count; ++e) {
+    l = 1;
+    for (int j = 1; j <= n; ++j) {
+      const Integer& d = coefficients.At(e, j).Denominator;
+      if (!IsOne(d)) l = detail::Lcm(l, d);
+    }
+    if (IsOne(l)) continue;
+    for (int j = 1; j <= n; ++j) {
+      Fraction& cell = coefficients.At(e, j);
+      cell.Numerator *= detail::Quotient(l, cell.Denominator);
+      cell.Denominator = 1;
+    }
+  }
 }
 
 }  // namespace molvane

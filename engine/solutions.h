@@ -1,30 +1,66 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/matrix.h"
 #include "species/species_record.h"
 
 namespace molvane {
 
-inline constexpr int kMaxEquations = 9;
+inline constexpr int kMaxEquations = kMaxSpecies - 1;
 
-// The engine's result. Coefficients.At(e, j), for e = 1..Count and
-// j = 1..speciesCount, holds the integer coefficient of species j in equation
-// e over 1: negative on the left-hand side, positive on the right, 0 absent.
-struct SolutionSet {
+// The engine's result: equations 1..Count, each an integer coefficient for
+// every species 1..speciesCount: negative on the left-hand side, positive on
+// the right, 0 absent. Coefficients are held as machine words; only a set
+// whose coefficients pass 64 bits holds them all as Integers.
+class SolutionSet {
+ public:
   std::int16_t Count = 0;
-  FractionGrid Coefficients;
+
+  // Coefficient of species j in equation e, both counted from 1.
+  Integer Coefficient(int e, int j) const;
+  // -1, 0 or 1.
+  int Sign(int e, int j) const;
+  // In decimal, with a leading '-' when negative; MagnitudeText without it.
+  std::string CoefficientText(int e, int j) const;
+  std::string MagnitudeText(int e, int j) const;
+
+  void SetCoefficient(int e, int j, std::int64_t value) {
+    if (!InRange(e, j)) return;
+    if (integers_) {
+      (*integers_)[Index(e, j)] = value;
+    } else {
+      words_[Index(e, j)] = value;
+    }
+  }
+  void SetCoefficient(int e, int j, const Integer& value);
+
+ private:
+  static bool InRange(int e, int j) {
+    return e >= 1 && e <= kMaxEquations && j >= 1 && j <= kMaxSpecies;
+  }
+  static int Index(int e, int j) { return (e - 1) * kMaxSpecies + (j - 1); }
+  std::array<std::int64_t, kMaxEquations * kMaxSpecies> words_{};
+  std::optional<std::array<Integer, kMaxEquations * kMaxSpecies>> integers_;
 };
 
+// The remaining textbook steps on the reduced matrix: how many equations it
+// has, their fractional coefficients with one free species at 1 each, and
+// those scaled to integers.
 int CountZeroRows(const CompositionMatrix& matrix, int componentCount, int speciesCount);
+// One equation per species without a pivot: n − p; none when no species has
+// a pivot (or the matrix is not reduced and the figure makes no sense).
 int CountSolutions(const CompositionMatrix& matrix, int componentCount, int speciesCount);
-void ExtractSolutions(const CompositionMatrix& matrix, FractionGrid& coefficients, int count,
+void ExtractSolutions(const CompositionMatrix& matrix, FractionMatrix& coefficients, int count,
                       int componentCount, int speciesCount);
-void ScaleSolutions(FractionGrid& coefficients, int count, int speciesCount);
+void ScaleSolutions(FractionMatrix& coefficients, int count, int speciesCount);
 
-// The whole engine run over species 1..speciesCount of an accepted set.
-// Every equation it returns balances exactly and has coprime coefficients.
+// The whole engine run over species 1..speciesCount of an accepted set: the
+// same equations as the steps above give, in the same order. Every equation
+// it returns balances exactly and has coprime coefficients.
 SolutionSet BalanceSpecies(const TSpeciesTable& table, int speciesCount);
 
 }  // namespace molvane

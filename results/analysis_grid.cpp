@@ -32,7 +32,7 @@ void BuildGridCells(TGridData& grid, std::span<const std::string> boxTexts,
     first[0] = boxTexts[s];
     first[1] = IntegerText(record.Charge);
     first[2] = FormatWeight(record.MolecularWeight);
-    const int elements = std::clamp<int>(record.ElementCount, 0, kSlotCount);
+    const int elements = SlotsInUse(record);
     for (int m = 0; m < elements && row < kGridRowsAtCreation; ++m, ++row) {
       auto& cells = grid.Cells[row];
       cells[3] = record.ElementSymbol[m];

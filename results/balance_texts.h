@@ -32,19 +32,24 @@ std::span<const std::string_view> MediumSpecies(TMedium medium);
 
 struct TBalanceRequest {
   TMedium Medium = TMedium::Neutral;
-  // The species after the medium's own, one text per formula box. With the
-  // medium's, 2 to 10 species in all; texts past the tenth species are not read.
+  // The species after the medium's own, one text per formula box, as typed:
+  // each is read by its plain reading and shown as it is. With the medium's,
+  // 2 to 10 species in all; texts past the tenth species are not read.
   std::span<const std::string> Texts;
   // Fill the analysis grid's cells too (the window's analysis page and
   // molvane-balance --analysis).
   bool Analysis = false;
 };
 
-// The verdict on one box: its text, its code and, when rejected, the reason.
+// The verdict on one box: its text as typed, its code and, when rejected,
+// the reason.
 struct TBoxVerdict {
   std::string Text;
   std::int16_t Code = 0;
   std::string_view Message;  // empty for an accepted box
+  // What to know about how the text is read, accepted or not (the
+  // number-then-sign note); usually empty.
+  std::string Note;
 };
 
 struct TBalanceResult {

@@ -1,7 +1,6 @@
 #include "results/equation_text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace molvane {
 
@@ -10,19 +9,10 @@ namespace {
 // Appends "+ " when the side already has a term, then the magnitude (left out
 // when 1), the formula and one space. Sides are never cut: a cut side would
 // show an equation that does not balance.
-void AppendTerm(std::string& side, const Integer& coefficient, const std::string& formula) {
+void AppendTerm(std::string& side, const std::string& magnitude, const std::string& formula) {
   if (!side.empty()) side += "+ ";
-  const bool small = coefficient >= -1000000000 && coefficient <= 1000000000;
-  if (small) {
-    long long magnitude = coefficient.convert_to<long long>();
-    if (magnitude < 0) magnitude = -magnitude;
-    if (magnitude != 1) {
-      char digits[24];
-      side.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude).ptr);
-      side += ' ';
-    }
-  } else {
-    side += Integer(abs(coefficient)).str();
+  if (magnitude != "1") {
+    side += magnitude;
     side += ' ';
   }
   side += formula;
@@ -45,9 +35,10 @@ std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TS
   for (int i = 1; i <= count; ++i) {
     TEquationText& equation = equations[static_cast<std::size_t>(i - 1)];
     for (int j = 1; j <= n; ++j) {
-      const Integer& c = solutions.Coefficients.At(i, j).Numerator;
-      if (c.is_zero()) continue;
-      AppendTerm(c.sign() < 0 ? equation.Left : equation.Right, c, table[j - 1].SpeciesText);
+      const int sign = solutions.Sign(i, j);
+      if (sign == 0) continue;
+      AppendTerm(sign < 0 ? equation.Left : equation.Right, solutions.MagnitudeText(i, j),
+                 table[j - 1].SpeciesText);
     }
   }
   return equations;

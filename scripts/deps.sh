@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev libboost-dev libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core
+  nlohmann-json3-dev
+  dpkg-dev file lintian appstream desktop-file-utils groff-base
 )
 
 missing=()

@@ -7,7 +7,7 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target: the argument, else FUZZ_SECONDS, else 60. TARGET is
-# species or set (default both). FUZZ_FLAGS adds libFuzzer options, for a long
+# species, set or batch (default all three). FUZZ_FLAGS adds libFuzzer options, for a long
 # run on several cores for instance FUZZ_FLAGS="-jobs=3 -workers=3".
 # Everything it writes stays under build/fuzz; the corpus copies grow from run
 # to run there, so later runs start from what earlier ones found.
@@ -21,12 +21,12 @@ if [ $# -gt 0 ] && [[ $1 =~ ^[0-9]+$ ]]; then
   shift
 fi
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(species set)
+[ ${#targets[@]} -eq 0 ] && targets=(species set batch)
 for target in "${targets[@]}"; do
   case $target in
-    species | set) ;;
+    species | set | batch) ;;
     *)
-      echo "fuzz.sh: unknown target $target (species or set)" >&2
+      echo "fuzz.sh: unknown target $target (species, set or batch)" >&2
       exit 64
       ;;
   esac
@@ -47,9 +47,11 @@ for target in "${targets[@]}"; do
   artifacts=$work/artifacts/$target
   mkdir -p "$corpus" "$artifacts" "$work/logs/$target"
   cp -r "$root/fuzz/corpus/$target/." "$corpus/"
-  # One box holds 60 characters; a set is up to ten boxes, one per line.
+  # One box holds 60 characters; a set is up to ten boxes, one per line; a
+  # batch file has room for a line over the 4096-byte limit and a few more.
   max_len=60
   [ "$target" = set ] && max_len=610
+  [ "$target" = batch ] && max_len=8192
   echo "== fuzz_$target for $seconds s"
   # libFuzzer writes worker logs into the current folder: keep them in build/.
   if ! (cd "$work/logs/$target" &&

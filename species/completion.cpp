@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "species/element_index.h"
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/species_codes.h"
 
 namespace molvane {
 
 namespace {
 
-// Slots a record really holds: symbols past the twelfth are only counted.
-int SlotsInUse(const TSpeciesRecord& record) {
-  return std::clamp<int>(record.ElementCount, 0, kSlotCount);
+// Symbol and name of a slot freed by merging: one space.
+constexpr std::string_view kFiller = " ";
+
+// Whether two slots hold the same element: by atomic number, or by symbol
+// text for symbols the table does not know.
+bool SameElement(const TSpeciesRecord& record, int a, int b) {
+  const int z = record.ElementNumber[a];
+  if (z != record.ElementNumber[b]) return false;
+  return z != 0 || record.ElementSymbol[a] == record.ElementSymbol[b];
 }
 
 void SwapSlots(TSpeciesRecord& record, int a, int b) {
@@ -36,15 +44,15 @@ void LookupElements(TSpeciesRecord& record) {
     const int z = ElementNumber(record.ElementSymbol[k]);
     if (z == 0) continue;
     record.ElementNumber[k] = static_cast<std::uint8_t>(z);
-    record.ElementName[k].assign(table.Name[z]);
+    record.ElementName[k] = table.Name[z];
     record.ElementWeight[k] = table.AtomicWeight[z];
   }
   // The test is on the weight: a symbol that matched nothing still holds the
   // 0 written when the record was reset.
   for (int k = 0; k < slots; ++k) {
-    if (record.ElementWeight[k].IsZero()) record.ErrorCode = 2;
+    if (record.ElementWeight[k].IsZero()) record.ErrorCode = kCodeUnknownElement;
   }
-  if (record.ElementCount == 0) record.ErrorCode = 4;
+  if (record.ElementCount == 0) record.ErrorCode = kCodeNoElements;
   ReleaseElementTable(table);
 }
 
@@ -53,7 +61,7 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
   int distinct = 0;
   for (int s = 0; s < written; ++s) {
     int first = 0;
-    while (first < distinct && record.ElementSymbol[first] != record.ElementSymbol[s]) ++first;
+    while (first < distinct && !SameElement(record, first, s)) ++first;
     if (first < distinct) {
       // Totals are formed wider and kept within the record's range; anything
       // past kMaxQuantity is rejected below.
@@ -70,8 +78,8 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
   // From the first freed slot up to one past the last symbol written.
   const int fillerEnd = std::min(written + 1, kSlotCount);
   for (int k = distinct; k < fillerEnd; ++k) {
-    record.ElementSymbol[k].assign(" ");
-    record.ElementName[k].assign(" ");
+    record.ElementSymbol[k].assign(kFiller.size(), kFiller.front());
+    record.ElementName[k] = kFiller;
     record.ElementQuantity[k] = 1;
     record.ElementWeight[k] = TWeight();
     record.ElementShared[k] = 0;
@@ -79,7 +87,7 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
   }
   record.ElementCount = static_cast<std::int16_t>(distinct);
   for (int k = 0; k < distinct; ++k) {
-    if (record.ElementQuantity[k] > kMaxQuantity) record.ErrorCode = 17;
+    if (record.ElementQuantity[k] > kMaxQuantity) record.ErrorCode = kCodeQuantityTooLarge;
   }
 }
 
@@ -87,8 +95,12 @@ void ComputeMolecularWeight(TSpeciesRecord& record) {
   TWeight sum;
   const int slots = SlotsInUse(record);
   for (int k = 0; k < slots; ++k) {
-    record.ElementWeight[k] =
-        record.ElementWeight[k] * TWeight::FromInteger(record.ElementQuantity[k]);
+    // Times 1 a weight is itself: weights are held normalised, so the
+    // product's low bits are all zero and rounding gives it back exactly.
+    if (record.ElementQuantity[k] != 1) {
+      record.ElementWeight[k] =
+          record.ElementWeight[k] * TWeight::FromInteger(record.ElementQuantity[k]);
+    }
     sum = sum + record.ElementWeight[k];
   }
   record.MolecularWeight = sum;

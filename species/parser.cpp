@@ -4,6 +4,8 @@
 #include <bitset>
 #include <cstdint>
 
+#include "species/species_codes.h"
+
 namespace molvane {
 
 namespace {
@@ -126,7 +128,7 @@ void TScan::Capital(int c) {
 
 void TScan::Lowercase(int p, int c) {
   if (!IsCapital(At(p - 1))) {
-    SetCode(1);
+    SetCode(kCodeMisplacedLowercase);
     return;
   }
   if (elementCount_ <= kSlotCount) record_.ElementSymbol[elementCount_ - 1] += static_cast<char>(c);
@@ -156,13 +158,13 @@ void TScan::Sign(int p, int c) {
   if (IsDigit(d1) && IsDigit(d2)) {
     charge_ += sign * (10 * (d1 - '0') + (d2 - '0'));
     consumed_ += 2;
-    if (IsDigit(At(p + 3))) SetCode(10);
+    if (IsDigit(At(p + 3))) SetCode(kCodeChargeRange);
   } else if (IsDigit(d1)) {
     charge_ += sign * (d1 - '0');
     consumed_ += 1;
   } else {
     charge_ += sign;
-    if (d1 == (c == '+' ? '-' : '+')) SetCode(9);
+    if (d1 == (c == '+' ? '-' : '+')) SetCode(kCodeChargeDefinition);
   }
 }
 
@@ -173,7 +175,7 @@ void TScan::Attachment(int p) {
   } else {
     solvation_ = 1;
     if (next == '_' || next == '+' || next == '-' || next == TParseBuffer::kNoCharacter) {
-      SetCode(12);
+      SetCode(kCodeAttachmentExpected);
     }
   }
   factorStale_ = true;
@@ -190,11 +192,11 @@ void TScan::Opener(int p, int c) {
   ++balance_;
   const int level = balance_;
   if (searchLevel_ >= kSearchDepth) {  // cannot happen within the buffer's capacity
-    SetCode(3);
+    SetCode(kCodeUnmatchedBrackets);
     return;
   }
   expected_[++searchLevel_] = static_cast<char>(PartnerOf(c));
-  if (At(p + 1) == expected_[searchLevel_]) SetCode(14);
+  if (At(p + 1) == expected_[searchLevel_]) SetCode(kCodeEmptyBrackets);
   const int length = text_.Length();
   for (int r = p + 1; r <= length; ++r) {
     const int here = At(r);
@@ -210,27 +212,25 @@ void TScan::Opener(int p, int c) {
       expected_[++searchLevel_] = static_cast<char>(PartnerOf(here));
     }
   }
-  SetCode(3);
+  SetCode(kCodeUnmatchedBrackets);
 }
 
 void TScan::Run() {
   const int length = text_.Length();
   const int first = At(1);
-  std::int16_t startCode = 0;
+  std::int16_t startCode = kCodeAccepted;
   if (IsDigit(first)) {
-    startCode = 15;
+    startCode = kCodeBeginsWithNumber;
   } else if (first == '+' || first == '-' || first == '.' || first == '_') {
-    startCode = 16;
+    startCode = kCodeBeginsWithSign;
   }
   for (int step = 1; step <= length; ++step) {
     const int p = step + consumed_;
-    if (startCode != 0) SetCode(startCode);
+    if (startCode != kCodeAccepted) SetCode(startCode);
     if (p > length || taken_.test(static_cast<std::size_t>(p))) continue;
     const int c = At(p);
     if (c < ' ') continue;  // control characters are passed over
-    if (c > '~') {
-      SetCode(11);  // also a pasted "·" or any other byte of a multi-byte character
-    } else if (IsCapital(c)) {
+    if (IsCapital(c)) {
       Capital(c);
     } else if (c >= 'a' && c <= 'z') {
       Lowercase(p, c);
@@ -241,28 +241,29 @@ void TScan::Run() {
     } else if (c == '.' || c == '_') {
       Attachment(p);
     } else if (c == ' ') {
-      SetCode(13);
+      SetCode(kCodeInvalidSpace);
     } else if (c == ')' || c == ']' || c == '}') {
       Closer();
     } else if (IsOpener(c)) {
       Opener(p, c);
     } else {
-      SetCode(11);  // the remaining 22 punctuation characters
+      // The remaining 22 punctuation characters, and every byte above 126
+      // (a pasted "·" or any other byte of a multi-byte character).
+      SetCode(kCodeInvalidCharacter);
     }
   }
 
   record_.ElementCount = static_cast<std::int16_t>(elementCount_);
   record_.Charge = static_cast<std::int16_t>(std::clamp(charge_, -32768, 32767));
   LookupElements(record_);
-  if (elementCount_ > kMaxElements) SetCode(5);
-  if (balance_ != 0) SetCode(3);
-  if (charge_ > kMaxCharge || charge_ < -kMaxCharge) SetCode(10);
-  const int inUse = std::min(elementCount_, kSlotCount);
-  for (int k = 0; k < inUse; ++k) {
-    if (record_.ElementQuantity[k] > kMaxQuantity) SetCode(17);
+  if (elementCount_ > kMaxElements) SetCode(kCodeTooManyElements);
+  if (balance_ != 0) SetCode(kCodeUnmatchedBrackets);
+  if (charge_ > kMaxCharge || charge_ < -kMaxCharge) SetCode(kCodeChargeRange);
+  for (int k = 0; k < SlotsInUse(record_); ++k) {
+    if (record_.ElementQuantity[k] > kMaxQuantity) SetCode(kCodeQuantityTooLarge);
   }
-  if (record_.ErrorCode == 0) MergeRepeatedElements(record_);
-  if (record_.ErrorCode == 0) ComputeMolecularWeight(record_);
+  if (record_.ErrorCode == kCodeAccepted) MergeRepeatedElements(record_);
+  if (record_.ErrorCode == kCodeAccepted) ComputeMolecularWeight(record_);
 }
 
 }  // namespace
@@ -273,14 +274,14 @@ void TParseBuffer::Assign(std::string_view text) {
 }
 
 void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
-  record.ErrorCode = 0;
+  record.ErrorCode = kCodeAccepted;
   record.Charge = 0;
   record.ElementCount = 0;
   for (int k = 0; k < kSlotCount; ++k) {
     record.ElementQuantity[k] = 1;
     record.ElementWeight[k] = TWeight();
     record.ElementSymbol[k].clear();
-    record.ElementName[k].clear();
+    record.ElementName[k] = {};
     record.ElementShared[k] = 0;
     record.ElementNumber[k] = 0;
   }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "species/weight.h"
 
@@ -32,13 +34,20 @@ struct TSpeciesRecord {
   // subscript cannot wrap; anything above kMaxQuantity is rejected (code 17).
   std::array<std::int32_t, kSlotCount> ElementQuantity{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   std::array<TWeight, kSlotCount> ElementWeight;
-  std::array<std::string, kSlotCount> ElementName;
+  // Views of the element table's names (which live as long as the program),
+  // or of a literal: empty before lookup, " " in the merge filler.
+  std::array<std::string_view, kSlotCount> ElementName;
   // Atomic number of each slot's element, set at lookup (0: none), so that
   // later steps compare elements as numbers, not as symbol texts.
   std::array<std::uint8_t, kSlotCount> ElementNumber{};
   std::array<std::int16_t, kSlotCount> ElementShared{};
   std::int16_t ErrorCode = 0;
 };
+
+// Slots a record really holds: symbols past the twelfth are only counted.
+inline int SlotsInUse(const TSpeciesRecord& record) {
+  return std::clamp<int>(record.ElementCount, 0, kSlotCount);
+}
 
 // Record i belongs to formula box i and sits at index i - 1.
 using TSpeciesTable = std::array<TSpeciesRecord, kMaxSpecies>;

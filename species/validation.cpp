@@ -1,70 +1,31 @@
 #include "species/validation.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 
+#include "species/element_table.h"
 #include "species/parser.h"
 
 namespace molvane {
 
 namespace {
 
-int SlotsInUse(const TSpeciesRecord& record) {
-  return std::clamp<int>(record.ElementCount, 0, kSlotCount);
+// One bit per species: bit i for species i + 1.
+using TSpeciesMask = std::uint16_t;
+
+TSpeciesMask BitOf(int species) {
+  return static_cast<TSpeciesMask>(1u << species);
 }
 
-}  // namespace
-
-std::string_view SpeciesErrorMessage(std::int16_t code) {
-  switch (code) {
-    case 1:
-      return "Misplaced lowercase letter in this species.";
-    case 2:
-      return "A given element in this species does not exist.";
-    case 3:
-      return "Parentheses in this species are not matched.";
-    case 4:
-      return "No elements are detected in this species.";
-    case 5:
-      return "More than 10 elements have been defined in this species.  10 is the maximum.";
-    case kCodeDuplicate:
-      return "Duplicate species are not allowed.";
-    case kCodeUnshared:
-      return "Each element must appear in at least two species.";
-    case kCodeLoneCharge:
-      return "At least 2 species must have a non-zero charge or all changes must be zero.";
-    case 9:
-      return "Error in charge definition.";
-    case 10:
-      return "Charge must be between +99 and -99.";
-    case 11:
-      return "Invalid character in species.";
-    case 12:
-      return "Molecules of solvation or double salt expected.";
-    case 13:
-      return "Invalid space in species.";
-    case 14:
-      return "An empty set of parentheses exist in this species.";
-    case 15:
-      return "Species cannot begin with a number.";
-    case 16:
-      return "Species cannot begin with a sign.";
-    case kCodeQuantityTooLarge:
-      return "An atom count in this species is too large.  32767 is the maximum.";
-    case kCodeTooManySetElements:
-      return "More than 11 different elements are in this set of species.  11 is the maximum.";
-    default:
-      return {};
-  }
-}
-
-void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
-  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
-  // Each distinct symbol with the species it occurs in, one bit per species;
-  // a slot is shared when its symbol occurs in any other species.
+// Sharing by symbol text, for sets with a symbol the element table does not
+// know (atomic number 0): such symbols are only equal to the same text.
+void MarkSharedByText(TSpeciesTable& table, int n) {
+  // Each distinct symbol with the species it occurs in; a slot is shared
+  // when its symbol occurs in any other species.
   constexpr int kMostSymbols = kMaxSpecies * kSlotCount;
   std::array<const std::string*, kMostSymbols> symbols{};
-  std::array<std::uint16_t, kMostSymbols> where{};
+  std::array<TSpeciesMask, kMostSymbols> where{};
   std::array<std::array<std::uint8_t, kSlotCount>, kMaxSpecies> symbolOf{};
   int distinct = 0;
   for (int i = 0; i < n; ++i) {
@@ -73,36 +34,69 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
       int d = 0;
       while (d < distinct && *symbols[d] != record.ElementSymbol[k]) ++d;
       if (d == distinct) symbols[distinct++] = &record.ElementSymbol[k];
-      where[d] = static_cast<std::uint16_t>(where[d] | (1u << i));
+      where[d] = static_cast<TSpeciesMask>(where[d] | BitOf(i));
       symbolOf[i][k] = static_cast<std::uint8_t>(d);
     }
   }
   for (int i = 0; i < n; ++i) {
     TSpeciesRecord& record = table[i];
     for (int k = 0; k < SlotsInUse(record); ++k) {
-      if ((where[symbolOf[i][k]] & ~(1u << i)) != 0) record.ElementShared[k] = 1;
+      if ((where[symbolOf[i][k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
+    }
+  }
+}
+
+}  // namespace
+
+void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
+  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
+  // The species each element occurs in, by atomic number.
+  std::array<TSpeciesMask, kElementCount + 1> where{};
+  for (int i = 0; i < n; ++i) {
+    const TSpeciesRecord& record = table[i];
+    for (int k = 0; k < SlotsInUse(record); ++k) {
+      const int z = record.ElementNumber[k];
+      if (z == 0) return MarkSharedByText(table, n);
+      where[z] = static_cast<TSpeciesMask>(where[z] | BitOf(i));
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    TSpeciesRecord& record = table[i];
+    for (int k = 0; k < SlotsInUse(record); ++k) {
+      if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
     }
   }
 }
 
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
                                TSpeciesTable& table) {
-  const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, static_cast<int>(texts.size())));
+  std::array<std::string_view, kMaxSpecies> views;
+  const std::size_t given = std::min<std::size_t>(texts.size(), kMaxSpecies);
+  std::copy_n(texts.begin(), given, views.begin());
+  const std::span<const std::string_view> read(views.data(), given);
+  return ValidateSpeciesSet(read, read, speciesCount, table);
+}
+
+TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
+                               std::span<const std::string_view> shown, int speciesCount,
+                               TSpeciesTable& table) {
+  const int given = static_cast<int>(std::min(plain.size(), shown.size()));
+  const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, given));
   bool failed = false;
 
   TParseBuffer buffer;
   for (int i = 0; i < n; ++i) {
-    buffer.Assign(texts[i]);
+    buffer.Assign(plain[i]);
     ParseSpecies(buffer, table[i]);
-    if (table[i].ErrorCode != 0) failed = true;
+    if (table[i].ErrorCode != kCodeAccepted) failed = true;
   }
 
   // Only the later box of an equal pair is marked; code 4 stays.
   for (int i = 0; i < n; ++i) {
     for (int k = i + 1; k < n; ++k) {
-      if (texts[i] != texts[k]) continue;
+      if (plain[i] != plain[k]) continue;
       failed = true;
-      if (table[k].ErrorCode != 4) table[k].ErrorCode = kCodeDuplicate;
+      if (table[k].ErrorCode != kCodeNoElements) table[k].ErrorCode = kCodeDuplicate;
     }
   }
 
@@ -118,20 +112,19 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
     }
   }
 
-  // The matrix has room for the charge and eleven elements: number the
-  // distinct symbols as first met, and reject each species that brings in a
-  // twelfth or later one.
+  // The matrix has room for the charge and eleven elements: count the
+  // distinct elements as first met, and reject each species that brings in a
+  // twelfth or later one. Every species here is accepted, so every slot in
+  // use holds an element of the table.
   if (!failed) {
-    std::array<const std::string*, kMaxSpecies * kSlotCount> seen{};
+    std::bitset<kElementCount + 1> seen;
     int distinct = 0;
     for (int i = 0; i < n; ++i) {
       for (int k = 0; k < SlotsInUse(table[i]); ++k) {
-        const std::string& symbol = table[i].ElementSymbol[k];
-        bool known = false;
-        for (int d = 0; d < distinct && !known; ++d) known = *seen[d] == symbol;
-        if (known) continue;
-        seen[distinct++] = &symbol;
-        if (distinct > kMaxSetElements) {
+        const int z = table[i].ElementNumber[k];
+        if (seen.test(static_cast<std::size_t>(z))) continue;
+        seen.set(static_cast<std::size_t>(z));
+        if (++distinct > kMaxSetElements) {
           table[i].ErrorCode = kCodeTooManySetElements;
           failed = true;
         }
@@ -162,7 +155,7 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
 
   TSetVerdict verdict;
   for (int i = 0; i < n; ++i) {
-    table[i].SpeciesText = texts[i];
+    table[i].SpeciesText = shown[i];
     verdict.Codes[i] = table[i].ErrorCode;
   }
   verdict.Accepted = !failed;

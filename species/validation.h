@@ -6,20 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "species/species_codes.h"
 #include "species/species_record.h"
 
 namespace molvane {
-
-// Codes of TSpeciesRecord::ErrorCode beyond the parser's own.
-inline constexpr std::int16_t kCodeDuplicate = 6;
-inline constexpr std::int16_t kCodeUnshared = 7;
-inline constexpr std::int16_t kCodeLoneCharge = 8;
-inline constexpr std::int16_t kCodeQuantityTooLarge = 17;
-inline constexpr std::int16_t kCodeTooManySetElements = 18;
-inline constexpr std::int16_t kHighestCode = 18;
-
-// The message shown in a rejected box's tool tip; empty for 0 and unknown codes.
-std::string_view SpeciesErrorMessage(std::int16_t code);
 
 // Sets ElementShared on every slot whose symbol also occurs in another of
 // species 1..speciesCount.
@@ -35,6 +25,12 @@ struct TSetVerdict {
 // a lone charged species. Every record's SpeciesText becomes its box text.
 // texts must hold at least speciesCount entries.
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
+                               TSpeciesTable& table);
+
+// The same for texts as typed: plain holds what the parser reads (and what
+// duplicates are found on), shown what the records keep as SpeciesText.
+TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
+                               std::span<const std::string_view> shown, int speciesCount,
                                TSpeciesTable& table);
 
 }  // namespace molvane

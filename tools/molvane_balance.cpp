@@ -1,36 +1,54 @@
 // molvane-balance: the window's road from typed formulas to balanced
-// equations, for scripts and for checking a set without the window.
+// equations, for scripts, for whole worksheets and for checking a set
+// without the window.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "results/balance_texts.h"
+#include "species/typed_forms.h"
+#include "tools/batch.h"
 
 namespace {
 
 using namespace molvane;
 
-constexpr int kExitBalanced = 0;
-constexpr int kExitNoEquation = 1;
-constexpr int kExitRejected = 2;
-constexpr int kExitUsage = 64;
+constexpr std::string_view kStandardInput = "-";
 
 constexpr std::string_view kUsage =
     "usage: molvane-balance [--acidic | --basic] [--analysis] SPECIES...\n"
+    "       molvane-balance [--acidic | --basic] [--analysis] [--json] --batch [FILE]\n"
     "\n"
     "Balances a chemical equation from 2 to 10 species, one formula per argument\n"
-    "(3 to 10 in all with --acidic or --basic).\n"
+    "(3 to 10 in all with --acidic or --basic), each at most 60 characters, or\n"
+    "from one argument that is a whole equation, \"KMnO4 + HCl = KCl + Cl2 + ...\"\n"
+    "(its coefficients are dropped). Subscript and superscript digits, middle\n"
+    "dots, dashes, caret charges (SO4^2-) and state labels (NaCl(aq)) are read as\n"
+    "the plain notation.\n"
     "\n"
     "  --acidic    put H+ and H2O before the given species\n"
     "  --basic     put OH- and H2O before the given species\n"
     "  --analysis  print the species analysis first: species, charge, molecular\n"
     "              weight, element symbol, quantity, name, one tab between cells\n"
+    "  --batch     read one set per line from FILE (or standard input when FILE\n"
+    "              is - or missing): species separated by white space, or a whole\n"
+    "              equation; a line may begin with --acidic or --basic; empty\n"
+    "              lines and lines starting with # are skipped; an empty line\n"
+    "              follows each set's output and messages on stderr begin with\n"
+    "              \"line N: \"\n"
+    "  --json      print one JSON object per set instead of text\n"
     "  --help      print this help\n"
+    "  --version   print the version\n"
     "  --          every later argument is a species, even one starting with --\n"
     "\n"
-    "Prints one balanced equation per line. Exit status: 0 balanced, 1 no balanced\n"
-    "equation, 2 a species was rejected (reasons on stderr), 64 usage error.\n";
+    "Prints one balanced equation per line. A species such as Fe3+, read as Fe3\n"
+    "with charge +1, gets a line \"note: ...\" on stderr. Exit status: 0 balanced,\n"
+    "1 no balanced equation, 2 a species was rejected (reasons on stderr), 64 usage\n"
+    "error; with --batch the worst status of the lines, 66 if FILE cannot be read.\n";
 
 int UsageError(std::string_view why) {
   std::fprintf(stderr, "molvane-balance: %.*s\n\n%.*s", static_cast<int>(why.size()), why.data(),
@@ -38,30 +56,31 @@ int UsageError(std::string_view why) {
   return kExitUsage;
 }
 
-std::string_view WithoutTrailingSpace(std::string_view side) {
-  if (!side.empty() && side.back() == ' ') side.remove_suffix(1);
-  return side;
-}
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
-void PrintAnalysis(const TBalanceResult& result) {
-  int rowsInUse = 0;
-  for (int i = 0; i < result.SpeciesCount; ++i) rowsInUse += result.Species[i].ElementCount;
-  for (int row = kGridFixedRows; row < kGridFixedRows + rowsInUse; ++row) {
-    std::string line;
-    for (int column = 0; column < kGridColumns; ++column) {
-      if (column > 0) line += '\t';
-      const std::string& cell = result.Grid.Cells[row][column];
-      if (cell != " ") line += cell;
+int Batch(const std::string& name, TMedium medium, const TOutputOptions& options) {
+  std::unique_ptr<std::FILE, FileCloser> opened;
+  std::FILE* in = stdin;
+  if (name != kStandardInput) {
+    opened.reset(std::fopen(name.c_str(), "rb"));
+    if (!opened) {
+      std::fprintf(stderr, "molvane-balance: cannot read %s: %s\n", name.c_str(),
+                   std::strerror(errno));
+      return kExitNoInput;
     }
-    std::printf("%s\n", line.c_str());
+    in = opened.get();
   }
-  std::printf("\n");
+  return RunBatch(in, name == kStandardInput ? "standard input" : name, medium, options, stdout,
+                  stderr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool acidic = false, basic = false, analysis = false, optionsEnded = false;
+  bool acidic = false, basic = false, batch = false, optionsEnded = false;
+  TOutputOptions output;
   std::vector<std::string> given;
   for (int a = 1; a < argc; ++a) {
     std::string_view arg = argv[a];
@@ -71,12 +90,19 @@ int main(int argc, char** argv) {
       else if (arg == "--help") {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         return 0;
+      } else if (arg == "--version") {
+        std::printf("molvane-balance %s\n", MOLVANE_VERSION);
+        return 0;
       } else if (arg == "--acidic")
         acidic = true;
       else if (arg == "--basic")
         basic = true;
       else if (arg == "--analysis")
-        analysis = true;
+        output.Analysis = true;
+      else if (arg == "--json")
+        output.Json = true;
+      else if (arg == "--batch")
+        batch = true;
       else
         return UsageError("unknown option " + std::string(arg));
       continue;
@@ -84,44 +110,18 @@ int main(int argc, char** argv) {
     given.emplace_back(arg);
   }
   if (acidic && basic) return UsageError("--acidic and --basic exclude each other");
-  if (given.empty()) return UsageError("no species given");
   const TMedium medium = acidic ? TMedium::Acidic : basic ? TMedium::Basic : TMedium::Neutral;
-  const int added = static_cast<int>(MediumSpecies(medium).size());
-  const int lowest = added > 0 ? kMinSpecies + 1 : kMinSpecies;
-  const int count = added + static_cast<int>(given.size());
-  if (count < lowest || count > kMaxSpecies) {
-    return UsageError("the set must have " + std::to_string(lowest) + " to " +
-                      std::to_string(kMaxSpecies) + " species in all, not " +
-                      std::to_string(count));
+  if (batch) {
+    if (given.size() > 1) return UsageError("--batch reads one FILE, not species arguments");
+    return Batch(given.empty() ? std::string(kStandardInput) : given.front(), medium, output);
   }
-  for (std::size_t i = 0; i < given.size(); ++i) {
-    if (given[i].size() > static_cast<std::size_t>(kMaxBoxLength)) {
-      return UsageError("species " + std::to_string(added + static_cast<int>(i) + 1) +
-                        " is longer than " + std::to_string(kMaxBoxLength) + " characters");
+  // One argument may be a whole equation instead of its species.
+  if (given.size() == 1) {
+    if (std::optional<std::vector<std::string>> species = SplitEquation(given.front())) {
+      given = std::move(*species);
     }
   }
-
-  const TBalanceResult result = BalanceTexts(medium, given, analysis);
-  if (!result.Accepted) {
-    for (int i = 0; i < result.SpeciesCount; ++i) {
-      const TBoxVerdict& box = result.Boxes[i];
-      if (box.Code == 0) continue;
-      std::fprintf(stderr, "species %d (%s): %.*s\n", i + 1, box.Text.c_str(),
-                   static_cast<int>(box.Message.size()), box.Message.data());
-    }
-    return kExitRejected;
-  }
-
-  if (analysis) PrintAnalysis(result);
-  if (!result.NoEquation.empty()) {
-    std::printf("%.*s\n", static_cast<int>(result.NoEquation.size()), result.NoEquation.data());
-    return kExitNoEquation;
-  }
-  for (const TEquationText& equation : result.Equations) {
-    const std::string_view left = WithoutTrailingSpace(equation.Left);
-    const std::string_view right = WithoutTrailingSpace(equation.Right);
-    std::printf("%.*s = %.*s\n", static_cast<int>(left.size()), left.data(),
-                static_cast<int>(right.size()), right.data());
-  }
-  return kExitBalanced;
+  const std::string problem = SetShapeProblem(medium, given);
+  if (!problem.empty()) return UsageError(problem);
+  return WriteSet(medium, given, output, kNoLine, stdout, stderr);
 }

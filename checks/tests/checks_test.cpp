@@ -30,8 +30,7 @@ SolutionSet Solutions(const std::vector<std::vector<CheckInteger>>& equations) {
   solutions.Count = static_cast<std::int16_t>(equations.size());
   for (std::size_t e = 0; e < equations.size(); ++e) {
     for (std::size_t j = 0; j < equations[e].size(); ++j) {
-      solutions.Coefficients.At(static_cast<int>(e) + 1, static_cast<int>(j) + 1).Numerator =
-          equations[e][j];
+      solutions.SetCoefficient(static_cast<int>(e) + 1, static_cast<int>(j) + 1, equations[e][j]);
     }
   }
   return solutions;
@@ -93,10 +92,6 @@ TEST(ChecksTest, SolutionSetFaultsAreFound) {
   };
   for (const auto& c : cases)
     ExpectFailure(CheckSolutionSet(table, 4, Solutions(c.equations)), c.failure);
-
-  SolutionSet halves = Solutions({{-2, -1, 2, 0}, {-1, -1, 0, 1}});
-  halves.Coefficients.At(1, 2).Denominator = 2;
-  ExpectFailure(CheckSolutionSet(table, 4, halves), "equation 1: a coefficient is not an integer");
 
   const TSpeciesTable charged{Species({{"Fe", 1}}, 2), Species({{"Fe", 1}}, 3),
                               Species({{"Ce", 1}}, 4), Species({{"Ce", 1}}, 3)};

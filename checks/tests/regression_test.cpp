@@ -41,7 +41,7 @@ const std::vector<RegressionCase>& Cases() {
         "5H2O",
         "CuSO4", "H2O"}},
       {"twelve distinct elements", {"HLiBeBCN", "OFNaMgAlSi", "HLiBeOFNa", "BCNMgAlSi"}},
-      {"more free species than the old count saw", {"C2H4", "C3H6", "CH2", "C4H8"}},
+      {"three equations among multiples of CH2", {"C2H4", "C3H6", "CH2", "C4H8"}},
       {"every species has a pivot", {"NaCl", "Na2O", "Cl2O"}},
       {"no pivot at all", {"H0", "H00"}},
       {"pivot in the last column", {"N2", "NO2", "N2O", "Fe+2", "Fe+3"}},

@@ -9,7 +9,7 @@
 namespace molvane {
 namespace {
 
-using testing::GridText;
+using testing::MatrixText;
 using testing::PlainTable;
 
 struct BuildCase {
@@ -46,9 +46,9 @@ TEST(BuildMatrix, ChargeRowThenElementsInOrderOfFirstAppearance) {
     const int n = static_cast<int>(c.species.size());
     CompositionMatrix matrix;
     EXPECT_EQ(BuildMatrix(matrix, table, n), c.components) << c.matrix;
-    EXPECT_EQ(GridText(matrix, c.components, n), c.matrix);
-    for (int r = 1; r <= kGridSize; ++r)
-      for (int j = 1; j <= kGridSize; ++j)
+    EXPECT_EQ(MatrixText(matrix, c.components, n), c.matrix);
+    for (int r = 1; r <= kMatrixSize; ++r)
+      for (int j = 1; j <= kMatrixSize; ++j)
         if (r > c.components || j > n) {
           EXPECT_EQ(matrix.At(r, j).Numerator, 0) << r << ", " << j;
           EXPECT_EQ(matrix.At(r, j).Denominator, 1) << r << ", " << j;
@@ -60,7 +60,7 @@ TEST(BuildMatrix, RefusesATwelfthDistinctElement) {
   const TSpeciesTable table = PlainTable({"HHeLiBeBC", "NOFNeNaMg", "HHeLiBeBCNOFNeNaMg"});
   CompositionMatrix matrix;
   EXPECT_EQ(BuildMatrix(matrix, table, 3), 0);
-  EXPECT_EQ(GridText(matrix, kGridSize, kGridSize), GridText(CompositionMatrix{}, 15, 15));
+  EXPECT_EQ(MatrixText(matrix, kMatrixSize, kMatrixSize), MatrixText(CompositionMatrix{}, 15, 15));
 }
 
 TEST(SwapRows, ExchangesOnlyTheSpeciesColumns) {
@@ -68,9 +68,9 @@ TEST(SwapRows, ExchangesOnlyTheSpeciesColumns) {
   for (int r = 1; r <= 3; ++r)
     for (int j = 1; j <= 3; ++j) matrix.At(r, j) = {r * 10 + j, r};
   SwapRows(matrix, 1, 3, 2);
-  EXPECT_EQ(GridText(matrix, 3, 3), "31/3, 32/3, 13; 21/2, 22/2, 23/2; 11, 12, 33/3");
+  EXPECT_EQ(MatrixText(matrix, 3, 3), "31/3, 32/3, 13; 21/2, 22/2, 23/2; 11, 12, 33/3");
   SwapRows(matrix, 2, 2, 3);
-  EXPECT_EQ(GridText(matrix, 3, 3), "31/3, 32/3, 13; 21/2, 22/2, 23/2; 11, 12, 33/3");
+  EXPECT_EQ(MatrixText(matrix, 3, 3), "31/3, 32/3, 13; 21/2, 22/2, 23/2; 11, 12, 33/3");
 }
 
 struct ReductionCase {
@@ -117,11 +117,11 @@ TEST(RowReduction, MatrixAfterEachStep) {
     CompositionMatrix matrix;
     const int m = BuildMatrix(matrix, table, n);
     ForwardEliminate(matrix, 1, 1, m, n);
-    EXPECT_EQ(GridText(matrix, m, n), c.forward);
+    EXPECT_EQ(MatrixText(matrix, m, n), c.forward);
     NormalizeRows(matrix, m, n);
-    EXPECT_EQ(GridText(matrix, m, n), c.normalized);
+    EXPECT_EQ(MatrixText(matrix, m, n), c.normalized);
     BackSubstitute(matrix, m, n, m, n);
-    EXPECT_EQ(GridText(matrix, m, n), c.reduced);
+    EXPECT_EQ(MatrixText(matrix, m, n), c.reduced);
   }
 }
 

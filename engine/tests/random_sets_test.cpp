@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks.h"
 #include "engine/check.h"
 #include "engine/solutions.h"
-#include "checks/checks.h"
 #include "species/validation.h"
 
 namespace molvane {

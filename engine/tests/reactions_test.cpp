@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks.h"
 #include "engine/check.h"
 #include "engine/solutions.h"
-#include "checks/checks.h"
 #include "species/validation.h"
 #include "testdata/reactions_table.h"
 
@@ -51,7 +51,7 @@ TEST(Reactions, AsManyEquationsAsTheNullSpaceHasDimensions) {
     ASSERT_EQ(reaction.primitive.size(), reaction.species.size());
     std::vector<Integer> found, flipped;
     for (int j = 1; j <= n; ++j) {
-      found.push_back(solutions.Coefficients.At(1, j).Numerator);
+      found.push_back(solutions.Coefficient(1, j));
       flipped.push_back(-found.back());
     }
     EXPECT_TRUE(found == reaction.primitive || flipped == reaction.primitive);

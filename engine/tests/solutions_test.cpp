@@ -8,12 +8,13 @@
 
 #include "engine/check.h"
 #include "engine/tests/species_fixture.h"
+#include "species/element_index.h"
 
 namespace molvane {
 namespace {
 
 using testing::FractionText;
-using testing::GridText;
+using testing::MatrixText;
 using testing::PlainSpecies;
 
 using Equations = std::vector<std::vector<std::string>>;
@@ -28,9 +29,19 @@ Equations EquationsOf(const SolutionSet& solutions, int n) {
   Equations equations;
   for (int e = 1; e <= solutions.Count; ++e) {
     std::vector<std::string> coefficients;
-    for (int j = 1; j <= n; ++j)
-      coefficients.push_back(FractionText(solutions.Coefficients.At(e, j)));
+    for (int j = 1; j <= n; ++j) coefficients.push_back(solutions.CoefficientText(e, j));
     equations.push_back(coefficients);
+  }
+  return equations;
+}
+
+// Rows 1..count of coefficients made by the steps, as EquationsOf reads a result.
+Equations EquationsOf(const FractionMatrix& coefficients, int count, int n) {
+  Equations equations;
+  for (int e = 1; e <= count; ++e) {
+    std::vector<std::string> row;
+    for (int j = 1; j <= n; ++j) row.push_back(FractionText(coefficients.At(e, j)));
+    equations.push_back(row);
   }
   return equations;
 }
@@ -73,11 +84,11 @@ TEST(Solutions, CountExtractAndScale) {
     BackSubstitute(matrix, m, n, m, n);
     EXPECT_EQ(CountZeroRows(matrix, m, n), c.zeroRows) << c.scaled;
     ASSERT_EQ(CountSolutions(matrix, m, n), c.count) << c.scaled;
-    FractionGrid coefficients;
+    FractionMatrix coefficients;
     ExtractSolutions(matrix, coefficients, c.count, m, n);
-    EXPECT_EQ(GridText(coefficients, c.count, n), c.fractional);
+    EXPECT_EQ(MatrixText(coefficients, c.count, n), c.fractional);
     ScaleSolutions(coefficients, c.count, n);
-    EXPECT_EQ(GridText(coefficients, c.count, n), c.scaled);
+    EXPECT_EQ(MatrixText(coefficients, c.count, n), c.scaled);
   }
 }
 
@@ -192,6 +203,8 @@ TEST(BalanceSpecies, SameResultAsTheStepsOnIntegers) {
       for (int e = 0; e < k; ++e)
         if (uniform(0, 2) == 0) {
           record.ElementSymbol[static_cast<std::size_t>(record.ElementCount)] = symbols[e];
+          record.ElementNumber[static_cast<std::size_t>(record.ElementCount)] =
+              static_cast<std::uint8_t>(ElementNumber(symbols[e]));
           record.ElementQuantity[static_cast<std::size_t>(record.ElementCount++)] =
               uniform(1, largest);
         }
@@ -207,16 +220,13 @@ TEST(BalanceSpecies, SameResultAsTheStepsOnIntegers) {
         if (msb(abs(matrix.At(r, j).Numerator) + 1) >= 63 || msb(matrix.At(r, j).Denominator) >= 63)
           ++overflowing;
     const int count = CountSolutions(matrix, m, n);
-    FractionGrid coefficients;
+    FractionMatrix coefficients;
     if (count > 0) {
       ExtractSolutions(matrix, coefficients, count, m, n);
       ScaleSolutions(coefficients, count, n);
     }
-    SolutionSet expected;
-    expected.Count = static_cast<std::int16_t>(count);
-    expected.Coefficients = coefficients;
     const SolutionSet solutions = BalanceSpecies(table, n);
-    ASSERT_EQ(EquationsOf(solutions, n), EquationsOf(expected, n)) << attempt;
+    ASSERT_EQ(EquationsOf(solutions, n), EquationsOf(coefficients, count, n)) << attempt;
     ASSERT_TRUE(SolutionsHold(table, n, solutions)) << attempt;
   }
   EXPECT_GT(overflowing, 0);
@@ -229,19 +239,19 @@ TEST(SolutionsHold, RefusesWhatDoesNotBalance) {
 
   struct Case {
     const char* name;
-    Fraction first, second, third;
+    Integer first, second, third;
   };
   const Case cases[] = {
-      {"oxygen short", {-2, 1}, {-2, 1}, {2, 1}},
-      {"common factor", {-4, 1}, {-2, 1}, {4, 1}},
-      {"not an integer", {-1, 1}, {-1, 2}, {1, 1}},
-      {"all zero", {0, 1}, {0, 1}, {0, 1}},
+      {"oxygen short", -2, -2, 2},
+      {"common factor", -4, -2, 4},
+      {"all zero", 0, 0, 0},
+      {"past 64 bits", Integer("-36893488147419103232"), -1, 2},
   };
   for (const Case& c : cases) {
     SolutionSet bad = good;
-    bad.Coefficients.At(1, 1) = c.first;
-    bad.Coefficients.At(1, 2) = c.second;
-    bad.Coefficients.At(1, 3) = c.third;
+    bad.SetCoefficient(1, 1, c.first);
+    bad.SetCoefficient(1, 2, c.second);
+    bad.SetCoefficient(1, 3, c.third);
     EXPECT_FALSE(SolutionsHold(table, 3, bad)) << c.name;
   }
   SolutionSet charged = good;

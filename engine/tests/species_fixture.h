@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/matrix.h"
+#include "species/element_index.h"
 #include "species/species_record.h"
 
 namespace molvane::testing {
@@ -32,6 +33,7 @@ inline TSpeciesRecord PlainSpecies(std::string_view text) {
     while (slot < record.ElementCount && record.ElementSymbol[slot] != symbol) ++slot;
     if (slot == record.ElementCount) {
       record.ElementSymbol[slot] = symbol;
+      record.ElementNumber[slot] = static_cast<std::uint8_t>(ElementNumber(symbol));
       record.ElementQuantity[slot] = 0;
       record.ElementShared[slot] = 1;
       ++record.ElementCount;
@@ -61,13 +63,13 @@ inline std::string FractionText(const Fraction& f) {
 
 // Rows 1..rows, columns 1..columns: cells separated by ", ", rows by "; ",
 // fractions as a/b and integers without /1.
-inline std::string GridText(const FractionGrid& grid, int rows, int columns) {
+inline std::string MatrixText(const FractionMatrix& matrix, int rows, int columns) {
   std::string text;
   for (int r = 1; r <= rows; ++r) {
     if (r > 1) text += "; ";
     for (int c = 1; c <= columns; ++c) {
       if (c > 1) text += ", ";
-      text += FractionText(grid.At(r, c));
+      text += FractionText(matrix.At(r, c));
     }
   }
   return text;

@@ -19,8 +19,7 @@ SolutionSet SolutionsOf(const std::vector<std::vector<Integer>>& equations) {
   solutions.Count = static_cast<std::int16_t>(equations.size());
   for (std::size_t e = 0; e < equations.size(); ++e)
     for (std::size_t j = 0; j < equations[e].size(); ++j)
-      solutions.Coefficients.At(static_cast<int>(e + 1), static_cast<int>(j + 1)).Numerator =
-          equations[e][j];
+      solutions.SetCoefficient(static_cast<int>(e + 1), static_cast<int>(j + 1), equations[e][j]);
   return solutions;
 }
 

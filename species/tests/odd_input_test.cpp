@@ -14,10 +14,6 @@
 namespace molvane {
 namespace {
 
-bool IsParserCode(int code) {
-  return (code >= 0 && code <= 5) || (code >= 9 && code <= kCodeQuantityTooLarge);
-}
-
 void ExpectKnownCode(const std::string& text) {
   TParseBuffer buffer;
   buffer.Assign(text);

@@ -98,6 +98,32 @@ TEST(ValidationTest, SharedFlagsAreMarkedWhateverTheCodes) {
   EXPECT_EQ(table[3].ElementShared[1], 1);
 }
 
+// Symbols the table does not know all have atomic number 0, yet only equal
+// texts are the same symbol.
+TEST(ValidationTest, UnknownSymbolsAreSharedByTheirText) {
+  struct SharedCase {
+    std::vector<std::string> texts;
+    std::vector<std::vector<int>> shared;  // per species, per slot in use
+  };
+  const SharedCase cases[] = {
+      {{"XxO", "Xx", "O2"}, {{1, 1}, {1}, {1}}},
+      {{"XxO", "Qq", "O2"}, {{0, 1}, {0}, {1}}},
+      {{"JO", "Xx", "QO", "J"}, {{1, 1}, {0}, {0, 1}, {1}}},
+      {{"XxXx", "Xx"}, {{1, 1}, {1}}},  // a failed species is left unmerged
+      {{"XxH", "H2", "Xq"}, {{0, 1}, {1}, {0}}},
+  };
+  for (const SharedCase& c : cases) {
+    TSpeciesTable table;
+    const int n = static_cast<int>(c.texts.size());
+    ValidateSpeciesSet(c.texts, n, table);
+    for (int i = 0; i < n; ++i) {
+      std::vector<int> flags;
+      for (int k = 0; k < SlotsInUse(table[i]); ++k) flags.push_back(table[i].ElementShared[k]);
+      EXPECT_EQ(flags, c.shared[i]) << c.texts[i];
+    }
+  }
+}
+
 TEST(ValidationTest, AnElementRepeatedInOneSpeciesIsNotShared) {
   // Unmerged, as a failed species is left: H twice in species 1 only.
   TSpeciesTable table;

@@ -49,6 +49,11 @@ const WeightCase kWeightCases[] = {
     {"far smaller subtrahend below a power of two", Int(kTwo39) - Dec("0.0000001"), double(kTwo39)},
     {"exact difference", Dec("31.998") - Dec("0.998"), 31.0},
     {"oxygen doubled", Int(2) * Dec("15.999"), 31.997999999992317},
+    // An 80-bit product, and one that needs a word once the zeros are gone.
+    {"product of two odd significands", Dec("15.999") * Dec("1.0094"),
+     std::ldexp(554888835819.0, -35)},
+    {"product of a count and an odd significand", Int(32767) * Dec("1.0094"),
+     std::ldexp(554906583617.0, -24)},
     {"difference to zero", Dec("15.999") - Dec("15.999"), 0.0},
 };
 

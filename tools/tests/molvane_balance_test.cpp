@@ -1,58 +1,19 @@
 // Runs the real molvane-balance binary and checks its whole contract:
 // standard output, standard error and exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fcntl.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tools/tests/run_program.h"
+
 namespace {
 
-struct RunResult {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char chunk[4096];
-  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, n);
-  return text;
-}
+using molvane::tests::RunResult;
 
 RunResult RunTool(const std::vector<std::string>& args) {
-  int out[2], err[2];
-  EXPECT_EQ(pipe(out), 0);
-  EXPECT_EQ(pipe(err), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    close(out[0]);
-    close(err[0]);
-    std::vector<char*> argv{const_cast<char*>(MOLVANE_BALANCE)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(MOLVANE_BALANCE, argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  close(err[1]);
-  RunResult result;
-  // Outputs here are small, far below a pipe's buffer, so reading one after
-  // the other cannot deadlock.
-  result.out = ReadAll(out[0]);
-  result.err = ReadAll(err[0]);
-  close(out[0]);
-  close(err[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return molvane::tests::RunProgram(MOLVANE_BALANCE, args);
 }
 
 struct Case {

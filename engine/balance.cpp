@@ -1,0 +1,107 @@
+#include "engine/balance.h"
+
+#include <cassert>
+
+#include "engine/fraction_free.h"
+
+namespace molvane {
+
+namespace detail {
+
+namespace {
+
+// Squares of the largest minor each width holds, with room for a sum of ten
+// products of two minors: 2^123 for Words (sums in 128 bits), 2^251 for Wides
+// (sums in 256 bits). A small margin covers the rounding of the product of
+// lengths in a double.
+constexpr double kWordMinorSquared = 0x1p123 * (1 - 1e-9);
+constexpr double kWideMinorSquared = 0x1p251 * (1 - 1e-9);
+
+void Store(SolutionSet& result, int e, int j, Word c) {
+  result.SetCoefficient(e, j, c.Value());
+}
+void Store(SolutionSet& result, int e, int j, Wide c) {
+  if (c.Value() >= INT64_MIN && c.Value() <= INT64_MAX) {
+    result.SetCoefficient(e, j, static_cast<std::int64_t>(c.Value()));
+  } else {
+    result.SetCoefficient(e, j, Integer(c.Value()));
+  }
+}
+void Store(SolutionSet& result, int e, int j, const Integer& c) {
+  result.SetCoefficient(e, j, c);
+}
+
+// The run on one integer type; a failed check of the equations against the
+// counts is an engine fault: it stops a debug build here, and a release build
+// reports the set as having no equation rather than show a wrong one. (The
+// tests run every result through SolutionsHold as well, in any build.)
+template <class Int>
+SolutionSet Run(const AtomCounts& counts) {
+  Equations<Int> equations;
+  SolveCounts(counts, equations);
+  const bool holds = Balances(counts, equations);
+  assert(holds && "the engine produced an equation that does not balance");
+  SolutionSet result;
+  if (!holds) return result;
+  result.Count = static_cast<std::int16_t>(equations.Count);
+  for (int e = 1; e <= equations.Count; ++e)
+    for (int j = 1; j <= counts.Columns; ++j)
+      Store(result, e, j, equations.Coefficients[e - 1][j - 1]);
+  return result;
+}
+
+SolutionSet RunIn(Width width, const AtomCounts& counts) {
+  switch (width) {
+    case Width::Words:
+      return Run<Word>(counts);
+    case Width::Wide:
+      return Run<Wide>(counts);
+    case Width::Integers:
+      break;
+  }
+  return Run<Integer>(counts);
+}
+
+}  // namespace
+
+Width WidthFor(const AtomCounts& counts) {
+  double product = 1;
+  for (int j = 0; j < counts.Columns; ++j) {
+    std::int64_t length = 0;  // squared
+    for (int k = 0; k < counts.Rows; ++k)
+      length += static_cast<std::int64_t>(counts.Cells[k][j]) * counts.Cells[k][j];
+    if (length > 1) product *= static_cast<double>(length);
+  }
+  if (product < kWordMinorSquared) return Width::Words;
+  return product < kWideMinorSquared ? Width::Wide : Width::Integers;
+}
+
+std::optional<SolutionSet> BalanceSpeciesIn(Width width, const TSpeciesTable& table,
+                                            int speciesCount) {
+  if (speciesCount < 1 || speciesCount > kMaxSpecies) return SolutionSet{};
+  AtomCounts counts;
+  if (CountAtoms(counts, table, speciesCount) == 0) return SolutionSet{};
+  try {
+    return RunIn(width, counts);
+  } catch (const WordOverflow&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace detail
+
+// The narrowest width the counts allow; should a value pass it after all,
+// the run is repeated on Integers, which hold any value.
+SolutionSet BalanceSpecies(const TSpeciesTable& table, int speciesCount) {
+  if (speciesCount < 1 || speciesCount > kMaxSpecies) return {};
+  AtomCounts counts;
+  if (CountAtoms(counts, table, speciesCount) == 0) return {};
+  const detail::Width width = detail::WidthFor(counts);
+  try {
+    return detail::RunIn(width, counts);
+  } catch (const detail::WordOverflow&) {
+    return detail::RunIn(detail::Width::Integers, counts);
+  }
+}
+
+}  // namespace molvane

@@ -1,0 +1,85 @@
+// The engine's three widths (Words, Wides, Integers) give the same equations
+// on random sets whose values cross each boundary, and the width chosen from
+// the counts always holds the whole run.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/balance.h"
+#include "engine/check.h"
+#include "species/element_index.h"
+
+namespace molvane {
+namespace {
+
+using detail::Width;
+
+std::vector<std::string> Equations(const SolutionSet& solutions, int n) {
+  std::vector<std::string> rows;
+  for (int e = 1; e <= solutions.Count; ++e) {
+    std::string row;
+    for (int j = 1; j <= n; ++j) row += solutions.CoefficientText(e, j) + " ";
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(Widths, SameEquationsOnEveryWidthThatHoldsTheSet) {
+  const char* symbols[] = {"C", "H", "O", "N", "S", "Fe", "Cl", "Na", "K", "P", "Ca"};
+  const int largest[] = {9, 999, 32767};
+  std::mt19937 random(11);
+  auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::vector<int> chosen(3);
+  int onlyIntegers = 0, onlyWideAndIntegers = 0;
+  for (int attempt = 0; attempt < 1500; ++attempt) {
+    const int n = uniform(2, 10), k = uniform(1, 11), top = largest[uniform(0, 2)];
+    TSpeciesTable table;
+    for (int j = 0; j < n; ++j) {
+      TSpeciesRecord& record = table[static_cast<std::size_t>(j)];
+      for (int e = 0; e < k; ++e)
+        if (uniform(0, 2) == 0) {
+          const auto slot = static_cast<std::size_t>(record.ElementCount++);
+          record.ElementSymbol[slot] = symbols[e];
+          record.ElementNumber[slot] = static_cast<std::uint8_t>(ElementNumber(symbols[e]));
+          record.ElementQuantity[slot] = uniform(1, top);
+        }
+      if (uniform(0, 3) == 0) record.Charge = static_cast<std::int16_t>(uniform(-3, 3));
+    }
+    SCOPED_TRACE(attempt);
+    AtomCounts counts;
+    ASSERT_GT(CountAtoms(counts, table, n), 0);
+    const Width width = detail::WidthFor(counts);
+    ++chosen[static_cast<std::size_t>(width)];
+
+    const std::optional<SolutionSet> integers = detail::BalanceSpeciesIn(Width::Integers, table, n);
+    ASSERT_TRUE(integers.has_value());
+    ASSERT_TRUE(SolutionsHold(table, n, *integers));
+    const std::vector<std::string> expected = Equations(*integers, n);
+    EXPECT_EQ(Equations(BalanceSpecies(table, n), n), expected);
+    const std::optional<SolutionSet> words = detail::BalanceSpeciesIn(Width::Words, table, n);
+    const std::optional<SolutionSet> wide = detail::BalanceSpeciesIn(Width::Wide, table, n);
+    // The chosen width and every wider one hold the run.
+    ASSERT_TRUE(words.has_value() || width != Width::Words);
+    ASSERT_TRUE(wide.has_value() || width == Width::Integers);
+    if (words) {
+      EXPECT_EQ(Equations(*words, n), expected);
+    }
+    if (wide) {
+      EXPECT_EQ(Equations(*wide, n), expected);
+    }
+    onlyWideAndIntegers += !words && wide;
+    onlyIntegers += !words && !wide;
+  }
+  // Every width is chosen, and sets pass each boundary for real.
+  for (int count : chosen) EXPECT_GT(count, 50);
+  EXPECT_GT(onlyWideAndIntegers, 0);
+  EXPECT_GT(onlyIntegers, 0);
+}
+
+}  // namespace
+}  // namespace molvane

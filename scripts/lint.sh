@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Fails on any C++ file that clang-format would change, and on any clang-tidy
+# finding in the Qt-free folders. clang-tidy reads the compile database of
+# build/default, so this configures that build first when it is missing.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+bash scripts/deps.sh
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+echo "== clang-format on ${#sources[@]} files"
+clang-format --dry-run --Werror "${sources[@]}"
+
+[ -f build/default/compile_commands.json ] || cmake --preset default >/dev/null
+# The generated headers the core includes must exist before clang-tidy reads them.
+mapfile -t core < <(git ls-files 'species/*.cpp' 'engine/*.cpp' 'results/*.cpp' 'checks/*.cpp' \
+  'tools/*.cpp' | grep -v '/tests/')
+echo "== clang-tidy on ${#core[@]} files"
+printf '%s\n' "${core[@]}" |
+  xargs -P "$(nproc)" -n 2 clang-tidy -p build/default --quiet 2> >(grep -v 'warnings generated' >&2)

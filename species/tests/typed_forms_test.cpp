@@ -1,0 +1,226 @@
+#include "species/typed_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "species/species_codes.h"
+#include "species/tests/species_test_util.h"
+#include "testdata/reactions_table.h"
+
+namespace molvane {
+namespace {
+
+using testing::Parsed;
+
+struct ReadingCase {
+  std::string typed;
+  std::string plain;
+  int code;  // the parser's code for the plain reading
+};
+
+TEST(TypedFormsTest, ReadsTypographicFormsAsPlainNotation) {
+  const ReadingCase cases[] = {
+      {"H₂O", "H2O", kCodeAccepted},
+      {"CuSO₄·5H₂O", "CuSO4.5H2O", kCodeAccepted},
+      {"CuSO₄•5H₂O", "CuSO4.5H2O", kCodeAccepted},
+      {"CuSO₄⋅5H₂O", "CuSO4.5H2O", kCodeAccepted},
+      {"CuSO₄∙5H₂O", "CuSO4.5H2O", kCodeAccepted},
+      {"MgNH4PO4*6H2O", "MgNH4PO4.6H2O", kCodeAccepted},
+      {"C₁₂H₂₂O₁₁", "C12H22O11", kCodeAccepted},
+      {"H₀", "H0", kCodeAccepted},
+      {"Fe³⁺", "Fe+3", kCodeAccepted},
+      {"SO₄²⁻", "SO4-2", kCodeAccepted},
+      {"Na⁺", "Na+", kCodeAccepted},
+      {"Fe⁺³", "Fe+3", kCodeAccepted},
+      {"Fe⁺⁺", "Fe++", kCodeAccepted},
+      {"PO₄³⁻", "PO4-3", kCodeAccepted},
+      {"[Fe(CN)₆]⁴⁻", "[Fe(CN)6]-4", kCodeAccepted},
+      {"Ca²⁺·6H₂O", "Ca+2.6H2O", kCodeAccepted},
+      {"Na⁹⁹⁺", "Na+99", kCodeAccepted},
+      {"Na¹⁰⁰⁺", "Na+100", kCodeChargeRange},
+      {"MnO4–", "MnO4-", kCodeAccepted},
+      {"OH−", "OH-", kCodeAccepted},
+      {"Cl‐", "Cl-", kCodeAccepted},
+      {"Fe⁺⁻", "Fe+-", kCodeChargeDefinition},
+      // Caret charges, at the end only.
+      {"SO4^2-", "SO4-2", kCodeAccepted},
+      {"Fe^3+", "Fe+3", kCodeAccepted},
+      {"Fe^+3", "Fe+3", kCodeAccepted},
+      {"Cl^-", "Cl-", kCodeAccepted},
+      {"Fe^++", "Fe++", kCodeAccepted},
+      {"PO4^3−", "PO4-3", kCodeAccepted},
+      {"SO₄^2⁻", "SO4-2", kCodeAccepted},
+      {"SO4^2-H", "SO4^2-H", kCodeInvalidCharacter},
+      {"Fe^3", "Fe^3", kCodeInvalidCharacter},
+      {"Fe^", "Fe^", kCodeInvalidCharacter},
+      {"Fe^3+-", "Fe^3+-", kCodeChargeDefinition},
+      {"Fe^+3+", "Fe^+3+", kCodeInvalidCharacter},
+      {"Fe^^3+", "Fe^+3", kCodeInvalidCharacter},
+      // Final lower-case state labels.
+      {"NaCl(aq)", "NaCl", kCodeAccepted},
+      {"CO2(g)", "CO2", kCodeAccepted},
+      {"H2O(l)", "H2O", kCodeAccepted},
+      {"AgCl(s)", "AgCl", kCodeAccepted},
+      {"Fe³⁺(aq)", "Fe+3", kCodeAccepted},
+      {"SO4^2-(aq)", "SO4-2", kCodeAccepted},
+      {"(aq)", "", kCodeNoElements},
+      {"S(S)", "S(S)", kCodeAccepted},
+      {"H2O(AQ)", "H2O(AQ)", kCodeUnknownElement},
+      {"H2O(aq)(aq)", "H2O(aq)", kCodeMisplacedLowercase},
+      {"NaCl(aq) ", "NaCl(aq) ", kCodeInvalidSpace},
+      {"H2O(x)", "H2O(x)", kCodeMisplacedLowercase},
+      // Superscript runs that are no charge, and other characters, stay.
+      {"Fe²", "Fe²", kCodeInvalidCharacter},
+      {"Fe²⁺⁺", "Fe²⁺⁺", kCodeInvalidCharacter},
+      {"Fe⁺²⁺", "Fe⁺²⁺", kCodeInvalidCharacter},
+      {"H₂O²", "H2O²", kCodeInvalidCharacter},
+      {"Hé", "Hé", kCodeInvalidCharacter},
+      {"H₂O\xe2\x82", "H2O\xe2\x82", kCodeInvalidCharacter},
+      {"H\xc2", "H\xc2", kCodeInvalidCharacter},
+      {"H\xe2\x81", "H\xe2\x81", kCodeInvalidCharacter},
+      {"Fe\u00b0", "Fe\u00b0", kCodeInvalidCharacter},
+      {"CuSO4\u2027H2O", "CuSO4\u2027H2O", kCodeInvalidCharacter},
+      {"Fe\u2011", "Fe\u2011", kCodeInvalidCharacter},
+  };
+  for (const ReadingCase& c : cases) {
+    const std::string plain = PlainReading(c.typed);
+    EXPECT_EQ(plain, c.plain) << c.typed;
+    EXPECT_EQ(Parsed(plain).ErrorCode, c.code) << c.typed;
+  }
+}
+
+// A text the parser accepts as it is reads as itself; only refused texts
+// read as anything else.
+void ExpectReadingKept(const std::string& text) {
+  const std::string plain = PlainReading(text);
+  if (plain != text) {
+    EXPECT_NE(Parsed(text).ErrorCode, kCodeAccepted) << text;
+  }
+  if (Parsed(text).ErrorCode == kCodeAccepted) {
+    EXPECT_EQ(plain, text);
+  }
+}
+
+TEST(TypedFormsTest, AcceptedTextsReadAsThemselves) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(MOLVANE_CORPUS_DIR) / "species")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    ExpectReadingKept(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  }
+  const std::vector<testdata::Reaction> reactions =
+      testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
+  ASSERT_FALSE(reactions.empty());
+  for (const testdata::Reaction& reaction : reactions) {
+    for (const std::string& species : reaction.species) {
+      ExpectReadingKept(species);
+      if (reaction.accepted) {
+        EXPECT_EQ(PlainReading(species), species);
+      }
+    }
+  }
+}
+
+struct SplitCase {
+  std::string text;
+  std::optional<std::vector<std::string>> species;
+};
+
+TEST(TypedFormsTest, SplitsWholeEquations) {
+  using List = std::vector<std::string>;
+  const SplitCase cases[] = {
+      {"KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2", List{"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"}},
+      {"2 H2 + O2 -> 2 H2O", List{"H2", "O2", "H2O"}},
+      {"2 H₂ + O₂ → 2 H₂O", List{"H₂", "O₂", "H₂O"}},
+      {"N2 + 3 H2 ⇌ 2 NH3", List{"N2", "H2", "NH3"}},
+      {"N2 + 3 H2 <=> 2 NH3", List{"N2", "H2", "NH3"}},
+      {"Na+ + Cl- = NaCl", List{"Na+", "Cl-", "NaCl"}},
+      {"Fe+3 + e- -> Fe+2", List{"Fe+3", "e-", "Fe+2"}},
+      {"Cl- -> Cl2 + 2 e-", List{"Cl-", "Cl2", "e-"}},
+      {"  H2   +\tO2=H2O  ", List{"H2", "O2", "H2O"}},
+      {"H2+O2=H2O", List{"H2+O2", "H2O"}},
+      {"2H2 + O2 = 2H2O", List{"2H2", "O2", "2H2O"}},
+      {"12  C + 6 O2 = 6 CO2", List{"C", "O2", "CO2"}},
+      {"H2 O + H2 = H2O", List{"H2 O", "H2", "H2O"}},
+      {"2 = 3", List{"2", "3"}},
+      {"CuSO₄·5H₂O = CuSO₄ + 5 H₂O", List{"CuSO₄·5H₂O", "CuSO₄", "H₂O"}},
+      {"H2O", std::nullopt},
+      {"Na+ + Cl-", std::nullopt},
+      {"", std::nullopt},
+      {"= H2O", std::nullopt},
+      {"H2 + O2 =", std::nullopt},
+      {"H2 + = H2O", std::nullopt},
+      {"H2 +  + O2 = H2O", std::nullopt},
+      {"2 + O2 = H2O", List{"2", "O2", "H2O"}},
+      {"A = B = C", std::nullopt},
+      {"A -> B = C", std::nullopt},
+  };
+  for (const SplitCase& c : cases) EXPECT_EQ(SplitEquation(c.text), c.species) << c.text;
+}
+
+TEST(TypedFormsTest, CountsCharactersOfThePlainReading) {
+  auto repeated = [](std::string_view piece, int times) {
+    std::string text;
+    for (int k = 0; k < times; ++k) text += piece;
+    return text;
+  };
+  EXPECT_TRUE(FitsInBox(std::string(kMaxBoxLength, 'H')));
+  EXPECT_FALSE(FitsInBox(std::string(kMaxBoxLength + 1, 'H')));
+  // 180 and 183 bytes: the limit counts characters.
+  EXPECT_TRUE(FitsInBox(repeated("₂", kMaxBoxLength)));
+  EXPECT_FALSE(FitsInBox(repeated("₂", kMaxBoxLength + 1)));
+  EXPECT_TRUE(FitsInBox(repeated("H₂", kMaxBoxLength / 2)));
+  EXPECT_FALSE(FitsInBox(repeated("H₂", kMaxBoxLength / 2) + "O"));
+  // A dropped state label and caret do not count.
+  EXPECT_TRUE(FitsInBox("H" + repeated("₂", kMaxBoxLength - 1) + "(aq)"));
+  EXPECT_FALSE(FitsInBox("H" + repeated("₂", kMaxBoxLength) + "(aq)"));
+  EXPECT_TRUE(FitsInBox(repeated("H", kMaxBoxLength - 2) + "^2-"));
+  EXPECT_FALSE(FitsInBox(repeated("H", kMaxBoxLength - 1) + "^2-"));
+  // Every byte that starts no character counts as one.
+  EXPECT_EQ(CharacterCount("H₂O·é"), 5);
+  EXPECT_EQ(CharacterCount("\xe2\x82"), 2);
+  EXPECT_EQ(CharacterCount("\x80\x80\xff"), 3);
+  EXPECT_EQ(CharacterCount("\xf0\x9f\x99\x82"), 1);
+  EXPECT_EQ(CharacterCount(""), 0);
+}
+
+TEST(TypedFormsTest, WarnsWhenANumberBeforeTheSignIsASubscript) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Fe3+", "Fe3+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
+      {"O2-", "O2- is read as O₂ with charge -1; for the ion write O-2 or O²⁻"},
+      {"(SO4)2-", "(SO4)2- is read as (SO4)₂ with charge -1; for the ion write (SO4)-2 or (SO4)²⁻"},
+      {"[Fe(CN)6]4-",
+       "[Fe(CN)6]4- is read as [Fe(CN)6]₄ with charge -1; for the ion write [Fe(CN)6]-4 or "
+       "[Fe(CN)6]⁴⁻"},
+      {"Fe3++", "Fe3++ is read as Fe₃ with charge +2; for the ion write Fe+3 or Fe³⁺"},
+      {"Fe3−", "Fe3− is read as Fe₃ with charge -1; for the ion write Fe-3 or Fe³⁻"},
+      {"Fe3+(aq)", "Fe3+(aq) is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
+      {"Cu10+", "Cu10+ is read as Cu₁₀ with charge +1; for the ion write Cu+10 or Cu¹⁰⁺"},
+      {"Fe3^+", "Fe3^+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
+      {"NH4+", ""},
+      {"MnO4-", ""},
+      {"Fe2O3", ""},
+      {"Fe+3", ""},
+      {"Fe³⁺", ""},
+      {"Fe^3+", ""},
+      {"Fe₃⁺", ""},
+      {"Na+", ""},
+      {"Fe1+", ""},
+      {"Fe3+-", ""},
+      {"Xx3+", ""},
+      {"(SO4)(OH)2-", ""},
+      {"()2-", ""},
+      {"(SO4]2-", ""},
+      {"3+", ""},
+      {"", ""},
+  };
+  for (const auto& [typed, note] : cases) EXPECT_EQ(NumberThenSignNote(typed), note) << typed;
+}
+
+}  // namespace
+}  // namespace molvane

@@ -1,0 +1,313 @@
+#include "species/typed_forms.h"
+
+#include <array>
+#include <cstddef>
+
+#include "species/element_index.h"
+#include "species/species_record.h"
+
+namespace molvane {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kSubscriptDigits = {
+    "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
+    "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
+constexpr std::array<std::string_view, 10> kSuperscriptDigits = {
+    "\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+    "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+constexpr std::string_view kSuperscriptPlus = "\u207a";
+constexpr std::string_view kSuperscriptMinus = "\u207b";
+// Read as the attachment "." and as "-".
+constexpr std::array<std::string_view, 5> kDots = {"\u00b7", "\u2022", "\u22c5", "\u2219", "*"};
+constexpr std::array<std::string_view, 3> kDashes = {"\u2212", "\u2013", "\u2010"};
+
+// What a typed character stands for in the plain notation.
+enum class TKind { None, Plain, Superscript };
+
+struct TForm {
+  TKind Kind = TKind::None;
+  char Plain = 0;
+  std::size_t Length = 0;  // bytes of the typed form
+};
+
+constexpr std::array<std::string_view, 4> kStateLabels = {"(s)", "(l)", "(g)", "(aq)"};
+// Longest first, so that "<=>" is not read as "=".
+constexpr std::array<std::string_view, 5> kArrows = {"<=>", "\u2192", "\u21cc", "->", "="};
+
+constexpr char kCaret = '^';
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The typographic form that starts at position i, if any.
+TForm FormAt(std::string_view text, std::size_t i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  if (byte <= '~' && text[i] != '*') return {};
+  const std::string_view rest = text.substr(i);
+  for (std::size_t d = 0; d < kSubscriptDigits.size(); ++d) {
+    const char digit = static_cast<char>('0' + d);
+    if (rest.starts_with(kSubscriptDigits[d])) {
+      return {TKind::Plain, digit, kSubscriptDigits[d].size()};
+    }
+    if (rest.starts_with(kSuperscriptDigits[d])) {
+      return {TKind::Superscript, digit, kSuperscriptDigits[d].size()};
+    }
+  }
+  if (rest.starts_with(kSuperscriptPlus)) return {TKind::Superscript, '+', kSuperscriptPlus.size()};
+  if (rest.starts_with(kSuperscriptMinus)) {
+    return {TKind::Superscript, '-', kSuperscriptMinus.size()};
+  }
+  for (const std::string_view dot : kDots) {
+    if (rest.starts_with(dot)) return {TKind::Plain, '.', dot.size()};
+  }
+  for (const std::string_view dash : kDashes) {
+    if (rest.starts_with(dash)) return {TKind::Plain, '-', dash.size()};
+  }
+  return {};
+}
+
+// A charge written as digits and one sign, one sign and digits, or signs
+// alone, in sign-first order; empty when the run is none of these.
+std::string ChargeSignFirst(std::string_view run) {
+  std::size_t digits = 0;
+  while (digits < run.size() && IsDigit(run[digits])) ++digits;
+  std::size_t signs = 0;
+  while (signs < run.size() && IsSign(run[signs])) ++signs;
+  if (digits > 0 && digits + 1 == run.size() && IsSign(run.back())) {
+    return std::string(1, run.back()) + std::string(run.substr(0, digits));
+  }
+  if (signs == 1 && run.size() > 1) {
+    for (std::size_t k = 1; k < run.size(); ++k) {
+      if (!IsDigit(run[k])) return {};
+    }
+    return std::string(run);
+  }
+  if (signs > 0 && signs == run.size()) return std::string(run);
+  return {};
+}
+
+void DropStateLabel(std::string& text) {
+  for (const std::string_view label : kStateLabels) {
+    if (text.ends_with(label)) {
+      text.resize(text.size() - label.size());
+      return;
+    }
+  }
+}
+
+void ReadCaretCharge(std::string& text) {
+  const std::size_t caret = text.rfind(kCaret);
+  if (caret == std::string::npos) return;
+  const std::string charge = ChargeSignFirst(std::string_view(text).substr(caret + 1));
+  if (charge.empty()) return;
+  text.replace(caret, std::string::npos, charge);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// One term of an equation without its coefficient; empty when there is no
+// species.
+std::string_view SpeciesOfTerm(std::string_view term) {
+  term = Trimmed(term);
+  std::size_t digits = 0;
+  while (digits < term.size() && IsDigit(term[digits])) ++digits;
+  if (digits > 0 && digits < term.size() && IsSpace(term[digits])) {
+    term = Trimmed(term.substr(digits));
+  }
+  return term;
+}
+
+// Adds the species of one side; false when a term is empty.
+bool SplitSide(std::string_view side, std::vector<std::string>& species) {
+  std::size_t start = 0;
+  for (std::size_t p = 0; p <= side.size(); ++p) {
+    const bool end = p == side.size();
+    const bool separator = !end && side[p] == '+' && p > 0 && IsSpace(side[p - 1]) &&
+                           p + 1 < side.size() && IsSpace(side[p + 1]);
+    if (!end && !separator) continue;
+    const std::string_view term = SpeciesOfTerm(side.substr(start, p - start));
+    if (term.empty()) return false;
+    species.emplace_back(term);
+    start = p + 1;
+  }
+  return true;
+}
+
+// The length of the first part of a plain text when it is one element symbol
+// of the table or one bracketed group, else 0.
+std::size_t GroupLength(std::string_view plain) {
+  if (plain.empty()) return 0;
+  const char first = plain[0];
+  if (first >= 'A' && first <= 'Z') {
+    const std::size_t length = plain.size() > 1 && plain[1] >= 'a' && plain[1] <= 'z' ? 2 : 1;
+    return ElementNumber(plain.substr(0, length)) != 0 ? length : 0;
+  }
+  if (first != '(' && first != '[' && first != '{') return 0;
+  // The bracket's partner, counting brackets of every kind.
+  int depth = 0;
+  for (std::size_t p = 0; p < plain.size(); ++p) {
+    const char c = plain[p];
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') --depth;
+    if (depth == 0) {
+      const char partner = first == '(' ? ')' : first == '[' ? ']' : '}';
+      return c == partner && p > 1 ? p + 1 : 0;
+    }
+  }
+  return 0;
+}
+
+bool HasSubscriptDigits(std::string_view typed) {
+  for (const std::string_view digit : kSubscriptDigits) {
+    if (typed.find(digit) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// The note for a typed text and its plain reading.
+std::string NoteOn(std::string_view typed, std::string_view plain) {
+  if (plain.empty() || !IsSign(plain.back()) || HasSubscriptDigits(typed)) return {};
+  const std::size_t group = GroupLength(plain);
+  if (group == 0) return {};
+  std::size_t signs = group;
+  while (signs < plain.size() && IsDigit(plain[signs])) ++signs;
+  const std::string_view number = plain.substr(group, signs - group);
+  const std::string_view tail = plain.substr(signs);
+  if (number.empty() || number == "1") return {};  // Fe1+ means what it says
+  for (const char c : tail) {
+    if (c != tail.front()) return {};
+  }
+  const std::string_view name = plain.substr(0, group);
+  const char sign = tail.front();
+  std::string note = std::string(typed) + " is read as " + std::string(name);
+  for (const char d : number) note += kSubscriptDigits[d - '0'];
+  note += " with charge ";
+  note += sign;
+  note += std::to_string(tail.size());
+  note += "; for the ion write " + std::string(name) + sign + std::string(number) + " or " +
+          std::string(name);
+  for (const char d : number) note += kSuperscriptDigits[d - '0'];
+  note += sign == '+' ? kSuperscriptPlus : kSuperscriptMinus;
+  return note;
+}
+
+}  // namespace
+
+bool ReadsAsTyped(std::string_view typed) {
+  for (const char c : typed) {
+    if (static_cast<unsigned char>(c) > '~' || c == '*' || c == kCaret) return false;
+  }
+  return typed.empty() || typed.back() != ')';
+}
+
+std::string PlainReading(std::string_view typed) {
+  if (ReadsAsTyped(typed)) return std::string(typed);
+  std::string plain;
+  plain.reserve(typed.size());
+  std::size_t i = 0;
+  while (i < typed.size()) {
+    const TForm form = FormAt(typed, i);
+    if (form.Kind == TKind::None) {
+      plain += typed[i++];
+    } else if (form.Kind == TKind::Plain) {
+      plain += form.Plain;
+      i += form.Length;
+    } else {
+      // A run of superscripts: a charge, or left as typed.
+      std::string run;
+      std::size_t end = i;
+      for (TForm next = form; next.Kind == TKind::Superscript;
+           next = end < typed.size() ? FormAt(typed, end) : TForm{}) {
+        run += next.Plain;
+        end += next.Length;
+      }
+      const std::string charge = ChargeSignFirst(run);
+      plain += charge.empty() ? typed.substr(i, end - i) : std::string_view(charge);
+      i = end;
+    }
+  }
+  DropStateLabel(plain);
+  ReadCaretCharge(plain);
+  return plain;
+}
+
+std::optional<std::vector<std::string>> SplitEquation(std::string_view text) {
+  std::size_t arrowAt = std::string_view::npos;
+  std::size_t arrowLength = 0;
+  for (std::size_t p = 0; p < text.size();) {
+    std::size_t length = 0;
+    for (const std::string_view arrow : kArrows) {
+      if (text.substr(p, arrow.size()) == arrow) {
+        length = arrow.size();
+        break;
+      }
+    }
+    if (length == 0) {
+      ++p;
+      continue;
+    }
+    if (arrowAt != std::string_view::npos) return std::nullopt;  // a second arrow
+    arrowAt = p;
+    arrowLength = length;
+    p += length;
+  }
+  if (arrowAt == std::string_view::npos) return std::nullopt;
+  std::vector<std::string> species;
+  if (!SplitSide(text.substr(0, arrowAt), species) ||
+      !SplitSide(text.substr(arrowAt + arrowLength), species)) {
+    return std::nullopt;
+  }
+  return species;
+}
+
+int CharacterCount(std::string_view text) {
+  int count = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+      length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+      length = 3;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      length = 4;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+      const std::size_t at = i + k;
+      if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xc0) != 0x80) {
+        length = 1;
+        break;
+      }
+    }
+    i += length;
+    ++count;
+  }
+  return count;
+}
+
+bool FitsInBox(std::string_view typed) {
+  return CharacterCount(PlainReading(typed)) <= kMaxBoxLength;
+}
+
+std::string NumberThenSignNote(std::string_view typed) {
+  // The plain reading can end in a sign only when the text ends in one, in a
+  // state label or in a typographic form.
+  const char last = typed.empty() ? ' ' : typed.back();
+  if (!IsSign(last) && last != ')' && static_cast<unsigned char>(last) <= '~') return {};
+  return ReadsAsTyped(typed) ? NoteOn(typed, typed) : NoteOn(typed, PlainReading(typed));
+}
+
+}  // namespace molvane

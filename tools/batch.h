@@ -1,0 +1,87 @@
+#pragma once
+
+// What molvane-balance writes for a set, as text or as one JSON object, and
+// its batch form: a bounded line reader and the reading of one line as a set.
+// Every set goes through BalanceTexts. Plain C++, so the fuzz targets link it.
+
+#include <cstddef>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/balance_texts.h"
+
+namespace molvane {
+
+inline constexpr int kExitBalanced = 0;
+inline constexpr int kExitNoEquation = 1;
+inline constexpr int kExitRejected = 2;
+inline constexpr int kExitUsage = 64;    // the command line is wrong
+inline constexpr int kExitNoInput = 66;  // the batch file cannot be read
+
+// The longest batch line read; a longer one is refused and the rest of it
+// skipped, so no input makes the reader hold more than this.
+inline constexpr std::size_t kMaxBatchLineBytes = 4096;
+
+// The line number of a set given on the command line rather than in a batch.
+inline constexpr int kNoLine = 0;
+
+struct TOutputOptions {
+  bool Analysis = false;  // the analysis rows before the equations
+  bool Json = false;      // one JSON object per set instead of text
+};
+
+// Why a set cannot be balanced as given, before any formula is read: no
+// species, too few or too many for the medium, or a species longer than a box
+// holds. Empty when the set can go to BalanceTexts.
+std::string SetShapeProblem(TMedium medium, std::span<const std::string> given);
+
+// Balances one set and writes what the tool prints for it: on out the
+// analysis rows and the equations or the no-equation message (or one JSON
+// object line), on err one line per rejected species, "line N: " first in a
+// batch. Returns the set's exit status.
+int WriteSet(TMedium medium, std::span<const std::string> given, const TOutputOptions& options,
+             int line, std::FILE* out, std::FILE* err);
+
+// A batch line that cannot be taken as a set: problem on err after its line
+// number, and on out the empty text block or a rejected JSON object.
+int WriteRefusedLine(int line, TMedium medium, std::span<const std::string> given,
+                     std::string_view problem, const TOutputOptions& options, std::FILE* out,
+                     std::FILE* err);
+
+enum class TLineRead { Line, TooLong, End, Error };
+
+// Reads lines of any length with a bounded buffer.
+class TLineReader {
+ public:
+  explicit TLineReader(std::FILE* in) : In(in) {}
+  // The next line without its newline. A line over kMaxBatchLineBytes is
+  // read to its end and dropped (TooLong, line left empty).
+  TLineRead Next(std::string& line);
+  int LineNumber() const { return Number; }
+
+ private:
+  std::FILE* In;
+  int Number = 0;
+};
+
+// One batch line read as a set: "[--acidic | --basic] [--] SPECIES..." with
+// white space between the species.
+struct TBatchLine {
+  enum class TKind { Skip, Set, Refused };
+  TKind Kind = TKind::Skip;  // Skip: empty, only white space, or a comment
+  TMedium Medium = TMedium::Neutral;
+  std::vector<std::string> Texts;
+  std::string Problem;  // why a Refused line is not a set
+};
+TBatchLine ReadBatchLine(std::string_view line, TMedium defaultMedium);
+
+// The whole batch form: every set of in, one after the other. inputName names
+// the input in a read error. Returns the worst status of the lines (2 over 1
+// over 0), or kExitNoInput when in could not be read to its end.
+int RunBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
+             const TOutputOptions& options, std::FILE* out, std::FILE* err);
+
+}  // namespace molvane

@@ -1,0 +1,17 @@
+#pragma once
+
+// Checks of the batch form on any input, written apart from it: the text and
+// JSON forms agree, every JSON line parses as UTF-8, every set has its block
+// and every message its line number. Shared by the batch fuzz target and the
+// replay of its corpus.
+
+#include <string>
+#include <string_view>
+
+namespace molvane {
+
+// Runs input through the batch form as text and as JSON; empty when every
+// check holds, else what failed.
+std::string CheckBatchRun(std::string_view input);
+
+}  // namespace molvane

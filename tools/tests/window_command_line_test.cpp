@@ -1,0 +1,51 @@
+// The window's command line: help and version without opening the window,
+// the usage and status 64 for anything it does not take.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/tests/run_program.h"
+
+namespace {
+
+using molvane::tests::RunProgram;
+using molvane::tests::RunResult;
+
+const std::vector<std::string> kOffscreen = {"QT_QPA_PLATFORM=offscreen"};
+
+RunResult RunWindow(const std::vector<std::string>& args) {
+  return RunProgram(MOLVANE_WINDOW, args, {}, kOffscreen);
+}
+
+TEST(WindowCommandLine, PrintsTheVersion) {
+  for (const std::string option : {"--version", "-v"}) {
+    const RunResult r = RunWindow({option});
+    EXPECT_EQ(r.out, "molvane " MOLVANE_VERSION "\n") << option;
+    EXPECT_EQ(r.status, 0) << option;
+  }
+}
+
+TEST(WindowCommandLine, PrintsTheHelpOnStandardOutput) {
+  for (const std::string option : {"--help", "-h", "--help-all"}) {
+    const RunResult r = RunWindow({option});
+    EXPECT_EQ(r.out.rfind("Usage: ", 0), 0u) << option << ": " << r.out;
+    EXPECT_NE(r.out.find("--version"), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 0) << option;
+  }
+}
+
+// The window would wait for the user: that the process ends at all shows it
+// never opened.
+TEST(WindowCommandLine, RefusesWhatItDoesNotTake) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--frobnicate"}, {"-x"}, {"H2", "O2", "H2O"}}) {
+    const RunResult r = RunWindow(args);
+    EXPECT_EQ(r.status, 64) << args.front();
+    EXPECT_EQ(r.out, "") << args.front();
+    EXPECT_NE(r.err.find("Usage: "), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
