@@ -402,18 +402,15 @@ class TWindowFuzzer {
         Integer coefficient = 1;
         for (const QString& word : words) {
           if (word == "+") continue;
-          bool number = false;
-          const qulonglong value = word.toULongLong(&number);
-          if (number) {
-            coefficient = Integer(value);
+          const std::string text = word.toStdString();
+          if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            coefficient = Integer(text);
             continue;
           }
-          const auto at =
-              std::find(acceptedTexts_.begin(), acceptedTexts_.end(), word.toStdString());
-          ASSERT_NE(at, acceptedTexts_.end()) << "no species " << word.toStdString();
+          const auto at = std::find(acceptedTexts_.begin(), acceptedTexts_.end(), text);
+          ASSERT_NE(at, acceptedTexts_.end()) << "no species " << text;
           const int j = static_cast<int>(at - acceptedTexts_.begin()) + 1;
-          shown.Coefficients.At(slot, j).Numerator =
-              side == 0 ? Integer(-coefficient) : coefficient;
+          shown.SetCoefficient(slot, j, side == 0 ? Integer(-coefficient) : coefficient);
           coefficient = 1;
         }
       }
