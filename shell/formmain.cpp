@@ -111,6 +111,8 @@ TFormMain::TFormMain(QWidget* parent)
     child->installEventFilter(this);
   }
   ConnectHandlers();
+  SetUpBoxHelp();
+  SetUpEquationCopy();
 
   quitForm_ = new TQuitForm(this);
   quitForm_->setObjectName(QStringLiteral("QuitForm"));
