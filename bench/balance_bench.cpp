@@ -1,23 +1,64 @@
 // The road of one request, from the texts of the formula boxes to the texts
-// of the balanced equations: validation, the engine run and the equation text.
+// of the balanced equations, through BalanceTexts as the window and
+// molvane-balance take it: validation, the engine run and the equation text.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <new>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/matrix.h"
 #include "engine/solutions.h"
-#include "results/equation_text.h"
+#include "results/balance_texts.h"
 #include "species/validation.h"
 #include "testdata/reactions_table.h"
+
+namespace {
+
+// Heap allocations while counting is on, to show that an engine run makes none.
+bool counting = false;
+long allocations = 0;
+
+void* Allocate(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
 using namespace molvane;
 
 using SpeciesSet = std::vector<std::string>;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMicrosecondsPerSecond = 1e6;
 
 // Every reaction of the table that the program accepts.
 std::vector<SpeciesSet> ReactionsFile() {
@@ -45,59 +86,110 @@ const SpeciesSet kHardSet = {
     "C192N286S422P380Na920Cl498Fe422", "H328O491N202S491P363K401Na301Cl301Ca248"};
 
 // The whole road; returns the number of equations written.
-std::size_t Road(const SpeciesSet& texts, TSpeciesTable& table) {
-  const int n = static_cast<int>(texts.size());
-  if (!ValidateSpeciesSet(texts, n, table).Accepted) return 0;
-  const SolutionSet solutions = BalanceSpecies(table, n);
-  std::vector<TEquationText> equations = WriteEquations(solutions, table, n);
-  benchmark::DoNotOptimize(equations.data());
-  return equations.size();
+std::size_t Road(const SpeciesSet& texts, TBalanceResult& result) {
+  BalanceTexts({TMedium::Neutral, texts, false}, result);
+  return result.Equations.size();
 }
 
-// Time per reaction over the file, and the median of the reactions' own times.
+// Skips the case unless every set is accepted and has an equation.
+bool AllBalance(benchmark::State& state, const std::vector<SpeciesSet>& sets) {
+  TBalanceResult result;
+  for (const SpeciesSet& set : sets) {
+    if (Road(set, result) > 0) continue;
+    state.SkipWithError(result.Accepted ? "a set has no equation" : "a set is refused");
+    return false;
+  }
+  return !sets.empty();
+}
+
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<long>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+double Mean(const std::vector<double>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+// Time per reaction over the file, and the median of the reactions' own
+// times with each reaction run many times in a row.
 void BM_ReactionsFile(benchmark::State& state) {
   const std::vector<SpeciesSet> sets = ReactionsFile();
   if (sets.empty()) return state.SkipWithError("reactions.tsv not found");
-  TSpeciesTable table;
-  for (const SpeciesSet& set : sets)
-    if (!ValidateSpeciesSet(set, static_cast<int>(set.size()), table).Accepted)
-      return state.SkipWithError("a reaction of the file is refused");
+  TBalanceResult result;
   for (auto _ : state)
-    for (const SpeciesSet& set : sets) benchmark::DoNotOptimize(Road(set, table));
+    for (const SpeciesSet& set : sets) benchmark::DoNotOptimize(Road(set, result));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets.size()));
   state.counters["per_reaction"] = benchmark::Counter(
       static_cast<double>(sets.size()),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 
-  // Each reaction timed on its own (many runs), then the median over the file.
   std::vector<double> own;
   constexpr int kRuns = 200;
   for (const SpeciesSet& set : sets) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < kRuns; ++run) benchmark::DoNotOptimize(Road(set, table));
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const auto start = Clock::now();
+    for (int run = 0; run < kRuns; ++run) benchmark::DoNotOptimize(Road(set, result));
+    const std::chrono::duration<double> spent = Clock::now() - start;
     own.push_back(spent.count() / kRuns);
   }
-  std::nth_element(own.begin(), own.begin() + static_cast<long>(own.size() / 2), own.end());
-  state.counters["median_reaction"] = own[own.size() / 2];
+  state.counters["median_reaction"] = Median(own);
   state.counters["reactions"] = static_cast<double>(sets.size());
 }
 BENCHMARK(BM_ReactionsFile)->Unit(benchmark::kMillisecond);
 
-// The engine run alone over the file, records parsed beforehand.
+// Each reaction once per pass, as a request meets it: every reaction timed
+// on its own in every pass (less the cost of reading the clock), the median
+// over the passes taken per reaction, then the median and the mean of those
+// over the file, in µs.
+void BM_ReactionsFileOnePass(benchmark::State& state) {
+  const std::vector<SpeciesSet> sets = ReactionsFile();
+  if (sets.empty()) return state.SkipWithError("reactions.tsv not found");
+  std::vector<double> clock;
+  for (int k = 0; k < 1000; ++k) {
+    const auto start = Clock::now();
+    const std::chrono::duration<double> spent = Clock::now() - start;
+    clock.push_back(spent.count());
+  }
+  const double clockCost = Median(clock);
+  TBalanceResult result;
+  std::vector<std::vector<double>> samples(sets.size());
+  for (auto _ : state)
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      const auto start = Clock::now();
+      benchmark::DoNotOptimize(Road(sets[i], result));
+      const std::chrono::duration<double> spent = Clock::now() - start;
+      samples[i].push_back(spent.count() - clockCost);
+    }
+  std::vector<double> perReaction;
+  for (const std::vector<double>& own : samples) perReaction.push_back(Median(own));
+  state.counters["median_us"] = Median(perReaction) * kMicrosecondsPerSecond;
+  state.counters["mean_us"] = Mean(perReaction) * kMicrosecondsPerSecond;
+  state.counters["reactions"] = static_cast<double>(sets.size());
+}
+BENCHMARK(BM_ReactionsFileOnePass)->Unit(benchmark::kMillisecond);
+
+// The engine run alone over the file, records parsed beforehand, with the
+// allocations it makes per reaction.
 void BM_ReactionsFileEngineOnly(benchmark::State& state) {
   const std::vector<SpeciesSet> sets = ReactionsFile();
   std::vector<TSpeciesTable> tables(sets.size());
   for (std::size_t i = 0; i < sets.size(); ++i)
     ValidateSpeciesSet(sets[i], static_cast<int>(sets[i].size()), tables[i]);
+  allocations = 0;
+  counting = true;
   for (auto _ : state)
     for (std::size_t i = 0; i < sets.size(); ++i) {
       const SolutionSet solutions = BalanceSpecies(tables[i], static_cast<int>(sets[i].size()));
       benchmark::DoNotOptimize(solutions.Count);
     }
+  counting = false;
   state.counters["per_reaction"] = benchmark::Counter(
       static_cast<double>(sets.size()),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(sets.size()),
+                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReactionsFileEngineOnly)->Unit(benchmark::kMillisecond);
 
@@ -124,20 +216,84 @@ unsigned WidestDuringReduction(const TSpeciesTable& table, int n) {
 }
 
 void BM_Set(benchmark::State& state, const SpeciesSet& set, bool large) {
-  TSpeciesTable table;
+  if (!AllBalance(state, {set})) return;
+  TBalanceResult result;
+  Road(set, result);
   const int n = static_cast<int>(set.size());
-  if (!ValidateSpeciesSet(set, n, table).Accepted) return state.SkipWithError("set refused");
-  if (Road(set, table) == 0) return state.SkipWithError("no equation");
-  if (large && WidestDuringReduction(table, n) <= 64)
-    return state.SkipWithError("the reduction stays within 64 bits");
+  const unsigned widest = WidestDuringReduction(result.Species, n);
+  if (large && widest <= 64) return state.SkipWithError("the reduction stays within 64 bits");
   std::size_t equations = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(equations = Road(set, table));
+  for (auto _ : state) benchmark::DoNotOptimize(equations = Road(set, result));
   state.counters["equations"] = static_cast<double>(equations);
-  state.counters["widest_bits"] = WidestDuringReduction(table, n);
+  state.counters["widest_bits"] = widest;
 }
 BENCHMARK_CAPTURE(BM_Set, AcidicPermanganate, kPermanganate, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Set, OxygensOToO10, Oxygens(), false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Set, HardTenSpecies11Elements, kHardSet, true)->Unit(benchmark::kMicrosecond);
+
+// Sets of `species` species over species − 1 elements, every subscript three
+// digits, each element in two species or more: always the same sets (a fixed
+// seed), only those the program accepts and that balance.
+std::vector<SpeciesSet> RandomThreeDigitSets(int species) {
+  constexpr int kSets = 64;
+  const char* symbols[] = {"C", "H", "O", "N", "S", "P", "K", "Na", "Cl", "Ca", "Fe"};
+  std::mt19937 random(20260611 + species);
+  auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::vector<SpeciesSet> sets;
+  TSpeciesTable table;
+  while (static_cast<int>(sets.size()) < kSets) {
+    const int elements = species - 1;
+    std::vector<std::vector<bool>> holds(species, std::vector<bool>(elements));
+    for (int e = 0; e < elements; ++e) {
+      for (int j = 0; j < species; ++j) holds[j][e] = uniform(0, 2) != 0;
+      holds[uniform(0, species - 1)][e] = true;
+    }
+    SpeciesSet set;
+    for (int j = 0; j < species; ++j) {
+      std::string text;
+      for (int e = 0; e < elements; ++e)
+        if (holds[j][e]) text += symbols[e] + std::to_string(uniform(100, 999));
+      set.push_back(text);
+    }
+    if (ValidateSpeciesSet(set, species, table).Accepted &&
+        BalanceSpecies(table, species).Count > 0)
+      sets.push_back(set);
+  }
+  return sets;
+}
+
+// Time per set of a family.
+void BM_RandomThreeDigit(benchmark::State& state) {
+  const std::vector<SpeciesSet> sets = RandomThreeDigitSets(static_cast<int>(state.range(0)));
+  if (!AllBalance(state, sets)) return;
+  TBalanceResult result;
+  for (auto _ : state)
+    for (const SpeciesSet& set : sets) benchmark::DoNotOptimize(Road(set, result));
+  state.counters["per_set"] = benchmark::Counter(
+      static_cast<double>(sets.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RandomThreeDigit)->DenseRange(3, 10)->Unit(benchmark::kMicrosecond);
+
+// CnH2n+2 + O2 = CO2 + H2O.
+void BM_AlkaneCombustion(benchmark::State& state) {
+  const auto n = state.range(0);
+  const SpeciesSet set = {
+      n == 1 ? "CH4" : "C" + std::to_string(n) + "H" + std::to_string(2 * n + 2), "O2", "CO2",
+      "H2O"};
+  if (!AllBalance(state, {set})) return;
+  TBalanceResult result;
+  for (auto _ : state) benchmark::DoNotOptimize(Road(set, result));
+}
+BENCHMARK(BM_AlkaneCombustion)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

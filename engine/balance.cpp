@@ -10,12 +10,12 @@ namespace detail {
 
 namespace {
 
-// Squares of the largest minor each width holds with room for the product of
-// two minors: below 2^62 for Words (products in 128 bits), 2^126 for Wides
-// (products in 256 bits). A small margin covers the rounding of the product
-// of lengths in a double.
-constexpr double kWordMinorSquared = 0x1p124 * (1 - 1e-9);
-constexpr double kWideMinorSquared = 0x1p252 * (1 - 1e-9);
+// Squares of the largest minor each width holds, with room for a sum of ten
+// products of two minors: 2^123 for Words (sums in 128 bits), 2^251 for Wides
+// (sums in 256 bits). A small margin covers the rounding of the product of
+// lengths in a double.
+constexpr double kWordMinorSquared = 0x1p123 * (1 - 1e-9);
+constexpr double kWideMinorSquared = 0x1p251 * (1 - 1e-9);
 
 void Store(SolutionSet& result, int e, int j, Word c) {
   result.SetCoefficient(e, j, c.Value());

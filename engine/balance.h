@@ -14,9 +14,9 @@ namespace molvane::detail {
 enum class Width { Words, Wide, Integers };
 
 // The narrowest width that holds every value the run can meet. Each value is
-// a minor of the counts (or a product of two, before its exact division),
-// and no minor exceeds the product of its columns' lengths (Hadamard's
-// bound), so the width follows from the counts alone.
+// a minor of the counts (or a sum of products of two, before its exact
+// division), and no minor exceeds the product of its columns' lengths
+// (Hadamard's bound), so the width follows from the counts alone.
 Width WidthFor(const AtomCounts& counts);
 
 // The run on one width; nothing when a value does not fit it.

@@ -1,32 +1,46 @@
 #pragma once
 
 // The engine's own run, written once for its three widths (Word, Wide,
-// Integer): fraction-free Gauss-Jordan elimination of the atom counts, then
-// one primitive integer equation per species without a pivot.
+// Integer): fraction-free (Bareiss) elimination of the atom counts to an
+// echelon form, then one primitive integer equation per species without a
+// pivot, by back substitution.
 //
-// After the pivot of step k, every cell is a minor of the counts and every
-// pivot equals the latest one, D. The reduced row-echelon form is this
-// matrix over D, so the equation of free species f has D at f, minus the
-// cell of f at each pivot column, and 0 at the other free species; divided
-// by its gcd and signed so that f is positive, it is exactly the equation
-// the textbook steps give (scaled to integers, with f's coefficient
-// positive). No fraction is ever formed, and each cell update divides once.
+// After the pivot of step k, every cell below it is a minor of the counts and
+// the last pivot D is the determinant of the pivot columns. The equation of a
+// free species f that has D at f and 0 at the other free species has, by
+// Cramer's rule, a minor at every pivot column, so each back-substitution
+// step divides exactly. Divided by its gcd and signed so that f is positive,
+// it is exactly the equation the textbook steps give: the reduced form, and
+// with it the null-space basis they scale, is unique. No fraction is formed,
+// and each cell update divides once.
 
 #include <algorithm>
 #include <array>
 #include <type_traits>
 #include <utility>
 
-#include "engine/exact_quotient.h"
 #include "engine/matrix.h"
+#include "engine/product_sums.h"
 #include "engine/solutions.h"
 
 namespace molvane::detail {
 
 inline constexpr int kCountRows = 1 + kMaxSetElements;
 
+// Integers skip the products of zero cells; machine words compute them.
 template <class Int>
-using CellsOf = std::array<std::array<Int, kMaxSpecies>, kCountRows>;
+inline constexpr bool kSkipsZeros = std::is_same_v<Int, Integer>;
+
+template <class Int>
+struct Echelon {
+  int Rows = 0;
+  int Columns = 0;
+  std::array<std::array<Int, kMaxSpecies>, kCountRows> Cells;
+  int Rank = 0;
+  std::array<int, kCountRows> PivotColumns;
+  std::array<typename ProductSum<Int>::Divisor, kCountRows> Pivots;
+  Int Last;  // the last pivot, 1 when there is none
+};
 
 // The equations as found, equation e at row e - 1.
 template <class Int>
@@ -35,20 +49,33 @@ struct Equations {
   std::array<std::array<Int, kMaxSpecies>, kMaxEquations> Coefficients;
 };
 
+// The rows of the counts that are not all zero (no other row changes the
+// equations).
 template <class Int>
-void LoadCounts(CellsOf<Int>& cells, const AtomCounts& counts) {
-  for (int r = 0; r < counts.Rows; ++r)
-    for (int j = 0; j < counts.Columns; ++j) cells[r][j] = Int(counts.Cells[r][j]);
+void LoadCounts(Echelon<Int>& echelon, const AtomCounts& counts) {
+  echelon.Rows = 0;
+  echelon.Columns = counts.Columns;
+  for (int r = 0; r < counts.Rows; ++r) {
+    auto& cells = echelon.Cells[echelon.Rows];
+    bool any = false;
+    for (int j = 0; j < counts.Columns; ++j) {
+      any |= counts.Cells[r][j] != 0;
+      cells[j] = Int(counts.Cells[r][j]);
+    }
+    echelon.Rows += any ? 1 : 0;
+  }
 }
 
-// Reduces rows 0..m-1, columns 0..n-1 in place; returns the rank and fills
-// pivotColumns[0..rank-1] and the last pivot.
+// Row-echelon form: the first non-zero cell of a column (from the current row
+// down) is its pivot; the rows below lose that column and are rescaled so
+// that the previous pivot divides every cell.
 template <class Int>
-int ReduceFractionFree(CellsOf<Int>& cells, int m, int n, std::array<int, kCountRows>& pivotColumns,
-                       Int& last) {
-  auto scratch = ScratchFor(Int(0));
-  Int previous(1);
-  auto divisor = Prepare(previous);
+void EliminateForward(Echelon<Int>& echelon) {
+  auto& cells = echelon.Cells;
+  const int m = echelon.Rows, n = echelon.Columns;
+  ProductSum<Int> sum;
+  Int last(1);
+  auto previous = ProductSum<Int>::Prepare(last);
   int rank = 0;
   for (int c = 0; c < n && rank < m; ++c) {
     int k = rank;
@@ -57,85 +84,82 @@ int ReduceFractionFree(CellsOf<Int>& cells, int m, int n, std::array<int, kCount
     if (k != rank) std::swap(cells[k], cells[rank]);
     const auto& pivotRow = cells[rank];
     const Int& pivot = pivotRow[c];
-    const bool scaled = !(pivot == previous);
-    for (int i = 0; i < m; ++i) {
-      if (i == rank) continue;
+    const bool scaled = !(pivot == last);
+    for (int i = rank + 1; i < m; ++i) {
       auto& row = cells[i];
       const bool leads = !IsZero(row[c]);
       if (!leads && !scaled) continue;  // p·x / d is x
-      for (int j = 0; j < n; ++j) {
-        if (j == c || (IsZero(row[j]) && (!leads || IsZero(pivotRow[j])))) continue;
-        EliminateStep(row[j], pivot, row[c], pivotRow[j], divisor, scratch);
+      for (int j = c + 1; j < n; ++j) {
+        // Machine words compute zeros too: cheaper than a branch on data.
+        if constexpr (kSkipsZeros<Int>) {
+          if (IsZero(row[j]) && (!leads || IsZero(pivotRow[j]))) continue;
+        }
+        sum.Set(pivot, row[j]);
+        if (leads) sum.Subtract(row[c], pivotRow[j]);
+        sum.Quotient(row[j], previous);
       }
       row[c] = Int(0);
     }
-    previous = pivot;
-    divisor = Prepare(previous);
-    pivotColumns[rank++] = c;
+    last = pivot;
+    previous = ProductSum<Int>::Prepare(last);
+    echelon.Pivots[rank] = previous;
+    echelon.PivotColumns[rank++] = c;
   }
-  last = previous;
-  return rank;
+  echelon.Rank = rank;
+  echelon.Last = last;
 }
 
-// The equations of reduced cells: none when no column has a pivot.
+// One equation per species without a pivot, none when no column has one.
 template <class Int>
-void ExtractEquations(const CellsOf<Int>& cells, int n, int rank,
-                      const std::array<int, kCountRows>& pivotColumns, const Int& last,
-                      Equations<Int>& equations) {
+void SolveEchelon(const Echelon<Int>& echelon, Equations<Int>& equations) {
+  const int n = echelon.Columns, rank = echelon.Rank;
   equations.Count = rank == 0 ? 0 : n - rank;
   if (equations.Count == 0) return;
   std::array<bool, kMaxSpecies> pivot{};
-  for (int i = 0; i < rank; ++i) pivot[pivotColumns[i]] = true;
+  for (int k = 0; k < rank; ++k) pivot[echelon.PivotColumns[k]] = true;
+  ProductSum<Int> sum;
   int e = 0;
   for (int f = 0; f < n; ++f) {
     if (pivot[f]) continue;
-    auto& equation = equations.Coefficients[e++];
-    for (int j = 0; j < n; ++j) equation[j] = Int(0);
-    equation[f] = last;
-    for (int i = 0; i < rank; ++i) {
-      equation[pivotColumns[i]] = cells[i][f];
-      Negate(equation[pivotColumns[i]]);
+    auto& x = equations.Coefficients[e++];
+    for (int j = 0; j < n; ++j) x[j] = Int(0);
+    x[f] = echelon.Last;
+    for (int k = rank - 1; k >= 0; --k) {
+      const int p = echelon.PivotColumns[k];
+      const auto& row = echelon.Cells[k];
+      sum.Clear();
+      for (int j = p + 1; j < n; ++j) {
+        if constexpr (kSkipsZeros<Int>) {
+          if (IsZero(row[j]) || IsZero(x[j])) continue;
+        }
+        sum.Add(row[j], x[j]);
+      }
+      sum.Quotient(x[p], echelon.Pivots[k]);
+      Negate(x[p]);
     }
-    Int divisor = Abs(last);
+    Int divisor = Abs(echelon.Last);
     for (int j = 0; j < n && !IsOne(divisor); ++j)
-      if (!IsZero(equation[j])) divisor = Gcd(divisor, equation[j]);
-    if (IsNegative(last)) Negate(divisor);
+      if (!IsZero(x[j]) && j != f) divisor = Gcd(divisor, x[j]);
+    if (IsNegative(echelon.Last)) Negate(divisor);
     if (IsOne(divisor)) continue;
-    for (int j = 0; j < n; ++j)
-      if (!IsZero(equation[j])) equation[j] /= divisor;
+    const auto exact = ProductSum<Int>::Prepare(divisor);
+    for (int j = 0; j < n; ++j) {
+      sum.Set(x[j], Int(1));
+      sum.Quotient(x[j], exact);
+    }
   }
 }
-
-// Sums of coefficient × count: wide enough for any equation of each width.
-inline void AddProduct(Int128& sum, Word c, std::int32_t q) {
-  sum += static_cast<Int128>(c.Value()) * q;
-}
-inline void AddProduct(Int256& sum, Wide c, std::int32_t q) {
-  sum = sum + MultiplyWide(c.Value(), q);
-}
-inline void AddProduct(Integer& sum, const Integer& c, std::int32_t q) {
-  sum += c * q;
-}
-inline bool IsZero(const Int256& x) {
-  return x.Low == 0 && x.High == 0;
-}
-inline bool IsZero(Int128 x) {
-  return x == 0;
-}
-template <class Int>
-using SumOf = std::conditional_t<std::is_same_v<Int, Word>, Int128,
-                                 std::conditional_t<std::is_same_v<Int, Wide>, Int256, Integer>>;
 
 // Every equation balances the charge and each element of the counts.
 template <class Int>
 bool Balances(const AtomCounts& counts, const Equations<Int>& equations) {
+  ProductSum<Int> sum;
   for (int e = 0; e < equations.Count; ++e)
     for (int k = 0; k < counts.Rows; ++k) {
-      SumOf<Int> sum{};
+      sum.Clear();
       for (int j = 0; j < counts.Columns; ++j)
-        if (counts.Cells[k][j] != 0)
-          AddProduct(sum, equations.Coefficients[e][j], counts.Cells[k][j]);
-      if (!IsZero(sum)) return false;
+        sum.Add(equations.Coefficients[e][j], Int(counts.Cells[k][j]));
+      if (!sum.IsZero()) return false;
     }
   return true;
 }
@@ -144,12 +168,10 @@ bool Balances(const AtomCounts& counts, const Equations<Int>& equations) {
 // not fit it.
 template <class Int>
 void SolveCounts(const AtomCounts& counts, Equations<Int>& equations) {
-  CellsOf<Int> cells;
-  LoadCounts(cells, counts);
-  std::array<int, kCountRows> pivotColumns{};
-  Int last(1);
-  const int rank = ReduceFractionFree(cells, counts.Rows, counts.Columns, pivotColumns, last);
-  ExtractEquations(cells, counts.Columns, rank, pivotColumns, last, equations);
+  Echelon<Int> echelon;
+  LoadCounts(echelon, counts);
+  EliminateForward(echelon);
+  SolveEchelon(echelon, equations);
 }
 
 }  // namespace molvane::detail

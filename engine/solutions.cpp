@@ -12,10 +12,6 @@ using detail::IsZero;
 
 namespace {
 
-bool InRange(int e, int j) {
-  return e >= 1 && e <= kMaxEquations && j >= 1 && j <= kMaxSpecies;
-}
-
 std::string DecimalText(std::int64_t value, bool magnitude) {
   char digits[24];
   char* end;
@@ -50,15 +46,6 @@ std::string SolutionSet::CoefficientText(int e, int j) const {
 std::string SolutionSet::MagnitudeText(int e, int j) const {
   if (integers_ && InRange(e, j)) return Integer(abs((*integers_)[Index(e, j)])).str();
   return DecimalText(InRange(e, j) ? words_[Index(e, j)] : 0, true);
-}
-
-void SolutionSet::SetCoefficient(int e, int j, std::int64_t value) {
-  if (!InRange(e, j)) return;
-  if (integers_) {
-    (*integers_)[Index(e, j)] = value;
-  } else {
-    words_[Index(e, j)] = value;
-  }
 }
 
 void SolutionSet::SetCoefficient(int e, int j, const Integer& value) {

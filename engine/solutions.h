@@ -28,10 +28,20 @@ class SolutionSet {
   std::string CoefficientText(int e, int j) const;
   std::string MagnitudeText(int e, int j) const;
 
-  void SetCoefficient(int e, int j, std::int64_t value);
+  void SetCoefficient(int e, int j, std::int64_t value) {
+    if (!InRange(e, j)) return;
+    if (integers_) {
+      (*integers_)[Index(e, j)] = value;
+    } else {
+      words_[Index(e, j)] = value;
+    }
+  }
   void SetCoefficient(int e, int j, const Integer& value);
 
  private:
+  static bool InRange(int e, int j) {
+    return e >= 1 && e <= kMaxEquations && j >= 1 && j <= kMaxSpecies;
+  }
   static int Index(int e, int j) { return (e - 1) * kMaxSpecies + (j - 1); }
   std::array<std::int64_t, kMaxEquations * kMaxSpecies> words_{};
   std::optional<std::array<Integer, kMaxEquations * kMaxSpecies>> integers_;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/exact_quotient.h"
+#include "engine/product_sums.h"
 #include "engine/wide.h"
 #include "engine/word.h"
 
@@ -73,32 +73,43 @@ TEST(Int256, ExactProductsAndCaughtSums) {
   EXPECT_THROW(Negated(square) - square - square, WordOverflow);
 }
 
-// (p·x − l·y) / d on each width: exact when the quotient fits, caught when
-// it does not, also when the products alone would pass the width.
-TEST(EliminateStep, ExactQuotientOrCaughtOverflow) {
-  Word x = kMax;
-  EliminateStep(x, Word(kMax), Word(kMax), Word(kMax - 1), Prepare(Word(kMax)), NoScratch{});
-  EXPECT_EQ(x.Value(), 1);  // (MAX² − MAX·(MAX − 1)) / MAX
-  x = 6;
-  EliminateStep(x, Word(-4), Word(3), Word(2), Prepare(Word(-6)), NoScratch{});
-  EXPECT_EQ(x.Value(), 5);  // (−24 − 6) / −6
-  x = kMax;
-  EXPECT_THROW(EliminateStep(x, Word(4), Word(0), Word(0), Prepare(Word(2)), NoScratch{}),
-               WordOverflow);
-  x = kMin;
-  EXPECT_THROW(EliminateStep(x, Word(1), Word(0), Word(0), Prepare(Word(-1)), NoScratch{}),
-               WordOverflow);
+// Exact quotients of sums of products on each width: exact when the quotient
+// fits, caught when it does not, also where the products alone pass the width.
+template <class Int>
+Int Quotient(Int p, Int x, Int l, Int y, Int d) {
+  ProductSum<Int> sum;
+  sum.Set(p, x);
+  sum.Subtract(l, y);
+  Int out = 0;
+  sum.Quotient(out, ProductSum<Int>::Prepare(d));
+  return out;
+}
 
-  Wide w = kInt128Max;
-  EliminateStep(w, Wide(kInt128Max), Wide(kInt128Max), Wide(kInt128Max - 1),
-                Prepare(Wide(kInt128Max)), NoScratch{});
-  EXPECT_EQ(w.Value(), 1);
-  w = kInt128Max;
-  EXPECT_THROW(EliminateStep(w, Wide(4), Wide(0), Wide(0), Prepare(Wide(2)), NoScratch{}),
-               WordOverflow);
-  w = 12;
-  EliminateStep(w, Wide(kInt128Min), Wide(0), Wide(0), Prepare(Wide(kInt128Min)), NoScratch{});
-  EXPECT_EQ(w.Value(), 12);
+TEST(ProductSum, ExactQuotientOrCaughtOverflow) {
+  // (MAX² − MAX·(MAX − 1)) / MAX
+  EXPECT_EQ(Quotient<Word>(kMax, kMax, kMax, kMax - 1, kMax).Value(), 1);
+  EXPECT_EQ(Quotient<Word>(-4, 6, 3, 2, -6).Value(), 5);  // (−24 − 6) / −6
+  EXPECT_EQ(Quotient<Word>(kMin, 2, 0, 0, 4).Value(), kMin / 2);
+  EXPECT_THROW(Quotient<Word>(4, kMax, 0, 0, 2), WordOverflow);
+  EXPECT_THROW(Quotient<Word>(1, kMin, 0, 0, -1), WordOverflow);
+  EXPECT_THROW(Quotient<Word>(1, 7, 0, 0, 2), WordOverflow);  // not exact
+
+  EXPECT_EQ(Quotient<Wide>(kInt128Max, kInt128Max, kInt128Max, kInt128Max - 1, kInt128Max).Value(),
+            1);
+  EXPECT_EQ(Quotient<Wide>(12, kInt128Min, 0, 0, kInt128Min).Value(), 12);
+  EXPECT_EQ(Quotient<Wide>(-4, 6, 3, 2, -6).Value(), 5);
+  EXPECT_THROW(Quotient<Wide>(4, kInt128Max, 0, 0, 2), WordOverflow);
+  EXPECT_THROW(Quotient<Wide>(1, kInt128Min, 0, 0, -1), WordOverflow);
+
+  ProductSum<Word> sum;
+  sum.Set(kMin, kMin);  // 2^126
+  EXPECT_THROW(sum.Add(kMin, kMin), WordOverflow);
+  sum.Set(kMin, kMax);
+  sum.Subtract(kMin, kMin);  // −2^127 + 2^63
+  EXPECT_THROW(sum.Subtract(kMin, kMin), WordOverflow);
+  ProductSum<Wide> wide;
+  wide.Set(kInt128Min, kInt128Min);  // 2^254
+  EXPECT_THROW(wide.Add(kInt128Min, kInt128Min), WordOverflow);
 }
 
 }  // namespace
