@@ -52,7 +52,8 @@ int FindElement(const ElementTable& elements, const std::string& symbol) {
 
 std::string CheckRecordWith(const ElementTable& elements, const TSpeciesRecord& record,
                             std::optional<int> shared) {
-  if (record.ErrorCode != 0) return "code " + std::to_string(record.ErrorCode) + ", not 0";
+  if (record.ErrorCode != kCodeAccepted)
+    return "code " + std::to_string(record.ErrorCode) + ", not 0";
   const int count = record.ElementCount;
   if (count < 1 || count > kMaxElements) return "element count " + std::to_string(count);
   if (record.Charge < -kMaxCharge || record.Charge > kMaxCharge) {
@@ -149,13 +150,13 @@ std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
   bool failed = false;
   for (int i = 0; i < n; ++i) {
     codes[i] = alone[i].ErrorCode;
-    failed = failed || codes[i] != 0;
+    failed = failed || codes[i] != kCodeAccepted;
   }
   for (int k = 0; k < n; ++k) {
     for (int i = 0; i < k; ++i) {
       if (texts[i] != texts[k]) continue;
       failed = true;
-      if (codes[k] != 4) codes[k] = kCodeDuplicate;
+      if (codes[k] != kCodeNoElements) codes[k] = kCodeDuplicate;
     }
   }
   const auto has = [&](int i, const std::string& symbol) {
@@ -211,7 +212,7 @@ std::string CheckDoubled(std::string_view text, const TSpeciesRecord& single) {
   for (int k = 0; k < single.ElementCount; ++k) {
     tooLarge = tooLarge || 2 * single.ElementQuantity[k] > kMaxQuantity;
   }
-  const int code = tooLarge ? kCodeQuantityTooLarge : 0;
+  const int code = tooLarge ? kCodeQuantityTooLarge : kCodeAccepted;
   if (doubled.ErrorCode != code) {
     return "in brackets times 2 it gives code " + std::to_string(doubled.ErrorCode);
   }
@@ -329,7 +330,7 @@ std::string TInputChecker::CheckSpeciesText(std::string_view text) {
   if (!IsParserCode(fresh.ErrorCode)) {
     return where + "the parser gave code " + std::to_string(fresh.ErrorCode);
   }
-  const bool accepted = fresh.ErrorCode == 0;
+  const bool accepted = fresh.ErrorCode == kCodeAccepted;
   ++counts_.Texts;
   counts_.AcceptedTexts += accepted ? 1 : 0;
   if (const std::string diff = CompareRecords(fresh, reusedRecord_, accepted); !diff.empty()) {
@@ -363,14 +364,15 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
     const std::string species = "species " + std::to_string(i + 1) + " ";
     const TBoxVerdict& box = result.Boxes[i];
     const int code = box.Code;
-    if (code < 0 || code > kHighestCode) return where + species + "code " + std::to_string(code);
+    if (code < kCodeAccepted || code > kHighestCode)
+      return where + species + "code " + std::to_string(code);
     if (table[i].ErrorCode != code) return where + species + "record and verdict differ";
     if (box.Message != SpeciesErrorMessage(box.Code)) return where + species + "wrong message";
     if (again.Boxes[i].Code != code) return where + species + "code depends on an earlier set";
     if (table[i].SpeciesText != texts[i] || box.Text != texts[i]) {
       return where + species + "text was not kept";
     }
-    if (code == 0) {
+    if (code == kCodeAccepted) {
       // A species without a fault of its own keeps its invariants, whatever
       // the others did.
       if (std::string failure =
@@ -379,7 +381,7 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
         return where + species + failure;
       }
     }
-    allZero = allZero && code == 0;
+    allZero = allZero && code == kCodeAccepted;
   }
   if (result.Accepted != allZero) return where + "verdict and codes disagree";
   if (again.Accepted != result.Accepted) return where + "verdict depends on an earlier set";

@@ -27,33 +27,51 @@ std::span<const std::string_view> MediumSpecies(TMedium medium) {
 }
 
 void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
-  std::array<std::string, kMaxSpecies> texts;
+  std::array<std::string_view, kMaxSpecies> typed{};
   int n = 0;
-  for (const std::string_view species : MediumSpecies(request.Medium)) texts[n++] = species;
+  for (const std::string_view species : MediumSpecies(request.Medium)) typed[n++] = species;
   for (const std::string& text : request.Texts) {
     if (n == kMaxSpecies) break;
-    texts[n++] = text;
+    typed[n++] = text;
   }
   result.SpeciesCount = n;
 
   // Read as plain notation, shown (table, grid, equations) as typed.
-  std::array<std::string, kMaxSpecies> plain;
-  for (int i = 0; i < n; ++i) plain[i] = PlainReading(texts[i]);
-  const TSetVerdict verdict = ValidateSpeciesSet(plain, texts, n, result.Species);
+  std::array<std::string, kMaxSpecies> readings;  // only where they differ
+  std::array<std::string_view, kMaxSpecies> plain{};
+  for (int i = 0; i < n; ++i) {
+    if (ReadsAsTyped(typed[i])) {
+      plain[i] = typed[i];
+    } else {
+      readings[i] = PlainReading(typed[i]);
+      plain[i] = readings[i];
+    }
+  }
+  const std::span<const std::string_view> shown(typed.data(), static_cast<std::size_t>(n));
+  const TSetVerdict verdict =
+      ValidateSpeciesSet({plain.data(), static_cast<std::size_t>(n)}, shown, n, result.Species);
   result.Accepted = verdict.Accepted;
   for (int i = 0; i < kMaxSpecies; ++i) {
     TBoxVerdict& box = result.Boxes[i];
-    box.Text = texts[i];
+    box.Text = typed[i];
     box.Code = i < n ? verdict.Codes[i] : std::int16_t{0};
     box.Message = SpeciesErrorMessage(box.Code);
-    box.Note = i < n ? NumberThenSignNote(texts[i]) : std::string();
+    if (i < n) {
+      box.Note = NumberThenSignNote(typed[i]);
+    } else {
+      box.Note.clear();
+    }
   }
   result.Equations.clear();
   result.NoEquation = {};
   result.Solutions.Count = 0;
   if (!result.Accepted) return;
 
-  if (request.Analysis) BuildGridCells(result.Grid, texts, result.Species, n);
+  if (request.Analysis) {
+    std::array<std::string, kMaxSpecies> texts;
+    std::copy(typed.begin(), typed.end(), texts.begin());
+    BuildGridCells(result.Grid, texts, result.Species, n);
+  }
   result.Solutions = BalanceSpecies(result.Species, n);
   result.Equations = WriteEquations(result.Solutions, result.Species, n);
   if (result.Solutions.Count == 0) result.NoEquation = kNoEquationMessage;

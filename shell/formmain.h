@@ -22,6 +22,8 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
+class TFontScaling;
+class TEntryHelp;
 class TQuitForm;
 
 // The main window: one notebook of eight pages, walked like a wizard from
@@ -42,6 +44,8 @@ class TFormMain : public QWidget {
   QString ActivePageName() const;
 
   TQuitForm* QuitWindow() const { return quitForm_; }
+  // The scale of every design position and size to the window's font.
+  const TFontScaling& Scaling() const;
 
   // Program-wide state, read only from outside.
   std::int16_t GetSpeciesCount() const { return SpeciesCount; }
@@ -77,6 +81,8 @@ class TFormMain : public QWidget {
   void ResetComp(int box);
   // A character typed into a formula box; 13 is Enter.
   void NextEditBox(int character);
+  // Text pasted into formula box 1..10.
+  void PasteIntoBox(int box, const QString& text);
   void ParseCompoundsClick();
   void SetupCompoundErrorMsg(int species);
 
@@ -92,11 +98,16 @@ class TFormMain : public QWidget {
   void NextToResult2Click();
   void BackToResultClick();
   void RestartBtnClick();
+  // Ctrl+C on a result page: the selection of the focused equation box, or
+  // else every equation shown, one per line.
+  void CopyKeyPress();
+  void CopyAllEquationsClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct TPageKeys {
@@ -109,6 +120,9 @@ class TFormMain : public QWidget {
   void SetUpButtons();
   void SetUpFixedPages();
   void SetUpAnalysisGrid();
+  void NameControls();
+  void PlaceScaledParts(const TFontScaling& scaling);
+  void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
   const TPageKeys* CurrentPageKeys() const;
@@ -116,9 +130,13 @@ class TFormMain : public QWidget {
   void ApplySolutionChoice(TMedium medium);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
+  void SetUpBoxHelp();
+  void SetUpEquationCopy();
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
+  TFontScaling* scaling_ = nullptr;  // owned by the window
+  TEntryHelp* entryHelp_ = nullptr;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
   static constexpr int kEquationSlots = 9;  // five on "Result", four on "Result2"

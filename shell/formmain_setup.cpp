@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLineEdit>
 
+#include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/page_names.h"
 #include "shell/speciesspin.h"
@@ -45,11 +46,11 @@ void TFormMain::EnterCompoundsClick() {
 
   SpeciesCount = static_cast<std::int16_t>(ui_->TotalSpeciesSpin->ClampedValue());
 
-  // Rows of boxes are 37 pixels apart; the frame's top edge stays put.
+  // Rows of boxes are 37 design pixels apart; the frame's top edge stays put.
   const int rows = (SpeciesCount + 1) / 2;
-  QRect bevel = ui_->BoxBevel->geometry();
+  QRect bevel = scaling_->DesignGeometry(ui_->BoxBevel);
   bevel.setHeight(50 + 37 * (rows - 1));
-  ui_->BoxBevel->setGeometry(bevel);
+  scaling_->Place(ui_->BoxBevel, bevel);
 
   ResetCompoundBoxes();
   SetupCompoundEntry();

@@ -94,14 +94,6 @@ std::string ChargeSignFirst(std::string_view run) {
   return {};
 }
 
-// Whether the text has nothing PlainReading would change.
-bool ReadsAsTyped(std::string_view typed) {
-  for (const char c : typed) {
-    if (static_cast<unsigned char>(c) > '~' || c == '*' || c == kCaret) return false;
-  }
-  return typed.empty() || typed.back() != ')';
-}
-
 void DropStateLabel(std::string& text) {
   for (const std::string_view label : kStateLabels) {
     if (text.ends_with(label)) {
@@ -184,7 +176,41 @@ bool HasSubscriptDigits(std::string_view typed) {
   return false;
 }
 
+// The note for a typed text and its plain reading.
+std::string NoteOn(std::string_view typed, std::string_view plain) {
+  if (plain.empty() || !IsSign(plain.back()) || HasSubscriptDigits(typed)) return {};
+  const std::size_t group = GroupLength(plain);
+  if (group == 0) return {};
+  std::size_t signs = group;
+  while (signs < plain.size() && IsDigit(plain[signs])) ++signs;
+  const std::string_view number = plain.substr(group, signs - group);
+  const std::string_view tail = plain.substr(signs);
+  if (number.empty() || number == "1") return {};  // Fe1+ means what it says
+  for (const char c : tail) {
+    if (c != tail.front()) return {};
+  }
+  const std::string_view name = plain.substr(0, group);
+  const char sign = tail.front();
+  std::string note = std::string(typed) + " is read as " + std::string(name);
+  for (const char d : number) note += kSubscriptDigits[d - '0'];
+  note += " with charge ";
+  note += sign;
+  note += std::to_string(tail.size());
+  note += "; for the ion write " + std::string(name) + sign + std::string(number) + " or " +
+          std::string(name);
+  for (const char d : number) note += kSuperscriptDigits[d - '0'];
+  note += sign == '+' ? kSuperscriptPlus : kSuperscriptMinus;
+  return note;
+}
+
 }  // namespace
+
+bool ReadsAsTyped(std::string_view typed) {
+  for (const char c : typed) {
+    if (static_cast<unsigned char>(c) > '~' || c == '*' || c == kCaret) return false;
+  }
+  return typed.empty() || typed.back() != ')';
+}
 
 std::string PlainReading(std::string_view typed) {
   if (ReadsAsTyped(typed)) return std::string(typed);
@@ -277,30 +303,11 @@ bool FitsInBox(std::string_view typed) {
 }
 
 std::string NumberThenSignNote(std::string_view typed) {
-  const std::string plain = PlainReading(typed);
-  if (plain.empty() || !IsSign(plain.back()) || HasSubscriptDigits(typed)) return {};
-  const std::size_t group = GroupLength(plain);
-  if (group == 0) return {};
-  std::size_t signs = group;
-  while (signs < plain.size() && IsDigit(plain[signs])) ++signs;
-  const std::string_view number = std::string_view(plain).substr(group, signs - group);
-  const std::string_view tail = std::string_view(plain).substr(signs);
-  if (number.empty() || number == "1") return {};  // Fe1+ means what it says
-  for (const char c : tail) {
-    if (c != tail.front()) return {};
-  }
-  const std::string_view name = std::string_view(plain).substr(0, group);
-  const char sign = tail.front();
-  std::string note = std::string(typed) + " is read as " + std::string(name);
-  for (const char d : number) note += kSubscriptDigits[d - '0'];
-  note += " with charge ";
-  note += sign;
-  note += std::to_string(tail.size());
-  note += "; for the ion write " + std::string(name) + sign + std::string(number) + " or " +
-          std::string(name);
-  for (const char d : number) note += kSuperscriptDigits[d - '0'];
-  note += sign == '+' ? kSuperscriptPlus : kSuperscriptMinus;
-  return note;
+  // The plain reading can end in a sign only when the text ends in one, in a
+  // state label or in a typographic form.
+  const char last = typed.empty() ? ' ' : typed.back();
+  if (!IsSign(last) && last != ')' && static_cast<unsigned char>(last) <= '~') return {};
+  return ReadsAsTyped(typed) ? NoteOn(typed, typed) : NoteOn(typed, PlainReading(typed));
 }
 
 }  // namespace molvane

@@ -25,6 +25,10 @@ namespace molvane {
 // still refuses it.
 std::string PlainReading(std::string_view typed);
 
+// True when PlainReading(typed) is surely typed itself (no character it could
+// change), found without building it; false when it may differ.
+bool ReadsAsTyped(std::string_view typed);
+
 // The species of a whole equation, left side then right side, as typed:
 // the sides meet at one "=", "->", "→", "⇌" or "<=>", terms are separated by
 // a "+" with white space on both sides, and a whole number followed by white

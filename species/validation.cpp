@@ -30,7 +30,8 @@ void MarkSharedByText(TSpeciesTable& table, int n) {
   int distinct = 0;
   for (int i = 0; i < n; ++i) {
     const TSpeciesRecord& record = table[i];
-    for (int k = 0; k < SlotsInUse(record); ++k) {
+    const int slots = SlotsInUse(record);
+    for (int k = 0; k < slots; ++k) {
       int d = 0;
       while (d < distinct && *symbols[d] != record.ElementSymbol[k]) ++d;
       if (d == distinct) symbols[distinct++] = &record.ElementSymbol[k];
@@ -40,7 +41,8 @@ void MarkSharedByText(TSpeciesTable& table, int n) {
   }
   for (int i = 0; i < n; ++i) {
     TSpeciesRecord& record = table[i];
-    for (int k = 0; k < SlotsInUse(record); ++k) {
+    const int slots = SlotsInUse(record);
+    for (int k = 0; k < slots; ++k) {
       if ((where[symbolOf[i][k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
     }
   }
@@ -54,7 +56,8 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
   std::array<TSpeciesMask, kElementCount + 1> where{};
   for (int i = 0; i < n; ++i) {
     const TSpeciesRecord& record = table[i];
-    for (int k = 0; k < SlotsInUse(record); ++k) {
+    const int slots = SlotsInUse(record);
+    for (int k = 0; k < slots; ++k) {
       const int z = record.ElementNumber[k];
       if (z == 0) return MarkSharedByText(table, n);
       where[z] = static_cast<TSpeciesMask>(where[z] | BitOf(i));
@@ -62,7 +65,8 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
   }
   for (int i = 0; i < n; ++i) {
     TSpeciesRecord& record = table[i];
-    for (int k = 0; k < SlotsInUse(record); ++k) {
+    const int slots = SlotsInUse(record);
+    for (int k = 0; k < slots; ++k) {
       if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
     }
   }
@@ -70,11 +74,15 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
 
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
                                TSpeciesTable& table) {
-  return ValidateSpeciesSet(texts, texts, speciesCount, table);
+  std::array<std::string_view, kMaxSpecies> views;
+  const std::size_t given = std::min<std::size_t>(texts.size(), kMaxSpecies);
+  std::copy_n(texts.begin(), given, views.begin());
+  const std::span<const std::string_view> read(views.data(), given);
+  return ValidateSpeciesSet(read, read, speciesCount, table);
 }
 
-TSetVerdict ValidateSpeciesSet(std::span<const std::string> plain,
-                               std::span<const std::string> shown, int speciesCount,
+TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
+                               std::span<const std::string_view> shown, int speciesCount,
                                TSpeciesTable& table) {
   const int given = static_cast<int>(std::min(plain.size(), shown.size()));
   const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, given));
@@ -100,7 +108,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> plain,
 
   if (!failed) {
     for (int i = 0; i < n; ++i) {
-      for (int k = 0; k < SlotsInUse(table[i]); ++k) {
+      const int slots = SlotsInUse(table[i]);
+      for (int k = 0; k < slots; ++k) {
         if (table[i].ElementShared[k] != 0) continue;
         table[i].ErrorCode = kCodeUnshared;
         failed = true;
@@ -116,7 +125,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> plain,
     std::bitset<kElementCount + 1> seen;
     int distinct = 0;
     for (int i = 0; i < n; ++i) {
-      for (int k = 0; k < SlotsInUse(table[i]); ++k) {
+      const int slots = SlotsInUse(table[i]);
+      for (int k = 0; k < slots; ++k) {
         const int z = table[i].ElementNumber[k];
         if (seen.test(static_cast<std::size_t>(z))) continue;
         seen.set(static_cast<std::size_t>(z));

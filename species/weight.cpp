@@ -15,16 +15,20 @@ using Wide = unsigned __int128;
 constexpr int kBits = TWeight::kBits;
 constexpr Wide kTop = Wide{1} << kBits;  // one past the largest significand
 
-// A value before it is stored: sign, significand and exponent.
+// A value before it is stored: its signed significand and exponent.
 struct TParts {
   std::int64_t Significand = 0;
   int Exponent = 0;
 };
 
+int BitLength(std::uint64_t value) {
+  return 64 - std::countl_zero(value);
+}
+
 int BitLength(Wide value) {
   const auto high = static_cast<std::uint64_t>(value >> 64);
   if (high != 0) return 128 - std::countl_zero(high);
-  return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+  return BitLength(static_cast<std::uint64_t>(value));
 }
 
 std::uint64_t Magnitude(std::int64_t value) {
@@ -32,29 +36,40 @@ std::uint64_t Magnitude(std::int64_t value) {
                    : static_cast<std::uint64_t>(value);
 }
 
-TParts Signed(bool negative, Wide magnitude, int exponent) {
+template <typename Magnitude>
+TParts Signed(bool negative, Magnitude magnitude, int exponent) {
   const auto significand = static_cast<std::int64_t>(magnitude);
   return {negative ? -significand : significand, exponent};
 }
 
 // magnitude × 2^exponent rounded to kBits significant bits, to nearest with
 // halves away from zero (rounding the magnitude half up does exactly that).
-TParts Round(bool negative, Wide magnitude, int exponent) {
+// On 64-bit words when the magnitude fits them, with the same result.
+template <typename Magnitude>
+TParts RoundMagnitude(bool negative, Magnitude magnitude, int exponent) {
   if (magnitude == 0) return {};
   const int length = BitLength(magnitude);
   if (length < kBits)
     return Signed(negative, magnitude << (kBits - length), exponent - (kBits - length));
   if (length == kBits) return Signed(negative, magnitude, exponent);
   const int drop = length - kBits;
-  const Wide dropped = magnitude & ((Wide{1} << drop) - 1);
-  Wide kept = magnitude >> drop;
-  if (dropped >= (Wide{1} << (drop - 1))) ++kept;
+  const Magnitude one = 1;
+  const Magnitude dropped = magnitude & ((one << drop) - 1);
+  Magnitude kept = magnitude >> drop;
+  if (dropped >= (one << (drop - 1))) ++kept;
   exponent += drop;
-  if (kept == kTop) {
+  if (kept == (one << kBits)) {
     kept >>= 1;
     ++exponent;
   }
   return Signed(negative, kept, exponent);
+}
+
+TParts Round(bool negative, Wide magnitude, int exponent) {
+  if ((magnitude >> 64) == 0) {
+    return RoundMagnitude(negative, static_cast<std::uint64_t>(magnitude), exponent);
+  }
+  return RoundMagnitude(negative, magnitude, exponent);
 }
 
 // numerator / denominator rounded to kBits bits; both below 2^64, the
@@ -126,6 +141,23 @@ TWeight TWeight::FromInteger(std::int64_t value) {
   return weight;
 }
 
+namespace {
+
+// The sum of a and b, a with the larger exponent, b's exponent given: on a
+// word type that holds a's magnitude shifted by the gap plus b's.
+template <typename Word>
+TParts AddShifted(std::int64_t a, std::int64_t b, int gap, int exponent) {
+  const Word larger = Word{Magnitude(a)} << gap;
+  const Word smaller = Magnitude(b);
+  const bool aNegative = a < 0;
+  const bool bNegative = b < 0;
+  if (aNegative == bNegative) return RoundMagnitude(aNegative, larger + smaller, exponent);
+  if (larger >= smaller) return RoundMagnitude(aNegative, larger - smaller, exponent);
+  return RoundMagnitude(bNegative, smaller - larger, exponent);
+}
+
+}  // namespace
+
 TWeight operator+(TWeight a, TWeight b) {
   if (a.significand_ == 0) return b;
   if (b.significand_ == 0) return a;
@@ -135,18 +167,12 @@ TWeight operator+(TWeight a, TWeight b) {
   // Past this gap b is far below half a unit of a's last place, also when a
   // is a power of two and b is subtracted.
   if (gap > 64) return a;
-  const Wide larger = Wide{Magnitude(a.significand_)} << gap;
-  const Wide smaller = Magnitude(b.significand_);
-  const bool aNegative = a.significand_ < 0;
-  const bool bNegative = b.significand_ < 0;
-  TParts parts;
-  if (aNegative == bNegative) {
-    parts = Round(aNegative, larger + smaller, b.exponent_);
-  } else if (larger >= smaller) {
-    parts = Round(aNegative, larger - smaller, b.exponent_);
-  } else {
-    parts = Round(bNegative, smaller - larger, b.exponent_);
-  }
+  // Up to this gap the sum stays below 2^64.
+  constexpr int kOneWordGap = 63 - kBits;
+  const TParts parts =
+      gap <= kOneWordGap
+          ? AddShifted<std::uint64_t>(a.significand_, b.significand_, gap, b.exponent_)
+          : AddShifted<Wide>(a.significand_, b.significand_, gap, b.exponent_);
   TWeight sum;
   sum.significand_ = parts.Significand;
   sum.exponent_ = parts.Exponent;
@@ -160,9 +186,33 @@ TWeight operator-(TWeight a, TWeight b) {
 }
 
 TWeight operator*(TWeight a, TWeight b) {
-  const Wide product = Wide{Magnitude(a.significand_)} * Magnitude(b.significand_);
-  const TParts parts =
-      Round((a.significand_ < 0) != (b.significand_ < 0), product, a.exponent_ + b.exponent_);
+  std::uint64_t x = Magnitude(a.significand_);
+  std::uint64_t y = Magnitude(b.significand_);
+  int exponent = a.exponent_ + b.exponent_;
+  // Without their trailing zeros (an integer's significand has many) the
+  // factors give the same product, often within one word.
+  if (x != 0 && y != 0) {
+    const int xZeros = std::countr_zero(x);
+    const int yZeros = std::countr_zero(y);
+    x >>= xZeros;
+    y >>= yZeros;
+    exponent += xZeros + yZeros;
+  }
+  const Wide product = Wide{x} * y;
+  const TParts parts = Round((a.significand_ < 0) != (b.significand_ < 0), product, exponent);
+  TWeight result;
+  result.significand_ = parts.Significand;
+  result.exponent_ = parts.Exponent;
+  return result;
+}
+
+TWeight TWeight::Times(std::int64_t count) const {
+  // Within this bound the exact product stays below 2^63 and one word holds it.
+  constexpr std::uint64_t kOneWordCount = std::uint64_t{1} << (63 - kBits);
+  const std::uint64_t magnitude = Magnitude(count);
+  if (magnitude >= kOneWordCount) return *this * FromInteger(count);
+  const TParts parts = RoundMagnitude((significand_ < 0) != (count < 0),
+                                      Magnitude(significand_) * magnitude, exponent_);
   TWeight result;
   result.significand_ = parts.Significand;
   result.exponent_ = parts.Exponent;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "species/typed_forms.h"
 
 namespace molvane {
 
@@ -102,6 +105,7 @@ json SetJsonStart(int line, TMedium medium, std::span<const std::string> given) 
   object["status"] = StatusName(kExitRejected);
   object["equations"] = json::array();
   object["rejected"] = json::array();
+  object["notes"] = json::array();
   return object;
 }
 
@@ -111,6 +115,7 @@ json SetJson(const TBalanceResult& result, int line, TMedium medium,
   object["status"] = StatusName(SetStatus(result));
   for (int i = 0; i < result.SpeciesCount; ++i) {
     const TBoxVerdict& box = result.Boxes[i];
+    if (!box.Note.empty()) object["notes"].push_back(box.Note);
     if (box.Code == 0) continue;
     object["rejected"].push_back(
         {{"species", i + 1}, {"text", box.Text}, {"code", box.Code}, {"message", box.Message}});
@@ -162,13 +167,21 @@ void WriteSetText(const TBalanceResult& result, bool analysis, std::FILE* out) {
   Write(out, text);
 }
 
+// The word of text at or after at (empty at the end), at moved past it.
+std::string_view NextWord(std::string_view text, std::size_t& at) {
+  const std::size_t start = text.find_first_not_of(kWhiteSpace, at);
+  if (start == std::string_view::npos) {
+    at = text.size();
+    return {};
+  }
+  at = std::min(text.find_first_of(kWhiteSpace, start), text.size());
+  return text.substr(start, at - start);
+}
+
 std::vector<std::string> SplitWords(std::string_view text) {
   std::vector<std::string> words;
-  for (std::size_t at = text.find_first_not_of(kWhiteSpace); at != std::string_view::npos;) {
-    const std::size_t end = std::min(text.find_first_of(kWhiteSpace, at), text.size());
-    words.emplace_back(text.substr(at, end - at));
-    at = text.find_first_not_of(kWhiteSpace, end);
-  }
+  std::size_t at = 0;
+  for (std::string_view word; !(word = NextWord(text, at)).empty();) words.emplace_back(word);
   return words;
 }
 
@@ -184,7 +197,7 @@ std::string SetShapeProblem(TMedium medium, std::span<const std::string> given) 
            " species in all, not " + std::to_string(count);
   }
   for (std::size_t i = 0; i < given.size(); ++i) {
-    if (given[i].size() > static_cast<std::size_t>(kMaxBoxLength)) {
+    if (!FitsInBox(given[i])) {
       return "species " + std::to_string(added + static_cast<int>(i) + 1) + " is longer than " +
              std::to_string(kMaxBoxLength) + " characters";
     }
@@ -195,6 +208,9 @@ std::string SetShapeProblem(TMedium medium, std::span<const std::string> given) 
 int WriteSet(TMedium medium, std::span<const std::string> given, const TOutputOptions& options,
              int line, std::FILE* out, std::FILE* err) {
   const TBalanceResult result = BalanceTexts(medium, given, options.Analysis);
+  for (int i = 0; i < result.SpeciesCount; ++i) {
+    if (!result.Boxes[i].Note.empty()) WriteLine(err, line, "note: " + result.Boxes[i].Note);
+  }
   for (int i = 0; i < result.SpeciesCount; ++i) {
     const TBoxVerdict& box = result.Boxes[i];
     if (box.Code == 0) continue;
@@ -242,22 +258,28 @@ TLineRead TLineReader::Next(std::string& line) {
 
 TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
   TBatchLine line;
-  std::vector<std::string> words = SplitWords(text);
-  if (words.empty() || words.front().front() == kCommentMark) return line;
+  std::size_t at = 0;
+  const std::string_view first = NextWord(text, at);
+  if (first.empty() || first.front() == kCommentMark) return line;
   line.Kind = TBatchLine::TKind::Set;
   bool acidic = defaultMedium == TMedium::Acidic, basic = defaultMedium == TMedium::Basic;
   bool ownMedium = false;
-  std::size_t first = 0;
-  for (; first < words.size() && words[first].starts_with("--"); ++first) {
-    const std::string& word = words[first];
+  std::size_t speciesStart = 0;
+  for (at = 0;;) {
+    const std::size_t before = at;
+    const std::string_view word = NextWord(text, at);
+    if (!word.starts_with("--")) {
+      speciesStart = before;
+      break;
+    }
     if (word == "--") {
-      ++first;
+      speciesStart = at;
       break;
     }
     if (word != "--acidic" && word != "--basic") {
       line.Kind = TBatchLine::TKind::Refused;
       line.Medium = defaultMedium;
-      line.Problem = "unknown option " + word;
+      line.Problem = "unknown option " + std::string(word);
       return line;
     }
     // A line's own medium replaces the one of the command line.
@@ -265,8 +287,9 @@ TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
     ownMedium = true;
     (word == "--acidic" ? acidic : basic) = true;
   }
-  line.Texts.assign(std::make_move_iterator(words.begin() + static_cast<std::ptrdiff_t>(first)),
-                    std::make_move_iterator(words.end()));
+  const std::string_view species = text.substr(speciesStart);
+  std::optional<std::vector<std::string>> equation = SplitEquation(species);
+  line.Texts = equation ? std::move(*equation) : SplitWords(species);
   if (acidic && basic) {
     line.Kind = TBatchLine::TKind::Refused;
     line.Medium = defaultMedium;

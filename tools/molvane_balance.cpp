@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "species/typed_forms.h"
 #include "tools/batch.h"
 
 namespace {
@@ -22,25 +24,31 @@ constexpr std::string_view kUsage =
     "       molvane-balance [--acidic | --basic] [--analysis] [--json] --batch [FILE]\n"
     "\n"
     "Balances a chemical equation from 2 to 10 species, one formula per argument\n"
-    "(3 to 10 in all with --acidic or --basic), each at most 60 characters.\n"
+    "(3 to 10 in all with --acidic or --basic), each at most 60 characters, or\n"
+    "from one argument that is a whole equation, \"KMnO4 + HCl = KCl + Cl2 + ...\"\n"
+    "(its coefficients are dropped). Subscript and superscript digits, middle\n"
+    "dots, dashes, caret charges (SO4^2-) and state labels (NaCl(aq)) are read as\n"
+    "the plain notation.\n"
     "\n"
     "  --acidic    put H+ and H2O before the given species\n"
     "  --basic     put OH- and H2O before the given species\n"
     "  --analysis  print the species analysis first: species, charge, molecular\n"
     "              weight, element symbol, quantity, name, one tab between cells\n"
     "  --batch     read one set per line from FILE (or standard input when FILE\n"
-    "              is - or missing): species separated by white space, a line may\n"
-    "              begin with --acidic or --basic, empty lines and lines starting\n"
-    "              with # are skipped; an empty line follows each set's output and\n"
-    "              messages on stderr begin with \"line N: \"\n"
+    "              is - or missing): species separated by white space, or a whole\n"
+    "              equation; a line may begin with --acidic or --basic; empty\n"
+    "              lines and lines starting with # are skipped; an empty line\n"
+    "              follows each set's output and messages on stderr begin with\n"
+    "              \"line N: \"\n"
     "  --json      print one JSON object per set instead of text\n"
     "  --help      print this help\n"
     "  --version   print the version\n"
     "  --          every later argument is a species, even one starting with --\n"
     "\n"
-    "Prints one balanced equation per line. Exit status: 0 balanced, 1 no balanced\n"
-    "equation, 2 a species was rejected (reasons on stderr), 64 usage error;\n"
-    "with --batch the worst status of the lines, 66 if FILE cannot be read.\n";
+    "Prints one balanced equation per line. A species such as Fe3+, read as Fe3\n"
+    "with charge +1, gets a line \"note: ...\" on stderr. Exit status: 0 balanced,\n"
+    "1 no balanced equation, 2 a species was rejected (reasons on stderr), 64 usage\n"
+    "error; with --batch the worst status of the lines, 66 if FILE cannot be read.\n";
 
 int UsageError(std::string_view why) {
   std::fprintf(stderr, "molvane-balance: %.*s\n\n%.*s", static_cast<int>(why.size()), why.data(),
@@ -106,6 +114,12 @@ int main(int argc, char** argv) {
   if (batch) {
     if (given.size() > 1) return UsageError("--batch reads one FILE, not species arguments");
     return Batch(given.empty() ? std::string(kStandardInput) : given.front(), medium, output);
+  }
+  // One argument may be a whole equation instead of its species.
+  if (given.size() == 1) {
+    if (std::optional<std::vector<std::string>> species = SplitEquation(given.front())) {
+      given = std::move(*species);
+    }
   }
   const std::string problem = SetShapeProblem(medium, given);
   if (!problem.empty()) return UsageError(problem);

@@ -49,6 +49,11 @@ const WeightCase kWeightCases[] = {
     {"far smaller subtrahend below a power of two", Int(kTwo39) - Dec("0.0000001"), double(kTwo39)},
     {"exact difference", Dec("31.998") - Dec("0.998"), 31.0},
     {"oxygen doubled", Int(2) * Dec("15.999"), 31.997999999992317},
+    // An 80-bit product, and one that needs a word once the zeros are gone.
+    {"product of two odd significands", Dec("15.999") * Dec("1.0094"),
+     std::ldexp(554888835819.0, -35)},
+    {"product of a count and an odd significand", Int(32767) * Dec("1.0094"),
+     std::ldexp(554906583617.0, -24)},
     {"difference to zero", Dec("15.999") - Dec("15.999"), 0.0},
 };
 
@@ -59,6 +64,31 @@ TEST(WeightTest, ArithmeticRoundsToFortyBits) {
       const std::int64_t magnitude = std::llabs(c.value.Significand());
       EXPECT_GE(magnitude, kTwo39) << c.name;
       EXPECT_LT(magnitude, kTwo40) << c.name;
+    }
+  }
+}
+
+// The element masses take the one-word product; it must round exactly as the
+// product with the count's weight does, on both sides of its bound.
+TEST(WeightTest, TimesACountIsTheProductWithItsWeight) {
+  const TWeight weights[] = {Dec("1.0094"),   Dec("15.999"),  Dec("260"),         Dec("0.0000001"),
+                             Int(kTwo40 - 1), Dec("-58.933"), Int((1 << 20) + 1), TWeight()};
+  const std::int64_t counts[] = {0,
+                                 1,
+                                 2,
+                                 3,
+                                 7,
+                                 1000,
+                                 32767,
+                                 -5,
+                                 (1 << 20) + 1,
+                                 (1 << 23) - 1,
+                                 1 << 23,
+                                 kTwo40 + 5,
+                                 -(kTwo40 + 3)};
+  for (const TWeight& weight : weights) {
+    for (const std::int64_t count : counts) {
+      EXPECT_EQ(weight.Times(count), weight * Int(count)) << weight.ToDouble() << " x " << count;
     }
   }
 }

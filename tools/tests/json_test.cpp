@@ -77,6 +77,7 @@ std::string ErrorsOf(const json& set) {
       set.contains("line") ? "line " + std::to_string(set["line"].get<int>()) + ": " : "";
   if (set.contains("error")) return prefix + set["error"].get<std::string>() + "\n";
   std::string text;
+  for (const json& note : set["notes"]) text += prefix + "note: " + note.get<std::string>() + "\n";
   for (const json& box : set["rejected"]) {
     text += prefix + "species " + std::to_string(box["species"].get<int>()) + " (" +
             box["text"].get<std::string>() + "): " + box["message"].get<std::string>() + "\n";
@@ -140,7 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{{"--batch"},
                  "H2 O2 H2O\nCO CO2\nH2 H2 H2O\n# skipped\n--basic MnO4- I- MnO2 I2\n--x\n" +
                      std::string(5000, 'H') + "\nH2\n"},
-        JsonCase{{"--analysis", "--batch", "-"}, "Na Cl2 NaCl\nNa Cl2 KCl\nH2O H2O2\nA B\n"}));
+        JsonCase{{"--analysis", "--batch", "-"}, "Na Cl2 NaCl\nNa Cl2 KCl\nH2O H2O2\nA B\n"},
+        // Typed forms, a whole equation and notes, shown as typed.
+        JsonCase{{"Fe2O3", "Fe3+", "Fe2+", "O2"}, ""},
+        JsonCase{{"KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2"}, ""},
+        JsonCase{{"--analysis", "--batch"},
+                 "CuSO\u2084\u00b75H\u2082O CuSO\u2084 H\u2082O\nFe3+ Fe\n"
+                 "--acidic -- MnO4\u207b + Fe\u00b2\u207a -> Mn^2+ + Fe^3+\n"}));
 
 TEST(JsonText, IsValidUtf8WhateverBytesCameIn) {
   // A stray continuation byte, a cut-off sequence, an overlong form, a
