@@ -19,6 +19,12 @@ void AppendTerm(std::string& side, const std::string& magnitude, const std::stri
   side += ' ';
 }
 
+std::string_view Trimmed(std::string_view side) {
+  const std::size_t first = side.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return side.substr(first, side.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
@@ -36,6 +42,13 @@ std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TS
     }
   }
   return equations;
+}
+
+std::string EquationLine(const TEquationText& equation) {
+  std::string line(Trimmed(equation.Left));
+  line += " = ";
+  line += Trimmed(equation.Right);
+  return line;
 }
 
 }  // namespace molvane

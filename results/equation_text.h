@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/solutions.h"
@@ -18,5 +19,10 @@ struct TEquationText {
 // The sides of equations 1..min(Count, 9), written from the species texts.
 std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
                                           int speciesCount);
+
+// One equation on one line, as it is copied from the result pages and
+// printed by molvane-balance: both sides without their outer spaces, " = "
+// between them ("2 H2 + O2 = 2 H2O").
+std::string EquationLine(const TEquationText& equation);
 
 }  // namespace molvane

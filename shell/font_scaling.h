@@ -12,8 +12,10 @@ class QWidget;
 
 namespace molvane {
 
-// The windows are designed for a font 13 pixels high.
+// The windows are designed for a font 13 pixels high, with button pictures
+// 16 pixels square.
 inline constexpr int kDesignFontPixels = 13;
+inline constexpr int kDesignIconPixels = 16;
 
 // How much larger than the design font a font is: the ratio of their line
 // heights in the same face, never below 1.

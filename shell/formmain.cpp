@@ -27,7 +27,6 @@ namespace {
 
 // Sizes of the design that are set in code, in design pixels.
 constexpr QSize kDesignWindowSize(490, 331);
-constexpr int kDesignIconPixels = 16;
 constexpr int kDesignArrowPixels = 16;
 constexpr int kDesignEquationMargin = 2;
 constexpr int kDesignGridRowHeight = 18;
@@ -112,6 +111,8 @@ TFormMain::TFormMain(QWidget* parent)
     child->installEventFilter(this);
   }
   ConnectHandlers();
+  SetUpBoxHelp();
+  SetUpEquationCopy();
 
   quitForm_ = new TQuitForm(this);
   quitForm_->setObjectName(QStringLiteral("QuitForm"));

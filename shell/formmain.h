@@ -23,6 +23,7 @@ QT_END_NAMESPACE
 namespace molvane {
 
 class TFontScaling;
+class TEntryHelp;
 class TQuitForm;
 
 // The main window: one notebook of eight pages, walked like a wizard from
@@ -80,6 +81,8 @@ class TFormMain : public QWidget {
   void ResetComp(int box);
   // A character typed into a formula box; 13 is Enter.
   void NextEditBox(int character);
+  // Text pasted into formula box 1..10.
+  void PasteIntoBox(int box, const QString& text);
   void ParseCompoundsClick();
   void SetupCompoundErrorMsg(int species);
 
@@ -95,6 +98,10 @@ class TFormMain : public QWidget {
   void NextToResult2Click();
   void BackToResultClick();
   void RestartBtnClick();
+  // Ctrl+C on a result page: the selection of the focused equation box, or
+  // else every equation shown, one per line.
+  void CopyKeyPress();
+  void CopyAllEquationsClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,10 +130,13 @@ class TFormMain : public QWidget {
   void ApplySolutionChoice(TMedium medium);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
+  void SetUpBoxHelp();
+  void SetUpEquationCopy();
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
   TFontScaling* scaling_ = nullptr;  // owned by the window
+  TEntryHelp* entryHelp_ = nullptr;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
   static constexpr int kEquationSlots = 9;  // five on "Result", four on "Result2"

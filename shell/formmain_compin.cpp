@@ -8,6 +8,8 @@
 
 #include "results/analysis_grid.h"
 #include "results/balance_texts.h"
+#include "shell/box_paste.h"
+#include "shell/entry_help.h"
 #include "shell/formmain.h"
 #include "shell/page_names.h"
 #include "shell/readable_colours.h"
@@ -26,6 +28,34 @@ void TFormMain::SetupCompoundEntry() {
   }
 }
 
+void TFormMain::SetUpBoxHelp() {
+  entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
+  auto* paste = new TBoxPasteFilter(
+      [this](QLineEdit* box, const QString& text) { PasteIntoBox(BoxNumber(box), text); }, this);
+  for (QLineEdit* box : boxes_) box->installEventFilter(paste);
+}
+
+// A paste goes in as typing would, but whole or not at all: a box that would
+// hold more than it takes is left as it was, and the help line says why.
+void TFormMain::PasteIntoBox(int box, const QString& text) {
+  QLineEdit* edit = boxes_[box - 1];
+  QString after = edit->text();
+  if (edit->hasSelectedText()) {
+    after.replace(edit->selectionStart(), edit->selectionLength(), text);
+  } else {
+    after.insert(edit->cursorPosition(), text);
+  }
+  if (after.size() > edit->maxLength()) {
+    entryHelp_->Say(QStringLiteral("Box %1 holds at most %2 characters; nothing was pasted.")
+                        .arg(box)
+                        .arg(kMaxBoxLength));
+    return;
+  }
+  // The box's text changes, so its mark goes, as with a typed character.
+  if (!edit->toolTip().isEmpty()) UnmarkBox(box);
+  edit->insert(text);
+}
+
 // Marked: pure red with the reason as tool tip, and its text in a shade that
 // reads well on the red. Normal: the platform's own colour (no palette of the
 // box's own) and no tool tip.
@@ -35,6 +65,7 @@ void TFormMain::MarkBox(int box, const QString& message) {
   red.setColor(QPalette::Text, ReadableOn(palette().color(QPalette::Text), QColor(255, 0, 0)));
   boxes_[box - 1]->setPalette(red);
   boxes_[box - 1]->setToolTip(message);
+  entryHelp_->SetReason(box, message);
 }
 
 void TFormMain::UnmarkBox(int box) {
@@ -44,6 +75,7 @@ void TFormMain::UnmarkBox(int box) {
 
 void TFormMain::ResetCompoundBoxes() {
   for (int box = 1; box <= kMaxSpecies; ++box) UnmarkBox(box);
+  entryHelp_->Clear();
 }
 
 void TFormMain::ResetComp(int box) {

@@ -1,8 +1,12 @@
 // The two result pages: up to nine balanced equations, five on "Result" and
-// four on "Result2".
+// four on "Result2", and copying them.
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "results/balance_texts.h"
@@ -12,6 +16,51 @@
 #include "ui_formmain.h"
 
 namespace molvane {
+// Ctrl+C anywhere on a result page, and one more entry in the equation
+// boxes' own menu. A read-only box leaves the copy key to the shortcut.
+void TFormMain::SetUpEquationCopy() {
+  for (QWidget* page : {ui_->Result, ui_->Result2}) {
+    auto* copy = new QShortcut(QKeySequence::Copy, page);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, &TFormMain::CopyKeyPress);
+  }
+  for (auto* sides : {&leftSides_, &rightSides_}) {
+    for (QPlainTextEdit* side : *sides) {
+      side->setContextMenuPolicy(Qt::CustomContextMenu);
+      connect(side, &QWidget::customContextMenuRequested, this, [this, side](const QPoint& at) {
+        QMenu* menu = side->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        QAction* all = menu->addAction(QStringLiteral("Copy All Equations"));
+        all->setObjectName(QStringLiteral("CopyAllEquations"));
+        connect(all, &QAction::triggered, this, &TFormMain::CopyAllEquationsClick);
+        // Shown without waiting in a loop of its own, so the window runs on.
+        menu->popup(side->viewport()->mapToGlobal(at));
+      });
+    }
+  }
+}
+
+void TFormMain::CopyKeyPress() {
+  auto* side = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+  if (side != nullptr && side->textCursor().hasSelection()) {
+    side->copy();
+    return;
+  }
+  CopyAllEquationsClick();
+}
+
+// Every equation the result pages show, both pages, in their order.
+void TFormMain::CopyAllEquationsClick() {
+  QStringList lines;
+  for (int slot = 1; slot <= kEquationSlots; ++slot) {
+    if (leftSides_[slot - 1]->isHidden()) continue;
+    const TEquationText equation = {leftSides_[slot - 1]->toPlainText().toStdString(),
+                                    rightSides_[slot - 1]->toPlainText().toStdString()};
+    lines << QString::fromStdString(EquationLine(equation));
+  }
+  if (!lines.isEmpty()) QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
 
 void TFormMain::RunMatrixClick() {
   ui_->ResultError->hide();
@@ -19,11 +68,18 @@ void TFormMain::RunMatrixClick() {
   const int count = lastResult_->Solutions.Count;
   ResetLHS_RHS(count);
   const std::vector<TEquationText>& equations = lastResult_->Equations;
-  // Each box holds its whole side, however long.
+  // Each box holds its whole side, however long, and its tool tip shows it
+  // whole for a side too long for the box.
   const int written = std::min<int>(static_cast<int>(equations.size()), kEquationSlots);
-  for (int slot = 1; slot <= written; ++slot) {
-    leftSides_[slot - 1]->setPlainText(QString::fromStdString(equations[slot - 1].Left));
-    rightSides_[slot - 1]->setPlainText(QString::fromStdString(equations[slot - 1].Right));
+  for (int slot = 1; slot <= kEquationSlots; ++slot) {
+    QPlainTextEdit* left = leftSides_[slot - 1];
+    QPlainTextEdit* right = rightSides_[slot - 1];
+    if (slot <= written) {
+      left->setPlainText(QString::fromStdString(equations[slot - 1].Left));
+      right->setPlainText(QString::fromStdString(equations[slot - 1].Right));
+    }
+    left->setToolTip(slot <= written ? left->toPlainText().trimmed() : QString());
+    right->setToolTip(slot <= written ? right->toPlainText().trimmed() : QString());
   }
   SetupResultOutput(count);
   ShowPage(kPageResult);

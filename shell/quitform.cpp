@@ -14,7 +14,6 @@ namespace {
 
 // Sizes of the design that are set in code, in design pixels.
 constexpr QSize kDesignSize(226, 99);
-constexpr int kDesignIconPixels = 16;
 
 }  // namespace
 

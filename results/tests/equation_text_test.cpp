@@ -79,5 +79,24 @@ TEST(WriteEquations, LongSidesAreNeverCut) {
   EXPECT_EQ(equations[0].Right, "5 X ");
 }
 
+TEST(EquationLine, JoinsTheTrimmedSidesWithAnEqualsSign) {
+  const struct {
+    TEquationText Equation;
+    const char* Line;
+  } cases[] = {
+      {{"2 H2 + O2 ", "2 H2O "}, "2 H2 + O2 = 2 H2O"},
+      {{"8 H+ + MnO4- + 5 Fe+2 ", "4 H2O + Mn+2 + 5 Fe+3 "},
+       "8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3"},
+      // Only the outer spaces go; a side already trimmed stays as it is.
+      {{"  2 O  ", "O2"}, "2 O = O2"},
+      {{"", "H2 "}, " = H2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EquationLine(c.Equation), c.Line);
+  // The sides WriteEquations writes give the line molvane-balance prints.
+  const TSpeciesTable table = TableOf({"H2", "O2", "H2O"});
+  EXPECT_EQ(EquationLine(WriteEquations(SolutionsOf({{-2, -1, 2}}), table, 3)[0]),
+            "2 H2 + O2 = 2 H2O");
+}
+
 }  // namespace
 }  // namespace molvane

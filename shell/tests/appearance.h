@@ -38,15 +38,20 @@ inline QPalette DarkPalette() {
   return dark;
 }
 
-// While it lives the application has that general font (0 points: the
-// platform's own) and, if asked, the dark palette.
+// While it lives the application has a general font of that size (0: the
+// platform's own), in points or in pixels, and, if asked, the dark palette.
 class TAppearance {
  public:
-  TAppearance(int points, bool dark)
+  enum class TUnit { Points, Pixels };
+  TAppearance(int size, bool dark, TUnit unit = TUnit::Points)
       : font_(QApplication::font()), palette_(QApplication::palette()) {
-    if (points > 0) {
+    if (size > 0) {
       QFont general = font_;
-      general.setPointSize(points);
+      if (unit == TUnit::Points) {
+        general.setPointSize(size);
+      } else {
+        general.setPixelSize(size);
+      }
       QApplication::setFont(general);
     }
     if (dark) QApplication::setPalette(DarkPalette());

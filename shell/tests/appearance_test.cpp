@@ -136,9 +136,12 @@ TEST(Appearance, TheGridScrollsByWholeRows) {
 }
 
 // While the main window has the keyboard, the exit window still shows No,
-// which holds its focus, as its default.
+// which holds its focus, as its default; Enter still presses the button
+// that holds the focus.
 TEST(Appearance, TheInactiveExitWindowShowsNoAsItsDefault) {
   TFormDriver d;
+  int ended = 0;
+  d.Quit()->SetExitAction([&] { ++ended; });
   d.Click("TitleQuitButton");
   ASSERT_TRUE(BecomesActive(d.Quit()));
   auto* yes = d.Quit()->findChild<QPushButton*>("ExitYesBtn");
@@ -148,6 +151,13 @@ TEST(Appearance, TheInactiveExitWindowShowsNoAsItsDefault) {
   EXPECT_EQ(d.Quit()->focusWidget(), no);
   EXPECT_TRUE(no->isDefault());
   EXPECT_FALSE(yes->isDefault());
+
+  d.Quit()->activateWindow();
+  ASSERT_TRUE(BecomesActive(d.Quit()));
+  d.Key(Qt::Key_Tab);
+  ASSERT_EQ(d.FocusName(), "ExitYesBtn");
+  d.Key(Qt::Key_Return);
+  EXPECT_EQ(ended, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The species entry page: the Enter walk, the red marking of a rejected set
 // and how a marked box turns normal again.
+#include <QAccessible>
 #include <QSignalSpy>
 
 #include "shell/tests/form_driver.h"
@@ -112,6 +113,106 @@ TEST(EntryPage, BackFromTheAnalysisPageClearsTheMarksAndKeepsTheTexts) {
   for (int k = 1; k <= 10; ++k) EXPECT_TRUE(d.Normal(k)) << k;
   EXPECT_EQ(d.Box(1)->text(), "H2");
   EXPECT_EQ(d.Box(2)->text(), "O2");
+}
+
+QString Description(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+}
+
+QWidget* WhatsThisWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->inherits("QWhatsThat")) return window;
+  }
+  return nullptr;
+}
+
+TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
+  TFormDriver d;
+  d.Setup(5);
+  d.EnterSpecies({"Fe+100", "H2o", "O2", "O2", "Fe+2"});
+  const QString help = d.Text("HelpLabel");
+  const QString reasons[] = {"Charge must be between +99 and -99.",
+                             "Misplaced lowercase letter in this species.", "",
+                             "Duplicate species are not allowed.", ""};
+  for (int k = 1; k <= 5; ++k) ASSERT_EQ(d.Box(k)->toolTip(), reasons[k - 1]) << k;
+  // Backwards through the boxes with the keyboard: each mark clears as the
+  // box is entered, and its reason stays readable.
+  for (int k = 5; k >= 1; --k) {
+    SCOPED_TRACE(k);
+    if (k < 5) d.Key(Qt::Key_Backtab);
+    ASSERT_EQ(d.FocusName(), QStringLiteral("Compound%1").arg(k));
+    const QString reason = reasons[k - 1];
+    const QString line = QStringLiteral("Box %1 (%2): %3").arg(k).arg(d.Box(k)->text(), reason);
+    EXPECT_EQ(d.Text("HelpLabel"), reason.isEmpty() ? help : line);
+    EXPECT_EQ(d.Box(k)->whatsThis(), reason);
+    EXPECT_EQ(Description(d.Box(k)), reason);
+    EXPECT_TRUE(d.Normal(k));
+  }
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 1 (Fe+100): Charge must be between +99 and -99.");
+  d.Key(Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(Eventually([] { return WhatsThisWindow() != nullptr; }));
+  QTest::keyClick(WhatsThisWindow(), Qt::Key_Escape);
+  ASSERT_TRUE(Eventually([] { return WhatsThisWindow() == nullptr; }));
+  d.form.activateWindow();
+  ASSERT_TRUE(BecomesActive(&d.form));
+  EXPECT_EQ(d.FocusName(), "Compound1");
+
+  // Leaving the boxes brings the usual line back; the rules page and its
+  // way back, which clear box 1's mark, keep its reason too.
+  d.Key(Qt::Key_Backtab);
+  EXPECT_EQ(d.Text("HelpLabel"), help);
+  d.Key(Qt::Key_R, Qt::AltModifier);
+  ASSERT_TRUE(Eventually([&] { return d.Page() == "Intro"; }));
+  EXPECT_EQ(d.FocusName(), "ReturnBtn");
+  d.Key(Qt::Key_Return);
+  ASSERT_EQ(d.Page(), "CompIn");
+  EXPECT_EQ(d.FocusName(), "Compound1");
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 1 (Fe+100): Charge must be between +99 and -99.");
+
+  // A changed text has no reason any more; the same text has it again.
+  d.Key(Qt::Key_End);
+  d.Type("0");
+  EXPECT_EQ(d.Text("HelpLabel"), help);
+  EXPECT_EQ(d.Box(1)->whatsThis(), "");
+  EXPECT_EQ(Description(d.Box(1)), "");
+  d.Key(Qt::Key_Backspace);
+  EXPECT_EQ(Description(d.Box(1)), reasons[0]);
+  // A new reading forgets the old reasons.
+  d.Box(1)->setText("Fe+3");
+  d.Box(2)->setText("Fe+2");
+  d.Box(4)->setText("O3");
+  d.Click("ParseCompounds");
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.Box(k)->whatsThis(), "") << k;
+}
+
+TEST(EntryPage, TheHelpLineFitsALongTextOrReasonIntoItsWidth) {
+  struct TCase {
+    QString Text;
+    QString Start, End;
+  };
+  const QString spaced = "H2O" + QString(50, ' ') + "H2O";
+  const TCase cases[] = {
+      // The text is shortened in the middle; the reason stays whole.
+      {spaced, "Box 1 (H2O", "H2O): Invalid space in species."},
+      // No room for the text: the line is the number and as much of the
+      // reason as fits.
+      {QString(60, 'C'), "Box 1: More than 10 elements", ""},
+  };
+  for (const TCase& c : cases) {
+    TFormDriver d;
+    d.Setup(2);
+    d.EnterSpecies({c.Text, "O2"});
+    ASSERT_TRUE(d.Marked(1));
+    const QString reason = d.Box(1)->toolTip();
+    QTest::mouseClick(d.Box(1), Qt::LeftButton);
+    const QString line = d.Text("HelpLabel");
+    const auto* help = d.Get<QLabel>("HelpLabel");
+    EXPECT_TRUE(line.startsWith(c.Start)) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(c.End)) << line.toStdString();
+    EXPECT_LE(help->fontMetrics().horizontalAdvance(line), help->contentsRect().width());
+    EXPECT_EQ(d.Box(1)->whatsThis(), reason);
+  }
 }
 
 }  // namespace

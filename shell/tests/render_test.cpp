@@ -146,26 +146,35 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
 
 struct TLook {
   const char* Name;
-  int Points;  // general font; 0 for the platform's own
+  int Size;  // of the general font; 0 for the platform's own
   bool Dark;
+  TAppearance::TUnit Unit = TAppearance::TUnit::Points;
 };
 
-// From the smallest to the largest general font the window serves.
+// From the smallest to the largest general font the window serves, and a
+// font given in pixels, as some desktops set it.
 const TLook kLooks[] = {
-    {"default", 0, false}, {"8pt", 8, false},   {"11pt", 11, false}, {"14pt", 14, false},
-    {"18pt", 18, false},   {"20pt", 20, false}, {"dark", 0, true},   {"dark_18pt", 18, true},
+    {"default", 0, false},
+    {"8pt", 8, false},
+    {"11pt", 11, false},
+    {"14pt", 14, false},
+    {"18pt", 18, false},
+    {"20pt", 20, false},
+    {"22px", 22, false, TAppearance::TUnit::Pixels},
+    {"dark", 0, true},
+    {"dark_18pt", 18, true},
 };
 
 TEST(Render, EveryPageAtEveryFontShowsItsTextsWhole) {
   for (const TLook& look : kLooks) {
     SCOPED_TRACE(look.Name);
-    const TAppearance appearance(look.Points, look.Dark);
+    const TAppearance appearance(look.Size, look.Dark, look.Unit);
     TFormDriver d;
     const double factor = d.form.Scaling().Factor();
-    if (look.Points == 0) {
+    if (look.Size == 0) {
       EXPECT_EQ(factor, 1.0);
       EXPECT_EQ(d.form.size(), QSize(490, 331));
-    } else if (look.Points >= 11) {
+    } else if (look.Size >= 11) {
       EXPECT_GT(factor, 1.0);
     }
     EXPECT_EQ(d.form.size(), d.form.Scaling().Scaled(QSize(490, 331)));
@@ -176,7 +185,7 @@ TEST(Render, EveryPageAtEveryFontShowsItsTextsWhole) {
     });
     const QSize exitSize = d.Quit()->size();
     EXPECT_EQ(exitSize,
-              look.Points == 0 ? QSize(226, 99) : QSize(qRound(226 * factor), qRound(99 * factor)));
+              look.Size == 0 ? QSize(226, 99) : QSize(qRound(226 * factor), qRound(99 * factor)));
   }
 }
 

@@ -1,6 +1,9 @@
 // The whole road to the balanced equations: the analysis grid, the result
 // pages, review, restart, and sets with many or no equations.
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 
 #include "shell/tests/form_driver.h"
@@ -204,6 +207,82 @@ TEST(Results, ALongSideIsShownWhole) {
   EXPECT_EQ(left, species[0] + " + " + species[1] + " + " + species[2] + " + " + species[3] +
                       " + " + species[4] + " ");
   EXPECT_EQ(d.Right(1), "Li2Na2K2Rb2Cs2(SO4)5.H2O + 64 H2O ");
+  // More than the box shows: the whole side is its tool tip.
+  const auto* box = d.Get<QPlainTextEdit>("LHS1");
+  EXPECT_GT(box->fontMetrics().horizontalAdvance(left), box->viewport()->width());
+  EXPECT_EQ(box->toolTip(), left.trimmed());
+  EXPECT_EQ(d.Get("RHS1")->toolTip(), "Li2Na2K2Rb2Cs2(SO4)5.H2O + 64 H2O");
+  EXPECT_EQ(d.Get("LHS2")->toolTip(), "");
+}
+
+QString Clipboard() {
+  return QApplication::clipboard()->text();
+}
+
+TEST(Results, CtrlCCopiesEveryEquationUnlessTextIsSelected) {
+  TFormDriver d;
+  d.Run(3, {"H2", "O2", "H2O"});
+  ASSERT_EQ(d.Page(), "Result");
+  QApplication::clipboard()->clear();
+  d.Key(Qt::Key_C, Qt::ControlModifier);  // the focus is on Restart
+  EXPECT_EQ(Clipboard(), "2 H2 + O2 = 2 H2O");
+  // The boxes keep their texts.
+  EXPECT_EQ(d.Left(1), "2 H2 + O2 ");
+
+  // In a box: everything without a selection, the selection with one.
+  auto* left = d.Get<QPlainTextEdit>("LHS1");
+  QTest::mouseClick(left->viewport(), Qt::LeftButton);
+  ASSERT_EQ(d.FocusName(), "LHS1");
+  QApplication::clipboard()->clear();
+  d.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "2 H2 + O2 = 2 H2O");
+  d.Key(Qt::Key_Home);
+  d.Key(Qt::Key_Right, Qt::ShiftModifier);
+  d.Key(Qt::Key_Right, Qt::ShiftModifier);
+  d.Key(Qt::Key_Right, Qt::ShiftModifier);
+  d.Key(Qt::Key_Right, Qt::ShiftModifier);
+  d.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "2 H2");
+}
+
+TEST(Results, BothPagesCopyAllTheirEquationsFromKeyOrMenu) {
+  TFormDriver d;
+  d.Run(7, {"O", "O2", "O3", "O4", "O5", "O6", "O7"});
+  ASSERT_EQ(d.Page(), "Result");
+  const QString all = "2 O = O2\n3 O = O3\n4 O = O4\n5 O = O5\n6 O = O6\n7 O = O7";
+  d.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), all);
+  d.Click("NextToResult2");
+  ASSERT_EQ(d.Page(), "Result2");
+  QApplication::clipboard()->clear();
+  d.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), all);
+
+  // The context menu of a box: its own entries and "Copy All Equations".
+  QApplication::clipboard()->clear();
+  auto* right = d.Get<QPlainTextEdit>("RHS6");
+  const QPoint at = right->viewport()->rect().center();
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, right->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(right->viewport(), &menuEvent);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(Eventually([&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  }));
+  QAction* copyAll = menu->findChild<QAction*>("CopyAllEquations");
+  ASSERT_NE(copyAll, nullptr);
+  EXPECT_EQ(copyAll->text(), "Copy All Equations");
+  EXPECT_NE(menu->findChild<QAction*>("edit-copy"), nullptr);
+  copyAll->trigger();
+  menu->close();
+  EXPECT_EQ(Clipboard(), all);
+
+  // A following run copies only its own equations, though the hidden boxes
+  // keep older texts.
+  d.Click("Result2RestartBtn");
+  d.Run(3, {"H2", "O2", "H2O"});
+  d.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "2 H2 + O2 = 2 H2O");
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "shell/box_paste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace molvane {
+
+TBoxPasteFilter::TBoxPasteFilter(TPaste paste, QObject* parent)
+    : QObject(parent), paste_(std::move(paste)) {}
+
+bool TBoxPasteFilter::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || box->isReadOnly() || !box->isEnabled()) return false;
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    paste_(box, QApplication::clipboard()->text());
+    return true;
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    // The box's own menu, its Paste going through the window. Shown without
+    // a loop of its own, so the window runs on while it is open.
+    QMenu* menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+      disconnect(paste, &QAction::triggered, box, nullptr);
+      connect(paste, &QAction::triggered, box,
+              [this, box] { paste_(box, QApplication::clipboard()->text()); });
+    }
+    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace molvane

@@ -1,0 +1,109 @@
+#include "shell/entry_help.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace molvane {
+namespace {
+
+// Shorter than this, a box's text in the help line would say nothing.
+constexpr int kShortestShownText = 3;
+
+}  // namespace
+
+TEntryHelp::TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* helpLine,
+                       QObject* parent)
+    : QObject(parent), helpLine_(helpLine), usualHelp_(helpLine->text()) {
+  std::copy(boxes.begin(), boxes.end(), boxes_.begin());
+  for (QLineEdit* box : boxes_) {
+    connect(box, &QLineEdit::textChanged, this, [this] {
+      message_.clear();
+      Refresh();
+    });
+  }
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != messageFocus_) message_.clear();
+    Refresh();
+  });
+}
+
+void TEntryHelp::SetReason(int box, const QString& reason) {
+  TBoxHelp& help = help_[box - 1];
+  help.Text = boxes_[box - 1]->text();
+  help.Reason = reason;
+  Refresh();
+}
+
+void TEntryHelp::SetNote(int box, const QString& note) {
+  TBoxHelp& help = help_[box - 1];
+  help.Text = boxes_[box - 1]->text();
+  help.Note = note;
+  Refresh();
+}
+
+void TEntryHelp::Clear() {
+  help_ = {};
+  message_.clear();
+  Refresh();
+}
+
+void TEntryHelp::Say(const QString& message) {
+  message_ = message;
+  messageFocus_ = QApplication::focusWidget();
+  Refresh();
+}
+
+QString TEntryHelp::Help(int box) const {
+  const TBoxHelp& help = help_[box - 1];
+  if (boxes_[box - 1]->text() != help.Text) return {};
+  return help.Reason.isEmpty() ? help.Note : help.Reason;
+}
+
+QString TEntryHelp::HelpLine(int box) const {
+  const TBoxHelp& help = help_[box - 1];
+  const QString shown = Help(box);
+  if (shown.isEmpty()) return {};
+  if (help.Reason.isEmpty()) return shown;  // a note names its species itself
+
+  // "Box 3 (Fe+100): reason". A long text is shortened in the middle, or left
+  // out where even a short one leaves no room; a reason too long for the
+  // line is cut at its end (What's This holds it whole).
+  const QFontMetrics metrics = helpLine_->fontMetrics();
+  const int width = helpLine_->contentsRect().width();
+  const QString number = QStringLiteral("Box %1").arg(box);
+  const QString reason = QStringLiteral(": ") + shown;
+  const int room = width - metrics.horizontalAdvance(number + QStringLiteral(" ()") + reason);
+  QString text = help.Text;
+  if (metrics.horizontalAdvance(text) > room) {
+    if (room < metrics.horizontalAdvance(text.left(kShortestShownText) + QChar(0x2026))) {
+      text.clear();
+    } else {
+      text = metrics.elidedText(text, Qt::ElideMiddle, room);
+    }
+  }
+  if (text.isEmpty()) return metrics.elidedText(number + reason, Qt::ElideRight, width);
+  return number + QStringLiteral(" (") + text + QLatin1Char(')') + reason;
+}
+
+int TEntryHelp::FocusedBox() const {
+  const QWidget* focus = QApplication::focusWidget();
+  for (int box = 1; box <= kMaxSpecies; ++box) {
+    if (boxes_[box - 1] == focus) return box;
+  }
+  return 0;
+}
+
+void TEntryHelp::Refresh() {
+  for (int box = 1; box <= kMaxSpecies; ++box) {
+    const QString help = Help(box);
+    boxes_[box - 1]->setWhatsThis(help);
+    boxes_[box - 1]->setAccessibleDescription(help);
+  }
+  const int focused = FocusedBox();
+  QString line = message_;
+  if (line.isEmpty() && focused != 0) line = HelpLine(focused);
+  helpLine_->setText(line.isEmpty() ? usualHelp_ : line);
+}
+
+}  // namespace molvane

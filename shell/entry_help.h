@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <span>
+
+#include "species/species_record.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace molvane {
+
+// What the species entry page tells about its boxes beyond the red mark,
+// for the keyboard and for a screen reader. A rejected box keeps its reason
+// while it holds the text that was rejected, even after its mark is cleared:
+// on the help line while the box has the focus ("Box 3 (Fe+100): Charge
+// must be between +99 and -99."), as its What's This (Shift+F1) and as its
+// accessible description. A note about how a box was read is kept the same
+// way. A passing message (a refused paste) stays on the help line until the
+// focus moves or a box changes.
+class TEntryHelp : public QObject {
+ public:
+  TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* helpLine, QObject* parent);
+
+  // Box 1..10 was rejected for that reason, or read with that note.
+  void SetReason(int box, const QString& reason);
+  void SetNote(int box, const QString& note);
+  // Forgets every reason and note, as the marks are all reset.
+  void Clear();
+  // Shows a message on the help line until the focus moves or a box changes.
+  void Say(const QString& message);
+
+  // The reason, else the note, for box 1..10 while it holds the text they
+  // were given for; empty otherwise.
+  QString Help(int box) const;
+  // What the help line says while box 1..10 has the focus.
+  QString HelpLine(int box) const;
+
+ private:
+  struct TBoxHelp {
+    QString Text;  // the box's text when it was read
+    QString Reason;
+    QString Note;
+  };
+
+  void Refresh();
+  int FocusedBox() const;
+
+  std::array<QLineEdit*, kMaxSpecies> boxes_{};
+  std::array<TBoxHelp, kMaxSpecies> help_{};
+  QLabel* helpLine_ = nullptr;
+  QString usualHelp_;  // the line's text from the design
+  QString message_;
+  QWidget* messageFocus_ = nullptr;  // where the focus was when the message was said
+};
+
+}  // namespace molvane
