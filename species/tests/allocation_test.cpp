@@ -9,6 +9,7 @@
 
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/typed_forms.h"
 #include "species/validation.h"
 
 namespace {
@@ -47,8 +48,16 @@ namespace molvane {
 namespace {
 
 TEST(AllocationTest, ParsingAndValidatingAllocateNothing) {
-  const std::vector<std::string> texts{"K4[Fe(CN)6].3H2O", "Fe(CN)6-4", "KCl", "H2O",
-                                       "CuSO4.5H2O.KCl",   "Pr+3",      "Xx",  "(H2O]"};
+  const std::vector<std::string> texts{"K4[Fe(CN)6].3H2O",
+                                       "Fe(CN)6-4",
+                                       "KCl",
+                                       "H2O",
+                                       "CuSO4.5H2O.KCl",
+                                       "Pr+3",
+                                       "Xx",
+                                       "(H2O]",
+                                       "Na+",
+                                       "MnO4-"};
   TSpeciesTable table;
   ValidateSpeciesSet(texts, static_cast<int>(texts.size()), table);  // builds the element table
 
@@ -60,11 +69,20 @@ TEST(AllocationTest, ParsingAndValidatingAllocateNothing) {
     ParseSpecies(buffer, record);
   }
   const TSetVerdict verdict = ValidateSpeciesSet(texts, static_cast<int>(texts.size()), table);
+  // Plain texts pass the typed forms without a copy or a note.
+  bool asTyped = true;
+  std::size_t noteLength = 0;
+  for (const std::string& text : texts) {
+    asTyped = asTyped && ReadsAsTyped(text);
+    noteLength += NumberThenSignNote(text).size();
+  }
   const ElementTable& elements = BuildElementTable();
   ReleaseElementTable(elements);
   counting = false;
   EXPECT_EQ(allocations, 0);
   EXPECT_FALSE(verdict.Accepted);
+  EXPECT_TRUE(asTyped);
+  EXPECT_EQ(noteLength, 0u);
 }
 
 }  // namespace
