@@ -42,8 +42,8 @@ void TEntryHelp::SetNote(int box, const QString& note) {
   Refresh();
 }
 
-void TEntryHelp::Clear() {
-  help_ = {};
+void TEntryHelp::ClearReasons() {
+  for (TBoxHelp& help : help_) help.Reason.clear();
   message_.clear();
   Refresh();
 }
@@ -64,13 +64,13 @@ QString TEntryHelp::HelpLine(int box) const {
   const TBoxHelp& help = help_[box - 1];
   const QString shown = Help(box);
   if (shown.isEmpty()) return {};
-  if (help.Reason.isEmpty()) return shown;  // a note names its species itself
-
   // "Box 3 (Fe+100): reason". A long text is shortened in the middle, or left
-  // out where even a short one leaves no room; a reason too long for the
-  // line is cut at its end (What's This holds it whole).
+  // out where even a short one leaves no room; a reason or note too long for
+  // the line is cut at its end (What's This holds it whole). A note names
+  // its species itself.
   const QFontMetrics metrics = helpLine_->fontMetrics();
   const int width = helpLine_->contentsRect().width();
+  if (help.Reason.isEmpty()) return metrics.elidedText(shown, Qt::ElideRight, width);
   const QString number = QStringLiteral("Box %1").arg(box);
   const QString reason = QStringLiteral(": ") + shown;
   const int room = width - metrics.horizontalAdvance(number + QStringLiteral(" ()") + reason);
@@ -101,7 +101,8 @@ void TEntryHelp::Refresh() {
     boxes_[box - 1]->setAccessibleDescription(help);
   }
   const int focused = FocusedBox();
-  QString line = message_;
+  QString line = helpLine_->fontMetrics().elidedText(message_, Qt::ElideRight,
+                                                     helpLine_->contentsRect().width());
   if (line.isEmpty() && focused != 0) line = HelpLine(focused);
   helpLine_->setText(line.isEmpty() ? usualHelp_ : line);
 }

@@ -19,7 +19,7 @@ namespace molvane {
 // on the help line while the box has the focus ("Box 3 (Fe+100): Charge
 // must be between +99 and -99."), as its What's This (Shift+F1) and as its
 // accessible description. A note about how a box was read is kept the same
-// way. A passing message (a refused paste) stays on the help line until the
+// way until the set is read again. A passing message (a refused paste) stays on the help line until the
 // focus moves or a box changes.
 class TEntryHelp : public QObject {
  public:
@@ -28,8 +28,9 @@ class TEntryHelp : public QObject {
   // Box 1..10 was rejected for that reason, or read with that note.
   void SetReason(int box, const QString& reason);
   void SetNote(int box, const QString& note);
-  // Forgets every reason and note, as the marks are all reset.
-  void Clear();
+  // Forgets every reason, as the marks are all reset; the notes stay until
+  // the next reading.
+  void ClearReasons();
   // Shows a message on the help line until the focus moves or a box changes.
   void Say(const QString& message);
 

@@ -16,6 +16,7 @@
 #include "checks/checks.h"
 #include "results/balance_texts.h"
 #include "shell/tests/form_driver.h"
+#include "species/typed_forms.h"
 
 namespace molvane::testing {
 namespace {
@@ -67,6 +68,8 @@ class TWindowFuzzer {
     QWidget* focus = QApplication::focusWidget();
     restarted_ = solutionChanged_ = parsed_ = ran_ = false;
     pasted_.reset();
+    pastedWhole_.reset();
+    countBefore_ = d_.form.GetSpeciesCount();
     action_.clear();
     keyTargets_.clear();
 
@@ -86,6 +89,16 @@ class TWindowFuzzer {
         pasted_ = RandomPaste();
         action_ = QStringLiteral("pasting ") + *pasted_;
         QApplication::clipboard()->setText(*pasted_);
+        if (auto* box = qobject_cast<QLineEdit*>(Target())) {
+          // What the box would hold with the text pasted where the cursor is.
+          QString whole = box->text();
+          if (box->hasSelectedText()) {
+            whole.replace(box->selectionStart(), box->selectionLength(), *pasted_);
+          } else {
+            whole.insert(box->cursorPosition(), *pasted_);
+          }
+          pastedWhole_ = whole;
+        }
         QTest::keyClick(Target(), Qt::Key_V, Qt::ControlModifier);
         break;
       case TStep::Fill:
@@ -342,8 +355,39 @@ class TWindowFuzzer {
     return texts;
   }
 
+  // Boxes t..t+n-1 that now hold the n species of an equation which box t
+  // held before the step, or would have held with the paste.
+  std::vector<std::pair<int, int>> FilledFromEquations(
+      const std::array<QString, kMaxSpecies>& before,
+      const std::array<QString, kMaxSpecies>& after) {
+    std::vector<std::pair<int, int>> filled;
+    for (int t = 1; t <= kMaxSpecies; ++t) {
+      std::vector<QString> sources = {before[t - 1]};
+      if (pastedWhole_ && keyTargets_.contains(d_.Box(t))) sources.push_back(*pastedWhole_);
+      for (const QString& source : sources) {
+        const std::optional<std::vector<std::string>> species = SplitEquation(source.toStdString());
+        if (!species) continue;
+        const int last = t + static_cast<int>(species->size()) - 1;
+        if (last > kMaxSpecies) continue;
+        bool holds = true;
+        for (int k = t; k <= last; ++k)
+          holds = holds && after[k - 1].toStdString() == (*species)[k - t];
+        if (!holds) continue;
+        filled.emplace_back(t, last);
+        EXPECT_GE(d_.form.GetSpeciesCount(), last) << "the boxes filled are not all shown";
+        // A raised count shows on the setup page too.
+        if (d_.form.GetSpeciesCount() > countBefore_) {
+          EXPECT_EQ(d_.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), d_.form.GetSpeciesCount());
+        }
+      }
+    }
+    return filled;
+  }
+
   void CheckBoxTexts(const std::array<QString, kMaxSpecies>& before, TStep step) {
     const std::array<QString, kMaxSpecies> after = Texts();
+    if (after == before) return;
+    const std::vector<std::pair<int, int>> filled = FilledFromEquations(before, after);
     for (int k = 1; k <= kMaxSpecies; ++k) {
       if (after[k - 1] == before[k - 1]) continue;
       SCOPED_TRACE(::testing::Message() << "box " << k << " from \"" << before[k - 1].toStdString()
@@ -354,6 +398,10 @@ class TWindowFuzzer {
         const std::string_view expected =
             static_cast<std::size_t>(k) <= solvent.size() ? solvent[k - 1] : std::string_view();
         EXPECT_EQ(after[k - 1].toStdString(), expected);
+        continue;
+      }
+      if (std::any_of(filled.begin(), filled.end(),
+                      [k](const auto& range) { return k >= range.first && k <= range.second; })) {
         continue;
       }
       ASSERT_TRUE(keyTargets_.contains(d_.Box(k))) << "changed without being typed into";
@@ -431,7 +479,9 @@ class TWindowFuzzer {
   bool ended_ = false;
   bool restarted_ = false, solutionChanged_ = false, parsed_ = false, ran_ = false;
   std::optional<QString> pasted_;
-  QString action_;  // what the step did, for a failure's message
+  std::optional<QString> pastedWhole_;
+  int countBefore_ = 0;  // the box's text with the paste, for a paste into a box
+  QString action_;       // what the step did, for a failure's message
   QSet<QWidget*> keyTargets_;
   bool accepted_ = false;
   std::vector<std::string> acceptedTexts_;
