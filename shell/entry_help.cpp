@@ -56,7 +56,9 @@ void TEntryHelp::Say(const QString& message) {
 
 QString TEntryHelp::Help(int box) const {
   const TBoxHelp& help = help_[box - 1];
-  if (boxes_[box - 1]->text() != help.Text) return {};
+  // A marked box keeps its reason whatever it holds, as its tool tip does.
+  const bool marked = !help.Reason.isEmpty() && boxes_[box - 1]->toolTip() == help.Reason;
+  if (!marked && boxes_[box - 1]->text() != help.Text) return {};
   return help.Reason.isEmpty() ? help.Note : help.Reason;
 }
 

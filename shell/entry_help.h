@@ -15,12 +15,13 @@ namespace molvane {
 
 // What the species entry page tells about its boxes beyond the red mark,
 // for the keyboard and for a screen reader. A rejected box keeps its reason
-// while it holds the text that was rejected, even after its mark is cleared:
-// on the help line while the box has the focus ("Box 3 (Fe+100): Charge
-// must be between +99 and -99."), as its What's This (Shift+F1) and as its
-// accessible description. A note about how a box was read is kept the same
-// way until the set is read again. A passing message (a refused paste) stays on the help line until the
-// focus moves or a box changes.
+// while it is marked and while it holds the text that was rejected, even
+// after its mark is cleared: on the help line while the box has the focus
+// ("Box 3 (Fe+100): Charge must be between +99 and -99."), as its What's
+// This (Shift+F1) and as its accessible description. A note about how a box
+// was read is kept the same way until the set is read again. A passing
+// message (a refused paste) stays on the help line until the focus moves or
+// a box changes.
 class TEntryHelp : public QObject {
  public:
   TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* helpLine, QObject* parent);
@@ -35,7 +36,7 @@ class TEntryHelp : public QObject {
   void Say(const QString& message);
 
   // The reason, else the note, for box 1..10 while it holds the text they
-  // were given for; empty otherwise.
+  // were given for, and the reason while the box is marked; empty otherwise.
   QString Help(int box) const;
   // What the help line says while box 1..10 has the focus.
   QString HelpLine(int box) const;

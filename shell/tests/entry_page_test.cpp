@@ -186,6 +186,19 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.Box(k)->whatsThis(), "") << k;
 }
 
+TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheSolutionChangesItsText) {
+  TFormDriver d;
+  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.EnterSpecies({"H2o", "O2", "H2O"});
+  ASSERT_TRUE(d.Marked(1));
+  d.Click("BackToSetup");
+  d.Tick("AcidicButton");
+  ASSERT_EQ(d.Box(1)->text(), "H+");
+  ASSERT_TRUE(d.Marked(1));
+  EXPECT_EQ(d.Box(1)->whatsThis(), "Misplaced lowercase letter in this species.");
+  EXPECT_EQ(Description(d.Box(1)), "Misplaced lowercase letter in this species.");
+}
+
 TEST(EntryPage, TheHelpLineFitsALongTextOrReasonIntoItsWidth) {
   struct TCase {
     QString Text;

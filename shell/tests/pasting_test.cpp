@@ -3,8 +3,6 @@
 // and the note on a number-then-sign charge.
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 
 #include "shell/tests/form_driver.h"
 
@@ -21,14 +19,8 @@ void Paste(TFormDriver& d, const QString& text) {
 // Paste from the box's own context menu.
 void PasteFromMenu(QLineEdit* box, const QString& text) {
   QApplication::clipboard()->setText(text);
-  const QPoint at = box->rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-  QApplication::sendEvent(box, &event);
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(Eventually([&] {
-    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return menu != nullptr;
-  }));
+  QMenu* menu = OpenContextMenu(box);
+  ASSERT_NE(menu, nullptr);
   QAction* paste = menu->findChild<QAction*>("edit-paste");
   ASSERT_NE(paste, nullptr);
   paste->trigger();

@@ -3,8 +3,8 @@
 // MOLVANE_WINDOW_FUZZ_STEPS sets its length). After every step: the program
 // has not ended, the exit window's Yes was never pressed, a box's text
 // changed only by what was typed or pasted into it (or by Restart and the
-// solution buttons), and every equation a run shows balances by the
-// independent check.
+// solution buttons), a marked box's reason is its What's This as well, and
+// every equation a run shows balances by the independent check.
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QSet>
@@ -43,7 +43,7 @@ const char* const kFillSpecies[] = {"H2",   "O2",  "H2O", "H2O2", "O3",   "H",  
                                     "H3O+", "OH-", "HO2", "O4",   "H2O3", "O2-2", "H+"};
 
 // What one step may be.
-enum class TStep { Key, Type, Species, Fill, Paste, Click, Page, Spin };
+enum class TStep { Key, Type, Species, Fill, Paste, Menu, Click, Page, Spin };
 
 class TWindowFuzzer {
  public:
@@ -86,23 +86,14 @@ class TWindowFuzzer {
                          QString::fromLatin1(kGoodSpecies[Pick(std::size(kGoodSpecies))]));
         break;
       case TStep::Paste:
-        pasted_ = RandomPaste();
-        action_ = QStringLiteral("pasting ") + *pasted_;
-        QApplication::clipboard()->setText(*pasted_);
-        if (auto* box = qobject_cast<QLineEdit*>(Target())) {
-          // What the box would hold with the text pasted where the cursor is.
-          QString whole = box->text();
-          if (box->hasSelectedText()) {
-            whole.replace(box->selectionStart(), box->selectionLength(), *pasted_);
-          } else {
-            whole.insert(box->cursorPosition(), *pasted_);
-          }
-          pastedWhole_ = whole;
-        }
+        PreparePaste(Target());
         QTest::keyClick(Target(), Qt::Key_V, Qt::ControlModifier);
         break;
       case TStep::Fill:
         Fill();
+        break;
+      case TStep::Menu:
+        RandomMenuEntry();
         break;
       case TStep::Click:
         RandomClick();
@@ -124,6 +115,11 @@ class TWindowFuzzer {
       EXPECT_TRUE(now->isVisible()) << "the focus is on hidden " << now->objectName().toStdString();
     }
     CheckBoxTexts(before, step);
+    // A marked box's reason is there for the keyboard too.
+    for (int k = 1; k <= kMaxSpecies; ++k) {
+      const QString reason = d_.Box(k)->toolTip();
+      EXPECT_TRUE(reason.isEmpty() || d_.Box(k)->whatsThis() == reason) << "box " << k;
+    }
     if (parsed_) RememberSet(d_.Page() != "CompIn");
     if (ran_ && accepted_) CheckShownEquations();
   }
@@ -139,8 +135,9 @@ class TWindowFuzzer {
   TStep PickStep() {
     // Weights: keys and typing most, the rest now and then.
     const std::pair<TStep, int> weights[] = {
-        {TStep::Key, 40},  {TStep::Type, 10},  {TStep::Species, 10}, {TStep::Fill, 4},
-        {TStep::Paste, 8}, {TStep::Click, 22}, {TStep::Page, 3},     {TStep::Spin, 3},
+        {TStep::Key, 40},   {TStep::Type, 10}, {TStep::Species, 10},
+        {TStep::Fill, 4},   {TStep::Paste, 7}, {TStep::Menu, 3},
+        {TStep::Click, 20}, {TStep::Page, 3},  {TStep::Spin, 3},
     };
     int total = 0;
     for (const auto& [step, weight] : weights) total += weight;
@@ -303,6 +300,51 @@ class TWindowFuzzer {
       QTest::keyClicks(box, QString::fromLatin1(pool[next++ % pool.size()]));
     }
     QTest::keyClick(Target(), Qt::Key_Return);
+  }
+
+  // Puts a random text on the clipboard and notes what a box that takes the
+  // paste would hold.
+  void PreparePaste(QWidget* target) {
+    pasted_ = RandomPaste();
+    action_ = QStringLiteral("pasting ") + *pasted_;
+    QApplication::clipboard()->setText(*pasted_);
+    if (auto* box = qobject_cast<QLineEdit*>(target)) {
+      QString whole = box->text();
+      if (box->hasSelectedText()) {
+        whole.replace(box->selectionStart(), box->selectionLength(), *pasted_);
+      } else {
+        whole.insert(box->cursorPosition(), *pasted_);
+      }
+      pastedWhole_ = whole;
+    }
+  }
+
+  // One entry of the context menu of a formula or equation box shown (the
+  // menus the window makes itself, which do not wait in a loop of their own).
+  void RandomMenuEntry() {
+    QList<QWidget*> boxes;
+    for (int k = 1; k <= kMaxSpecies; ++k) boxes << d_.Box(k);
+    for (int slot = 1; slot <= 9; ++slot) {
+      boxes << d_.Get(QStringLiteral("LHS%1").arg(slot))
+            << d_.Get(QStringLiteral("RHS%1").arg(slot));
+    }
+    boxes.removeIf([](QWidget* box) { return !box->isVisible() || !box->isEnabled(); });
+    if (boxes.isEmpty()) return;
+    QWidget* box = boxes[static_cast<qsizetype>(Pick(static_cast<std::size_t>(boxes.size())))];
+    PreparePaste(box);
+    keyTargets_.insert(box);
+    QMenu* menu = OpenContextMenu(box);
+    ASSERT_NE(menu, nullptr) << "no menu on " << box->objectName().toStdString();
+    QList<QAction*> entries = menu->actions();
+    entries.removeIf([](QAction* entry) { return entry->isSeparator() || !entry->isEnabled(); });
+    if (!entries.isEmpty()) {
+      QAction* entry =
+          entries[static_cast<qsizetype>(Pick(static_cast<std::size_t>(entries.size())))];
+      action_ = QStringLiteral("menu entry ") + entry->text() + QStringLiteral(" with ") + *pasted_;
+      if (entry->objectName() != QLatin1String("edit-paste")) pasted_.reset();
+      entry->trigger();
+    }
+    menu->close();
   }
 
   // A left click on a shown control of the page in front.
