@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "engine/matrix.h"
@@ -25,6 +26,10 @@
 namespace molvane::detail {
 
 inline constexpr int kCountRows = 1 + kMaxSetElements;
+
+// Integers skip the products of zero cells; machine words compute them.
+template <class Int>
+inline constexpr bool kSkipsZeros = std::is_same_v<Int, Integer>;
 
 template <class Int>
 struct Echelon {
@@ -85,10 +90,12 @@ void EliminateForward(Echelon<Int>& echelon) {
       const bool leads = !IsZero(row[c]);
       if (!leads && !scaled) continue;  // p·x / d is x
       for (int j = c + 1; j < n; ++j) {
-        const bool eliminated = leads && !IsZero(pivotRow[j]);
-        if (!eliminated && IsZero(row[j])) continue;
+        // Machine words compute zeros too: cheaper than a branch on data.
+        if constexpr (kSkipsZeros<Int>) {
+          if (IsZero(row[j]) && (!leads || IsZero(pivotRow[j]))) continue;
+        }
         sum.Set(pivot, row[j]);
-        if (eliminated) sum.Subtract(row[c], pivotRow[j]);
+        if (leads) sum.Subtract(row[c], pivotRow[j]);
         sum.Quotient(row[j], previous);
       }
       row[c] = Int(0);
@@ -121,9 +128,12 @@ void SolveEchelon(const Echelon<Int>& echelon, Equations<Int>& equations) {
       const int p = echelon.PivotColumns[k];
       const auto& row = echelon.Cells[k];
       sum.Clear();
-      for (int j = p + 1; j < n; ++j)
-        if (!IsZero(row[j]) && !IsZero(x[j])) sum.Add(row[j], x[j]);
-      if (sum.IsZero()) continue;
+      for (int j = p + 1; j < n; ++j) {
+        if constexpr (kSkipsZeros<Int>) {
+          if (IsZero(row[j]) || IsZero(x[j])) continue;
+        }
+        sum.Add(row[j], x[j]);
+      }
       sum.Quotient(x[p], echelon.Pivots[k]);
       Negate(x[p]);
     }
@@ -132,8 +142,11 @@ void SolveEchelon(const Echelon<Int>& echelon, Equations<Int>& equations) {
       if (!IsZero(x[j]) && j != f) divisor = Gcd(divisor, x[j]);
     if (IsNegative(echelon.Last)) Negate(divisor);
     if (IsOne(divisor)) continue;
-    for (int j = 0; j < n; ++j)
-      if (!IsZero(x[j])) x[j] /= divisor;
+    const auto exact = ProductSum<Int>::Prepare(divisor);
+    for (int j = 0; j < n; ++j) {
+      sum.Set(x[j], Int(1));
+      sum.Quotient(x[j], exact);
+    }
   }
 }
 
@@ -145,7 +158,7 @@ bool Balances(const AtomCounts& counts, const Equations<Int>& equations) {
     for (int k = 0; k < counts.Rows; ++k) {
       sum.Clear();
       for (int j = 0; j < counts.Columns; ++j)
-        if (counts.Cells[k][j] != 0) sum.Add(equations.Coefficients[e][j], Int(counts.Cells[k][j]));
+        sum.Add(equations.Coefficients[e][j], Int(counts.Cells[k][j]));
       if (!sum.IsZero()) return false;
     }
   return true;

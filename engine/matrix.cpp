@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/fraction_ops.h"
+#include "species/element_table.h"
 
 namespace molvane {
 
@@ -19,8 +20,9 @@ void FractionMatrix::Clear() {
 
 int CountAtoms(AtomCounts& counts, const TSpeciesTable& table, int speciesCount) {
   const int n = std::clamp(speciesCount, 0, kMaxSpecies);
-  std::array<std::uint8_t, kMaxSetElements> numbers{};
-  int elements = 0;
+  // Row of each atomic number met so far, 0 for none yet (row 0 is the charge).
+  std::array<std::uint8_t, kElementCount + 1> rowOf{};
+  int rows = 1;
   counts.Rows = 0;
   counts.Columns = n;
   for (int j = 0; j < n; ++j) {
@@ -28,18 +30,16 @@ int CountAtoms(AtomCounts& counts, const TSpeciesTable& table, int speciesCount)
     counts.Cells[0][j] = record.Charge;
     const int slots = std::clamp<int>(record.ElementCount, 0, kSlotCount);
     for (int e = 0; e < slots; ++e) {
-      const std::uint8_t number = record.ElementNumber[e];
-      int k = 0;
-      while (k < elements && numbers[k] != number) ++k;
-      if (k == elements) {
-        if (elements == kMaxSetElements) return 0;
-        numbers[elements++] = number;
-        counts.Cells[k + 1].fill(0);
+      std::uint8_t& row = rowOf[std::min<int>(record.ElementNumber[e], kElementCount)];
+      if (row == 0) {
+        if (rows == 1 + kMaxSetElements) return 0;
+        row = static_cast<std::uint8_t>(rows++);
+        counts.Cells[row].fill(0);
       }
-      counts.Cells[k + 1][j] = record.ElementQuantity[e];
+      counts.Cells[row][j] = record.ElementQuantity[e];
     }
   }
-  counts.Rows = n == 0 ? 0 : elements + 1;
+  counts.Rows = n == 0 ? 0 : rows;
   return counts.Rows;
 }
 

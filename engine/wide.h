@@ -109,16 +109,18 @@ inline Int256 Negated(const Int256& x) {
   return {low, ~x.High + (low == 0 ? 1 : 0)};
 }
 
-// The exact product.
+// The exact product: the unsigned product of the two's-complement patterns,
+// less b · 2^128 when a is negative and a · 2^128 when b is (no branch on
+// the signs, which the engine's data would make hard to predict).
 inline Int256 MultiplyWide(Int128 a, Int128 b) {
   constexpr UInt128 kLowHalf = ~std::uint64_t{0};
-  const UInt128 x = Magnitude(a), y = Magnitude(b);
+  const auto x = static_cast<UInt128>(a), y = static_cast<UInt128>(b);
   const UInt128 x0 = x & kLowHalf, x1 = x >> 64, y0 = y & kLowHalf, y1 = y >> 64;
   const UInt128 p00 = x0 * y0, p01 = x0 * y1, p10 = x1 * y0, p11 = x1 * y1;
   const UInt128 middle = (p00 >> 64) + (p01 & kLowHalf) + (p10 & kLowHalf);
-  const Int256 product{(p00 & kLowHalf) | (middle << 64),
-                       p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64)};
-  return (a < 0) != (b < 0) ? Negated(product) : product;
+  const UInt128 signA = static_cast<UInt128>(a >> 127), signB = static_cast<UInt128>(b >> 127);
+  return {(p00 & kLowHalf) | (middle << 64),
+          p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64) - (y & signA) - (x & signB)};
 }
 
 inline Int256 operator+(const Int256& a, const Int256& b) {

@@ -2,7 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace molvane {
 
@@ -15,7 +18,23 @@ void PrintTo(std::FILE* stream, const QString& text) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
+// The help and version options as QCommandLineParser spells them, except
+// --help-all, whose list of Qt's options needs the window's application.
+constexpr std::array<std::string_view, 5> kInformationOptions = {"--help", "-h", "-?", "--version",
+                                                                 "-v"};
+
 }  // namespace
+
+bool AsksOnlyForInformation(int argc, const char* const* argv) {
+  if (argc < 2) return false;
+  for (int a = 1; a < argc; ++a) {
+    if (std::find(kInformationOptions.begin(), kInformationOptions.end(), argv[a]) ==
+        kInformationOptions.end()) {
+      return false;
+    }
+  }
+  return true;
+}
 
 std::optional<int> HandleCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;

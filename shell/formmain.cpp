@@ -4,31 +4,58 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QTableWidget>
 #include <new>
 
+#include "results/analysis_grid.h"
+#include "shell/font_scaling.h"
 #include "shell/page_names.h"
 #include "shell/page_texts.h"
 #include "shell/pictures.h"
 #include "shell/quitform.h"
+#include "shell/readable_colours.h"
+#include "shell/window_style.h"
 #include "ui_formmain.h"
 
 namespace molvane {
 namespace {
 
-// A larger bold face of the window's own font for the page titles.
-void MakeTitle(QLabel* label, int extraPoints) {
-  QFont font = label->font();
+// Sizes of the design that are set in code, in design pixels.
+constexpr QSize kDesignWindowSize(490, 331);
+constexpr int kDesignArrowPixels = 16;
+constexpr int kDesignEquationMargin = 2;
+constexpr int kDesignGridRowHeight = 18;
+constexpr int kDesignGridNarrowestColumn = 10;
+constexpr std::array<int, kGridColumns> kDesignGridColumnWidths = {122, 50, 71, 60, 61, 91};
+constexpr int kProgramTitleExtraPoints = 8;
+constexpr int kPageTitleExtraPoints = 3;
+constexpr double kPointsPerInch = 72.0;
+
+// The colour the design names for the help line and the no-equation message.
+const QColor kMessageRed(255, 0, 0);
+
+// A larger bold face of the window's font for the page titles. Only the
+// weight and size are the label's own, so the face follows the window's.
+void MakeTitle(QLabel* label, const QFont& windowFont, int extraPoints) {
+  QFont font;
   font.setBold(true);
-  font.setPointSizeF(font.pointSizeF() + extraPoints);
+  if (windowFont.pointSizeF() > 0) {
+    font.setPointSizeF(windowFont.pointSizeF() + extraPoints);
+  } else {
+    const double pixelsPerPoint = label->logicalDpiY() / kPointsPerInch;
+    font.setPixelSize(windowFont.pixelSize() + qRound(extraPoints * pixelsPerPoint));
+  }
   label->setFont(font);
 }
 
+// Bold, and otherwise the window's font, also after it changes.
 void SetBold(QWidget* widget) {
-  QFont font = widget->font();
+  QFont font;
   font.setBold(true);
   widget->setFont(font);
 }
@@ -40,10 +67,7 @@ TFormMain::TFormMain(QWidget* parent)
       ui_(std::make_unique<Ui::TFormMain>()),
       lastResult_(std::make_unique<TBalanceResult>()) {
   ui_->setupUi(this);
-  setFixedSize(490, 331);
   setWindowIcon(ProgramIcon());
-  setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
   boxes_ = {ui_->Compound1, ui_->Compound2, ui_->Compound3, ui_->Compound4, ui_->Compound5,
             ui_->Compound6, ui_->Compound7, ui_->Compound8, ui_->Compound9, ui_->Compound10};
@@ -70,9 +94,16 @@ TFormMain::TFormMain(QWidget* parent)
   SetUpButtons();
   SetUpFixedPages();
   SetUpAnalysisGrid();
+  NameControls();
   for (QLabel* sign : plusSigns_) SetBold(sign);
   for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
   for (int sign = 2; sign <= kMaxSpecies - 1; ++sign) plusSigns_[sign - 1]->hide();
+  UseWindowStyle(this);
+  ApplyColours();
+  scaling_ = new TFontScaling(this, kDesignWindowSize,
+                              [this](const TFontScaling& scaling) { PlaceScaledParts(scaling); });
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
   // The dialog keys and the formula boxes' own keys are read before any
   // control sees them.
@@ -93,6 +124,10 @@ TFormMain::TFormMain(QWidget* parent)
 }
 
 TFormMain::~TFormMain() = default;
+
+const TFontScaling& TFormMain::Scaling() const {
+  return *scaling_;
+}
 
 void TFormMain::SetUpButtons() {
   struct TButtonPicture {
@@ -137,12 +172,6 @@ void TFormMain::SetUpButtons() {
 }
 
 void TFormMain::SetUpFixedPages() {
-  MakeTitle(ui_->ProgramTitle, 8);
-  for (QLabel* title :
-       {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->ResultNumber, ui_->ResultTitle,
-        ui_->Result2Number, ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
-    MakeTitle(title, 3);
-  }
   for (QLabel* heading : {ui_->CreditLabel1, ui_->CreditLabel3, ui_->CreditLabel5}) {
     SetBold(heading);
   }
@@ -151,35 +180,113 @@ void TFormMain::SetUpFixedPages() {
                                                ui_->CreditLabel3, ui_->CreditLabel4,
                                                ui_->CreditLabel5, ui_->CreditLabel6};
   for (std::size_t i = 0; i < creditLabels.size(); ++i) creditLabels[i]->setText(credits[i]);
-  ui_->TitleImage->setPixmap(MoleculePicture(140, 225));
 
   ui_->Rules->setPlainText(RulesLines().join(QLatin1Char('\n')));
   ui_->AboutMemo->setPlainText(AboutLines().join(QLatin1Char('\n')));
 
-  // Bold red on the button face.
   SetBold(ui_->HelpLabel);
-  QPalette help = ui_->HelpLabel->palette();
-  help.setColor(QPalette::WindowText, QColor(255, 0, 0));
-  help.setColor(QPalette::Window, help.color(QPalette::Button));
+  SetBold(ui_->ResultError);
+  ui_->ResultError->hide();
+}
+
+// The grid's two fixed rows are its horizontal header, two lines high, so
+// they stay in place while the body scrolls; body row r is grid row r + 2.
+// It scrolls by whole rows, so that no row is left half shown.
+void TFormMain::SetUpAnalysisGrid() {
+  QTableWidget* grid = ui_->ResultGrid;
+  grid->setColumnCount(kGridColumns);
+  grid->setRowCount(kGridRowsAtCreation - kGridFixedRows);
+  grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  for (int column = 0; column < kGridColumns; ++column) {
+    grid->setHorizontalHeaderItem(column, new QTableWidgetItem(QStringLiteral("\n")));
+  }
+}
+
+// What a screen reader says for each control that the design gives no text.
+void TFormMain::NameControls() {
+  // The count's text field takes the focus for its spin box.
+  ui_->TotalSpeciesSpin->findChild<QLineEdit*>()->setAccessibleName(
+      ui_->TotalSpeciesSpin->accessibleName());
+  for (int box = 1; box <= kMaxSpecies; ++box) {
+    boxes_[box - 1]->setAccessibleName(QStringLiteral("Species %1").arg(box));
+  }
+  for (int slot = 1; slot <= kEquationSlots; ++slot) {
+    leftSides_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, left side").arg(slot));
+    rightSides_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, right side").arg(slot));
+    arrows_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, arrow").arg(slot));
+    arrows_[slot - 1]->setAccessibleDescription(
+        QStringLiteral("The left side balances the right side."));
+  }
+}
+
+// The sizes set in code, at the window's present scale.
+void TFormMain::PlaceScaledParts(const TFontScaling& scaling) {
+  const QFont windowFont = font();
+  MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
+  for (QLabel* title :
+       {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->ResultNumber, ui_->ResultTitle,
+        ui_->Result2Number, ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
+    MakeTitle(title, windowFont, kPageTitleExtraPoints);
+  }
+  const int iconPixels = scaling.Scaled(kDesignIconPixels);
+  for (QPushButton* button : ui_->NotebookMain->findChildren<QPushButton*>()) {
+    button->setIconSize({iconPixels, iconPixels});
+  }
+  // The picture fills its place, which the scaling has just set.
+  const QSize picture = ui_->TitleImage->size();
+  ui_->TitleImage->setPixmap(
+      MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
+
+  QFont arrowFont;
+  arrowFont.setPixelSize(scaling.Scaled(kDesignArrowPixels));
+  arrowFont.setBold(true);
+  for (QLabel* arrow : arrows_) arrow->setFont(arrowFont);
+  const int margin = scaling.Scaled(kDesignEquationMargin);
+  for (QPlainTextEdit* side : leftSides_) side->document()->setDocumentMargin(margin);
+  for (QPlainTextEdit* side : rightSides_) side->document()->setDocumentMargin(margin);
+
+  QTableWidget* grid = ui_->ResultGrid;
+  const int rowHeight = scaling.Scaled(kDesignGridRowHeight);
+  grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid->horizontalHeader()->setMinimumSectionSize(scaling.Scaled(kDesignGridNarrowestColumn));
+  for (int column = 0; column < kGridColumns; ++column) {
+    grid->setColumnWidth(column, scaling.Scaled(kDesignGridColumnWidths[column]));
+  }
+}
+
+// The colours the design names, in shades that read well on the palette's
+// own colours; everything else takes the palette's colours as they are.
+void TFormMain::ApplyColours() {
+  const QPalette& colours = palette();
+  // Bold red on the button face.
+  QPalette help;
+  const QColor face = colours.color(QPalette::Button);
+  help.setColor(QPalette::Window, face);
+  help.setColor(QPalette::WindowText, ReadableOn(kMessageRed, face));
   ui_->HelpLabel->setPalette(help);
 
-  SetBold(ui_->ResultError);
-  QPalette error = ui_->ResultError->palette();
-  error.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  QPalette error;
+  error.setColor(QPalette::WindowText, ReadableOn(kMessageRed, colours.color(QPalette::Window)));
   ui_->ResultError->setPalette(error);
-  ui_->ResultError->hide();
 
-  for (QLabel* arrow : arrows_) {
-    QFont font = arrow->font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    arrow->setFont(font);
-    QPalette black = arrow->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    arrow->setPalette(black);
-  }
-  for (QPlainTextEdit* side : leftSides_) side->document()->setDocumentMargin(2);
-  for (QPlainTextEdit* side : rightSides_) side->document()->setDocumentMargin(2);
+  // The greyed solvent boxes stay readable.
+  QPalette entry;
+  entry.setColor(QPalette::Disabled, QPalette::Text,
+                 ReadableOn(colours.color(QPalette::Disabled, QPalette::Text),
+                            colours.color(QPalette::Disabled, QPalette::Base)));
+  ui_->CompIn->setPalette(entry);
+}
+
+void TFormMain::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) ApplyColours();
 }
 
 void TFormMain::ConnectHandlers() {

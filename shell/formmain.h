@@ -22,6 +22,7 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
+class TFontScaling;
 class TEntryHelp;
 class TQuitForm;
 
@@ -43,6 +44,8 @@ class TFormMain : public QWidget {
   QString ActivePageName() const;
 
   TQuitForm* QuitWindow() const { return quitForm_; }
+  // The scale of every design position and size to the window's font.
+  const TFontScaling& Scaling() const;
 
   // Program-wide state, read only from outside.
   std::int16_t GetSpeciesCount() const { return SpeciesCount; }
@@ -104,6 +107,7 @@ class TFormMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct TPageKeys {
@@ -116,6 +120,9 @@ class TFormMain : public QWidget {
   void SetUpButtons();
   void SetUpFixedPages();
   void SetUpAnalysisGrid();
+  void NameControls();
+  void PlaceScaledParts(const TFontScaling& scaling);
+  void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
   const TPageKeys* CurrentPageKeys() const;
@@ -132,6 +139,7 @@ class TFormMain : public QWidget {
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
+  TFontScaling* scaling_ = nullptr;  // owned by the window
   TEntryHelp* entryHelp_ = nullptr;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};

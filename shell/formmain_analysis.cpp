@@ -12,28 +12,6 @@
 
 namespace molvane {
 
-// The grid's two fixed rows are its horizontal header, two lines high, so
-// they stay in place while the body scrolls; body row r is grid row r + 2.
-void TFormMain::SetUpAnalysisGrid() {
-  QTableWidget* grid = ui_->ResultGrid;
-  grid->setColumnCount(kGridColumns);
-  grid->setRowCount(kGridRowsAtCreation - kGridFixedRows);
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setMinimumSectionSize(18);
-  grid->verticalHeader()->setDefaultSectionSize(18);
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  QHeaderView* header = grid->horizontalHeader();
-  header->setSectionsClickable(false);
-  header->setHighlightSections(false);
-  header->setMinimumSectionSize(10);
-  header->setSectionResizeMode(QHeaderView::Fixed);
-  const std::array<int, kGridColumns> widths = {122, 50, 71, 60, 61, 91};
-  for (int column = 0; column < kGridColumns; ++column) {
-    grid->setColumnWidth(column, widths[column]);
-    grid->setHorizontalHeaderItem(column, new QTableWidgetItem(QStringLiteral("\n")));
-  }
-}
-
 void TFormMain::SetupGridData() {
   const TGridData& cells = lastResult_->Grid;
 

@@ -14,6 +14,7 @@
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
 #include "shell/page_names.h"
+#include "shell/readable_colours.h"
 #include "species/typed_forms.h"
 #include "ui_formmain.h"
 
@@ -73,11 +74,13 @@ void TFormMain::PasteIntoBox(int box, const QString& text) {
   edit->insert(text);
 }
 
-// Marked: pure red with the reason as tool tip. Normal: the platform's own
-// colour (no palette of the box's own) and no tool tip.
+// Marked: pure red with the reason as tool tip, and its text in a shade that
+// reads well on the red. Normal: the platform's own colour (no palette of the
+// box's own) and no tool tip.
 void TFormMain::MarkBox(int box, const QString& message) {
   QPalette red;
   red.setColor(QPalette::Base, QColor(255, 0, 0));
+  red.setColor(QPalette::Text, ReadableOn(palette().color(QPalette::Text), QColor(255, 0, 0)));
   boxes_[box - 1]->setPalette(red);
   boxes_[box - 1]->setToolTip(message);
   entryHelp_->SetReason(box, message);

@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLineEdit>
 
+#include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/page_names.h"
 #include "shell/speciesspin.h"
@@ -49,13 +50,13 @@ void TFormMain::EnterCompoundsClick() {
 }
 
 // The first count boxes and the frame around them. Rows of boxes are 37
-// pixels apart; the frame's top edge stays put.
+// design pixels apart; the frame's top edge stays put.
 void TFormMain::ShowBoxes(int count) {
   SpeciesCount = static_cast<std::int16_t>(count);
   const int rows = (SpeciesCount + 1) / 2;
-  QRect bevel = ui_->BoxBevel->geometry();
+  QRect bevel = scaling_->DesignGeometry(ui_->BoxBevel);
   bevel.setHeight(50 + 37 * (rows - 1));
-  ui_->BoxBevel->setGeometry(bevel);
+  scaling_->Place(ui_->BoxBevel, bevel);
   SetupCompoundEntry();
 }
 

@@ -1,8 +1,12 @@
 #include "shell/pictures.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -12,20 +16,55 @@ namespace {
 
 using TDraw = std::function<void(QPainter&)>;
 
-// Draws on a 16 × 16 grid, rendered at each size the icon offers.
-QIcon DrawnIcon(const TDraw& draw) {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48}) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+// Glyphs are drawn on a 16 × 16 grid.
+constexpr double kGlyphGrid = 16.0;
+
+// Draws its glyph afresh at every size and pixel density asked for, so that
+// a button's picture stays sharp however large the window's font makes it.
+class TGlyphEngine : public QIconEngine {
+ public:
+  explicit TGlyphEngine(TDraw draw) : draw_(std::move(draw)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+    picture.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, picture);
+  }
+  // `size` is in device pixels; QIcon sets the pixel ratio of what it hands on.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
-    draw(painter);
+    painter.scale(side / kGlyphGrid, side / kGlyphGrid);
+    draw_(painter);
     painter.end();
-    icon.addPixmap(QPixmap::fromImage(image));
+    QPixmap picture = QPixmap::fromImage(image);
+    if (mode == QIcon::Disabled) {
+      // Greyed as the style greys any button picture.
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+    return picture;
   }
-  return icon;
+  QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+  QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+  }
+  QIconEngine* clone() const override { return new TGlyphEngine(draw_); }
+
+ private:
+  TDraw draw_;
+};
+
+QIcon DrawnIcon(const TDraw& draw) {
+  return QIcon(new TGlyphEngine(draw));
 }
 
 void DrawArrow(QPainter& p, bool right) {
@@ -179,14 +218,14 @@ QIcon GlyphIcon(TGlyph glyph) {
   return {};
 }
 
-QPixmap MoleculePicture(int width, int height) {
-  QPixmap picture(width, height);
+QPixmap MoleculePicture(int width, int height, qreal pixelRatio) {
+  QPixmap picture(qRound(width * pixelRatio), qRound(height * pixelRatio));
   picture.fill(Qt::black);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   // Laid out on a 140 × 225 canvas: a chain of carbons with oxygens and
   // hydrogens packed around it, as a space-filling model shows a molecule.
-  p.scale(width / 140.0, height / 225.0);
+  p.scale(picture.width() / 140.0, picture.height() / 225.0);
   DrawAtoms(p, {
                    {70, 28, 17, kHydrogen, 1},
                    {44, 46, 17, kHydrogen, 2},
@@ -206,6 +245,8 @@ QPixmap MoleculePicture(int width, int height) {
                    {96, 203, 17, kHydrogen, 8},
                    {92, 72, 16, kHydrogen, 7},
                });
+  p.end();
+  picture.setDevicePixelRatio(pixelRatio);
   return picture;
 }
 

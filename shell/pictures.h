@@ -19,11 +19,13 @@ enum class TGlyph {
   RedTick,      // Yes
 };
 
-// A button picture; its disabled (greyed) look comes from QIcon's disabled mode.
+// A button picture, drawn at whatever size it is shown; its disabled
+// (greyed) look comes from QIcon's disabled mode.
 QIcon GlyphIcon(TGlyph glyph);
 
-// The title page's picture: a space-filling molecular model on black.
-QPixmap MoleculePicture(int width, int height);
+// The title page's picture: a space-filling molecular model on black,
+// width × height device-independent pixels at that many pixels per one.
+QPixmap MoleculePicture(int width, int height, qreal pixelRatio = 1.0);
 
 // The program's icon at one size, and as a window icon with several sizes.
 QImage ProgramIconImage(int size);

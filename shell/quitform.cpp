@@ -4,10 +4,18 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "shell/font_scaling.h"
 #include "shell/pictures.h"
+#include "shell/window_style.h"
 #include "ui_quitform.h"
 
 namespace molvane {
+namespace {
+
+// Sizes of the design that are set in code, in design pixels.
+constexpr QSize kDesignSize(226, 99);
+
+}  // namespace
 
 TQuitForm::TQuitForm(QWidget* parent)
     : QDialog(parent),
@@ -16,7 +24,6 @@ TQuitForm::TQuitForm(QWidget* parent)
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(false);
-  setFixedSize(226, 99);
   setWindowIcon(ProgramIcon());
 
   ui_->ExitYesBtn->setIcon(GlyphIcon(TGlyph::RedTick));
@@ -24,9 +31,17 @@ TQuitForm::TQuitForm(QWidget* parent)
   // Both pictures stand right of the caption.
   ui_->ExitYesBtn->setLayoutDirection(Qt::RightToLeft);
   ui_->ExitNoBtn->setLayoutDirection(Qt::RightToLeft);
-  // Enter presses whichever of the two holds the focus; neither is the default.
+  // Enter presses whichever of the two holds the focus. No is the default,
+  // so that it is also drawn as the default while the window is inactive.
   ui_->ExitYesBtn->setAutoDefault(true);
   ui_->ExitNoBtn->setAutoDefault(true);
+  ui_->ExitNoBtn->setDefault(true);
+  UseWindowStyle(this);
+  new TFontScaling(this, kDesignSize, [this](const TFontScaling& scaling) {
+    const int icon = scaling.Scaled(kDesignIconPixels);
+    ui_->ExitYesBtn->setIconSize({icon, icon});
+    ui_->ExitNoBtn->setIconSize({icon, icon});
+  });
 
   connect(ui_->ExitYesBtn, &QPushButton::clicked, this, &TQuitForm::ExitYesBtnClick);
   connect(ui_->ExitNoBtn, &QPushButton::clicked, this, &TQuitForm::ExitNoBtnClick);

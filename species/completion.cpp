@@ -98,8 +98,7 @@ void ComputeMolecularWeight(TSpeciesRecord& record) {
     // Times 1 a weight is itself: weights are held normalised, so the
     // product's low bits are all zero and rounding gives it back exactly.
     if (record.ElementQuantity[k] != 1) {
-      record.ElementWeight[k] =
-          record.ElementWeight[k] * TWeight::FromInteger(record.ElementQuantity[k]);
+      record.ElementWeight[k] = record.ElementWeight[k].Times(record.ElementQuantity[k]);
     }
     sum = sum + record.ElementWeight[k];
   }

@@ -259,7 +259,8 @@ void TScan::Run() {
   if (elementCount_ > kMaxElements) SetCode(kCodeTooManyElements);
   if (balance_ != 0) SetCode(kCodeUnmatchedBrackets);
   if (charge_ > kMaxCharge || charge_ < -kMaxCharge) SetCode(kCodeChargeRange);
-  for (int k = 0; k < SlotsInUse(record_); ++k) {
+  const int slots = SlotsInUse(record_);
+  for (int k = 0; k < slots; ++k) {
     if (record_.ElementQuantity[k] > kMaxQuantity) SetCode(kCodeQuantityTooLarge);
   }
   if (record_.ErrorCode == kCodeAccepted) MergeRepeatedElements(record_);

@@ -25,7 +25,8 @@ namespace molvane {
 // still refuses it.
 std::string PlainReading(std::string_view typed);
 
-// Whether PlainReading(typed) is typed itself, found without building it.
+// True when PlainReading(typed) is surely typed itself (no character it could
+// change), found without building it; false when it may differ.
 bool ReadsAsTyped(std::string_view typed);
 
 // The species of a whole equation, left side then right side, as typed:

@@ -30,7 +30,8 @@ void MarkSharedByText(TSpeciesTable& table, int n) {
   int distinct = 0;
   for (int i = 0; i < n; ++i) {
     const TSpeciesRecord& record = table[i];
-    for (int k = 0; k < SlotsInUse(record); ++k) {
+    const int slots = SlotsInUse(record);
+    for (int k = 0; k < slots; ++k) {
       int d = 0;
       while (d < distinct && *symbols[d] != record.ElementSymbol[k]) ++d;
       if (d == distinct) symbols[distinct++] = &record.ElementSymbol[k];
@@ -40,7 +41,8 @@ void MarkSharedByText(TSpeciesTable& table, int n) {
   }
   for (int i = 0; i < n; ++i) {
     TSpeciesRecord& record = table[i];
-    for (int k = 0; k < SlotsInUse(record); ++k) {
+    const int slots = SlotsInUse(record);
+    for (int k = 0; k < slots; ++k) {
       if ((where[symbolOf[i][k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
     }
   }
@@ -54,7 +56,8 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
   std::array<TSpeciesMask, kElementCount + 1> where{};
   for (int i = 0; i < n; ++i) {
     const TSpeciesRecord& record = table[i];
-    for (int k = 0; k < SlotsInUse(record); ++k) {
+    const int slots = SlotsInUse(record);
+    for (int k = 0; k < slots; ++k) {
       const int z = record.ElementNumber[k];
       if (z == 0) return MarkSharedByText(table, n);
       where[z] = static_cast<TSpeciesMask>(where[z] | BitOf(i));
@@ -62,7 +65,8 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
   }
   for (int i = 0; i < n; ++i) {
     TSpeciesRecord& record = table[i];
-    for (int k = 0; k < SlotsInUse(record); ++k) {
+    const int slots = SlotsInUse(record);
+    for (int k = 0; k < slots; ++k) {
       if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
     }
   }
@@ -104,7 +108,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
 
   if (!failed) {
     for (int i = 0; i < n; ++i) {
-      for (int k = 0; k < SlotsInUse(table[i]); ++k) {
+      const int slots = SlotsInUse(table[i]);
+      for (int k = 0; k < slots; ++k) {
         if (table[i].ElementShared[k] != 0) continue;
         table[i].ErrorCode = kCodeUnshared;
         failed = true;
@@ -120,7 +125,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
     std::bitset<kElementCount + 1> seen;
     int distinct = 0;
     for (int i = 0; i < n; ++i) {
-      for (int k = 0; k < SlotsInUse(table[i]); ++k) {
+      const int slots = SlotsInUse(table[i]);
+      for (int k = 0; k < slots; ++k) {
         const int z = table[i].ElementNumber[k];
         if (seen.test(static_cast<std::size_t>(z))) continue;
         seen.set(static_cast<std::size_t>(z));

@@ -12,7 +12,8 @@
 namespace molvane {
 
 // Sets ElementShared on every slot whose symbol also occurs in another of
-// species 1..speciesCount.
+// species 1..speciesCount. Elements are compared by atomic number; symbols
+// the element table does not know (number 0) by their text.
 void MarkSharedElements(TSpeciesTable& table, int speciesCount);
 
 struct TSetVerdict {
@@ -23,7 +24,7 @@ struct TSetVerdict {
 // Parses box texts 1..speciesCount into the table and checks the set as a
 // whole: duplicates, elements in one species only, more than eleven elements,
 // a lone charged species. Every record's SpeciesText becomes its box text.
-// texts must hold at least speciesCount entries.
+// texts must hold at least speciesCount entries (at most ten are read).
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
                                TSpeciesTable& table);
 

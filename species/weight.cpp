@@ -15,7 +15,7 @@ using Wide = unsigned __int128;
 constexpr int kBits = TWeight::kBits;
 constexpr Wide kTop = Wide{1} << kBits;  // one past the largest significand
 
-// A value before it is stored: sign, significand and exponent.
+// A value before it is stored: its signed significand and exponent.
 struct TParts {
   std::int64_t Significand = 0;
   int Exponent = 0;
@@ -200,6 +200,19 @@ TWeight operator*(TWeight a, TWeight b) {
   }
   const Wide product = Wide{x} * y;
   const TParts parts = Round((a.significand_ < 0) != (b.significand_ < 0), product, exponent);
+  TWeight result;
+  result.significand_ = parts.Significand;
+  result.exponent_ = parts.Exponent;
+  return result;
+}
+
+TWeight TWeight::Times(std::int64_t count) const {
+  // Within this bound the exact product stays below 2^63 and one word holds it.
+  constexpr std::uint64_t kOneWordCount = std::uint64_t{1} << (63 - kBits);
+  const std::uint64_t magnitude = Magnitude(count);
+  if (magnitude >= kOneWordCount) return *this * FromInteger(count);
+  const TParts parts = RoundMagnitude((significand_ < 0) != (count < 0),
+                                      Magnitude(significand_) * magnitude, exponent_);
   TWeight result;
   result.significand_ = parts.Significand;
   result.exponent_ = parts.Exponent;

@@ -25,6 +25,9 @@ class TWeight {
   friend TWeight operator-(TWeight a, TWeight b);
   friend TWeight operator*(TWeight a, TWeight b);
   friend bool operator==(TWeight a, TWeight b) = default;
+  // The weight times a count, rounded once: the same as
+  // *this * FromInteger(count), without building the count's weight.
+  TWeight Times(std::int64_t count) const;
 
   // Integer part, truncated toward zero.
   std::int64_t Truncate() const;

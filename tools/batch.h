@@ -34,14 +34,15 @@ struct TOutputOptions {
 };
 
 // Why a set cannot be balanced as given, before any formula is read: no
-// species, too few or too many for the medium, or a species longer than a box
-// holds. Empty when the set can go to BalanceTexts.
+// species, too few or too many for the medium, or a species whose plain
+// reading is longer than a box holds. Empty when the set can go to
+// BalanceTexts.
 std::string SetShapeProblem(TMedium medium, std::span<const std::string> given);
 
 // Balances one set and writes what the tool prints for it: on out the
 // analysis rows and the equations or the no-equation message (or one JSON
-// object line), on err one line per rejected species, "line N: " first in a
-// batch. Returns the set's exit status.
+// object line), on err the notes and then one line per rejected species,
+// "line N: " first in a batch. Returns the set's exit status.
 int WriteSet(TMedium medium, std::span<const std::string> given, const TOutputOptions& options,
              int line, std::FILE* out, std::FILE* err);
 
@@ -67,8 +68,8 @@ class TLineReader {
   int Number = 0;
 };
 
-// One batch line read as a set: "[--acidic | --basic] [--] SPECIES..." with
-// white space between the species.
+// One batch line read as a set: "[--acidic | --basic] [--] SPECIES...", the
+// species separated by white space or written as one whole equation.
 struct TBatchLine {
   enum class TKind { Skip, Set, Refused };
   TKind Kind = TKind::Skip;  // Skip: empty, only white space, or a comment

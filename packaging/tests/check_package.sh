@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder into a temporary folder and
 # checks it: its fields, its Depends (found by dpkg-shlibdeps), every file it
-# must install, and lintian finding no error.
+# must install, the installed software-centre file with its desktop entry, and
+# lintian finding no error.
 #   check_package.sh BUILD_DIR VERSION APP_ID
 set -uo pipefail
 readonly skipped=77
@@ -63,6 +64,12 @@ done
 # Nothing of the build or the tests slips in.
 unexpected=$(grep -vE '^/(usr(/bin(/molvane(-balance)?)?|/share(/(applications|metainfo|icons|man|bash-completion|doc)(/.*)?)?)?)?$' <<<"$contents")
 [ -z "$unexpected" ] || fail "the package holds more: $unexpected"
+
+# The software-centre file and the desktop entry it launches, as installed.
+if command -v appstreamcli >/dev/null; then
+  dpkg-deb -x "$package" "$work/tree"
+  appstreamcli validate-tree --no-net "$work/tree" || fail "appstreamcli validate-tree finds faults"
+fi
 
 if command -v lintian >/dev/null; then
   lintian --tag-display-limit 0 "$package" >"$work/lintian.log" 2>&1

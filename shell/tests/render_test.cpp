@@ -1,9 +1,14 @@
 // Renders every page and the exit window to PNG files in the build folder,
-// for people to look at, and checks that no caption is cut at the window's
-// fixed size.
+// for people to look at, at several general fonts and in a dark palette, and
+// checks that every text shown fits its control.
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include "shell/font_scaling.h"
+#include "shell/tests/appearance.h"
 #include "shell/tests/form_driver.h"
 
 namespace molvane::testing {
@@ -16,59 +21,205 @@ void Save(QWidget* widget, const QString& name) {
   EXPECT_TRUE(widget->grab().save(file)) << file.toStdString();
 }
 
-TEST(Render, EveryPageAndTheExitWindow) {
-  TFormDriver d;
-  Save(&d.form, "1_title");
+std::string Name(const QWidget* w) {
+  return w->objectName().toStdString();
+}
+
+// The part of a line edit its text is drawn in.
+QRect LineEditTextArea(const QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  constexpr int kLineEditSideMargin = 2;  // QLineEdit's own, each side
+  return edit->style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+      .marginsRemoved(edit->textMargins())
+      .adjusted(kLineEditSideMargin, 0, -kLineEditSideMargin, 0);
+}
+
+void ExpectGridFits(const QTableWidget* grid) {
+  const QHeaderView* header = grid->horizontalHeader();
+  EXPECT_GE(header->height(), header->sizeHint().height()) << "grid header";
+  // Header texts stand between the header's margins, cell texts between the item's.
+  const QFontMetrics headerMetrics = header->fontMetrics();
+  const int headerMargins =
+      2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const QFontMetrics metrics = grid->fontMetrics();
+  const int margins =
+      2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  for (int column = 0; column < grid->columnCount(); ++column) {
+    const QString heading = grid->horizontalHeaderItem(column)->text();
+    for (const QString& line : heading.split(QLatin1Char('\n'))) {
+      EXPECT_LE(headerMetrics.horizontalAdvance(line) + headerMargins, grid->columnWidth(column))
+          << "grid header " << line.toStdString();
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      const QTableWidgetItem* item = grid->item(row, column);
+      if (item == nullptr || item->text().isEmpty()) continue;
+      EXPECT_LE(metrics.horizontalAdvance(item->text()) + margins, grid->columnWidth(column))
+          << "grid cell " << row << ", " << column << ": " << item->text().toStdString();
+      EXPECT_LE(metrics.height(), grid->rowHeight(row)) << "grid row " << row;
+    }
+  }
+}
+
+// Every text shown in the window fits its control, and every control
+// stands inside the window.
+void ExpectTextsFit(QWidget* window) {
+  const QRect inside = window->rect();
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window)) continue;
+    const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(inside.contains(place)) << Name(w) << " leaves the window";
+    const QFontMetrics metrics = w->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->text().isEmpty()) {
+      const QRect room = label->contentsRect();
+      if (label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(room.width()), room.height()) << Name(w);
+      } else {
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << Name(w);
+        EXPECT_LE(metrics.height(), room.height()) << Name(w);
+      }
+    } else if (qobject_cast<QAbstractButton*>(w) != nullptr) {
+      // A button's size hint holds its caption, picture and frame.
+      EXPECT_LE(w->sizeHint().width(), w->width()) << Name(w);
+      EXPECT_LE(w->sizeHint().height(), w->height()) << Name(w);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+      constexpr int kTitleIndents = 20;
+      EXPECT_LE(metrics.horizontalAdvance(frame->title()) + kTitleIndents, frame->width())
+          << Name(w);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      const QRect room = LineEditTextArea(edit);
+      EXPECT_LE(metrics.horizontalAdvance(edit->text()), room.width())
+          << Name(w) << ": " << edit->text().toStdString();
+      EXPECT_LE(metrics.height(), room.height()) << Name(w);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+      // At least one whole line; longer texts scroll.
+      const int margins = 2 * qRound(memo->document()->documentMargin());
+      EXPECT_LE(metrics.height() + margins, memo->viewport()->height()) << Name(w);
+    } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+      ExpectGridFits(grid);
+    }
+  }
+}
+
+// Drives the window through every page; `stop` is told each one.
+void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget*)>& stop) {
+  stop("1_title", &d.form);
   d.Click("NextToIntro");
-  Save(&d.form, "2_setup");
+  stop("2_setup", &d.form);
 
   d.Setup(10, TFormDriver::TSolution::Neutral, true);
   d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "c2H4", "C2H2"});
   ASSERT_TRUE(d.Marked(9));
-  Save(&d.form, "3_entry_rejected");
+  stop("3_entry_rejected", &d.form);
   d.Box(9)->setText("C2H4");
   d.Click("ParseCompounds");
   ASSERT_EQ(d.Page(), "CompAnalysis");
-  Save(&d.form, "4_analysis");
+  stop("4_analysis", &d.form);
   d.Click("RunMatrix");
   ASSERT_EQ(d.Page(), "Result");
-  Save(&d.form, "5_result");
+  stop("5_result", &d.form);
   d.Click("NextToResult2");
-  Save(&d.form, "6_result2");
+  stop("6_result2", &d.form);
   d.Click("ReviewBtn2");
-  Save(&d.form, "4_analysis_review");
+  stop("4_analysis_review", &d.form);
   d.Click("AnalysisRulesBtn");
-  Save(&d.form, "7_rules");
+  stop("7_rules", &d.form);
   d.form.ShowPage("About");
-  Save(&d.form, "8_about");
+  stop("8_about", &d.form);
 
   d.form.ShowPage("Result");
   d.Click("RestartBtn");
+  d.Setup(4, TFormDriver::TSolution::Acidic);
+  stop("3_entry_acidic", &d.form);
+  d.Click("BackToSetup");
   d.Run(2, {"H2O", "H2O2"});
-  Save(&d.form, "5_result_no_equation");
+  ASSERT_EQ(d.Page(), "Result");
+  stop("5_result_no_equation", &d.form);
   d.Click("ResultQuitBtn");
-  Save(d.Quit(), "9_exit_window");
+  stop("9_exit_window", d.Quit());
 }
 
-// A caption fits when the control is at least as large as it asks to be.
-TEST(Render, NoCaptionIsCut) {
-  TFormDriver d;
-  QList<QWidget*> controls;
-  for (QWidget* w : d.form.findChildren<QWidget*>()) {
-    if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr) {
-      controls << w;
+struct TLook {
+  const char* Name;
+  int Size;  // of the general font; 0 for the platform's own
+  bool Dark;
+  TAppearance::TUnit Unit = TAppearance::TUnit::Points;
+};
+
+// From the smallest to the largest general font the window serves, and a
+// font given in pixels, as some desktops set it.
+const TLook kLooks[] = {
+    {"default", 0, false},
+    {"8pt", 8, false},
+    {"11pt", 11, false},
+    {"14pt", 14, false},
+    {"18pt", 18, false},
+    {"20pt", 20, false},
+    {"22px", 22, false, TAppearance::TUnit::Pixels},
+    {"dark", 0, true},
+    {"dark_18pt", 18, true},
+};
+
+TEST(Render, EveryPageAtEveryFontShowsItsTextsWhole) {
+  for (const TLook& look : kLooks) {
+    SCOPED_TRACE(look.Name);
+    const TAppearance appearance(look.Size, look.Dark, look.Unit);
+    TFormDriver d;
+    const double factor = d.form.Scaling().Factor();
+    if (look.Size == 0) {
+      EXPECT_EQ(factor, 1.0);
+      EXPECT_EQ(d.form.size(), QSize(490, 331));
+    } else if (look.Size >= 11) {
+      EXPECT_GT(factor, 1.0);
     }
+    EXPECT_EQ(d.form.size(), d.form.Scaling().Scaled(QSize(490, 331)));
+    WalkEveryPage(d, [&](const char* page, QWidget* window) {
+      SCOPED_TRACE(page);
+      Save(window, QStringLiteral("%1_%2").arg(look.Name, page));
+      ExpectTextsFit(window);
+    });
+    const QSize exitSize = d.Quit()->size();
+    EXPECT_EQ(exitSize,
+              look.Size == 0 ? QSize(226, 99) : QSize(qRound(226 * factor), qRound(99 * factor)));
   }
-  // Captions that change at run time, at their longest.
-  d.Get<QPushButton>("RunMatrix")->setText("Re&turn");
-  ASSERT_GT(controls.size(), 60);
-  for (const QWidget* w : controls) {
-    const QSize wanted = w->sizeHint();
-    EXPECT_LE(wanted.width(), w->width()) << w->objectName().toStdString();
-    EXPECT_LE(wanted.height(), w->height()) << w->objectName().toStdString();
+}
+
+// The window follows a change of the general font while it is open, and
+// comes back to its design size with the font.
+TEST(Render, TheWindowFollowsAFontChange) {
+  TFormDriver d;
+  d.Setup(10);
+  ASSERT_EQ(d.Get("BoxBevel")->height(), 198);
+  {
+    const TAppearance large(18, false);
+    TFormMain fresh;
+    EXPECT_EQ(d.form.size(), fresh.size());
+    EXPECT_GT(d.form.width(), 800);
+    EXPECT_EQ(d.Get("BoxBevel")->height(), d.form.Scaling().Scaled(198));
+    EXPECT_EQ(d.Get("BoxBevel")->y(), d.form.Scaling().Scaled(40));
+    EXPECT_EQ(d.Quit()->size(), fresh.QuitWindow()->size());
+    ExpectTextsFit(&d.form);
   }
-  const auto* frame = d.Get<QGroupBox>("RxnSolnBox");
-  EXPECT_LE(frame->fontMetrics().horizontalAdvance(frame->title()) + 20, frame->width());
+  EXPECT_EQ(d.form.size(), QSize(490, 331));
+  EXPECT_EQ(d.Get("BoxBevel")->geometry(), QRect(12, 40, 466, 198));
+  EXPECT_EQ(d.Quit()->size(), QSize(226, 99));
+}
+
+// The pictures are drawn at the size they are shown, not scaled up.
+TEST(Render, PicturesAreDrawnAtTheirShownSize) {
+  const TAppearance large(18, false);
+  TFormDriver d;
+  const auto* picture = d.Get<QLabel>("TitleImage");
+  EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
+  const auto* begin = d.Get<QPushButton>("NextToIntro");
+  const QSize icon = begin->iconSize();
+  EXPECT_EQ(icon.height(), d.form.Scaling().Scaled(16));
+  EXPECT_EQ(begin->icon().pixmap(icon, 2.0).size(), icon * 2);
 }
 
 }  // namespace

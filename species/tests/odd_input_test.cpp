@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "species/parser.h"
+#include "species/typed_forms.h"
 #include "species/validation.h"
 
 namespace molvane {
@@ -90,6 +91,47 @@ TEST(OddInputTest, EverySetEndsInKnownCodes) {
       allZero = allZero && verdict.Codes[i] == 0;
     }
     EXPECT_EQ(verdict.Accepted, allZero);
+  }
+}
+
+// Random pastes built from typed forms, equation separators and plain
+// notation, plus the odd texts above: the typed forms never change a text the
+// parser accepts, never make it longer, and split and note without fault.
+TEST(OddInputTest, TypedFormsKeepEveryAcceptedReading) {
+  const std::vector<std::string_view> pieces = {
+      "H",   "O",   "Fe",  "Cl", "2", "3",   "(", ")",    "+",    "-",   "^",
+      "*",   "₂",   "₄",   "²",  "³", "⁺",   "⁻", "·",    "−",    "–",   "(aq)",
+      "(s)", " + ", " = ", "->", "→", "<=>", " ", "\xe2", "\x82", "\xc2"};
+  std::vector<std::string> texts = OddTexts();
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> count(0, 20);
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(pieces.size()) - 1);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int k = count(random); k > 0; --k) text += pieces[pick(random)];
+    texts.push_back(std::move(text));
+  }
+  for (const std::string& text : texts) {
+    const std::string plain = PlainReading(text);
+    if (plain != text) {
+      TParseBuffer buffer;
+      buffer.Assign(text);
+      TSpeciesRecord record;
+      ParseSpecies(buffer, record);
+      EXPECT_NE(record.ErrorCode, kCodeAccepted) << text;
+    }
+    EXPECT_LE(CharacterCount(plain), CharacterCount(text)) << text;
+    if (ReadsAsTyped(text)) {
+      EXPECT_EQ(plain, text);
+    }
+    if (const auto species = SplitEquation(text)) {
+      EXPECT_GE(species->size(), 2u) << text;
+      for (const std::string& one : *species) EXPECT_FALSE(one.empty()) << text;
+    }
+    const std::string note = NumberThenSignNote(text);
+    if (!note.empty()) {
+      EXPECT_EQ(note.substr(0, text.size()), text);
+    }
   }
 }
 

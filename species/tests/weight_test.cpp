@@ -68,6 +68,31 @@ TEST(WeightTest, ArithmeticRoundsToFortyBits) {
   }
 }
 
+// The element masses take the one-word product; it must round exactly as the
+// product with the count's weight does, on both sides of its bound.
+TEST(WeightTest, TimesACountIsTheProductWithItsWeight) {
+  const TWeight weights[] = {Dec("1.0094"),   Dec("15.999"),  Dec("260"),         Dec("0.0000001"),
+                             Int(kTwo40 - 1), Dec("-58.933"), Int((1 << 20) + 1), TWeight()};
+  const std::int64_t counts[] = {0,
+                                 1,
+                                 2,
+                                 3,
+                                 7,
+                                 1000,
+                                 32767,
+                                 -5,
+                                 (1 << 20) + 1,
+                                 (1 << 23) - 1,
+                                 1 << 23,
+                                 kTwo40 + 5,
+                                 -(kTwo40 + 3)};
+  for (const TWeight& weight : weights) {
+    for (const std::int64_t count : counts) {
+      EXPECT_EQ(weight.Times(count), weight * Int(count)) << weight.ToDouble() << " x " << count;
+    }
+  }
+}
+
 TEST(WeightTest, ZeroHasOneForm) {
   EXPECT_EQ(Int(0), TWeight());
   EXPECT_EQ(Dec("0.000"), TWeight());

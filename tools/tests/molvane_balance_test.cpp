@@ -33,14 +33,7 @@ class MolvaneBalance : public testing::TestWithParam<Case> {};
 
 TEST_P(MolvaneBalance, PrintsAndExitsAsPromised) {
   const Case& c = GetParam();
-  const RunResult r = RunTool(c.args);
-  EXPECT_EQ(r.status, c.status);
-  EXPECT_EQ(r.out, c.out);
-  if (c.status == 64) {
-    EXPECT_NE(r.err.find("usage: molvane-balance"), std::string::npos) << r.err;
-  } else {
-    EXPECT_EQ(r.err, c.err);
-  }
+  molvane::tests::ExpectRun(RunTool(c.args), c.out, c.err, c.status);
 }
 
 const std::string kNoEquation = "No balanced equation exists for the given set of compounds.\n";

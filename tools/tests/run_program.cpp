@@ -1,5 +1,6 @@
 #include "tools/tests/run_program.h"
 
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@ namespace {
 constexpr int kReadEnd = 0;
 constexpr int kWriteEnd = 1;
 constexpr int kNotStarted = 127;
+constexpr int kExitUsage = 64;
 
 // Standard input from an in-memory file, so a long input never waits on a pipe.
 int InputFile(const std::string& input) {
@@ -75,6 +77,16 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+void ExpectRun(const RunResult& run, const std::string& out, const std::string& err, int status) {
+  EXPECT_EQ(run.status, status);
+  EXPECT_EQ(run.out, out);
+  if (status == kExitUsage) {
+    EXPECT_NE(run.err.find("usage: molvane-balance"), std::string::npos) << run.err;
+  } else {
+    EXPECT_EQ(run.err, err);
+  }
 }
 
 }  // namespace molvane::tests

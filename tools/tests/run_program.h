@@ -19,4 +19,8 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
                      const std::string& input = {},
                      const std::vector<std::string>& environment = {});
 
+// Expects the run's status, standard output and standard error; when the
+// usage status 64 is expected, only that standard error holds the usage.
+void ExpectRun(const RunResult& run, const std::string& out, const std::string& err, int status);
+
 }  // namespace molvane::tests

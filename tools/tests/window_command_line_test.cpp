@@ -27,6 +27,17 @@ TEST(WindowCommandLine, PrintsTheVersion) {
   }
 }
 
+TEST(WindowCommandLine, AnswersHelpAndVersionWithoutADisplay) {
+  const std::vector<std::string> noDisplay = {"QT_QPA_PLATFORM=xcb",
+                                              "DISPLAY=", "WAYLAND_DISPLAY="};
+  const RunResult version = RunProgram(MOLVANE_WINDOW, {"--version"}, {}, noDisplay);
+  EXPECT_EQ(version.out, "molvane " MOLVANE_VERSION "\n");
+  EXPECT_EQ(version.status, 0);
+  const RunResult help = RunProgram(MOLVANE_WINDOW, {"-h", "-v"}, {}, noDisplay);
+  EXPECT_EQ(help.out.rfind("Usage: ", 0), 0u) << help.out;
+  EXPECT_EQ(help.status, 0);
+}
+
 TEST(WindowCommandLine, PrintsTheHelpOnStandardOutput) {
   for (const std::string option : {"--help", "-h", "--help-all"}) {
     const RunResult r = RunWindow({option});

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace molvane {
+
+// Gives every control of the window the application's style with two
+// changes: the keyboard focus always shows, not only after a key moved it,
+// and a command button's focus is a dotted line inside its frame, unlike the
+// default button's frame; and the tick boxes, radio circles and scroll bars
+// grow with the font, as the design's own sizes do.
+void UseWindowStyle(QWidget* window);
+
+}  // namespace molvane
