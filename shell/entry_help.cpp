@@ -1,6 +1,7 @@
 #include "shell/entry_help.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,6 +27,15 @@ TEntryHelp::TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* h
     if (now != messageFocus_) message_.clear();
     Refresh();
   });
+  helpLine_->installEventFilter(this);
+}
+
+bool TEntryHelp::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == helpLine_ &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+    Refresh();
+  }
+  return false;
 }
 
 void TEntryHelp::SetReason(int box, const QString& reason) {

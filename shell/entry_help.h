@@ -41,6 +41,11 @@ class TEntryHelp : public QObject {
   // What the help line says while box 1..10 has the focus.
   QString HelpLine(int box) const;
 
+ protected:
+  // A line fitted to the help line's width is fitted again when the width or
+  // the font changes (the window follows the desktop's font).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   struct TBoxHelp {
     QString Text;  // the box's text when it was read

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 
+#include "shell/tests/appearance.h"
 #include "shell/tests/form_driver.h"
 
 namespace molvane::testing {
@@ -225,6 +226,14 @@ TEST(EntryPage, TheHelpLineFitsALongTextOrReasonIntoItsWidth) {
     EXPECT_TRUE(line.endsWith(c.End)) << line.toStdString();
     EXPECT_LE(help->fontMetrics().horizontalAdvance(line), help->contentsRect().width());
     EXPECT_EQ(d.Box(1)->whatsThis(), reason);
+    // Fitted again at another font.
+    for (int points : {8, 18}) {
+      const TAppearance font(points, false);
+      const QString refitted = d.Text("HelpLabel");
+      EXPECT_TRUE(refitted.startsWith(c.Start)) << points << refitted.toStdString();
+      EXPECT_LE(help->fontMetrics().horizontalAdvance(refitted), help->contentsRect().width())
+          << points;
+    }
   }
 }
 
