@@ -8,6 +8,7 @@
 
 #include "results/analysis_grid.h"
 #include "results/balance_texts.h"
+#include "shell/box_length.h"
 #include "shell/box_paste.h"
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
@@ -45,7 +46,7 @@ void TFormMain::PasteIntoBox(int box, const QString& text) {
   } else {
     after.insert(edit->cursorPosition(), text);
   }
-  if (after.size() > edit->maxLength()) {
+  if (!BoxHolds(after)) {
     entryHelp_->Say(QStringLiteral("Box %1 holds at most %2 characters; nothing was pasted.")
                         .arg(box)
                         .arg(kMaxBoxLength));
