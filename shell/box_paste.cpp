@@ -26,9 +26,14 @@ bool TBoxPasteFilter::eventFilter(QObject* watched, QEvent* event) {
     // a loop of its own, so the window runs on while it is open.
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-      disconnect(paste, &QAction::triggered, box, nullptr);
-      connect(paste, &QAction::triggered, box,
+    // The menu's Paste is the entry wired to the box's paste(), by name in
+    // some Qt versions.
+    for (QAction* action : menu->actions()) {
+      const bool wired = disconnect(action, &QAction::triggered, box, &QLineEdit::paste) ||
+                         disconnect(action, SIGNAL(triggered()), box, SLOT(paste()));
+      if (!wired) continue;
+      action->setObjectName(QStringLiteral("edit-paste"));
+      connect(action, &QAction::triggered, box,
               [this, box] { paste_(box, QApplication::clipboard()->text()); });
     }
     menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());

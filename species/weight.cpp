@@ -15,7 +15,7 @@ using Wide = unsigned __int128;
 constexpr int kBits = TWeight::kBits;
 constexpr Wide kTop = Wide{1} << kBits;  // one past the largest significand
 
-// A value before it is stored: sign, significand and exponent.
+// A value before it is stored: its signed significand and exponent.
 struct TParts {
   std::int64_t Significand = 0;
   int Exponent = 0;
