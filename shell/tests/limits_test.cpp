@@ -1,6 +1,7 @@
 // The window at every limit and one past it: a formula box's 60 characters
-// of the plain reading, typed and pasted; the species count's spin box at
-// its ends; and the limits of one species and one set as Next finds them.
+// of the plain reading, typed and pasted; whole equations that fill the
+// boxes; the species count's spin box at its ends; and the limits of one
+// species and one set as Next finds them.
 #include <QClipboard>
 
 #include "shell/tests/form_driver.h"
@@ -102,6 +103,84 @@ TEST(BoxLimit, ABoxAtTheLimitIsReadAndShownAsTyped) {
   ASSERT_EQ(d.Page(), "Result");
   EXPECT_EQ(d.Left(1), "H2 + O2 ");
   EXPECT_EQ(d.Right(1), longest + " ");
+}
+
+int ShownBoxes(const TFormDriver& d) {
+  int shown = 0;
+  for (int k = 1; k <= kMaxSpecies; ++k) shown += d.Box(k)->isVisibleTo(&d.form) ? 1 : 0;
+  return shown;
+}
+
+// A whole equation fills the boxes from the one it is in up to the tenth and
+// raises the count; one species more, or one too long for its box, leaves
+// every box, the count and the boxes shown as they were.
+TEST(EquationLimit, AnEquationFillsUpToTheTenthBoxAndNoFurther) {
+  const QStringList ten = {"H2", "O2", "H2O", "H2O2", "O3", "H", "O", "HO", "H3O", "H2O3"};
+  const QStringList eight = {"MnO4-", "Fe+2", "O2", "H2", "Mn+2", "Fe+3", "H2O2", "O3"};
+  const auto equation = [](const QStringList& species, qsizetype left, const QString& more = {}) {
+    return species.mid(0, left).join(" + ") + " = " + species.mid(left).join(" + ") + more;
+  };
+  const QString longest = DottedPeroxide(kBoxCharacters) + "(aq)";
+  struct TCase {
+    TSolution Solution;
+    QString Equation;
+    bool Typed;           // typed into the box and Enter, else pasted
+    QStringList Species;  // filled from the first typed box on; empty: refused
+    QString Refusal;
+  };
+  const TCase cases[] = {
+      {TSolution::Neutral, equation(ten, 5), false, ten, ""},
+      {TSolution::Neutral,
+       equation(ten, 5, " + H3"),
+       false,
+       {},
+       "The equation has 11 species, more than boxes 1 to 10 hold."},
+      {TSolution::Neutral, equation(ten, 5), true, ten, ""},
+      {TSolution::Neutral,
+       equation(ten, 5, " + H3"),
+       true,
+       {},
+       "The equation has 11 species, more than boxes 1 to 10 hold."},
+      {TSolution::Acidic, equation(eight, 4), false, eight, ""},
+      {TSolution::Acidic,
+       equation(eight, 4, " + H"),
+       false,
+       {},
+       "The equation has 9 species, more than boxes 3 to 10 hold."},
+      {TSolution::Neutral, "H2 + O2 = " + longest, false, {"H2", "O2", longest}, ""},
+      {TSolution::Neutral,
+       "H2 + O2 = " + DottedPeroxide(kBoxCharacters + 1),
+       false,
+       {},
+       "Box 3 holds at most 60 characters; nothing was pasted."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Equation.toStdString());
+    TFormDriver d;
+    d.Setup(2, c.Solution);
+    const int first = d.form.GetSpeciesCount() == 2 ? 1 : 3;
+    const int count = d.form.GetSpeciesCount();
+    if (c.Typed) {
+      d.Type(c.Equation);
+      d.Key(Qt::Key_Return);
+    } else {
+      Paste(d, c.Equation);
+    }
+    if (c.Species.isEmpty()) {
+      EXPECT_EQ(d.Text("HelpLabel"), c.Refusal);
+      EXPECT_EQ(d.Box(first)->text(), c.Typed ? c.Equation : QString());
+      for (int k = first + 1; k <= kMaxSpecies; ++k) EXPECT_EQ(d.Box(k)->text(), "") << k;
+      EXPECT_EQ(d.form.GetSpeciesCount(), count);
+      EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), count);
+      EXPECT_EQ(ShownBoxes(d), count);
+      continue;
+    }
+    const int last = first + static_cast<int>(c.Species.size()) - 1;
+    for (int k = first; k <= last; ++k) EXPECT_EQ(d.Box(k)->text(), c.Species[k - first]) << k;
+    EXPECT_EQ(d.form.GetSpeciesCount(), last);
+    EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), last);
+    EXPECT_EQ(ShownBoxes(d), last);
+  }
 }
 
 // The arrows stop at the ends of the range, which the medium raises.
