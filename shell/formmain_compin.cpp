@@ -10,6 +10,7 @@
 
 #include "results/analysis_grid.h"
 #include "results/balance_texts.h"
+#include "shell/box_length.h"
 #include "shell/box_paste.h"
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
@@ -20,12 +21,6 @@
 
 namespace molvane {
 namespace {
-
-// What a box can hold: kMaxBoxLength characters of the plain reading, and
-// no more than that many characters shown.
-bool FitsTheBox(const QString& text) {
-  return text.size() <= kMaxBoxLength && FitsInBox(text.toStdString());
-}
 
 QString TooLongMessage(int box) {
   return QStringLiteral("Box %1 holds at most %2 characters; nothing was pasted.")
@@ -65,7 +60,7 @@ void TFormMain::PasteIntoBox(int box, const QString& text) {
     after.insert(edit->cursorPosition(), text);
   }
   if (FillFromEquation(box, after) != TEquationFill::NoEquation) return;
-  if (!FitsTheBox(after)) {
+  if (!BoxHolds(after)) {
     entryHelp_->Say(TooLongMessage(box));
     return;
   }
@@ -119,7 +114,7 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
   QStringList texts;
   for (const std::string& one : *species) texts << QString::fromStdString(one);
   for (int i = 0; i < count; ++i) {
-    if (!FitsTheBox(texts[i])) {
+    if (!BoxHolds(texts[i])) {
       entryHelp_->Say(TooLongMessage(box + i));
       return TEquationFill::Refused;
     }

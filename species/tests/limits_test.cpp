@@ -33,6 +33,15 @@ struct LimitCase {
   int charge;
 };
 
+// The parse of what is read for the case's text.
+void ExpectParse(const LimitCase& c, std::string_view read) {
+  const TSpeciesRecord record = Parsed(read);
+  EXPECT_EQ(record.ErrorCode, c.code) << c.text;
+  if (c.code != kCodeAccepted) return;
+  EXPECT_EQ(SlotsText(record), c.slots) << c.text;
+  EXPECT_EQ(record.Charge, c.charge) << c.text;
+}
+
 TEST(SpeciesLimits, EachAtItsValueAndOnePast) {
   const LimitCase cases[] = {
       // Atoms of one element: a bracket multiplier, a product of them, an
@@ -71,13 +80,7 @@ TEST(SpeciesLimits, EachAtItsValueAndOnePast) {
       {"H2OH2OH2OH2OH2O", kCodeAccepted, "H 10, O 5", 0},
       {"H2OH2OH2OH2OH2OH", kCodeTooManyElements, nullptr, 0},
   };
-  for (const LimitCase& c : cases) {
-    const TSpeciesRecord record = Parsed(c.text);
-    EXPECT_EQ(record.ErrorCode, c.code) << c.text;
-    if (c.code != kCodeAccepted) continue;
-    EXPECT_EQ(SlotsText(record), c.slots) << c.text;
-    EXPECT_EQ(record.Charge, c.charge) << c.text;
-  }
+  for (const LimitCase& c : cases) ExpectParse(c, c.text);
 }
 
 // Typed forms meet the same limits once read: what the parser gets is the
@@ -101,13 +104,7 @@ TEST(SpeciesLimits, TypedFormsMeetThemThroughThePlainReading) {
       {"H" + Repeated("⁺", 99), kCodeAccepted, "H 1", 99},
       {"H" + Repeated("⁺", 100), kCodeChargeRange, nullptr, 0},
   };
-  for (const LimitCase& c : cases) {
-    const TSpeciesRecord record = Parsed(PlainReading(c.text));
-    EXPECT_EQ(record.ErrorCode, c.code) << c.text;
-    if (c.code != kCodeAccepted) continue;
-    EXPECT_EQ(SlotsText(record), c.slots) << c.text;
-    EXPECT_EQ(record.Charge, c.charge) << c.text;
-  }
+  for (const LimitCase& c : cases) ExpectParse(c, PlainReading(c.text));
 }
 
 TEST(SpeciesLimits, ABoxHoldsSixtyCharactersOfThePlainReading) {
