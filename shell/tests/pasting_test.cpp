@@ -3,6 +3,8 @@
 // and the note on a number-then-sign charge.
 #include <QAccessible>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include "shell/tests/form_driver.h"
 
@@ -132,7 +134,25 @@ TEST(Pasting, ATextTooLongForTheBoxIsRefusedWhole) {
   EXPECT_EQ(d.Box(2)->text(), "");
   EXPECT_EQ(d.form.GetSpeciesCount(), 2);
   EXPECT_EQ(d.Text("HelpLabel"), "Box 3 holds at most 60 characters; nothing was pasted.");
+  // Text dropped from elsewhere is a paste where it lands.
+  const auto drop = [](QLineEdit* box, const QString& text) {
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dropped);
+  };
+  drop(d.Box(1), QString(61, 'N'));
+  EXPECT_EQ(d.Box(1)->text(), QString(58, 'C') + "Fe");
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 1 holds at most 60 characters; nothing was pasted.");
+  drop(d.Box(2), kPermanganate);
+  EXPECT_EQ(d.Box(7)->text(), "Cl2");
+  EXPECT_EQ(d.form.GetSpeciesCount(), 7);
   // A typographic formula is pasted as it is and shown as typed.
+  QTest::mouseClick(d.Box(2), Qt::LeftButton);
+  d.Key(Qt::Key_A, Qt::ControlModifier);
   Paste(d, QString::fromUtf8("CuSO\u2084\u00b75H\u2082O"));
   EXPECT_EQ(d.Box(2)->text(), QString::fromUtf8("CuSO\u2084\u00b75H\u2082O"));
 }
