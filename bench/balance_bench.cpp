@@ -5,51 +5,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "cmake/allocation_count.h"
 #include "engine/matrix.h"
 #include "engine/solutions.h"
 #include "results/balance_texts.h"
 #include "species/validation.h"
+#include "testdata/hard_set.h"
 #include "testdata/reactions_table.h"
-
-namespace {
-
-// Heap allocations while counting is on, to show that an engine run makes none.
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -75,15 +42,6 @@ SpeciesSet Oxygens() {
   for (int k = 2; k <= 10; ++k) set.push_back("O" + std::to_string(k));
   return set;
 }
-
-// Ten species, eleven elements, three-digit subscripts: the reduction meets
-// numbers past 2^64 and the one equation has 23-digit coefficients.
-const SpeciesSet kHardSet = {
-    "H491O217N395S570P475Na353Fe353",  "C282H160O152N237S428P122K270Na756Cl480Fe276",
-    "C100H330S212P414Na212Fe212",      "C419H294O113N473S113P301Na188Cl188Ca444",
-    "N479K316Na459Cl459Ca108",         "C407H114O295N166S295P216K443Ca486",
-    "C217N387S384K245Na384Fe384",      "H411N128K355Na439Cl439Ca156",
-    "C192N286S422P380Na920Cl498Fe422", "H328O491N202S491P363K401Na301Cl301Ca248"};
 
 // The whole road; returns the number of equations written.
 std::size_t Road(const SpeciesSet& texts, TBalanceResult& result) {
@@ -176,14 +134,13 @@ void BM_ReactionsFileEngineOnly(benchmark::State& state) {
   std::vector<TSpeciesTable> tables(sets.size());
   for (std::size_t i = 0; i < sets.size(); ++i)
     ValidateSpeciesSet(sets[i], static_cast<int>(sets[i].size()), tables[i]);
-  allocations = 0;
-  counting = true;
+  testing::StartCountingAllocations();
   for (auto _ : state)
     for (std::size_t i = 0; i < sets.size(); ++i) {
       const SolutionSet solutions = BalanceSpecies(tables[i], static_cast<int>(sets[i].size()));
       benchmark::DoNotOptimize(solutions.Count);
     }
-  counting = false;
+  const long allocations = testing::StopCountingAllocations();
   state.counters["per_reaction"] = benchmark::Counter(
       static_cast<double>(sets.size()),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -229,7 +186,8 @@ void BM_Set(benchmark::State& state, const SpeciesSet& set, bool large) {
 }
 BENCHMARK_CAPTURE(BM_Set, AcidicPermanganate, kPermanganate, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Set, OxygensOToO10, Oxygens(), false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Set, HardTenSpecies11Elements, kHardSet, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Set, HardTenSpecies11Elements, testdata::kHardTenSpecies, true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Sets of `species` species over species − 1 elements, every subscript three
 // digits, each element in two species or more: always the same sets (a fixed

@@ -27,9 +27,10 @@ namespace molvane::detail {
 
 inline constexpr int kCountRows = 1 + kMaxSetElements;
 
-// Integers skip the products of zero cells; machine words compute them.
+// Wides and Integers skip the products of zero cells; Words compute them,
+// since a branch on the data costs more than a 64-bit product.
 template <class Int>
-inline constexpr bool kSkipsZeros = std::is_same_v<Int, Integer>;
+inline constexpr bool kSkipsZeros = !std::is_same_v<Int, Word>;
 
 template <class Int>
 struct Echelon {
@@ -90,7 +91,6 @@ void EliminateForward(Echelon<Int>& echelon) {
       const bool leads = !IsZero(row[c]);
       if (!leads && !scaled) continue;  // p·x / d is x
       for (int j = c + 1; j < n; ++j) {
-        // Machine words compute zeros too: cheaper than a branch on data.
         if constexpr (kSkipsZeros<Int>) {
           if (IsZero(row[j]) && (!leads || IsZero(pivotRow[j]))) continue;
         }

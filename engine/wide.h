@@ -1,97 +1,19 @@
 #pragma once
 
-// Wide: the engine's middle width, a 128-bit integer whose every operation
-// checks for overflow and throws WordOverflow, like Word does at 64 bits.
-// Int256 holds the exact product of two Wides (and sums of such products),
-// so that a fraction-free step can multiply before it divides.
+// Wide: the engine's middle width, a checked 128-bit integer (word.h), and
+// Int256, which holds the exact product of two Wides (and sums of such
+// products), so that a fraction-free step can multiply before it divides.
 
 #include <cstdint>
-#include <utility>
 
 #include "engine/word.h"
 
 namespace molvane::detail {
 
-using Int128 = __int128;
-using UInt128 = unsigned __int128;
+using Wide = Checked<Int128, UInt128>;
 
-inline constexpr Int128 kInt128Max = static_cast<Int128>(~UInt128{0} >> 1);
-inline constexpr Int128 kInt128Min = -kInt128Max - 1;
-
-class Wide {
- public:
-  Wide() = default;                                // left undefined, like a plain integer
-  constexpr Wide(Int128 value) : value_(value) {}  // NOLINT: implicit on purpose
-  constexpr Int128 Value() const { return value_; }
-
-  friend Wide operator-(Wide a, Wide b) {
-    Int128 r;
-    if (__builtin_sub_overflow(a.value_, b.value_, &r)) throw WordOverflow{};
-    return r;
-  }
-  friend Wide operator*(Wide a, Wide b) {
-    Int128 r;
-    if (__builtin_mul_overflow(a.value_, b.value_, &r)) throw WordOverflow{};
-    return r;
-  }
-  // Truncated; a zero divisor throws as well.
-  friend Wide operator/(Wide a, Wide b) {
-    if (b.value_ == 0 || (b.value_ == -1 && a.value_ == kInt128Min)) throw WordOverflow{};
-    return a.value_ / b.value_;
-  }
-  Wide operator-() const {
-    if (value_ == kInt128Min) throw WordOverflow{};
-    return -value_;
-  }
-  Wide& operator/=(Wide b) { return *this = *this / b; }
-  friend bool operator==(Wide a, Wide b) = default;
-  friend auto operator<=>(Wide a, Wide b) = default;
-
- private:
-  Int128 value_;
-};
-
-inline bool IsZero(Wide x) {
-  return x.Value() == 0;
-}
-inline bool IsNegative(Wide x) {
-  return x.Value() < 0;
-}
-inline bool IsOne(Wide x) {
-  return x.Value() == 1;
-}
-inline void Negate(Wide& x) {
-  x = -x;
-}
-inline Wide Abs(Wide x) {
-  return IsNegative(x) ? -x : x;
-}
-
-inline UInt128 Magnitude(Int128 v) {
-  return v < 0 ? UInt128{0} - static_cast<UInt128>(v) : static_cast<UInt128>(v);
-}
-
-// Trailing zero bits of a non-zero value.
-inline int TrailingZeros(UInt128 v) {
-  const auto low = static_cast<std::uint64_t>(v);
-  return low != 0 ? __builtin_ctzll(low)
-                  : 64 + __builtin_ctzll(static_cast<std::uint64_t>(v >> 64));
-}
-
-// Greatest common divisor of the magnitudes, both non-zero; 2^127 throws.
-inline Wide Gcd(Wide a, Wide b) {
-  UInt128 u = Magnitude(a.Value()), v = Magnitude(b.Value());
-  const int shift = TrailingZeros(u | v);
-  u >>= TrailingZeros(u);
-  do {
-    v >>= TrailingZeros(v);
-    if (u > v) std::swap(u, v);
-    v -= u;
-  } while (v != 0);
-  u <<= shift;
-  if (u > static_cast<UInt128>(kInt128Max)) throw WordOverflow{};
-  return static_cast<Int128>(u);
-}
+inline constexpr Int128 kInt128Max = Wide::kMax;
+inline constexpr Int128 kInt128Min = Wide::kMin;
 
 // A 256-bit two's-complement integer: High holds the upper 128 bits.
 struct Int256 {

@@ -1,88 +1,109 @@
 #pragma once
 
-// Word: a 64-bit integer whose every operation checks for overflow and throws
-// WordOverflow instead of wrapping. Wherever no operation throws, a Word
-// computation gives exactly the value the same computation on Integers does.
+// Checked integers: every operation checks for overflow and throws
+// WordOverflow instead of wrapping, so wherever nothing throws a computation
+// gives exactly the value the same computation on Integers does. Word is the
+// 64-bit one, the engine's common width; wide.h adds the 128-bit Wide.
 
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 namespace molvane::detail {
 
 struct WordOverflow {};
 
-class Word {
- public:
-  Word() = default;                                      // left undefined, like a plain integer
-  constexpr Word(std::int64_t value) : value_(value) {}  // NOLINT: implicit on purpose
-  constexpr std::int64_t Value() const { return value_; }
+using Int128 = __int128;
+using UInt128 = unsigned __int128;
 
-  friend Word operator-(Word a, Word b) {
-    std::int64_t r;
+template <class Signed, class Unsigned>
+class Checked {
+ public:
+  static constexpr Signed kMax = static_cast<Signed>(~Unsigned{0} >> 1);
+  static constexpr Signed kMin = -kMax - 1;
+
+  Checked() = default;                                // left undefined, like a plain integer
+  constexpr Checked(Signed value) : value_(value) {}  // NOLINT: implicit on purpose
+  constexpr Signed Value() const { return value_; }
+
+  friend Checked operator-(Checked a, Checked b) {
+    Signed r;
     if (__builtin_sub_overflow(a.value_, b.value_, &r)) throw WordOverflow{};
     return r;
   }
-  friend Word operator*(Word a, Word b) {
-    std::int64_t r;
+  friend Checked operator*(Checked a, Checked b) {
+    Signed r;
     if (__builtin_mul_overflow(a.value_, b.value_, &r)) throw WordOverflow{};
     return r;
   }
   // Truncated; a zero divisor throws as well.
-  friend Word operator/(Word a, Word b) {
+  friend Checked operator/(Checked a, Checked b) {
     if (b.value_ == 0 || (b.value_ == -1 && a.value_ == kMin)) throw WordOverflow{};
     return a.value_ / b.value_;
   }
-  Word operator-() const {
+  Checked operator-() const {
     if (value_ == kMin) throw WordOverflow{};
     return -value_;
   }
-  Word& operator/=(Word b) { return *this = *this / b; }
-  friend bool operator==(Word a, Word b) = default;
-  friend auto operator<=>(Word a, Word b) = default;
+  Checked& operator/=(Checked b) { return *this = *this / b; }
+  friend bool operator==(Checked a, Checked b) = default;
+  friend auto operator<=>(Checked a, Checked b) = default;
 
  private:
-  static constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-  std::int64_t value_;
+  Signed value_;
 };
 
-// The integer vocabulary the engine's templates use, for Words; the same
-// names are overloaded for Integer (fraction_ops.h) and Wide (wide.h).
-inline bool IsZero(Word x) {
+using Word = Checked<std::int64_t, std::uint64_t>;
+
+// Trailing zero bits of a non-zero value.
+inline int TrailingZeros(std::uint64_t v) {
+  return __builtin_ctzll(v);
+}
+inline int TrailingZeros(UInt128 v) {
+  const auto low = static_cast<std::uint64_t>(v);
+  return low != 0 ? __builtin_ctzll(low)
+                  : 64 + __builtin_ctzll(static_cast<std::uint64_t>(v >> 64));
+}
+
+// The integer vocabulary the engine's templates use, for checked integers;
+// fraction_ops.h has the same names for Integer.
+template <class S, class U>
+bool IsZero(Checked<S, U> x) {
   return x.Value() == 0;
 }
-inline bool IsNegative(Word x) {
+template <class S, class U>
+bool IsNegative(Checked<S, U> x) {
   return x.Value() < 0;
 }
-inline bool IsOne(Word x) {
+template <class S, class U>
+bool IsOne(Checked<S, U> x) {
   return x.Value() == 1;
 }
-inline void Negate(Word& x) {
+template <class S, class U>
+void Negate(Checked<S, U>& x) {
   x = -x;
 }
-inline Word Abs(Word x) {
+template <class S, class U>
+Checked<S, U> Abs(Checked<S, U> x) {
   return IsNegative(x) ? -x : x;
 }
 
-// Greatest common divisor of the magnitudes, both non-zero; a result of 2^63
-// does not fit and throws.
-inline Word Gcd(Word a, Word b) {
-  auto magnitude = [](std::int64_t v) {
-    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  };
-  std::uint64_t u = magnitude(a.Value()), v = magnitude(b.Value());
+// Greatest common divisor of the magnitudes, both non-zero; a result of
+// 2^(bits − 1) does not fit and throws.
+template <class S, class U>
+Checked<S, U> Gcd(Checked<S, U> a, Checked<S, U> b) {
+  auto magnitude = [](S v) { return v < 0 ? U{0} - static_cast<U>(v) : static_cast<U>(v); };
+  U u = magnitude(a.Value()), v = magnitude(b.Value());
   // Binary Euclid.
-  const int shift = __builtin_ctzll(u | v);
-  u >>= __builtin_ctzll(u);
+  const int shift = TrailingZeros(u | v);
+  u >>= TrailingZeros(u);
   do {
-    v >>= __builtin_ctzll(v);
+    v >>= TrailingZeros(v);
     if (u > v) std::swap(u, v);
     v -= u;
   } while (v != 0);
   u <<= shift;
-  if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-    throw WordOverflow{};
-  return static_cast<std::int64_t>(u);
+  if (u > static_cast<U>(Checked<S, U>::kMax)) throw WordOverflow{};
+  return static_cast<S>(u);
 }
 
 }  // namespace molvane::detail

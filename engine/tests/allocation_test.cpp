@@ -1,46 +1,16 @@
 // The engine run allocates nothing on words and on the middle width: the
-// road from box texts to equations has no time for the heap.
+// road from box texts to equations has no time for the heap. Only values past
+// 128 bits, on Integers, take storage from it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "cmake/allocation_count.h"
 #include "engine/balance.h"
+#include "engine/check.h"
 #include "engine/tests/species_fixture.h"
-
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "testdata/hard_set.h"
 
 namespace molvane {
 namespace {
@@ -56,14 +26,18 @@ TEST(AllocationTest, BalancingAllocatesNothingOnWordsAndWides) {
       {"permanganate", {"H+", "H2O", "MnO4-", "Fe+2", "Mn+2", "Fe+3"}, detail::Width::Words},
       {"no equation", {"H2O", "H2O2"}, detail::Width::Words},
       {"three equations", {"C2H4", "C3H6", "CH2", "C4H8"}, detail::Width::Words},
-      // Values near 78 bits; its one equation has 23-digit coefficients.
-      {"hard ten species",
-       {"H491O217N395S570P475Na353Fe353", "C282H160O152N237S428P122K270Na756Cl480Fe276",
-        "C100H330S212P414Na212Fe212", "C419H294O113N473S113P301Na188Cl188Ca444",
-        "N479K316Na459Cl459Ca108", "C407H114O295N166S295P216K443Ca486",
-        "C217N387S384K245Na384Fe384", "H411N128K355Na439Cl439Ca156",
-        "C192N286S422P380Na920Cl498Fe422", "H328O491N202S491P363K401Na301Cl301Ca248"},
-       detail::Width::Wide},
+      {"hard ten species", testdata::kHardTenSpecies, detail::Width::Wide},
+      // Five-digit subscripts: minors far past 2^128.
+      {"five digits",
+       {"C21748H31365N25257S18160P15139K25370Cl13341Ca10429Fe23374",
+        "C22761H12357O30232N14333S10174P17060Na15455Cl16517Ca32211Fe15952",
+        "H22557O21835N14774S20874P29762K29529Na21072Cl21644Fe20347",
+        "C25484H11867O10749S23247P23724K28956Cl15928Ca16439Fe18063",
+        "O21625S25166P22035Na12987Cl26806Ca14856Fe27863",
+        "C32477H15815O30539N32582S25852P11590K29682Na23300Cl29462Ca18198Fe23820",
+        "C30916H26173O16784N28482P23560K24239Na11925Ca24848",
+        "C15547O25995N20410S19536P14800K27424Cl26361Fe26117"},
+       detail::Width::Integers},
   };
   for (const Case& c : cases) {
     TSpeciesTable table;
@@ -74,12 +48,15 @@ TEST(AllocationTest, BalancingAllocatesNothingOnWordsAndWides) {
     CountAtoms(counts, table, n);
     ASSERT_EQ(detail::WidthFor(counts), c.width) << c.name;
 
-    allocations = 0;
-    counting = true;
+    testing::StartCountingAllocations();
     const SolutionSet solutions = BalanceSpecies(table, n);
-    counting = false;
-    EXPECT_EQ(allocations, 0) << c.name;
-    EXPECT_EQ(solutions.Count > 0, c.species.size() != 2) << c.name;
+    const long allocations = testing::StopCountingAllocations();
+    EXPECT_TRUE(SolutionsHold(table, n, solutions)) << c.name;
+    if (c.width == detail::Width::Integers) {
+      EXPECT_GT(allocations, 0) << c.name;
+    } else {
+      EXPECT_EQ(allocations, 0) << c.name;
+    }
   }
 }
 

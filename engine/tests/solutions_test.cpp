@@ -9,6 +9,7 @@
 #include "engine/check.h"
 #include "engine/tests/species_fixture.h"
 #include "species/element_index.h"
+#include "testdata/hard_set.h"
 
 namespace molvane {
 namespace {
@@ -136,17 +137,8 @@ TEST(BalanceSpecies, NineEquationsFromTheTenOxygens) {
   EXPECT_EQ(EquationsOf(BalanceSpecies(TableOf(species), 10), 10), expected);
 }
 
-// Ten species with eleven elements and three-digit subscripts: the reduction
-// passes 2^64, the result is a single 23-digit equation.
-const std::vector<std::string> kHardSet = {
-    "H491O217N395S570P475Na353Fe353",  "C282H160O152N237S428P122K270Na756Cl480Fe276",
-    "C100H330S212P414Na212Fe212",      "C419H294O113N473S113P301Na188Cl188Ca444",
-    "N479K316Na459Cl459Ca108",         "C407H114O295N166S295P216K443Ca486",
-    "C217N387S384K245Na384Fe384",      "H411N128K355Na439Cl439Ca156",
-    "C192N286S422P380Na920Cl498Fe422", "H328O491N202S491P363K401Na301Cl301Ca248"};
-
 TEST(BalanceSpecies, ExactPastSixtyFourBits) {
-  const TSpeciesTable table = TableOf(kHardSet);
+  const TSpeciesTable table = TableOf(testdata::kHardTenSpecies);
   CompositionMatrix matrix;
   const int m = BuildMatrix(matrix, table, 10);
   ASSERT_EQ(m, 12);
