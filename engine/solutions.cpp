@@ -1,6 +1,7 @@
 #include "engine/solutions.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/fraction_ops.h"
 
@@ -12,8 +13,11 @@ using detail::IsZero;
 
 namespace {
 
+// A sign and every digit of a 64-bit value.
+constexpr int kWordTextLength = 1 + std::numeric_limits<std::uint64_t>::digits10 + 1;
+
 std::string DecimalText(std::int64_t value, bool magnitude) {
-  char digits[24];
+  char digits[kWordTextLength];
   char* end;
   if (magnitude && value < 0) {
     end = std::to_chars(digits, digits + sizeof digits, 0 - static_cast<std::uint64_t>(value)).ptr;

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 namespace molvane {
 
@@ -19,6 +21,17 @@ bool TBoxPasteFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
     paste_(box, QApplication::clipboard()->text());
+    return true;
+  }
+  if (event->type() == QEvent::Drop) {
+    // Text dropped from elsewhere goes in where it is dropped, as a paste;
+    // text moved within the box is left to the box.
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (drop->source() == box || !drop->mimeData()->hasText()) return false;
+    box->deselect();
+    box->setCursorPosition(box->cursorPositionAt(drop->position().toPoint()));
+    paste_(box, drop->mimeData()->text());
+    drop->acceptProposedAction();
     return true;
   }
   if (event->type() == QEvent::ContextMenu) {

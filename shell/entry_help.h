@@ -47,12 +47,14 @@ class TEntryHelp : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Each with the box's text it was given for.
   struct TBoxHelp {
-    QString Text;  // the box's text when it was read
-    QString Reason;
-    QString Note;
+    QString ReasonText, Reason;
+    QString NoteText, Note;
   };
 
+  bool ReasonHolds(int box) const;
+  bool NoteHolds(int box) const;
   void Refresh();
   int FocusedBox() const;
 

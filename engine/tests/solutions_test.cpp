@@ -224,6 +224,43 @@ TEST(BalanceSpecies, SameResultAsTheStepsOnIntegers) {
   EXPECT_GT(overflowing, 0);
 }
 
+// Coefficients are held as words until one passes 64 bits; every accessor
+// reads the same value either way.
+TEST(SolutionSet, AccessorsReadWordsAndIntegersAlike) {
+  struct Case {
+    Integer value;
+    int sign;
+    const char* text;
+    const char* magnitude;
+  };
+  const Case cases[] = {
+      {0, 0, "0", "0"},
+      {-7, -1, "-7", "7"},
+      {Integer(INT64_MIN), -1, "-9223372036854775808", "9223372036854775808"},
+      {Integer(INT64_MAX), 1, "9223372036854775807", "9223372036854775807"},
+      {Integer("-9223372036854775809"), -1, "-9223372036854775809", "9223372036854775809"},
+      {Integer("81079037824456333386210"), 1, "81079037824456333386210", "81079037824456333386210"},
+  };
+  for (bool past64 : {false, true}) {
+    SolutionSet solutions;
+    solutions.Count = 1;
+    if (past64) solutions.SetCoefficient(2, 1, Integer("36893488147419103232"));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const int j = static_cast<int>(i) + 1;
+      solutions.SetCoefficient(1, j, cases[i].value);
+      EXPECT_EQ(solutions.Coefficient(1, j), cases[i].value) << cases[i].text;
+      EXPECT_EQ(solutions.Sign(1, j), cases[i].sign) << cases[i].text;
+      EXPECT_EQ(solutions.CoefficientText(1, j), cases[i].text);
+      EXPECT_EQ(solutions.MagnitudeText(1, j), cases[i].magnitude);
+    }
+    // Words written before the first value past 64 bits keep their values.
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(solutions.Coefficient(1, static_cast<int>(i) + 1), cases[i].value);
+    EXPECT_EQ(solutions.Coefficient(0, 1), 0) << "outside the equations";
+    EXPECT_EQ(solutions.Coefficient(1, kMaxSpecies + 1), 0) << "outside the species";
+  }
+}
+
 TEST(SolutionsHold, RefusesWhatDoesNotBalance) {
   const TSpeciesTable table = TableOf({"H2", "O2", "H2O"});
   const SolutionSet good = BalanceSpecies(table, 3);

@@ -200,6 +200,22 @@ TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheSolutionChangesItsText) 
   EXPECT_EQ(Description(d.Box(1)), "Misplaced lowercase letter in this species.");
 }
 
+TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
+  TFormDriver d;
+  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.EnterSpecies({"H2", "O2", "H2o"});
+  ASSERT_TRUE(d.Marked(3));
+  d.Key(Qt::Key_Backspace);
+  d.Type("O");
+  d.Key(Qt::Key_Return);
+  ASSERT_EQ(d.Page(), "CompAnalysis");
+  d.form.ShowPage("CompIn");
+  QTest::mouseClick(d.Box(3), Qt::LeftButton);
+  EXPECT_EQ(d.Box(3)->whatsThis(), "");
+  EXPECT_EQ(d.Text("HelpLabel"),
+            "If a box turns red, hold pointer over box to view error message.");
+}
+
 TEST(EntryPage, TheHelpLineFitsALongTextOrReasonIntoItsWidth) {
   struct TCase {
     QString Text;

@@ -3,6 +3,8 @@
 // and the note on a number-then-sign charge.
 #include <QAccessible>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include "shell/tests/form_driver.h"
 
@@ -117,16 +119,40 @@ TEST(Pasting, ATextTooLongForTheBoxIsRefusedWhole) {
   // The message goes when the focus moves on.
   d.Key(Qt::Key_Tab);
   EXPECT_EQ(d.Text("HelpLabel"), usual);
-  // Up to the limit it goes in where the cursor is, by keys or menu.
+  // Up to the limit it goes in where the cursor is.
   d.Key(Qt::Key_Backtab);
   d.Key(Qt::Key_Home);
-  Paste(d, QString(57, 'C'));
-  EXPECT_EQ(d.Box(1)->text(), QString(57, 'C') + "Fe");
+  Paste(d, QString(58, 'C'));
+  EXPECT_EQ(d.Box(1)->text(), QString(58, 'C') + "Fe");
+  // The menu's Paste refuses the same way.
   PasteFromMenu(d.Box(2), QString(61, 'O'));
   EXPECT_EQ(d.Box(2)->text(), "");
   EXPECT_EQ(d.Text("HelpLabel"), "Box 2 holds at most 60 characters; nothing was pasted.");
+  // So does an equation with a species too long for the box it would fill.
+  QTest::mouseClick(d.Box(2), Qt::LeftButton);
+  Paste(d, "O2 + " + QString(61, 'C') + " = CO2");
+  EXPECT_EQ(d.Box(2)->text(), "");
+  EXPECT_EQ(d.form.GetSpeciesCount(), 2);
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 3 holds at most 60 characters; nothing was pasted.");
+  // Text dropped from elsewhere is a paste where it lands.
+  const auto drop = [](QLineEdit* box, const QString& text) {
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dropped);
+  };
+  drop(d.Box(1), QString(61, 'N'));
+  EXPECT_EQ(d.Box(1)->text(), QString(58, 'C') + "Fe");
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 1 holds at most 60 characters; nothing was pasted.");
+  drop(d.Box(2), kPermanganate);
+  EXPECT_EQ(d.Box(7)->text(), "Cl2");
+  EXPECT_EQ(d.form.GetSpeciesCount(), 7);
   // A typographic formula is pasted as it is and shown as typed.
   QTest::mouseClick(d.Box(2), Qt::LeftButton);
+  d.Key(Qt::Key_A, Qt::ControlModifier);
   Paste(d, QString::fromUtf8("CuSO\u2084\u00b75H\u2082O"));
   EXPECT_EQ(d.Box(2)->text(), QString::fromUtf8("CuSO\u2084\u00b75H\u2082O"));
 }
