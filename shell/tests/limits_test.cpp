@@ -75,6 +75,9 @@ TEST(BoxLimit, APasteFitsWholeOrIsRefusedWhole) {
       {"", DottedPeroxide(kBoxCharacters + 1), false},
       {"", DottedPeroxide(kBoxCharacters) + "(aq)", true},
       {"", DottedPeroxide(kBoxCharacters + 1) + "(aq)", false},
+      // Characters, not UTF-16 units: each of these is two.
+      {"", QStringLiteral("\U0001F642").repeated(kBoxCharacters), true},
+      {"", QStringLiteral("\U0001F642").repeated(kBoxCharacters + 1), false},
       // The text already in the box counts: "(aq)" after 60 characters.
       {DottedPeroxide(kBoxCharacters), "(aq)", true},
       {DottedPeroxide(kBoxCharacters), "O", false},
