@@ -16,6 +16,7 @@
 #include "shell/formmain.h"
 #include "shell/page_names.h"
 #include "shell/readable_colours.h"
+#include "species/species_codes.h"
 #include "species/typed_forms.h"
 #include "ui_formmain.h"
 
@@ -180,7 +181,7 @@ void TFormMain::ParseCompoundsClick() {
   } else {
     ResetCompoundBoxes();
     for (int species = 1; species <= SpeciesCount; ++species) {
-      if (lastResult_->Boxes[species - 1].Code != 0) SetupCompoundErrorMsg(species);
+      if (lastResult_->Boxes[species - 1].Code != kCodeAccepted) SetupCompoundErrorMsg(species);
     }
     ShowReadingNotes();
     return;
