@@ -62,10 +62,12 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
       box.Note.clear();
     }
   }
-  result.Equations.clear();
   result.NoEquation = {};
   result.Solutions.Count = 0;
-  if (!result.Accepted) return;
+  if (!result.Accepted) {
+    result.Equations.clear();
+    return;
+  }
 
   if (request.Analysis) {
     std::array<std::string, kMaxSpecies> texts;
@@ -73,7 +75,7 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     BuildGridCells(result.Grid, texts, result.Species, n);
   }
   result.Solutions = BalanceSpecies(result.Species, n);
-  result.Equations = WriteEquations(result.Solutions, result.Species, n);
+  WriteEquations(result.Solutions, result.Species, n, result.Equations);
   if (result.Solutions.Count == 0) result.NoEquation = kNoEquationMessage;
 }
 
