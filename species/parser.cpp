@@ -40,6 +40,13 @@ int PartnerOf(int opener) {
   return opener == '(' ? ')' : opener == '[' ? ']' : '}';
 }
 
+// Every slot's quantity before the scan.
+constexpr std::array<std::int32_t, kSlotCount> kUnitQuantities = [] {
+  std::array<std::int32_t, kSlotCount> ones{};
+  ones.fill(1);
+  return ones;
+}();
+
 constexpr int kCapacity = TParseBuffer::kCapacity;
 // Each opener can raise the search level by at most the number of openers
 // from it to the end, and a failed search leaves its level behind for the
@@ -113,7 +120,7 @@ Count TScan::TakeDigits(int p) {
   Count value = 0;
   for (; IsDigit(At(p)); ++p) {
     value = AppendDigit(value, At(p) - '0');
-    taken_.set(static_cast<std::size_t>(p));
+    taken_[static_cast<std::size_t>(p)] = true;
   }
   return value;
 }
@@ -227,7 +234,7 @@ void TScan::Run() {
   for (int step = 1; step <= length; ++step) {
     const int p = step + consumed_;
     if (startCode != kCodeAccepted) SetCode(startCode);
-    if (p > length || taken_.test(static_cast<std::size_t>(p))) continue;
+    if (p > length || taken_[static_cast<std::size_t>(p)]) continue;
     const int c = At(p);
     if (c < ' ') continue;  // control characters are passed over
     if (IsCapital(c)) {
@@ -278,14 +285,13 @@ void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
   record.ErrorCode = kCodeAccepted;
   record.Charge = 0;
   record.ElementCount = 0;
-  for (int k = 0; k < kSlotCount; ++k) {
-    record.ElementQuantity[k] = 1;
-    record.ElementWeight[k] = TWeight();
-    record.ElementSymbol[k].clear();
-    record.ElementName[k] = {};
-    record.ElementShared[k] = 0;
-    record.ElementNumber[k] = 0;
-  }
+  // Whole arrays at a time, so that each is a few wide stores.
+  record.ElementQuantity = kUnitQuantities;
+  record.ElementWeight = {};
+  for (std::string& symbol : record.ElementSymbol) symbol.clear();
+  record.ElementName = {};
+  record.ElementShared = {};
+  record.ElementNumber = {};
   TScan scan(buffer, record);
   scan.Run();
 }
