@@ -1,7 +1,6 @@
 #include "species/validation.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstdint>
 
 #include "species/element_table.h"
@@ -48,18 +47,23 @@ void MarkSharedByText(TSpeciesTable& table, int n) {
   }
 }
 
-}  // namespace
-
-void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
-  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
+// Sets ElementShared by atomic number; false, with the table left as it
+// is, when a slot holds a symbol the element table does not know (number 0).
+// Counting the distinct elements as first met, each species that brings in a
+// twelfth or later one gets its bit in crowding.
+bool MarkSharedByNumber(TSpeciesTable& table, int n, TSpeciesMask& crowding) {
   // The species each element occurs in, by atomic number.
   std::array<TSpeciesMask, kElementCount + 1> where{};
+  int distinct = 0;
   for (int i = 0; i < n; ++i) {
     const TSpeciesRecord& record = table[i];
     const int slots = SlotsInUse(record);
     for (int k = 0; k < slots; ++k) {
       const int z = record.ElementNumber[k];
-      if (z == 0) return MarkSharedByText(table, n);
+      if (z == 0) return false;
+      if (where[z] == 0 && ++distinct > kMaxSetElements) {
+        crowding = static_cast<TSpeciesMask>(crowding | BitOf(i));
+      }
       where[z] = static_cast<TSpeciesMask>(where[z] | BitOf(i));
     }
   }
@@ -70,6 +74,15 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
       if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
+  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
+  TSpeciesMask crowding = 0;
+  if (!MarkSharedByNumber(table, n, crowding)) MarkSharedByText(table, n);
 }
 
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
@@ -104,7 +117,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
     }
   }
 
-  MarkSharedElements(table, n);
+  TSpeciesMask crowding = 0;
+  if (!MarkSharedByNumber(table, n, crowding)) MarkSharedByText(table, n);
 
   if (!failed) {
     for (int i = 0; i < n; ++i) {
@@ -117,24 +131,15 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
     }
   }
 
-  // The matrix has room for the charge and eleven elements: count the
-  // distinct elements as first met, and reject each species that brings in a
-  // twelfth or later one. Every species here is accepted, so every slot in
-  // use holds an element of the table.
+  // The matrix has room for the charge and eleven elements: each species that
+  // brings in a twelfth or later distinct element, as first met, is rejected.
+  // Every species here is accepted, so every slot in use holds an element of
+  // the table and the count was made.
   if (!failed) {
-    std::bitset<kElementCount + 1> seen;
-    int distinct = 0;
     for (int i = 0; i < n; ++i) {
-      const int slots = SlotsInUse(table[i]);
-      for (int k = 0; k < slots; ++k) {
-        const int z = table[i].ElementNumber[k];
-        if (seen.test(static_cast<std::size_t>(z))) continue;
-        seen.set(static_cast<std::size_t>(z));
-        if (++distinct > kMaxSetElements) {
-          table[i].ErrorCode = kCodeTooManySetElements;
-          failed = true;
-        }
-      }
+      if ((crowding & BitOf(i)) == 0) continue;
+      table[i].ErrorCode = kCodeTooManySetElements;
+      failed = true;
     }
   }
 
