@@ -12,6 +12,37 @@ namespace {
 constexpr std::array<std::string_view, 2> kAcidicSpecies = {"H+", "H2O"};
 constexpr std::array<std::string_view, 2> kBasicSpecies = {"OH-", "H2O"};
 
+// Validates the typed texts by their plain readings and gives every box its
+// code (0 past the count); true when the set is accepted.
+bool ValidateReadings(std::span<const std::string_view> plain,
+                      std::span<const std::string_view> shown, TSpeciesTable& table,
+                      std::array<TBoxVerdict, kMaxSpecies>& boxes) {
+  const int n = static_cast<int>(shown.size());
+  const TSetVerdict verdict = ValidateSpeciesSet(plain, shown, n, table);
+  for (int i = 0; i < kMaxSpecies; ++i) boxes[i].Code = i < n ? verdict.Codes[i] : std::int16_t{0};
+  return verdict.Accepted;
+}
+
+// The same for the texts as typed: most are read as they are and need no
+// copy; the others are read from their plain readings, built here.
+bool ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTable& table,
+                     std::array<TBoxVerdict, kMaxSpecies>& boxes) {
+  if (std::all_of(shown.begin(), shown.end(), ReadsAsTyped)) {
+    return ValidateReadings(shown, shown, table, boxes);
+  }
+  std::array<std::string, kMaxSpecies> readings;  // only where they differ
+  std::array<std::string_view, kMaxSpecies> plain{};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (ReadsAsTyped(shown[i])) {
+      plain[i] = shown[i];
+    } else {
+      readings[i] = PlainReading(shown[i]);
+      plain[i] = readings[i];
+    }
+  }
+  return ValidateReadings({plain.data(), shown.size()}, shown, table, boxes);
+}
+
 }  // namespace
 
 std::span<const std::string_view> MediumSpecies(TMedium medium) {
@@ -37,28 +68,16 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   result.SpeciesCount = n;
 
   // Read as plain notation, shown (table, grid, equations) as typed.
-  std::array<std::string, kMaxSpecies> readings;  // only where they differ
-  std::array<std::string_view, kMaxSpecies> plain{};
-  for (int i = 0; i < n; ++i) {
-    if (ReadsAsTyped(typed[i])) {
-      plain[i] = typed[i];
-    } else {
-      readings[i] = PlainReading(typed[i]);
-      plain[i] = readings[i];
-    }
-  }
   const std::span<const std::string_view> shown(typed.data(), static_cast<std::size_t>(n));
-  const TSetVerdict verdict =
-      ValidateSpeciesSet({plain.data(), static_cast<std::size_t>(n)}, shown, n, result.Species);
-  result.Accepted = verdict.Accepted;
+  result.Accepted = ReadAndValidate(shown, result.Species, result.Boxes);
   for (int i = 0; i < kMaxSpecies; ++i) {
     TBoxVerdict& box = result.Boxes[i];
-    box.Text = typed[i];
-    box.Code = i < n ? verdict.Codes[i] : std::int16_t{0};
     box.Message = SpeciesErrorMessage(box.Code);
     if (i < n) {
-      box.Note = NumberThenSignNote(typed[i]);
+      box.Text = typed[i];
+      NumberThenSignNote(typed[i], box.Note);
     } else {
+      box.Text.clear();
       box.Note.clear();
     }
   }

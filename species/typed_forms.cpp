@@ -303,11 +303,20 @@ bool FitsInBox(std::string_view typed) {
 }
 
 std::string NumberThenSignNote(std::string_view typed) {
+  std::string note;
+  NumberThenSignNote(typed, note);
+  return note;
+}
+
+void NumberThenSignNote(std::string_view typed, std::string& note) {
   // The plain reading can end in a sign only when the text ends in one, in a
   // state label or in a typographic form.
   const char last = typed.empty() ? ' ' : typed.back();
-  if (!IsSign(last) && last != ')' && static_cast<unsigned char>(last) <= '~') return {};
-  return ReadsAsTyped(typed) ? NoteOn(typed, typed) : NoteOn(typed, PlainReading(typed));
+  if (!IsSign(last) && last != ')' && static_cast<unsigned char>(last) <= '~') {
+    note.clear();
+    return;
+  }
+  note = ReadsAsTyped(typed) ? NoteOn(typed, typed) : NoteOn(typed, PlainReading(typed));
 }
 
 }  // namespace molvane
