@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "species/element_index.h"
 #include "species/species_record.h"
@@ -45,6 +47,33 @@ bool IsSign(char c) {
 }
 bool IsSpace(char c) {
   return c == ' ' || c == '\t';
+}
+
+// Bytes of a text as the lanes of one word, for ReadsAsTyped.
+std::uint64_t ByteAt(const char* bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]);
+}
+std::uint64_t Load4(const char* bytes) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+std::uint64_t Load8(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Whether a byte of word is one a typographic form or a caret charge starts
+// with: above '~', '*' or '^'. Zero bytes are none of these.
+constexpr bool HasFormByte(std::uint64_t word) {
+  constexpr std::uint64_t kLanes = 0x0101010101010101;
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  // High bit of each lane that is zero (and maybe of lanes above it).
+  const auto zeroLanes = [](std::uint64_t v) { return (v - kLanes) & ~v; };
+  return ((word | zeroLanes(word ^ (kLanes * 0x7f)) | zeroLanes(word ^ (kLanes * '*')) |
+           zeroLanes(word ^ (kLanes * kCaret))) &
+          kHigh) != 0;
 }
 
 // The typographic form that starts at position i, if any.
@@ -206,10 +235,25 @@ std::string NoteOn(std::string_view typed, std::string_view plain) {
 }  // namespace
 
 bool ReadsAsTyped(std::string_view typed) {
-  for (const char c : typed) {
-    if (static_cast<unsigned char>(c) > '~' || c == '*' || c == kCaret) return false;
+  // Eight bytes at a time: texts shorter than that in one word made of
+  // overlapping loads (or of the first, middle and last byte), longer ones
+  // word by word and a last word that ends with the text.
+  const char* const bytes = typed.data();
+  const std::size_t size = typed.size();
+  if (size == 0) return true;
+  if (size < 4) {
+    const std::uint64_t word =
+        ByteAt(bytes, 0) | ByteAt(bytes, size / 2) << 8 | ByteAt(bytes, size - 1) << 16;
+    if (HasFormByte(word)) return false;
+  } else if (size < 8) {
+    if (HasFormByte(Load4(bytes) | Load4(bytes + size - 4) << 32)) return false;
+  } else {
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+      if (HasFormByte(Load8(bytes + at))) return false;
+    }
+    if (HasFormByte(Load8(bytes + size - 8))) return false;
   }
-  return typed.empty() || typed.back() != ')';
+  return typed.back() != ')';
 }
 
 std::string PlainReading(std::string_view typed) {
