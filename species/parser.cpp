@@ -56,12 +56,19 @@ constexpr int kSearchDepth = kCapacity * (kCapacity + 1) / 2;
 // What one parse keeps while it scans.
 class TScan {
  public:
-  TScan(const TParseBuffer& buffer, TSpeciesRecord& record) : text_(buffer), record_(record) {}
+  TScan(std::string_view text, TSpeciesRecord& record)
+      : text_(text.substr(0, kCapacity)), record_(record) {}
 
   void Run();
 
  private:
-  int At(int p) const { return text_.At(p); }
+  // The character at position p (from 1) as an unsigned byte value, or
+  // TParseBuffer::kNoCharacter, as TParseBuffer::At gives it.
+  int At(int p) const {
+    return p >= 1 && p <= Length() ? static_cast<unsigned char>(text_[p - 1])
+                                   : TParseBuffer::kNoCharacter;
+  }
+  int Length() const { return static_cast<int>(text_.size()); }
   void SetCode(std::int16_t code) { record_.ErrorCode = code; }
 
   // The factor F for an element at this point: every bracket multiplier
@@ -80,7 +87,7 @@ class TScan {
   void Closer();
   void Opener(int p, int c);
 
-  const TParseBuffer& text_;
+  const std::string_view text_;
   TSpeciesRecord& record_;
 
   int elementCount_ = 0;
@@ -204,7 +211,7 @@ void TScan::Opener(int p, int c) {
   }
   expected_[++searchLevel_] = static_cast<char>(PartnerOf(c));
   if (At(p + 1) == expected_[searchLevel_]) SetCode(kCodeEmptyBrackets);
-  const int length = text_.Length();
+  const int length = Length();
   for (int r = p + 1; r <= length; ++r) {
     const int here = At(r);
     if (here == expected_[searchLevel_]) {
@@ -223,7 +230,7 @@ void TScan::Opener(int p, int c) {
 }
 
 void TScan::Run() {
-  const int length = text_.Length();
+  const int length = Length();
   const int first = At(1);
   std::int16_t startCode = kCodeAccepted;
   if (IsDigit(first)) {
@@ -281,7 +288,7 @@ void TParseBuffer::Assign(std::string_view text) {
   std::copy_n(text.begin(), length_, chars_.begin());
 }
 
-void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
+void ParseSpecies(std::string_view text, TSpeciesRecord& record) {
   record.ErrorCode = kCodeAccepted;
   record.Charge = 0;
   record.ElementCount = 0;
@@ -292,8 +299,12 @@ void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
   record.ElementName = {};
   record.ElementShared = {};
   record.ElementNumber = {};
-  TScan scan(buffer, record);
+  TScan scan(text, record);
   scan.Run();
+}
+
+void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
+  ParseSpecies(buffer.Text(), record);
 }
 
 }  // namespace molvane

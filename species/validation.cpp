@@ -101,10 +101,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
   const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, given));
   bool failed = false;
 
-  TParseBuffer buffer;
   for (int i = 0; i < n; ++i) {
-    buffer.Assign(plain[i]);
-    ParseSpecies(buffer, table[i]);
+    ParseSpecies(plain[i], table[i]);
     if (table[i].ErrorCode != kCodeAccepted) failed = true;
   }
 
