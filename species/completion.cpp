@@ -108,7 +108,6 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
 }
 
 void ComputeMolecularWeight(TSpeciesRecord& record) {
-  TWeight sum;
   const int slots = SlotsInUse(record);
   for (int k = 0; k < slots; ++k) {
     // Times 1 a weight is itself: weights are held normalised, so the
@@ -116,8 +115,10 @@ void ComputeMolecularWeight(TSpeciesRecord& record) {
     if (record.ElementQuantity[k] != 1) {
       record.ElementWeight[k] = record.ElementWeight[k].Times(record.ElementQuantity[k]);
     }
-    sum = sum + record.ElementWeight[k];
   }
+  // 0 plus the first mass is that mass exactly, so the sum starts from it.
+  TWeight sum = slots > 0 ? record.ElementWeight[0] : TWeight();
+  for (int k = 1; k < slots; ++k) sum = sum + record.ElementWeight[k];
   record.MolecularWeight = sum;
 }
 
