@@ -207,7 +207,7 @@ bool HasSubscriptDigits(std::string_view typed) {
 
 // The note for a typed text and its plain reading.
 std::string NoteOn(std::string_view typed, std::string_view plain) {
-  if (plain.empty() || !IsSign(plain.back()) || HasSubscriptDigits(typed)) return {};
+  if (plain.empty() || !IsSign(plain.back())) return {};
   const std::size_t group = GroupLength(plain);
   if (group == 0) return {};
   std::size_t signs = group;
@@ -218,6 +218,7 @@ std::string NoteOn(std::string_view typed, std::string_view plain) {
   for (const char c : tail) {
     if (c != tail.front()) return {};
   }
+  if (HasSubscriptDigits(typed)) return {};  // the slowest test last
   const std::string_view name = plain.substr(0, group);
   const char sign = tail.front();
   std::string note = std::string(typed) + " is read as " + std::string(name);
