@@ -12,23 +12,13 @@ namespace {
 constexpr std::array<std::string_view, 2> kAcidicSpecies = {"H+", "H2O"};
 constexpr std::array<std::string_view, 2> kBasicSpecies = {"OH-", "H2O"};
 
-// Validates the typed texts by their plain readings and gives every box its
-// code (0 past the count); true when the set is accepted.
-bool ValidateReadings(std::span<const std::string_view> plain,
-                      std::span<const std::string_view> shown, TSpeciesTable& table,
-                      std::array<TBoxVerdict, kMaxSpecies>& boxes) {
+// Validates the texts as typed by their plain readings: most are read as
+// they are and need no copy; the others are read from their plain readings,
+// built here.
+TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTable& table) {
   const int n = static_cast<int>(shown.size());
-  const TSetVerdict verdict = ValidateSpeciesSet(plain, shown, n, table);
-  for (int i = 0; i < kMaxSpecies; ++i) boxes[i].Code = i < n ? verdict.Codes[i] : std::int16_t{0};
-  return verdict.Accepted;
-}
-
-// The same for the texts as typed: most are read as they are and need no
-// copy; the others are read from their plain readings, built here.
-bool ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTable& table,
-                     std::array<TBoxVerdict, kMaxSpecies>& boxes) {
   if (std::all_of(shown.begin(), shown.end(), ReadsAsTyped)) {
-    return ValidateReadings(shown, shown, table, boxes);
+    return ValidateSpeciesSet(shown, shown, n, table);
   }
   std::array<std::string, kMaxSpecies> readings;  // only where they differ
   std::array<std::string_view, kMaxSpecies> plain{};
@@ -40,7 +30,7 @@ bool ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTable& tab
       plain[i] = readings[i];
     }
   }
-  return ValidateReadings({plain.data(), shown.size()}, shown, table, boxes);
+  return ValidateSpeciesSet({plain.data(), shown.size()}, shown, n, table);
 }
 
 }  // namespace
@@ -69,9 +59,11 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
 
   // Read as plain notation, shown (table, grid, equations) as typed.
   const std::span<const std::string_view> shown(typed.data(), static_cast<std::size_t>(n));
-  result.Accepted = ReadAndValidate(shown, result.Species, result.Boxes);
+  const TSetVerdict verdict = ReadAndValidate(shown, result.Species);
+  result.Accepted = verdict.Accepted;
   for (int i = 0; i < kMaxSpecies; ++i) {
     TBoxVerdict& box = result.Boxes[i];
+    box.Code = verdict.Codes[i];  // 0 past the count
     box.Message = SpeciesErrorMessage(box.Code);
     if (i < n) {
       box.Text = typed[i];
