@@ -57,7 +57,7 @@ constexpr int kSearchDepth = kCapacity * (kCapacity + 1) / 2;
 class TScan {
  public:
   TScan(std::string_view text, TSpeciesRecord& record)
-      : text_(text.substr(0, kCapacity)), record_(record) {}
+      : text_(text.data(), std::min<std::size_t>(text.size(), kCapacity)), record_(record) {}
 
   void Run();
 
@@ -73,7 +73,8 @@ class TScan {
 
   // The factor F for an element at this point: every bracket multiplier
   // times the solvation multiplier.
-  Count Factor();
+  Count Factor() { return factorStale_ ? RefreshFactor() : factor_; }
+  Count RefreshFactor();
   void SetBracketMultiplier(int level, Count value);
   // Reads the run of digits from position p, marks it consumed and returns
   // its value.
@@ -107,13 +108,11 @@ class TScan {
   std::array<char, kSearchDepth + 1> expected_;  // written before each read
 };
 
-Count TScan::Factor() {
-  if (factorStale_) {
-    Count f = solvation_;
-    for (int level = 1; level <= highestLevel_; ++level) f = SaturatedProduct(f, bracket_[level]);
-    factor_ = f;
-    factorStale_ = false;
-  }
+Count TScan::RefreshFactor() {
+  Count f = solvation_;
+  for (int level = 1; level <= highestLevel_; ++level) f = SaturatedProduct(f, bracket_[level]);
+  factor_ = f;
+  factorStale_ = false;
   return factor_;
 }
 
