@@ -241,7 +241,7 @@ void TScan::Run() {
     const int p = step + consumed_;
     if (startCode != kCodeAccepted) SetCode(startCode);
     if (p > length || taken_[static_cast<std::size_t>(p)]) continue;
-    const int c = At(p);
+    const int c = static_cast<unsigned char>(text_[static_cast<std::size_t>(p - 1)]);  // p in range
     if (c < ' ') continue;  // control characters are passed over
     if (IsCapital(c)) {
       Capital(c);
