@@ -47,11 +47,18 @@ void MarkSharedByText(TSpeciesTable& table, int n) {
   }
 }
 
+// What the pass that marks sharing by atomic number finds for the set check.
+struct TSharing {
+  // Each species that brings in a twelfth or later distinct element,
+  // counting them as first met.
+  TSpeciesMask Crowding = 0;
+  // Each species with an element that no other species has.
+  TSpeciesMask Unshared = 0;
+};
+
 // Sets ElementShared by atomic number; false, with the table left as it
 // is, when a slot holds a symbol the element table does not know (number 0).
-// Counting the distinct elements as first met, each species that brings in a
-// twelfth or later one gets its bit in crowding.
-bool MarkSharedByNumber(TSpeciesTable& table, int n, TSpeciesMask& crowding) {
+bool MarkSharedByNumber(TSpeciesTable& table, int n, TSharing& sharing) {
   // The species each element occurs in, by atomic number.
   std::array<TSpeciesMask, kElementCount + 1> where{};
   int distinct = 0;
@@ -62,7 +69,7 @@ bool MarkSharedByNumber(TSpeciesTable& table, int n, TSpeciesMask& crowding) {
       const int z = record.ElementNumber[k];
       if (z == 0) return false;
       if (where[z] == 0 && ++distinct > kMaxSetElements) {
-        crowding = static_cast<TSpeciesMask>(crowding | BitOf(i));
+        sharing.Crowding = static_cast<TSpeciesMask>(sharing.Crowding | BitOf(i));
       }
       where[z] = static_cast<TSpeciesMask>(where[z] | BitOf(i));
     }
@@ -71,7 +78,11 @@ bool MarkSharedByNumber(TSpeciesTable& table, int n, TSpeciesMask& crowding) {
     TSpeciesRecord& record = table[i];
     const int slots = SlotsInUse(record);
     for (int k = 0; k < slots; ++k) {
-      if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
+      if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) {
+        record.ElementShared[k] = 1;
+      } else {
+        sharing.Unshared = static_cast<TSpeciesMask>(sharing.Unshared | BitOf(i));
+      }
     }
   }
   return true;
@@ -81,8 +92,8 @@ bool MarkSharedByNumber(TSpeciesTable& table, int n, TSpeciesMask& crowding) {
 
 void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
   const int n = std::clamp(speciesCount, 0, kMaxSpecies);
-  TSpeciesMask crowding = 0;
-  if (!MarkSharedByNumber(table, n, crowding)) MarkSharedByText(table, n);
+  TSharing sharing;
+  if (!MarkSharedByNumber(table, n, sharing)) MarkSharedByText(table, n);
 }
 
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
@@ -115,27 +126,25 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
     }
   }
 
-  TSpeciesMask crowding = 0;
-  if (!MarkSharedByNumber(table, n, crowding)) MarkSharedByText(table, n);
+  // Sharing by text is needed only for a set with an unknown symbol, which
+  // has failed already; otherwise every slot in use holds an element of the
+  // table and sharing was found by number.
+  TSharing sharing;
+  if (!MarkSharedByNumber(table, n, sharing)) MarkSharedByText(table, n);
 
   if (!failed) {
     for (int i = 0; i < n; ++i) {
-      const int slots = SlotsInUse(table[i]);
-      for (int k = 0; k < slots; ++k) {
-        if (table[i].ElementShared[k] != 0) continue;
-        table[i].ErrorCode = kCodeUnshared;
-        failed = true;
-      }
+      if ((sharing.Unshared & BitOf(i)) == 0) continue;
+      table[i].ErrorCode = kCodeUnshared;
+      failed = true;
     }
   }
 
   // The matrix has room for the charge and eleven elements: each species that
   // brings in a twelfth or later distinct element, as first met, is rejected.
-  // Every species here is accepted, so every slot in use holds an element of
-  // the table and the count was made.
   if (!failed) {
     for (int i = 0; i < n; ++i) {
-      if ((crowding & BitOf(i)) == 0) continue;
+      if ((sharing.Crowding & BitOf(i)) == 0) continue;
       table[i].ErrorCode = kCodeTooManySetElements;
       failed = true;
     }
