@@ -48,32 +48,9 @@ void SwapSlots(TSpeciesRecord& record, int a, int b) {
   std::swap(record.ElementNumber[a], record.ElementNumber[b]);
 }
 
-}  // namespace
-
-void LookupElements(TSpeciesRecord& record) {
-  const ElementTable& table = BuildElementTable();
-  const int slots = SlotsInUse(record);
-  bool unknown = false;
-  for (int k = 0; k < slots; ++k) {
-    const int z = ElementNumber(record.ElementSymbol[k]);
-    if (z != 0) {
-      record.ElementNumber[k] = static_cast<std::uint8_t>(z);
-      record.ElementName[k] = table.Name[z];
-      record.ElementWeight[k] = table.AtomicWeight[z];
-    } else if (record.ElementWeight[k].IsZero()) {
-      // The test is on the weight: a symbol that matched nothing still holds
-      // the 0 written when the record was reset.
-      unknown = true;
-    }
-  }
-  if (unknown) record.ErrorCode = kCodeUnknownElement;
-  if (record.ElementCount == 0) record.ErrorCode = kCodeNoElements;
-  ReleaseElementTable(table);
-}
-
-void MergeRepeatedElements(TSpeciesRecord& record) {
-  const int written = SlotsInUse(record);
-  if (!MayRepeat(record, written)) return;
+// The merging itself, kept out of line so that the usual record, which has
+// nothing to merge, costs only the check.
+[[gnu::noinline]] void MergeSlots(TSpeciesRecord& record, int written) {
   int distinct = 0;
   for (int s = 0; s < written; ++s) {
     int first = 0;
@@ -105,6 +82,34 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
   for (int k = 0; k < distinct; ++k) {
     if (record.ElementQuantity[k] > kMaxQuantity) record.ErrorCode = kCodeQuantityTooLarge;
   }
+}
+
+}  // namespace
+
+void LookupElements(TSpeciesRecord& record) {
+  const ElementTable& table = BuildElementTable();
+  const int slots = SlotsInUse(record);
+  bool unknown = false;
+  for (int k = 0; k < slots; ++k) {
+    const int z = ElementNumber(record.ElementSymbol[k]);
+    if (z != 0) {
+      record.ElementNumber[k] = static_cast<std::uint8_t>(z);
+      record.ElementName[k] = table.Name[z];
+      record.ElementWeight[k] = table.AtomicWeight[z];
+    } else if (record.ElementWeight[k].IsZero()) {
+      // The test is on the weight: a symbol that matched nothing still holds
+      // the 0 written when the record was reset.
+      unknown = true;
+    }
+  }
+  if (unknown) record.ErrorCode = kCodeUnknownElement;
+  if (record.ElementCount == 0) record.ErrorCode = kCodeNoElements;
+  ReleaseElementTable(table);
+}
+
+void MergeRepeatedElements(TSpeciesRecord& record) {
+  const int written = SlotsInUse(record);
+  if (MayRepeat(record, written)) MergeSlots(record, written);
 }
 
 void ComputeMolecularWeight(TSpeciesRecord& record) {

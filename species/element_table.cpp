@@ -99,8 +99,4 @@ const ElementTable& BuildElementTable() {
   return table;
 }
 
-// The table is built once and shared by every lookup, so there is nothing to
-// give back.
-void ReleaseElementTable(const ElementTable&) {}
-
 }  // namespace molvane

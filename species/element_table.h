@@ -21,6 +21,8 @@ struct ElementTable {
 // Gives the filled table for one lookup; ReleaseElementTable hands it back.
 // The table is built once and shared, so a lookup allocates nothing.
 const ElementTable& BuildElementTable();
-void ReleaseElementTable(const ElementTable& table);
+// The table is built once and shared by every lookup, so there is nothing to
+// give back.
+inline void ReleaseElementTable(const ElementTable&) {}
 
 }  // namespace molvane
