@@ -40,9 +40,7 @@ TEST(AllocationTest, BalancingAllocatesNothingOnWordsAndWides) {
        detail::Width::Integers},
   };
   for (const Case& c : cases) {
-    TSpeciesTable table;
-    for (std::size_t j = 0; j < c.species.size(); ++j)
-      table[j] = testing::PlainSpecies(c.species[j]);
+    const TSpeciesTable table = testing::PlainTable(c.species);
     const int n = static_cast<int>(c.species.size());
     AtomCounts counts;
     CountAtoms(counts, table, n);
