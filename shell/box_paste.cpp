@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 namespace molvane {
 
@@ -21,14 +23,30 @@ bool TBoxPasteFilter::eventFilter(QObject* watched, QEvent* event) {
     paste_(box, QApplication::clipboard()->text());
     return true;
   }
+  if (event->type() == QEvent::Drop) {
+    // Text dropped from elsewhere goes in where it is dropped, as a paste;
+    // text moved within the box is left to the box.
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (drop->source() == box || !drop->mimeData()->hasText()) return false;
+    box->deselect();
+    box->setCursorPosition(box->cursorPositionAt(drop->position().toPoint()));
+    paste_(box, drop->mimeData()->text());
+    drop->acceptProposedAction();
+    return true;
+  }
   if (event->type() == QEvent::ContextMenu) {
     // The box's own menu, its Paste going through the window. Shown without
     // a loop of its own, so the window runs on while it is open.
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-      disconnect(paste, &QAction::triggered, box, nullptr);
-      connect(paste, &QAction::triggered, box,
+    // The menu's Paste is the entry wired to the box's paste(), by name in
+    // some Qt versions.
+    for (QAction* action : menu->actions()) {
+      const bool wired = disconnect(action, &QAction::triggered, box, &QLineEdit::paste) ||
+                         disconnect(action, SIGNAL(triggered()), box, SLOT(paste()));
+      if (!wired) continue;
+      action->setObjectName(QStringLiteral("edit-paste"));
+      connect(action, &QAction::triggered, box,
               [this, box] { paste_(box, QApplication::clipboard()->text()); });
     }
     menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());

@@ -9,7 +9,8 @@ class QString;
 namespace molvane {
 
 // Hands every paste into a formula box to the window instead of the box, by
-// Ctrl+V (or the platform's other paste keys) and by the box's own menu, so
+// Ctrl+V (or the platform's other paste keys), by the box's own menu and by
+// dropping text from elsewhere, so
 // that a text too long for the box is refused whole rather than cut, and a
 // whole equation can fill several boxes. Installed on the boxes.
 class TBoxPasteFilter : public QObject {

@@ -1,6 +1,7 @@
 #include "shell/entry_help.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,24 +27,33 @@ TEntryHelp::TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* h
     if (now != messageFocus_) message_.clear();
     Refresh();
   });
+  helpLine_->installEventFilter(this);
+}
+
+bool TEntryHelp::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == helpLine_ &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+    Refresh();
+  }
+  return false;
 }
 
 void TEntryHelp::SetReason(int box, const QString& reason) {
   TBoxHelp& help = help_[box - 1];
-  help.Text = boxes_[box - 1]->text();
+  help.ReasonText = boxes_[box - 1]->text();
   help.Reason = reason;
   Refresh();
 }
 
 void TEntryHelp::SetNote(int box, const QString& note) {
   TBoxHelp& help = help_[box - 1];
-  help.Text = boxes_[box - 1]->text();
+  help.NoteText = boxes_[box - 1]->text();
   help.Note = note;
   Refresh();
 }
 
-void TEntryHelp::Clear() {
-  help_ = {};
+void TEntryHelp::ClearReasons() {
+  for (TBoxHelp& help : help_) help.Reason.clear();
   message_.clear();
   Refresh();
 }
@@ -54,27 +64,40 @@ void TEntryHelp::Say(const QString& message) {
   Refresh();
 }
 
-QString TEntryHelp::Help(int box) const {
+// A marked box keeps its reason whatever it holds, as its tool tip does.
+bool TEntryHelp::ReasonHolds(int box) const {
   const TBoxHelp& help = help_[box - 1];
-  if (boxes_[box - 1]->text() != help.Text) return {};
-  return help.Reason.isEmpty() ? help.Note : help.Reason;
+  if (help.Reason.isEmpty()) return false;
+  const QLineEdit* edit = boxes_[box - 1];
+  return edit->toolTip() == help.Reason || edit->text() == help.ReasonText;
+}
+
+bool TEntryHelp::NoteHolds(int box) const {
+  const TBoxHelp& help = help_[box - 1];
+  return !help.Note.isEmpty() && boxes_[box - 1]->text() == help.NoteText;
+}
+
+QString TEntryHelp::Help(int box) const {
+  if (ReasonHolds(box)) return help_[box - 1].Reason;
+  if (NoteHolds(box)) return help_[box - 1].Note;
+  return {};
 }
 
 QString TEntryHelp::HelpLine(int box) const {
   const TBoxHelp& help = help_[box - 1];
-  const QString shown = Help(box);
-  if (shown.isEmpty()) return {};
-  if (help.Reason.isEmpty()) return shown;  // a note names its species itself
-
   // "Box 3 (Fe+100): reason". A long text is shortened in the middle, or left
-  // out where even a short one leaves no room; a reason too long for the
-  // line is cut at its end (What's This holds it whole).
+  // out where even a short one leaves no room; a reason or note too long for
+  // the line is cut at its end (What's This holds it whole). A note names
+  // its species itself.
   const QFontMetrics metrics = helpLine_->fontMetrics();
   const int width = helpLine_->contentsRect().width();
+  if (!ReasonHolds(box)) {
+    return NoteHolds(box) ? metrics.elidedText(help.Note, Qt::ElideRight, width) : QString();
+  }
   const QString number = QStringLiteral("Box %1").arg(box);
-  const QString reason = QStringLiteral(": ") + shown;
+  const QString reason = QStringLiteral(": ") + help.Reason;
   const int room = width - metrics.horizontalAdvance(number + QStringLiteral(" ()") + reason);
-  QString text = help.Text;
+  QString text = help.ReasonText;
   if (metrics.horizontalAdvance(text) > room) {
     if (room < metrics.horizontalAdvance(text.left(kShortestShownText) + QChar(0x2026))) {
       text.clear();
@@ -101,7 +124,8 @@ void TEntryHelp::Refresh() {
     boxes_[box - 1]->setAccessibleDescription(help);
   }
   const int focused = FocusedBox();
-  QString line = message_;
+  QString line = helpLine_->fontMetrics().elidedText(message_, Qt::ElideRight,
+                                                     helpLine_->contentsRect().width());
   if (line.isEmpty() && focused != 0) line = HelpLine(focused);
   helpLine_->setText(line.isEmpty() ? usualHelp_ : line);
 }

@@ -15,12 +15,13 @@ namespace molvane {
 
 // What the species entry page tells about its boxes beyond the red mark,
 // for the keyboard and for a screen reader. A rejected box keeps its reason
-// while it holds the text that was rejected, even after its mark is cleared:
-// on the help line while the box has the focus ("Box 3 (Fe+100): Charge
-// must be between +99 and -99."), as its What's This (Shift+F1) and as its
-// accessible description. A note about how a box was read is kept the same
-// way. A passing message (a refused paste) stays on the help line until the
-// focus moves or a box changes.
+// while it is marked and while it holds the text that was rejected, even
+// after its mark is cleared: on the help line while the box has the focus
+// ("Box 3 (Fe+100): Charge must be between +99 and -99."), as its What's
+// This (Shift+F1) and as its accessible description. A note about how a box
+// was read is kept the same way until the set is read again. A passing
+// message (a refused paste) stays on the help line until the focus moves or
+// a box changes.
 class TEntryHelp : public QObject {
  public:
   TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* helpLine, QObject* parent);
@@ -28,24 +29,32 @@ class TEntryHelp : public QObject {
   // Box 1..10 was rejected for that reason, or read with that note.
   void SetReason(int box, const QString& reason);
   void SetNote(int box, const QString& note);
-  // Forgets every reason and note, as the marks are all reset.
-  void Clear();
+  // Forgets every reason, as the marks are all reset; the notes stay until
+  // the next reading.
+  void ClearReasons();
   // Shows a message on the help line until the focus moves or a box changes.
   void Say(const QString& message);
 
   // The reason, else the note, for box 1..10 while it holds the text they
-  // were given for; empty otherwise.
+  // were given for, and the reason while the box is marked; empty otherwise.
   QString Help(int box) const;
   // What the help line says while box 1..10 has the focus.
   QString HelpLine(int box) const;
 
+ protected:
+  // A line fitted to the help line's width is fitted again when the width or
+  // the font changes (the window follows the desktop's font).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Each with the box's text it was given for.
   struct TBoxHelp {
-    QString Text;  // the box's text when it was read
-    QString Reason;
-    QString Note;
+    QString ReasonText, Reason;
+    QString NoteText, Note;
   };
 
+  bool ReasonHolds(int box) const;
+  bool NoteHolds(int box) const;
   void Refresh();
   int FocusedBox() const;
 

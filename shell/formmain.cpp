@@ -13,6 +13,7 @@
 #include <new>
 
 #include "results/analysis_grid.h"
+#include "shell/box_length.h"
 #include "shell/font_scaling.h"
 #include "shell/page_names.h"
 #include "shell/page_texts.h"
@@ -71,6 +72,10 @@ TFormMain::TFormMain(QWidget* parent)
 
   boxes_ = {ui_->Compound1, ui_->Compound2, ui_->Compound3, ui_->Compound4, ui_->Compound5,
             ui_->Compound6, ui_->Compound7, ui_->Compound8, ui_->Compound9, ui_->Compound10};
+  // A box holds kMaxBoxLength characters of its plain reading, however long
+  // its typed text; the validator, not a length in the design, keeps it so.
+  auto* boxLength = new TBoxLengthValidator(this);
+  for (QLineEdit* box : boxes_) box->setValidator(boxLength);
   plusSigns_ = {ui_->Plus1, ui_->Plus2, ui_->Plus3, ui_->Plus4, ui_->Plus5,
                 ui_->Plus6, ui_->Plus7, ui_->Plus8, ui_->Plus9};
   leftSides_ = {ui_->LHS1, ui_->LHS2, ui_->LHS3, ui_->LHS4, ui_->LHS5,

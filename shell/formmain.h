@@ -130,6 +130,10 @@ class TFormMain : public QWidget {
   void ApplySolutionChoice(TMedium medium);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
+  enum class TEquationFill { NoEquation, Filled, Refused };
+  TEquationFill FillFromEquation(int box, const QString& text);
+  void ShowBoxes(int count);
+  void ShowReadingNotes();
   void SetUpBoxHelp();
   void SetUpEquationCopy();
 

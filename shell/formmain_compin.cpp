@@ -1,21 +1,35 @@
 // The species entry page: which boxes are shown, the Enter walk, the red
-// marking of rejected boxes, and the validation behind its Next.
+// marking of rejected boxes, pastes and whole equations, and the validation
+// behind its Next.
 #include <QLineEdit>
 #include <QTableWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "results/analysis_grid.h"
 #include "results/balance_texts.h"
+#include "shell/box_length.h"
 #include "shell/box_paste.h"
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
 #include "shell/page_names.h"
 #include "shell/readable_colours.h"
+#include "species/species_codes.h"
+#include "species/typed_forms.h"
 #include "ui_formmain.h"
 
 namespace molvane {
+namespace {
+
+QString TooLongMessage(int box) {
+  return QStringLiteral("Box %1 holds at most %2 characters; nothing was pasted.")
+      .arg(box)
+      .arg(kMaxBoxLength);
+}
+
+}  // namespace
 
 void TFormMain::SetupCompoundEntry() {
   for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
@@ -36,7 +50,8 @@ void TFormMain::SetUpBoxHelp() {
 }
 
 // A paste goes in as typing would, but whole or not at all: a box that would
-// hold more than it takes is left as it was, and the help line says why.
+// hold more than it takes is left as it was, and the help line says why. A
+// box that would then hold a whole equation is filled from it instead.
 void TFormMain::PasteIntoBox(int box, const QString& text) {
   QLineEdit* edit = boxes_[box - 1];
   QString after = edit->text();
@@ -45,10 +60,9 @@ void TFormMain::PasteIntoBox(int box, const QString& text) {
   } else {
     after.insert(edit->cursorPosition(), text);
   }
-  if (after.size() > edit->maxLength()) {
-    entryHelp_->Say(QStringLiteral("Box %1 holds at most %2 characters; nothing was pasted.")
-                        .arg(box)
-                        .arg(kMaxBoxLength));
+  if (FillFromEquation(box, after) != TEquationFill::NoEquation) return;
+  if (!BoxHolds(after)) {
+    entryHelp_->Say(TooLongMessage(box));
     return;
   }
   // The box's text changes, so its mark goes, as with a typed character.
@@ -75,15 +89,59 @@ void TFormMain::UnmarkBox(int box) {
 
 void TFormMain::ResetCompoundBoxes() {
   for (int box = 1; box <= kMaxSpecies; ++box) UnmarkBox(box);
-  entryHelp_->Clear();
+  entryHelp_->ClearReasons();
 }
 
 void TFormMain::ResetComp(int box) {
   UnmarkBox(box);
 }
 
+// A whole equation in box `box` ("KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2")
+// puts its species into that box and the ones after it, showing as many
+// boxes as they need. When they would need more than the ten, or a species
+// is too long for a box, nothing changes and the help line says why.
+TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& text) {
+  const std::optional<std::vector<std::string>> species = SplitEquation(text.toStdString());
+  if (!species) return TEquationFill::NoEquation;
+  const int count = static_cast<int>(species->size());
+  const int last = box + count - 1;
+  if (last > kMaxSpecies) {
+    entryHelp_->Say(QStringLiteral("The equation has %1 species, more than boxes %2 to %3 hold.")
+                        .arg(count)
+                        .arg(box)
+                        .arg(kMaxSpecies));
+    return TEquationFill::Refused;
+  }
+  QStringList texts;
+  for (const std::string& one : *species) texts << QString::fromStdString(one);
+  for (int i = 0; i < count; ++i) {
+    if (!BoxHolds(texts[i])) {
+      entryHelp_->Say(TooLongMessage(box + i));
+      return TEquationFill::Refused;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    QLineEdit* target = boxes_[box + i - 1];
+    if (target->text() == texts[i]) continue;
+    UnmarkBox(box + i);  // a new text, as if typed
+    target->setText(texts[i]);
+  }
+  if (last > SpeciesCount) {
+    ui_->TotalSpeciesSpin->setValue(last);
+    ShowBoxes(last);
+  }
+  return TEquationFill::Filled;
+}
+
 void TFormMain::NextEditBox(int character) {
   if (character == 13) {
+    // An equation typed into a box: this Enter fills the boxes from it.
+    for (int box = 1; box <= kMaxSpecies; ++box) {
+      if (boxes_[box - 1]->hasFocus() &&
+          FillFromEquation(box, boxes_[box - 1]->text()) != TEquationFill::NoEquation) {
+        return;
+      }
+    }
     // One Enter does one thing: Next in the last box shown, or else one box on.
     for (int box = kMaxSpecies; box >= 2; --box) {
       if (boxes_[box - 1]->hasFocus() && SpeciesCount == box) ui_->ParseCompounds->click();
@@ -105,7 +163,11 @@ void TFormMain::ParseCompoundsClick() {
   ui_->ResultGrid->setRowCount(101 - kGridFixedRows);
 
   // The solvent's boxes hold the medium's own species; the rest are typed.
+  // An equation typed into one of them fills the boxes from it first.
   const int first = static_cast<int>(MediumSpecies(medium_).size()) + 1;
+  for (int box = first; box <= SpeciesCount; ++box) {
+    if (FillFromEquation(box, boxes_[box - 1]->text()) == TEquationFill::Refused) return;
+  }
   std::vector<std::string> typed;
   for (int box = first; box <= SpeciesCount; ++box) {
     typed.push_back(boxes_[box - 1]->text().toStdString());
@@ -115,11 +177,13 @@ void TFormMain::ParseCompoundsClick() {
 
   if (lastResult_->Accepted) {
     SetupGridData();
+    ShowReadingNotes();
   } else {
     ResetCompoundBoxes();
     for (int species = 1; species <= SpeciesCount; ++species) {
-      if (lastResult_->Boxes[species - 1].Code != 0) SetupCompoundErrorMsg(species);
+      if (lastResult_->Boxes[species - 1].Code != kCodeAccepted) SetupCompoundErrorMsg(species);
     }
+    ShowReadingNotes();
     return;
   }
 
@@ -130,6 +194,19 @@ void TFormMain::ParseCompoundsClick() {
   } else {
     ui_->RunMatrix->click();
   }
+}
+
+// What the last reading says about how boxes were read (Fe3+ is Fe₃ with
+// charge +1): kept with each box, and the first on the help line now.
+void TFormMain::ShowReadingNotes() {
+  QString first;
+  for (int box = 1; box <= kMaxSpecies; ++box) {
+    const QString note =
+        box <= SpeciesCount ? QString::fromStdString(lastResult_->Boxes[box - 1].Note) : QString();
+    entryHelp_->SetNote(box, note);
+    if (first.isEmpty()) first = note;
+  }
+  if (!first.isEmpty()) entryHelp_->Say(first);
 }
 
 void TFormMain::SetupCompoundErrorMsg(int species) {

@@ -16,6 +16,7 @@
 #include "ui_formmain.h"
 
 namespace molvane {
+
 // Ctrl+C anywhere on a result page, and one more entry in the equation
 // boxes' own menu. A read-only box leaves the copy key to the shortcut.
 void TFormMain::SetUpEquationCopy() {

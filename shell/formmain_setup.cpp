@@ -44,17 +44,20 @@ void TFormMain::EnterCompoundsClick() {
   boxes_[0]->setEnabled(typedByUser);
   boxes_[1]->setEnabled(typedByUser);
 
-  SpeciesCount = static_cast<std::int16_t>(ui_->TotalSpeciesSpin->ClampedValue());
+  ResetCompoundBoxes();
+  ShowBoxes(ui_->TotalSpeciesSpin->ClampedValue());
+  ShowPage(kPageCompIn);
+}
 
-  // Rows of boxes are 37 design pixels apart; the frame's top edge stays put.
+// The first count boxes and the frame around them. Rows of boxes are 37
+// design pixels apart; the frame's top edge stays put.
+void TFormMain::ShowBoxes(int count) {
+  SpeciesCount = static_cast<std::int16_t>(count);
   const int rows = (SpeciesCount + 1) / 2;
   QRect bevel = scaling_->DesignGeometry(ui_->BoxBevel);
   bevel.setHeight(50 + 37 * (rows - 1));
   scaling_->Place(ui_->BoxBevel, bevel);
-
-  ResetCompoundBoxes();
   SetupCompoundEntry();
-  ShowPage(kPageCompIn);
 }
 
 }  // namespace molvane

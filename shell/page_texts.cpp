@@ -45,6 +45,17 @@ QStringList RulesLines() {
       "period or underscore.",
       "",
       "8. No numbers greater than 999 may appear in a compound.",
+      "",
+      "9. Formulas copied from other programs may be entered as they ",
+      "are.  Subscripts and superscripts are read as numbers and charges: ",
+      "H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may ",
+      "also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) ",
+      "may be used for the period, and a final state label (s), (l), (g) ",
+      "or (aq) is ignored.  A whole equation such as ",
+      "KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into ",
+      "one box; it fills that box and those after it.  Fe3+ is read by ",
+      "rule 5 as three iron atoms with a charge of +1; for the ion, enter ",
+      "Fe+3 or Fe³⁺.",
   };
   QStringList lines;
   for (const char* line : kLines) lines << QString::fromUtf8(line);

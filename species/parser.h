@@ -23,7 +23,8 @@ class TParseBuffer {
   }
 
  private:
-  std::array<char, kCapacity> chars_{};
+  // Positions past length_ are never read, so they are left as they are.
+  std::array<char, kCapacity> chars_;
   int length_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "species/species_codes.h"
 #include "species/typed_forms.h"
 
 namespace molvane {
@@ -35,11 +36,6 @@ void WriteLine(std::FILE* stream, int line, std::string_view text) {
 // One object per line, invalid UTF-8 from the input replaced by U+FFFD.
 void WriteJson(std::FILE* out, const json& object) {
   Write(out, object.dump(kIndentNone, ' ', false, json::error_handler_t::replace) + "\n");
-}
-
-std::string_view WithoutTrailingSpace(std::string_view side) {
-  if (!side.empty() && side.back() == ' ') side.remove_suffix(1);
-  return side;
 }
 
 // The analysis grid's body rows in use, a cleared cell as an empty text.
@@ -116,7 +112,7 @@ json SetJson(const TBalanceResult& result, int line, TMedium medium,
   for (int i = 0; i < result.SpeciesCount; ++i) {
     const TBoxVerdict& box = result.Boxes[i];
     if (!box.Note.empty()) object["notes"].push_back(box.Note);
-    if (box.Code == 0) continue;
+    if (box.Code == kCodeAccepted) continue;
     object["rejected"].push_back(
         {{"species", i + 1}, {"text", box.Text}, {"code", box.Code}, {"message", box.Message}});
   }
@@ -159,9 +155,7 @@ void WriteSetText(const TBalanceResult& result, bool analysis, std::FILE* out) {
     text += '\n';
   }
   for (const TEquationText& equation : result.Equations) {
-    text += WithoutTrailingSpace(equation.Left);
-    text += " = ";
-    text += WithoutTrailingSpace(equation.Right);
+    text += EquationLine(equation);
     text += '\n';
   }
   Write(out, text);
@@ -213,7 +207,7 @@ int WriteSet(TMedium medium, std::span<const std::string> given, const TOutputOp
   }
   for (int i = 0; i < result.SpeciesCount; ++i) {
     const TBoxVerdict& box = result.Boxes[i];
-    if (box.Code == 0) continue;
+    if (box.Code == kCodeAccepted) continue;
     WriteLine(
         err, line,
         "species " + std::to_string(i + 1) + " (" + box.Text + "): " + std::string(box.Message));

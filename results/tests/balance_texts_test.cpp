@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <vector>
 
 #include "species/species_codes.h"
+#include "species/typed_forms.h"
+#include "testdata/reactions_table.h"
 
 namespace molvane {
 namespace {
@@ -47,6 +51,85 @@ TEST(BalanceTextsTest, ReadsTypedFormsAndShowsThemAsTyped) {
       EXPECT_EQ(result.Species[i].SpeciesText, c.texts[i]);
     }
     EXPECT_EQ(EquationsOf(result), c.equations) << c.texts[0];
+  }
+}
+
+// A plain formula as a word processor would set it: counts after a letter or
+// a closing bracket as subscripts, a final charge as superscripts.
+std::string Typeset(const std::string& plain) {
+  constexpr std::string_view kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+  constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  auto isSign = [](char c) { return c == '+' || c == '-'; };
+  std::size_t charge = plain.size();  // where the final charge starts
+  while (charge > 0 && isDigit(plain[charge - 1])) --charge;
+  if (charge > 0 && charge < plain.size() && isSign(plain[charge - 1])) {
+    --charge;
+  } else {
+    charge = plain.size();
+    while (charge > 0 && isSign(plain[charge - 1])) --charge;
+  }
+  std::string typed;
+  bool subscript = false;
+  for (std::size_t p = 0; p < charge; ++p) {
+    const char c = plain[p];
+    subscript =
+        isDigit(c) && (subscript || (p > 0 && (std::isalpha(plain[p - 1]) != 0 ||
+                                               plain[p - 1] == ')' || plain[p - 1] == ']')));
+    if (subscript) {
+      typed += kSubscripts[c - '0'];
+    } else {
+      typed += c;
+    }
+  }
+  std::string signs;
+  for (std::size_t p = charge; p < plain.size(); ++p) {
+    if (isDigit(plain[p])) {
+      typed += kSuperscripts[plain[p] - '0'];
+    } else {
+      signs += plain[p] == '+' ? "⁺" : "⁻";
+    }
+  }
+  return typed + signs;
+}
+
+// Every reaction of the table, typeset, reads and balances as typed plainly
+// and shows its typeset texts.
+TEST(BalanceTextsTest, TypesetReactionsBalanceAsTheirPlainTexts) {
+  const std::vector<testdata::Reaction> reactions =
+      testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
+  ASSERT_FALSE(reactions.empty());
+  TBalanceResult plain;
+  TBalanceResult typeset;
+  for (const testdata::Reaction& reaction : reactions) {
+    std::vector<std::string> typed;
+    for (const std::string& species : reaction.species) {
+      typed.push_back(Typeset(species));
+      ASSERT_EQ(PlainReading(typed.back()), species) << typed.back();
+    }
+    BalanceTexts({TMedium::Neutral, reaction.species, false}, plain);
+    BalanceTexts({TMedium::Neutral, typed, false}, typeset);
+    ASSERT_EQ(typeset.Accepted, plain.Accepted) << reaction.id;
+    for (int i = 0; i < plain.SpeciesCount; ++i) {
+      EXPECT_EQ(typeset.Boxes[i].Code, plain.Boxes[i].Code) << reaction.id;
+    }
+    ASSERT_EQ(typeset.Equations.size(), plain.Equations.size()) << reaction.id;
+    for (int e = 1; e <= plain.Solutions.Count; ++e) {
+      for (int j = 1; j <= plain.SpeciesCount; ++j) {
+        EXPECT_EQ(typeset.Solutions.Coefficient(e, j), plain.Solutions.Coefficient(e, j))
+            << reaction.id;
+      }
+    }
+    // Each species in an equation is shown as typeset.
+    for (std::size_t e = 0; e < typeset.Equations.size(); ++e) {
+      const std::string shown = typeset.Equations[e].Left + typeset.Equations[e].Right;
+      for (std::size_t j = 0; j < typed.size(); ++j) {
+        const bool in = plain.Solutions.Sign(static_cast<int>(e) + 1, static_cast<int>(j) + 1) != 0;
+        if (in && shown.find(typed[j] + " ") == std::string::npos) {
+          ADD_FAILURE() << reaction.id << ": " << typed[j];
+        }
+      }
+    }
   }
 }
 

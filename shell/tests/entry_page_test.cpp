@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 
+#include "shell/tests/appearance.h"
 #include "shell/tests/form_driver.h"
 
 namespace molvane::testing {
@@ -186,6 +187,35 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.Box(k)->whatsThis(), "") << k;
 }
 
+TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheSolutionChangesItsText) {
+  TFormDriver d;
+  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.EnterSpecies({"H2o", "O2", "H2O"});
+  ASSERT_TRUE(d.Marked(1));
+  d.Click("BackToSetup");
+  d.Tick("AcidicButton");
+  ASSERT_EQ(d.Box(1)->text(), "H+");
+  ASSERT_TRUE(d.Marked(1));
+  EXPECT_EQ(d.Box(1)->whatsThis(), "Misplaced lowercase letter in this species.");
+  EXPECT_EQ(Description(d.Box(1)), "Misplaced lowercase letter in this species.");
+}
+
+TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
+  TFormDriver d;
+  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.EnterSpecies({"H2", "O2", "H2o"});
+  ASSERT_TRUE(d.Marked(3));
+  d.Key(Qt::Key_Backspace);
+  d.Type("O");
+  d.Key(Qt::Key_Return);
+  ASSERT_EQ(d.Page(), "CompAnalysis");
+  d.form.ShowPage("CompIn");
+  QTest::mouseClick(d.Box(3), Qt::LeftButton);
+  EXPECT_EQ(d.Box(3)->whatsThis(), "");
+  EXPECT_EQ(d.Text("HelpLabel"),
+            "If a box turns red, hold pointer over box to view error message.");
+}
+
 TEST(EntryPage, TheHelpLineFitsALongTextOrReasonIntoItsWidth) {
   struct TCase {
     QString Text;
@@ -212,6 +242,14 @@ TEST(EntryPage, TheHelpLineFitsALongTextOrReasonIntoItsWidth) {
     EXPECT_TRUE(line.endsWith(c.End)) << line.toStdString();
     EXPECT_LE(help->fontMetrics().horizontalAdvance(line), help->contentsRect().width());
     EXPECT_EQ(d.Box(1)->whatsThis(), reason);
+    // Fitted again at another font.
+    for (int points : {8, 18}) {
+      const TAppearance font(points, false);
+      const QString refitted = d.Text("HelpLabel");
+      EXPECT_TRUE(refitted.startsWith(c.Start)) << points << refitted.toStdString();
+      EXPECT_LE(help->fontMetrics().horizontalAdvance(refitted), help->contentsRect().width())
+          << points;
+    }
   }
 }
 

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,6 +147,21 @@ class TFormDriver {
 // press is a delayed click).
 inline bool Eventually(const std::function<bool()>& condition) {
   return QTest::qWaitFor(condition, 2000);
+}
+
+// Opens a control's context menu as a right click would (a scroll area's on
+// its viewport) and returns it once shown, or nullptr.
+inline QMenu* OpenContextMenu(QWidget* control) {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) control = area->viewport();
+  const QPoint at = control->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+  QApplication::sendEvent(control, &event);
+  QMenu* menu = nullptr;
+  const bool shown = Eventually([&menu] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr;
+  });
+  return shown ? menu : nullptr;
 }
 
 // Activation is asynchronous, and a transient window counts as active for

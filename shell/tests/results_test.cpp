@@ -1,9 +1,7 @@
 // The whole road to the balanced equations: the analysis grid, the result
 // pages, review, restart, and sets with many or no equations.
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QScrollBar>
 
 #include "shell/tests/form_driver.h"
@@ -260,15 +258,8 @@ TEST(Results, BothPagesCopyAllTheirEquationsFromKeyOrMenu) {
 
   // The context menu of a box: its own entries and "Copy All Equations".
   QApplication::clipboard()->clear();
-  auto* right = d.Get<QPlainTextEdit>("RHS6");
-  const QPoint at = right->viewport()->rect().center();
-  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, right->viewport()->mapToGlobal(at));
-  QApplication::sendEvent(right->viewport(), &menuEvent);
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(Eventually([&] {
-    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return menu != nullptr;
-  }));
+  QMenu* menu = OpenContextMenu(d.Get("RHS6"));
+  ASSERT_NE(menu, nullptr);
   QAction* copyAll = menu->findChild<QAction*>("CopyAllEquations");
   ASSERT_NE(copyAll, nullptr);
   EXPECT_EQ(copyAll->text(), "Copy All Equations");

@@ -66,8 +66,11 @@ TEST(SetupPage, ATypedCountIsBroughtWithinTheLimitsByNext) {
     int Count;
   };
   const TCase cases[] = {
-      {"25", TSolution::Neutral, 10}, {"0", TSolution::Neutral, 2}, {"0", TSolution::Acidic, 3},
-      {"", TSolution::Neutral, 2},    {"", TSolution::Basic, 3},    {"7", TSolution::Neutral, 7},
+      {"25", TSolution::Neutral, 10}, {"0", TSolution::Neutral, 2},   {"0", TSolution::Acidic, 3},
+      {"", TSolution::Neutral, 2},    {"", TSolution::Basic, 3},      {"7", TSolution::Neutral, 7},
+      {"10", TSolution::Neutral, 10}, {"11", TSolution::Neutral, 10}, {"2", TSolution::Neutral, 2},
+      {"1", TSolution::Neutral, 2},   {"3", TSolution::Acidic, 3},    {"2", TSolution::Acidic, 3},
+      {"2", TSolution::Basic, 3},     {"11", TSolution::Basic, 10},
   };
   for (const TCase& c : cases) {
     TFormDriver d;

@@ -3,8 +3,8 @@
 // MOLVANE_WINDOW_FUZZ_STEPS sets its length). After every step: the program
 // has not ended, the exit window's Yes was never pressed, a box's text
 // changed only by what was typed or pasted into it (or by Restart and the
-// solution buttons), and every equation a run shows balances by the
-// independent check.
+// solution buttons), a marked box's reason is its What's This as well, and
+// every equation a run shows balances by the independent check.
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QSet>
@@ -16,6 +16,7 @@
 #include "checks/checks.h"
 #include "results/balance_texts.h"
 #include "shell/tests/form_driver.h"
+#include "species/typed_forms.h"
 
 namespace molvane::testing {
 namespace {
@@ -42,7 +43,7 @@ const char* const kFillSpecies[] = {"H2",   "O2",  "H2O", "H2O2", "O3",   "H",  
                                     "H3O+", "OH-", "HO2", "O4",   "H2O3", "O2-2", "H+"};
 
 // What one step may be.
-enum class TStep { Key, Type, Species, Fill, Paste, Click, Page, Spin };
+enum class TStep { Key, Type, Species, Fill, Paste, Menu, Click, Page, Spin };
 
 class TWindowFuzzer {
  public:
@@ -67,6 +68,8 @@ class TWindowFuzzer {
     QWidget* focus = QApplication::focusWidget();
     restarted_ = solutionChanged_ = parsed_ = ran_ = false;
     pasted_.reset();
+    pastedWhole_.reset();
+    countBefore_ = d_.form.GetSpeciesCount();
     action_.clear();
     keyTargets_.clear();
 
@@ -83,13 +86,14 @@ class TWindowFuzzer {
                          QString::fromLatin1(kGoodSpecies[Pick(std::size(kGoodSpecies))]));
         break;
       case TStep::Paste:
-        pasted_ = RandomPaste();
-        action_ = QStringLiteral("pasting ") + *pasted_;
-        QApplication::clipboard()->setText(*pasted_);
+        PreparePaste(Target());
         QTest::keyClick(Target(), Qt::Key_V, Qt::ControlModifier);
         break;
       case TStep::Fill:
         Fill();
+        break;
+      case TStep::Menu:
+        RandomMenuEntry();
         break;
       case TStep::Click:
         RandomClick();
@@ -111,6 +115,11 @@ class TWindowFuzzer {
       EXPECT_TRUE(now->isVisible()) << "the focus is on hidden " << now->objectName().toStdString();
     }
     CheckBoxTexts(before, step);
+    // A marked box's reason is there for the keyboard too.
+    for (int k = 1; k <= kMaxSpecies; ++k) {
+      const QString reason = d_.Box(k)->toolTip();
+      EXPECT_TRUE(reason.isEmpty() || d_.Box(k)->whatsThis() == reason) << "box " << k;
+    }
     if (parsed_) RememberSet(d_.Page() != "CompIn");
     if (ran_ && accepted_) CheckShownEquations();
   }
@@ -126,8 +135,9 @@ class TWindowFuzzer {
   TStep PickStep() {
     // Weights: keys and typing most, the rest now and then.
     const std::pair<TStep, int> weights[] = {
-        {TStep::Key, 40},  {TStep::Type, 10},  {TStep::Species, 10}, {TStep::Fill, 4},
-        {TStep::Paste, 8}, {TStep::Click, 22}, {TStep::Page, 3},     {TStep::Spin, 3},
+        {TStep::Key, 40},   {TStep::Type, 10}, {TStep::Species, 10},
+        {TStep::Fill, 4},   {TStep::Paste, 7}, {TStep::Menu, 3},
+        {TStep::Click, 20}, {TStep::Page, 3},  {TStep::Spin, 3},
     };
     int total = 0;
     for (const auto& [step, weight] : weights) total += weight;
@@ -292,6 +302,51 @@ class TWindowFuzzer {
     QTest::keyClick(Target(), Qt::Key_Return);
   }
 
+  // Puts a random text on the clipboard and notes what a box that takes the
+  // paste would hold.
+  void PreparePaste(QWidget* target) {
+    pasted_ = RandomPaste();
+    action_ = QStringLiteral("pasting ") + *pasted_;
+    QApplication::clipboard()->setText(*pasted_);
+    if (auto* box = qobject_cast<QLineEdit*>(target)) {
+      QString whole = box->text();
+      if (box->hasSelectedText()) {
+        whole.replace(box->selectionStart(), box->selectionLength(), *pasted_);
+      } else {
+        whole.insert(box->cursorPosition(), *pasted_);
+      }
+      pastedWhole_ = whole;
+    }
+  }
+
+  // One entry of the context menu of a formula or equation box shown (the
+  // menus the window makes itself, which do not wait in a loop of their own).
+  void RandomMenuEntry() {
+    QList<QWidget*> boxes;
+    for (int k = 1; k <= kMaxSpecies; ++k) boxes << d_.Box(k);
+    for (int slot = 1; slot <= 9; ++slot) {
+      boxes << d_.Get(QStringLiteral("LHS%1").arg(slot))
+            << d_.Get(QStringLiteral("RHS%1").arg(slot));
+    }
+    boxes.removeIf([](QWidget* box) { return !box->isVisible() || !box->isEnabled(); });
+    if (boxes.isEmpty()) return;
+    QWidget* box = boxes[static_cast<qsizetype>(Pick(static_cast<std::size_t>(boxes.size())))];
+    PreparePaste(box);
+    keyTargets_.insert(box);
+    QMenu* menu = OpenContextMenu(box);
+    ASSERT_NE(menu, nullptr) << "no menu on " << box->objectName().toStdString();
+    QList<QAction*> entries = menu->actions();
+    entries.removeIf([](QAction* entry) { return entry->isSeparator() || !entry->isEnabled(); });
+    if (!entries.isEmpty()) {
+      QAction* entry =
+          entries[static_cast<qsizetype>(Pick(static_cast<std::size_t>(entries.size())))];
+      action_ = QStringLiteral("menu entry ") + entry->text() + QStringLiteral(" with ") + *pasted_;
+      if (entry->objectName() != QLatin1String("edit-paste")) pasted_.reset();
+      entry->trigger();
+    }
+    menu->close();
+  }
+
   // A left click on a shown control of the page in front.
   void RandomClick() {
     QWidget* page = d_.Get<QStackedWidget>("NotebookMain")->currentWidget();
@@ -342,8 +397,39 @@ class TWindowFuzzer {
     return texts;
   }
 
+  // Boxes t..t+n-1 that now hold the n species of an equation which box t
+  // held before the step, or would have held with the paste.
+  std::vector<std::pair<int, int>> FilledFromEquations(
+      const std::array<QString, kMaxSpecies>& before,
+      const std::array<QString, kMaxSpecies>& after) {
+    std::vector<std::pair<int, int>> filled;
+    for (int t = 1; t <= kMaxSpecies; ++t) {
+      std::vector<QString> sources = {before[t - 1]};
+      if (pastedWhole_ && keyTargets_.contains(d_.Box(t))) sources.push_back(*pastedWhole_);
+      for (const QString& source : sources) {
+        const std::optional<std::vector<std::string>> species = SplitEquation(source.toStdString());
+        if (!species) continue;
+        const int last = t + static_cast<int>(species->size()) - 1;
+        if (last > kMaxSpecies) continue;
+        bool holds = true;
+        for (int k = t; k <= last; ++k)
+          holds = holds && after[k - 1].toStdString() == (*species)[k - t];
+        if (!holds) continue;
+        filled.emplace_back(t, last);
+        EXPECT_GE(d_.form.GetSpeciesCount(), last) << "the boxes filled are not all shown";
+        // A raised count shows on the setup page too.
+        if (d_.form.GetSpeciesCount() > countBefore_) {
+          EXPECT_EQ(d_.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), d_.form.GetSpeciesCount());
+        }
+      }
+    }
+    return filled;
+  }
+
   void CheckBoxTexts(const std::array<QString, kMaxSpecies>& before, TStep step) {
     const std::array<QString, kMaxSpecies> after = Texts();
+    if (after == before) return;
+    const std::vector<std::pair<int, int>> filled = FilledFromEquations(before, after);
     for (int k = 1; k <= kMaxSpecies; ++k) {
       if (after[k - 1] == before[k - 1]) continue;
       SCOPED_TRACE(::testing::Message() << "box " << k << " from \"" << before[k - 1].toStdString()
@@ -354,6 +440,10 @@ class TWindowFuzzer {
         const std::string_view expected =
             static_cast<std::size_t>(k) <= solvent.size() ? solvent[k - 1] : std::string_view();
         EXPECT_EQ(after[k - 1].toStdString(), expected);
+        continue;
+      }
+      if (std::any_of(filled.begin(), filled.end(),
+                      [k](const auto& range) { return k >= range.first && k <= range.second; })) {
         continue;
       }
       ASSERT_TRUE(keyTargets_.contains(d_.Box(k))) << "changed without being typed into";
@@ -431,7 +521,9 @@ class TWindowFuzzer {
   bool ended_ = false;
   bool restarted_ = false, solutionChanged_ = false, parsed_ = false, ran_ = false;
   std::optional<QString> pasted_;
-  QString action_;  // what the step did, for a failure's message
+  std::optional<QString> pastedWhole_;
+  int countBefore_ = 0;  // the box's text with the paste, for a paste into a box
+  QString action_;       // what the step did, for a failure's message
   QSet<QWidget*> keyTargets_;
   bool accepted_ = false;
   std::vector<std::string> acceptedTexts_;

@@ -2,69 +2,53 @@
 // the road from box texts to equations has no time for the heap.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "cmake/allocation_count.h"
 #include "species/element_table.h"
 #include "species/parser.h"
+#include "species/typed_forms.h"
 #include "species/validation.h"
-
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace molvane {
 namespace {
 
 TEST(AllocationTest, ParsingAndValidatingAllocateNothing) {
-  const std::vector<std::string> texts{"K4[Fe(CN)6].3H2O", "Fe(CN)6-4", "KCl", "H2O",
-                                       "CuSO4.5H2O.KCl",   "Pr+3",      "Xx",  "(H2O]"};
+  const std::vector<std::string> texts{"K4[Fe(CN)6].3H2O",
+                                       "Fe(CN)6-4",
+                                       "KCl",
+                                       "H2O",
+                                       "CuSO4.5H2O.KCl",
+                                       "Pr+3",
+                                       "Xx",
+                                       "(H2O]",
+                                       "Na+",
+                                       "MnO4-"};
   TSpeciesTable table;
   ValidateSpeciesSet(texts, static_cast<int>(texts.size()), table);  // builds the element table
 
   TParseBuffer buffer;
   TSpeciesRecord record;
-  counting = true;
+  testing::StartCountingAllocations();
   for (const std::string& text : texts) {
     buffer.Assign(text);
     ParseSpecies(buffer, record);
   }
   const TSetVerdict verdict = ValidateSpeciesSet(texts, static_cast<int>(texts.size()), table);
+  // Plain texts pass the typed forms without a copy or a note.
+  bool asTyped = true;
+  std::size_t noteLength = 0;
+  for (const std::string& text : texts) {
+    asTyped = asTyped && ReadsAsTyped(text);
+    noteLength += NumberThenSignNote(text).size();
+  }
   const ElementTable& elements = BuildElementTable();
   ReleaseElementTable(elements);
-  counting = false;
-  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(testing::StopCountingAllocations(), 0);
   EXPECT_FALSE(verdict.Accepted);
+  EXPECT_TRUE(asTyped);
+  EXPECT_EQ(noteLength, 0u);
 }
 
 }  // namespace

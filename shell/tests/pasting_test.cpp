@@ -1,0 +1,189 @@
+// Pasting and typing into the formula boxes as people do: whole equations
+// that fill several boxes, texts too long for a box, typographic formulas,
+// and the note on a number-then-sign charge.
+#include <QAccessible>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include "shell/tests/form_driver.h"
+
+namespace molvane::testing {
+namespace {
+
+using TSolution = TFormDriver::TSolution;
+
+void Paste(TFormDriver& d, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  d.Key(Qt::Key_V, Qt::ControlModifier);
+}
+
+// Paste from the box's own context menu.
+void PasteFromMenu(QLineEdit* box, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QMenu* menu = OpenContextMenu(box);
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = menu->findChild<QAction*>("edit-paste");
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  menu->close();
+}
+
+int ShownBoxes(const TFormDriver& d) {
+  int shown = 0;
+  for (int k = 1; k <= 10; ++k) shown += d.Box(k)->isVisibleTo(&d.form) ? 1 : 0;
+  return shown;
+}
+
+const QString kPermanganate = "KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2";
+const QStringList kPermanganateSpecies = {"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"};
+
+TEST(Pasting, AWholeEquationFillsTheBoxesAndRaisesTheCount) {
+  enum class TWay { Keys, Menu, Typed };
+  for (TWay way : {TWay::Keys, TWay::Menu, TWay::Typed}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    TFormDriver d;
+    d.Setup(2);
+    if (way == TWay::Keys) Paste(d, kPermanganate);
+    if (way == TWay::Menu) PasteFromMenu(d.Box(1), kPermanganate);
+    if (way == TWay::Typed) {
+      d.Type(kPermanganate);
+      d.Key(Qt::Key_Return);  // this Enter fills the boxes, and nothing more
+      EXPECT_EQ(d.FocusName(), "Compound1");
+    }
+    ASSERT_EQ(ShownBoxes(d), 6);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(d.Box(k)->text(), kPermanganateSpecies[k - 1]) << k;
+    for (int sign = 1; sign <= 9; ++sign) {
+      EXPECT_EQ(d.Shown(QStringLiteral("Plus%1").arg(sign)), sign <= 5) << sign;
+    }
+    EXPECT_EQ(d.form.GetSpeciesCount(), 6);
+    EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), 6);
+    d.Click("ParseCompounds");
+    ASSERT_EQ(d.Page(), "Result");
+    d.Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2");
+  }
+}
+
+TEST(Pasting, AnEquationFillsFromItsBoxOnAndNeverLowersTheCount) {
+  TFormDriver d;
+  d.Setup(8, TSolution::Acidic);
+  ASSERT_EQ(d.FocusName(), "Compound3");
+  d.Box(8)->setText("Zn");
+  Paste(d, "2 MnO4- + Fe+2 -> Mn+2 + 5 Fe+3");
+  const QStringList expected = {"H+", "H2O", "MnO4-", "Fe+2", "Mn+2", "Fe+3", "", "Zn"};
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(d.Box(k)->text(), expected[k - 1]) << k;
+  EXPECT_EQ(d.form.GetSpeciesCount(), 8);
+  EXPECT_EQ(ShownBoxes(d), 8);
+}
+
+TEST(Pasting, TooManySpeciesLeaveEverythingAsItWas) {
+  TFormDriver d;
+  d.Setup(4);
+  d.EnterSpecies({"H2", "O2", "H2O"});
+  ASSERT_EQ(d.FocusName(), "Compound4");
+  d.Type("O3");
+  d.Key(Qt::Key_Left);
+  const QString nine = "H2 + O2 + O3 + O4 + O5 = H2O + H2O2 + O6 + O7";
+  Paste(d, nine);
+  const QStringList texts = {"H2", "O2", "H2O", "O3"};
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.Box(k)->text(), texts[k - 1]) << k;
+  for (int k = 5; k <= 10; ++k) EXPECT_EQ(d.Box(k)->text(), "") << k;
+  EXPECT_EQ(ShownBoxes(d), 4);
+  EXPECT_EQ(d.form.GetSpeciesCount(), 4);
+  EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), 4);
+  EXPECT_EQ(d.Text("HelpLabel"), "The equation has 9 species, more than boxes 4 to 10 hold.");
+
+  // Typed into box 3 and Next: the same refusal, and the set is not read.
+  QTest::mouseClick(d.Box(3), Qt::LeftButton);
+  d.Key(Qt::Key_A, Qt::ControlModifier);
+  d.Type(nine);
+  d.Click("ParseCompounds");
+  EXPECT_EQ(d.Page(), "CompIn");
+  EXPECT_EQ(d.Box(3)->text(), nine);
+  EXPECT_EQ(d.Box(4)->text(), "O3");
+  EXPECT_EQ(d.form.GetSpeciesCount(), 4);
+  EXPECT_TRUE(d.Normal(3));
+  EXPECT_EQ(d.Text("HelpLabel"), "The equation has 9 species, more than boxes 3 to 10 hold.");
+}
+
+TEST(Pasting, ATextTooLongForTheBoxIsRefusedWhole) {
+  TFormDriver d;
+  d.Setup(2);
+  d.Type("Fe");
+  const QString usual = d.Text("HelpLabel");
+  Paste(d, QString(59, 'C'));
+  EXPECT_EQ(d.Box(1)->text(), "Fe");
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 1 holds at most 60 characters; nothing was pasted.");
+  // The message goes when the focus moves on.
+  d.Key(Qt::Key_Tab);
+  EXPECT_EQ(d.Text("HelpLabel"), usual);
+  // Up to the limit it goes in where the cursor is.
+  d.Key(Qt::Key_Backtab);
+  d.Key(Qt::Key_Home);
+  Paste(d, QString(58, 'C'));
+  EXPECT_EQ(d.Box(1)->text(), QString(58, 'C') + "Fe");
+  // The menu's Paste refuses the same way.
+  PasteFromMenu(d.Box(2), QString(61, 'O'));
+  EXPECT_EQ(d.Box(2)->text(), "");
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 2 holds at most 60 characters; nothing was pasted.");
+  // So does an equation with a species too long for the box it would fill.
+  QTest::mouseClick(d.Box(2), Qt::LeftButton);
+  Paste(d, "O2 + " + QString(61, 'C') + " = CO2");
+  EXPECT_EQ(d.Box(2)->text(), "");
+  EXPECT_EQ(d.form.GetSpeciesCount(), 2);
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 3 holds at most 60 characters; nothing was pasted.");
+  // Text dropped from elsewhere is a paste where it lands.
+  const auto drop = [](QLineEdit* box, const QString& text) {
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dropped);
+  };
+  drop(d.Box(1), QString(61, 'N'));
+  EXPECT_EQ(d.Box(1)->text(), QString(58, 'C') + "Fe");
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 1 holds at most 60 characters; nothing was pasted.");
+  drop(d.Box(2), kPermanganate);
+  EXPECT_EQ(d.Box(7)->text(), "Cl2");
+  EXPECT_EQ(d.form.GetSpeciesCount(), 7);
+  // A typographic formula is pasted as it is and shown as typed.
+  QTest::mouseClick(d.Box(2), Qt::LeftButton);
+  d.Key(Qt::Key_A, Qt::ControlModifier);
+  Paste(d, QString::fromUtf8("CuSO\u2084\u00b75H\u2082O"));
+  EXPECT_EQ(d.Box(2)->text(), QString::fromUtf8("CuSO\u2084\u00b75H\u2082O"));
+}
+
+TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {
+  const QString note = QString::fromUtf8(
+      "Fe3+ is read as Fe\u2083 with charge +1; for the ion write Fe+3 or Fe\u00b3\u207a");
+  // The help line holds the note whole, or as much as fits.
+  const auto showsNote = [&note](const QString& line) {
+    return line == note ||
+           (line.endsWith(QChar(0x2026)) && line.size() > 10 && note.startsWith(line.chopped(1)));
+  };
+  TFormDriver d;
+  d.Setup(4, TSolution::Neutral, true);
+  d.EnterSpecies({"Fe2O3", "Fe3+", "Fe2+", "O2"});
+  ASSERT_EQ(d.Page(), "CompAnalysis");
+  d.Click("BackToCompIn");
+  QTest::mouseClick(d.Box(2), Qt::LeftButton);
+  EXPECT_TRUE(showsNote(d.Text("HelpLabel"))) << d.Text("HelpLabel").toStdString();
+  EXPECT_EQ(d.Box(2)->whatsThis(), note);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.Box(2))->text(QAccessible::Description), note);
+  // NH4+ and MnO4- get no note; a rejected set shows its first note at once.
+  d.Box(1)->setText("NH4+");
+  d.Box(3)->setText("MnO4-");
+  d.Box(4)->setText("H2o");
+  d.Click("ParseCompounds");
+  ASSERT_EQ(d.Page(), "CompIn");
+  EXPECT_TRUE(showsNote(d.Text("HelpLabel"))) << d.Text("HelpLabel").toStdString();
+  EXPECT_EQ(d.Box(1)->whatsThis(), "");
+  EXPECT_EQ(d.Box(3)->whatsThis(), "");
+}
+
+}  // namespace
+}  // namespace molvane::testing
