@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks.h"
 #include "cmake/allocation_count.h"
 #include "engine/balance.h"
-#include "engine/check.h"
 #include "engine/tests/species_fixture.h"
 #include "testdata/hard_set.h"
 
@@ -49,7 +49,7 @@ TEST(AllocationTest, BalancingAllocatesNothingOnWordsAndWides) {
     testing::StartCountingAllocations();
     const SolutionSet solutions = BalanceSpecies(table, n);
     const long allocations = testing::StopCountingAllocations();
-    EXPECT_TRUE(SolutionsHold(table, n, solutions)) << c.name;
+    EXPECT_EQ(CheckSolutionSet(table, n, solutions), "") << c.name;
     if (c.width == detail::Width::Integers) {
       EXPECT_GT(allocations, 0) << c.name;
     } else {

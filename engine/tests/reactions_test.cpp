@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "checks/checks.h"
-#include "engine/check.h"
 #include "engine/solutions.h"
 #include "species/validation.h"
 #include "testdata/reactions_table.h"
@@ -46,7 +45,6 @@ TEST(Reactions, AsManyEquationsAsTheNullSpaceHasDimensions) {
     ASSERT_EQ(solutions.Count, reaction.nullity);
     // Balanced, coprime, independent equations, checked apart from the engine.
     EXPECT_EQ(CheckSolutionSet(table, n, solutions), "");
-    EXPECT_TRUE(SolutionsHold(table, n, solutions));
     if (reaction.nullity != 1) continue;
     ASSERT_EQ(reaction.primitive.size(), reaction.species.size());
     std::vector<Integer> found, flipped;

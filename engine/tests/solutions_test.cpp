@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/check.h"
+#include "checks/checks.h"
 #include "engine/tests/species_fixture.h"
 #include "species/element_index.h"
 #include "testdata/hard_set.h"
@@ -114,7 +114,7 @@ TEST(BalanceSpecies, EveryIndependentEquation) {
     const int n = static_cast<int>(c.species.size());
     const SolutionSet solutions = BalanceSpecies(table, n);
     EXPECT_EQ(EquationsOf(solutions, n), c.equations) << c.species[0];
-    EXPECT_TRUE(SolutionsHold(table, n, solutions)) << c.species[0];
+    EXPECT_EQ(CheckSolutionSet(table, n, solutions), "") << c.species[0];
   }
 }
 
@@ -158,7 +158,7 @@ TEST(BalanceSpecies, ExactPastSixtyFourBits) {
                                "79542035694013683127788", "-1503486150779132386810",
                                "-6048669044415776294557", "80154333798521715759486"}};
   EXPECT_EQ(EquationsOf(solutions, 10), expected);
-  EXPECT_TRUE(SolutionsHold(table, 10, solutions));
+  EXPECT_EQ(CheckSolutionSet(table, 10, solutions), "");
 }
 
 TEST(BalanceSpecies, OutsideTheDataModelGivesNoEquation) {
@@ -213,7 +213,7 @@ TEST(BalanceSpecies, SameResultAsTheStepsOnIntegers) {
     }
     const SolutionSet solutions = BalanceSpecies(table, n);
     ASSERT_EQ(EquationsOf(solutions, n), EquationsOf(coefficients, count, n)) << attempt;
-    ASSERT_TRUE(SolutionsHold(table, n, solutions)) << attempt;
+    ASSERT_EQ(CheckSolutionSet(table, n, solutions), "") << attempt;
   }
   EXPECT_GT(overflowing, 0);
 }
@@ -253,33 +253,6 @@ TEST(SolutionSet, AccessorsReadWordsAndIntegersAlike) {
     EXPECT_EQ(solutions.Coefficient(0, 1), 0) << "outside the equations";
     EXPECT_EQ(solutions.Coefficient(1, kMaxSpecies + 1), 0) << "outside the species";
   }
-}
-
-TEST(SolutionsHold, RefusesWhatDoesNotBalance) {
-  const TSpeciesTable table = PlainTable({"H2", "O2", "H2O"});
-  const SolutionSet good = BalanceSpecies(table, 3);
-  ASSERT_TRUE(SolutionsHold(table, 3, good));
-
-  struct Case {
-    const char* name;
-    Integer first, second, third;
-  };
-  const Case cases[] = {
-      {"oxygen short", -2, -2, 2},
-      {"common factor", -4, -2, 4},
-      {"all zero", 0, 0, 0},
-      {"past 64 bits", Integer("-36893488147419103232"), -1, 2},
-  };
-  for (const Case& c : cases) {
-    SolutionSet bad = good;
-    bad.SetCoefficient(1, 1, c.first);
-    bad.SetCoefficient(1, 2, c.second);
-    bad.SetCoefficient(1, 3, c.third);
-    EXPECT_FALSE(SolutionsHold(table, 3, bad)) << c.name;
-  }
-  SolutionSet charged = good;
-  TSpeciesTable ions = PlainTable({"H2+", "O2", "H2O"});
-  EXPECT_FALSE(SolutionsHold(ions, 3, charged)) << "charge";
 }
 
 }  // namespace
