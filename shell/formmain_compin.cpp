@@ -46,6 +46,7 @@ void TFormMain::SetUpBoxHelp() {
   entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
   auto* paste = new TBoxPasteFilter(
       [this](QLineEdit* box, const QString& text) { PasteIntoBox(BoxNumber(box), text); }, this);
+  paste->setObjectName(QStringLiteral("BoxPasteFilter"));
   for (QLineEdit* box : boxes_) box->installEventFilter(paste);
 }
 
