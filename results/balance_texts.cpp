@@ -12,6 +12,27 @@ namespace {
 constexpr std::array<std::string_view, 2> kAcidicSpecies = {"H+", "H2O"};
 constexpr std::array<std::string_view, 2> kBasicSpecies = {"OH-", "H2O"};
 
+// Validates the texts as typed by their plain readings: most are read as
+// they are and need no copy; the others are read from their plain readings,
+// built here.
+TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTable& table) {
+  const int n = static_cast<int>(shown.size());
+  if (std::all_of(shown.begin(), shown.end(), ReadsAsTyped)) {
+    return ValidateSpeciesSet(shown, shown, n, table);
+  }
+  std::array<std::string, kMaxSpecies> readings;  // only where they differ
+  std::array<std::string_view, kMaxSpecies> plain{};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (ReadsAsTyped(shown[i])) {
+      plain[i] = shown[i];
+    } else {
+      readings[i] = PlainReading(shown[i]);
+      plain[i] = readings[i];
+    }
+  }
+  return ValidateSpeciesSet({plain.data(), shown.size()}, shown, n, table);
+}
+
 }  // namespace
 
 std::span<const std::string_view> MediumSpecies(TMedium medium) {
@@ -37,35 +58,27 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   result.SpeciesCount = n;
 
   // Read as plain notation, shown (table, grid, equations) as typed.
-  std::array<std::string, kMaxSpecies> readings;  // only where they differ
-  std::array<std::string_view, kMaxSpecies> plain{};
-  for (int i = 0; i < n; ++i) {
-    if (ReadsAsTyped(typed[i])) {
-      plain[i] = typed[i];
-    } else {
-      readings[i] = PlainReading(typed[i]);
-      plain[i] = readings[i];
-    }
-  }
   const std::span<const std::string_view> shown(typed.data(), static_cast<std::size_t>(n));
-  const TSetVerdict verdict =
-      ValidateSpeciesSet({plain.data(), static_cast<std::size_t>(n)}, shown, n, result.Species);
+  const TSetVerdict verdict = ReadAndValidate(shown, result.Species);
   result.Accepted = verdict.Accepted;
   for (int i = 0; i < kMaxSpecies; ++i) {
     TBoxVerdict& box = result.Boxes[i];
-    box.Text = typed[i];
-    box.Code = i < n ? verdict.Codes[i] : std::int16_t{0};
+    box.Code = verdict.Codes[i];  // 0 past the count
     box.Message = SpeciesErrorMessage(box.Code);
     if (i < n) {
-      box.Note = NumberThenSignNote(typed[i]);
+      box.Text = typed[i];
+      NumberThenSignNote(typed[i], box.Note);
     } else {
+      box.Text.clear();
       box.Note.clear();
     }
   }
-  result.Equations.clear();
   result.NoEquation = {};
   result.Solutions.Count = 0;
-  if (!result.Accepted) return;
+  if (!result.Accepted) {
+    result.Equations.clear();
+    return;
+  }
 
   if (request.Analysis) {
     std::array<std::string, kMaxSpecies> texts;
@@ -73,7 +86,7 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     BuildGridCells(result.Grid, texts, result.Species, n);
   }
   result.Solutions = BalanceSpecies(result.Species, n);
-  result.Equations = WriteEquations(result.Solutions, result.Species, n);
+  WriteEquations(result.Solutions, result.Species, n, result.Equations);
   if (result.Solutions.Count == 0) result.NoEquation = kNoEquationMessage;
 }
 

@@ -29,11 +29,20 @@ std::string_view Trimmed(std::string_view side) {
 
 std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
                                           int speciesCount) {
+  std::vector<TEquationText> equations;
+  WriteEquations(solutions, table, speciesCount, equations);
+  return equations;
+}
+
+void WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table, int speciesCount,
+                    std::vector<TEquationText>& equations) {
   const int count = std::clamp<int>(solutions.Count, 0, kMaxEquations);
   const int n = std::clamp(speciesCount, 0, kMaxSpecies);
-  std::vector<TEquationText> equations(static_cast<std::size_t>(count));
+  equations.resize(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {
     TEquationText& equation = equations[static_cast<std::size_t>(i - 1)];
+    equation.Left.clear();
+    equation.Right.clear();
     for (int j = 1; j <= n; ++j) {
       const int sign = solutions.Sign(i, j);
       if (sign == 0) continue;
@@ -41,7 +50,6 @@ std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TS
                  table[j - 1].SpeciesText);
     }
   }
-  return equations;
 }
 
 std::string EquationLine(const TEquationText& equation) {

@@ -19,6 +19,11 @@ struct TEquationText {
 // The sides of equations 1..min(Count, 9), written from the species texts.
 std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
                                           int speciesCount);
+// The same into equations, which ends with one entry per equation; the texts
+// it already holds are written over, keeping their storage, so a result
+// reused from request to request takes nothing new from the heap.
+void WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table, int speciesCount,
+                    std::vector<TEquationText>& equations);
 
 // One equation on one line, as it is copied from the result pages and
 // printed by molvane-balance: both sides without their outer spaces, " = "

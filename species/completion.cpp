@@ -1,6 +1,7 @@
 // Completion of a scanned species: element lookup, merging of repeated
 // elements, molecular weight.
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -26,6 +27,18 @@ bool SameElement(const TSpeciesRecord& record, int a, int b) {
   return z != 0 || record.ElementSymbol[a] == record.ElementSymbol[b];
 }
 
+// False when every slot holds a known element and no two the same one, the
+// usual case, found by atomic number alone: then nothing is merged.
+bool MayRepeat(const TSpeciesRecord& record, int slots) {
+  std::bitset<kElementCount + 1> seen;
+  for (int k = 0; k < slots; ++k) {
+    const int z = record.ElementNumber[k];
+    if (z == 0 || seen[static_cast<std::size_t>(z)]) return true;
+    seen[static_cast<std::size_t>(z)] = true;
+  }
+  return false;
+}
+
 void SwapSlots(TSpeciesRecord& record, int a, int b) {
   std::swap(record.ElementSymbol[a], record.ElementSymbol[b]);
   std::swap(record.ElementQuantity[a], record.ElementQuantity[b]);
@@ -40,24 +53,27 @@ void SwapSlots(TSpeciesRecord& record, int a, int b) {
 void LookupElements(TSpeciesRecord& record) {
   const ElementTable& table = BuildElementTable();
   const int slots = SlotsInUse(record);
+  bool unknown = false;
   for (int k = 0; k < slots; ++k) {
     const int z = ElementNumber(record.ElementSymbol[k]);
-    if (z == 0) continue;
-    record.ElementNumber[k] = static_cast<std::uint8_t>(z);
-    record.ElementName[k] = table.Name[z];
-    record.ElementWeight[k] = table.AtomicWeight[z];
+    if (z != 0) {
+      record.ElementNumber[k] = static_cast<std::uint8_t>(z);
+      record.ElementName[k] = table.Name[z];
+      record.ElementWeight[k] = table.AtomicWeight[z];
+    } else if (record.ElementWeight[k].IsZero()) {
+      // The test is on the weight: a symbol that matched nothing still holds
+      // the 0 written when the record was reset.
+      unknown = true;
+    }
   }
-  // The test is on the weight: a symbol that matched nothing still holds the
-  // 0 written when the record was reset.
-  for (int k = 0; k < slots; ++k) {
-    if (record.ElementWeight[k].IsZero()) record.ErrorCode = kCodeUnknownElement;
-  }
+  if (unknown) record.ErrorCode = kCodeUnknownElement;
   if (record.ElementCount == 0) record.ErrorCode = kCodeNoElements;
   ReleaseElementTable(table);
 }
 
 void MergeRepeatedElements(TSpeciesRecord& record) {
   const int written = SlotsInUse(record);
+  if (!MayRepeat(record, written)) return;
   int distinct = 0;
   for (int s = 0; s < written; ++s) {
     int first = 0;
@@ -92,7 +108,6 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
 }
 
 void ComputeMolecularWeight(TSpeciesRecord& record) {
-  TWeight sum;
   const int slots = SlotsInUse(record);
   for (int k = 0; k < slots; ++k) {
     // Times 1 a weight is itself: weights are held normalised, so the
@@ -100,8 +115,10 @@ void ComputeMolecularWeight(TSpeciesRecord& record) {
     if (record.ElementQuantity[k] != 1) {
       record.ElementWeight[k] = record.ElementWeight[k].Times(record.ElementQuantity[k]);
     }
-    sum = sum + record.ElementWeight[k];
   }
+  // 0 plus the first mass is that mass exactly, so the sum starts from it.
+  TWeight sum = slots > 0 ? record.ElementWeight[0] : TWeight();
+  for (int k = 1; k < slots; ++k) sum = sum + record.ElementWeight[k];
   record.MolecularWeight = sum;
 }
 

@@ -70,30 +70,20 @@ constexpr std::array<TElementEntry, kElementCount> kElements{{
     {"Lr", "Lawrencium", "260"},
 }};
 
-// Symbols are one capital letter and at most one lowercase letter: a direct
-// index over (capital, lowercase or none) finds any of them in one step.
-constexpr int kSecondLetters = 27;  // none, a..z
-constexpr int kIndexSize = 26 * kSecondLetters;
+}  // namespace
 
-constexpr int IndexOf(std::string_view symbol) {
-  if (symbol.empty() || symbol.size() > 2 || symbol[0] < 'A' || symbol[0] > 'Z') return -1;
-  int second = 0;
-  if (symbol.size() == 2) {
-    if (symbol[1] < 'a' || symbol[1] > 'z') return -1;
-    second = symbol[1] - 'a' + 1;
-  }
-  return (symbol[0] - 'A') * kSecondLetters + second;
-}
+namespace detail {
 
-constexpr std::array<std::uint8_t, kIndexSize> kIndex = [] {
-  std::array<std::uint8_t, kIndexSize> index{};
+constexpr std::array<std::uint8_t, kSymbolIndexSize> kElementBySymbol = [] {
+  std::array<std::uint8_t, kSymbolIndexSize> index{};
   for (int z = 1; z <= kElementCount; ++z) {
-    index[IndexOf(kElements[z - 1].Symbol)] = static_cast<std::uint8_t>(z);
+    index[static_cast<std::size_t>(SymbolIndexOf(kElements[z - 1].Symbol))] =
+        static_cast<std::uint8_t>(z);
   }
   return index;
 }();
 
-}  // namespace
+}  // namespace detail
 
 const ElementTable& BuildElementTable() {
   static const ElementTable table = [] {
@@ -112,10 +102,5 @@ const ElementTable& BuildElementTable() {
 // The table is built once and shared by every lookup, so there is nothing to
 // give back.
 void ReleaseElementTable(const ElementTable&) {}
-
-int ElementNumber(std::string_view symbol) {
-  const int at = IndexOf(symbol);
-  return at < 0 ? 0 : kIndex[at];
-}
 
 }  // namespace molvane

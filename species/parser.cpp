@@ -40,6 +40,13 @@ int PartnerOf(int opener) {
   return opener == '(' ? ')' : opener == '[' ? ']' : '}';
 }
 
+// Every slot's quantity before the scan.
+constexpr std::array<std::int32_t, kSlotCount> kUnitQuantities = [] {
+  std::array<std::int32_t, kSlotCount> ones{};
+  ones.fill(1);
+  return ones;
+}();
+
 constexpr int kCapacity = TParseBuffer::kCapacity;
 // Each opener can raise the search level by at most the number of openers
 // from it to the end, and a failed search leaves its level behind for the
@@ -49,17 +56,25 @@ constexpr int kSearchDepth = kCapacity * (kCapacity + 1) / 2;
 // What one parse keeps while it scans.
 class TScan {
  public:
-  TScan(const TParseBuffer& buffer, TSpeciesRecord& record) : text_(buffer), record_(record) {}
+  TScan(std::string_view text, TSpeciesRecord& record)
+      : text_(text.data(), std::min<std::size_t>(text.size(), kCapacity)), record_(record) {}
 
   void Run();
 
  private:
-  int At(int p) const { return text_.At(p); }
+  // The character at position p (from 1) as an unsigned byte value, or
+  // TParseBuffer::kNoCharacter, as TParseBuffer::At gives it.
+  int At(int p) const {
+    return p >= 1 && p <= Length() ? static_cast<unsigned char>(text_[p - 1])
+                                   : TParseBuffer::kNoCharacter;
+  }
+  int Length() const { return static_cast<int>(text_.size()); }
   void SetCode(std::int16_t code) { record_.ErrorCode = code; }
 
   // The factor F for an element at this point: every bracket multiplier
   // times the solvation multiplier.
-  Count Factor();
+  Count Factor() { return factorStale_ ? RefreshFactor() : factor_; }
+  Count RefreshFactor();
   void SetBracketMultiplier(int level, Count value);
   // Reads the run of digits from position p, marks it consumed and returns
   // its value.
@@ -73,7 +88,7 @@ class TScan {
   void Closer();
   void Opener(int p, int c);
 
-  const TParseBuffer& text_;
+  const std::string_view text_;
   TSpeciesRecord& record_;
 
   int elementCount_ = 0;
@@ -93,13 +108,11 @@ class TScan {
   std::array<char, kSearchDepth + 1> expected_;  // written before each read
 };
 
-Count TScan::Factor() {
-  if (factorStale_) {
-    Count f = solvation_;
-    for (int level = 1; level <= highestLevel_; ++level) f = SaturatedProduct(f, bracket_[level]);
-    factor_ = f;
-    factorStale_ = false;
-  }
+Count TScan::RefreshFactor() {
+  Count f = solvation_;
+  for (int level = 1; level <= highestLevel_; ++level) f = SaturatedProduct(f, bracket_[level]);
+  factor_ = f;
+  factorStale_ = false;
   return factor_;
 }
 
@@ -113,7 +126,7 @@ Count TScan::TakeDigits(int p) {
   Count value = 0;
   for (; IsDigit(At(p)); ++p) {
     value = AppendDigit(value, At(p) - '0');
-    taken_.set(static_cast<std::size_t>(p));
+    taken_[static_cast<std::size_t>(p)] = true;
   }
   return value;
 }
@@ -197,7 +210,7 @@ void TScan::Opener(int p, int c) {
   }
   expected_[++searchLevel_] = static_cast<char>(PartnerOf(c));
   if (At(p + 1) == expected_[searchLevel_]) SetCode(kCodeEmptyBrackets);
-  const int length = text_.Length();
+  const int length = Length();
   for (int r = p + 1; r <= length; ++r) {
     const int here = At(r);
     if (here == expected_[searchLevel_]) {
@@ -216,7 +229,7 @@ void TScan::Opener(int p, int c) {
 }
 
 void TScan::Run() {
-  const int length = text_.Length();
+  const int length = Length();
   const int first = At(1);
   std::int16_t startCode = kCodeAccepted;
   if (IsDigit(first)) {
@@ -227,8 +240,8 @@ void TScan::Run() {
   for (int step = 1; step <= length; ++step) {
     const int p = step + consumed_;
     if (startCode != kCodeAccepted) SetCode(startCode);
-    if (p > length || taken_.test(static_cast<std::size_t>(p))) continue;
-    const int c = At(p);
+    if (p > length || taken_[static_cast<std::size_t>(p)]) continue;
+    const int c = static_cast<unsigned char>(text_[static_cast<std::size_t>(p - 1)]);  // p in range
     if (c < ' ') continue;  // control characters are passed over
     if (IsCapital(c)) {
       Capital(c);
@@ -274,20 +287,23 @@ void TParseBuffer::Assign(std::string_view text) {
   std::copy_n(text.begin(), length_, chars_.begin());
 }
 
-void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
+void ParseSpecies(std::string_view text, TSpeciesRecord& record) {
   record.ErrorCode = kCodeAccepted;
   record.Charge = 0;
   record.ElementCount = 0;
-  for (int k = 0; k < kSlotCount; ++k) {
-    record.ElementQuantity[k] = 1;
-    record.ElementWeight[k] = TWeight();
-    record.ElementSymbol[k].clear();
-    record.ElementName[k] = {};
-    record.ElementShared[k] = 0;
-    record.ElementNumber[k] = 0;
-  }
-  TScan scan(buffer, record);
+  // Whole arrays at a time, so that each is a few wide stores.
+  record.ElementQuantity = kUnitQuantities;
+  record.ElementWeight = {};
+  for (std::string& symbol : record.ElementSymbol) symbol.clear();
+  record.ElementName = {};
+  record.ElementShared = {};
+  record.ElementNumber = {};
+  TScan scan(text, record);
   scan.Run();
+}
+
+void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
+  ParseSpecies(buffer.Text(), record);
 }
 
 }  // namespace molvane

@@ -17,6 +17,7 @@ class TParseBuffer {
   // Keeps the first kCapacity characters of text.
   void Assign(std::string_view text);
   int Length() const { return length_; }
+  std::string_view Text() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
   // The character at position p as an unsigned byte value, or kNoCharacter.
   int At(int p) const {
     return p >= 1 && p <= length_ ? static_cast<unsigned char>(chars_[p - 1]) : kNoCharacter;
@@ -31,6 +32,9 @@ class TParseBuffer {
 // Scans the buffer into the record's element slots, counts, charge and error
 // code, then completes it (lookup, merging, molecular weight).
 void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record);
+// The same for the first TParseBuffer::kCapacity characters of text, read
+// where they are.
+void ParseSpecies(std::string_view text, TSpeciesRecord& record);
 
 // Completion steps, run by ParseSpecies after its scan.
 void LookupElements(TSpeciesRecord& record);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "species/element_index.h"
 #include "species/species_record.h"
@@ -66,6 +68,33 @@ std::size_t SpaceBefore(std::string_view text, std::size_t end) {
     if (text.substr(0, end).ends_with(space)) return space.size();
   }
   return 0;
+}
+
+// Bytes of a text as the lanes of one word, for ReadsAsTyped.
+std::uint64_t ByteAt(const char* bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]);
+}
+std::uint64_t Load4(const char* bytes) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+std::uint64_t Load8(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Whether a byte of word is one a typographic form or a caret charge starts
+// with: above '~', '*' or '^'. Zero bytes are none of these.
+constexpr bool HasFormByte(std::uint64_t word) {
+  constexpr std::uint64_t kLanes = 0x0101010101010101;
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  // High bit of each lane that is zero (and maybe of lanes above it).
+  const auto zeroLanes = [](std::uint64_t v) { return (v - kLanes) & ~v; };
+  return ((word | zeroLanes(word ^ (kLanes * 0x7f)) | zeroLanes(word ^ (kLanes * '*')) |
+           zeroLanes(word ^ (kLanes * kCaret))) &
+          kHigh) != 0;
 }
 
 // The typographic form that starts at position i, if any.
@@ -204,7 +233,7 @@ bool HasSubscriptDigits(std::string_view typed) {
 
 // The note for a typed text and its plain reading.
 std::string NoteOn(std::string_view typed, std::string_view plain) {
-  if (plain.empty() || !IsSign(plain.back()) || HasSubscriptDigits(typed)) return {};
+  if (plain.empty() || !IsSign(plain.back())) return {};
   const std::size_t group = GroupLength(plain);
   if (group == 0) return {};
   std::size_t signs = group;
@@ -215,6 +244,7 @@ std::string NoteOn(std::string_view typed, std::string_view plain) {
   for (const char c : tail) {
     if (c != tail.front()) return {};
   }
+  if (HasSubscriptDigits(typed)) return {};  // the slowest test last
   const std::string_view name = plain.substr(0, group);
   const char sign = tail.front();
   std::string note = std::string(typed) + " is read as " + std::string(name);
@@ -232,10 +262,25 @@ std::string NoteOn(std::string_view typed, std::string_view plain) {
 }  // namespace
 
 bool ReadsAsTyped(std::string_view typed) {
-  for (const char c : typed) {
-    if (static_cast<unsigned char>(c) > '~' || c == '*' || c == kCaret) return false;
+  // Eight bytes at a time: texts shorter than that in one word made of
+  // overlapping loads (or of the first, middle and last byte), longer ones
+  // word by word and a last word that ends with the text.
+  const char* const bytes = typed.data();
+  const std::size_t size = typed.size();
+  if (size == 0) return true;
+  if (size < 4) {
+    const std::uint64_t word =
+        ByteAt(bytes, 0) | ByteAt(bytes, size / 2) << 8 | ByteAt(bytes, size - 1) << 16;
+    if (HasFormByte(word)) return false;
+  } else if (size < 8) {
+    if (HasFormByte(Load4(bytes) | Load4(bytes + size - 4) << 32)) return false;
+  } else {
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+      if (HasFormByte(Load8(bytes + at))) return false;
+    }
+    if (HasFormByte(Load8(bytes + size - 8))) return false;
   }
-  return typed.empty() || typed.back() != ')';
+  return typed.back() != ')';
 }
 
 std::string PlainReading(std::string_view typed) {
@@ -329,11 +374,20 @@ bool FitsInBox(std::string_view typed) {
 }
 
 std::string NumberThenSignNote(std::string_view typed) {
+  std::string note;
+  NumberThenSignNote(typed, note);
+  return note;
+}
+
+void NumberThenSignNote(std::string_view typed, std::string& note) {
   // The plain reading can end in a sign only when the text ends in one, in a
   // state label or in a typographic form.
   const char last = typed.empty() ? ' ' : typed.back();
-  if (!IsSign(last) && last != ')' && static_cast<unsigned char>(last) <= '~') return {};
-  return ReadsAsTyped(typed) ? NoteOn(typed, typed) : NoteOn(typed, PlainReading(typed));
+  if (!IsSign(last) && last != ')' && static_cast<unsigned char>(last) <= '~') {
+    note.clear();
+    return;
+  }
+  note = ReadsAsTyped(typed) ? NoteOn(typed, typed) : NoteOn(typed, PlainReading(typed));
 }
 
 }  // namespace molvane

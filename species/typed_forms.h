@@ -53,5 +53,7 @@ bool FitsInBox(std::string_view typed);
 // subscript ("Fe3+ is read as Fe₃ with charge +1; for the ion write Fe+3 or
 // Fe³⁺"). Empty for every other text, also NH4+, MnO4- and Fe+3.
 std::string NumberThenSignNote(std::string_view typed);
+// The same written into note, which keeps its storage; cleared when empty.
+void NumberThenSignNote(std::string_view typed, std::string& note);
 
 }  // namespace molvane

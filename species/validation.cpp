@@ -1,7 +1,6 @@
 #include "species/validation.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstdint>
 
 #include "species/element_table.h"
@@ -48,18 +47,30 @@ void MarkSharedByText(TSpeciesTable& table, int n) {
   }
 }
 
-}  // namespace
+// What the pass that marks sharing by atomic number finds for the set check.
+struct TSharing {
+  // Each species that brings in a twelfth or later distinct element,
+  // counting them as first met.
+  TSpeciesMask Crowding = 0;
+  // Each species with an element that no other species has.
+  TSpeciesMask Unshared = 0;
+};
 
-void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
-  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
+// Sets ElementShared by atomic number; false, with the table left as it
+// is, when a slot holds a symbol the element table does not know (number 0).
+bool MarkSharedByNumber(TSpeciesTable& table, int n, TSharing& sharing) {
   // The species each element occurs in, by atomic number.
   std::array<TSpeciesMask, kElementCount + 1> where{};
+  int distinct = 0;
   for (int i = 0; i < n; ++i) {
     const TSpeciesRecord& record = table[i];
     const int slots = SlotsInUse(record);
     for (int k = 0; k < slots; ++k) {
       const int z = record.ElementNumber[k];
-      if (z == 0) return MarkSharedByText(table, n);
+      if (z == 0) return false;
+      if (where[z] == 0 && ++distinct > kMaxSetElements) {
+        sharing.Crowding = static_cast<TSpeciesMask>(sharing.Crowding | BitOf(i));
+      }
       where[z] = static_cast<TSpeciesMask>(where[z] | BitOf(i));
     }
   }
@@ -67,9 +78,22 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
     TSpeciesRecord& record = table[i];
     const int slots = SlotsInUse(record);
     for (int k = 0; k < slots; ++k) {
-      if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) record.ElementShared[k] = 1;
+      if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) {
+        record.ElementShared[k] = 1;
+      } else {
+        sharing.Unshared = static_cast<TSpeciesMask>(sharing.Unshared | BitOf(i));
+      }
     }
   }
+  return true;
+}
+
+}  // namespace
+
+void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
+  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
+  TSharing sharing;
+  if (!MarkSharedByNumber(table, n, sharing)) MarkSharedByText(table, n);
 }
 
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
@@ -88,10 +112,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
   const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, given));
   bool failed = false;
 
-  TParseBuffer buffer;
   for (int i = 0; i < n; ++i) {
-    buffer.Assign(plain[i]);
-    ParseSpecies(buffer, table[i]);
+    ParseSpecies(plain[i], table[i]);
     if (table[i].ErrorCode != kCodeAccepted) failed = true;
   }
 
@@ -104,37 +126,27 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
     }
   }
 
-  MarkSharedElements(table, n);
+  // Sharing by text is needed only for a set with an unknown symbol, which
+  // has failed already; otherwise every slot in use holds an element of the
+  // table and sharing was found by number.
+  TSharing sharing;
+  if (!MarkSharedByNumber(table, n, sharing)) MarkSharedByText(table, n);
 
   if (!failed) {
     for (int i = 0; i < n; ++i) {
-      const int slots = SlotsInUse(table[i]);
-      for (int k = 0; k < slots; ++k) {
-        if (table[i].ElementShared[k] != 0) continue;
-        table[i].ErrorCode = kCodeUnshared;
-        failed = true;
-      }
+      if ((sharing.Unshared & BitOf(i)) == 0) continue;
+      table[i].ErrorCode = kCodeUnshared;
+      failed = true;
     }
   }
 
-  // The matrix has room for the charge and eleven elements: count the
-  // distinct elements as first met, and reject each species that brings in a
-  // twelfth or later one. Every species here is accepted, so every slot in
-  // use holds an element of the table.
+  // The matrix has room for the charge and eleven elements: each species that
+  // brings in a twelfth or later distinct element, as first met, is rejected.
   if (!failed) {
-    std::bitset<kElementCount + 1> seen;
-    int distinct = 0;
     for (int i = 0; i < n; ++i) {
-      const int slots = SlotsInUse(table[i]);
-      for (int k = 0; k < slots; ++k) {
-        const int z = table[i].ElementNumber[k];
-        if (seen.test(static_cast<std::size_t>(z))) continue;
-        seen.set(static_cast<std::size_t>(z));
-        if (++distinct > kMaxSetElements) {
-          table[i].ErrorCode = kCodeTooManySetElements;
-          failed = true;
-        }
-      }
+      if ((sharing.Crowding & BitOf(i)) == 0) continue;
+      table[i].ErrorCode = kCodeTooManySetElements;
+      failed = true;
     }
   }
 

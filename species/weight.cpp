@@ -51,18 +51,8 @@ TParts RoundMagnitude(bool negative, Magnitude magnitude, int exponent) {
   const int length = BitLength(magnitude);
   if (length < kBits)
     return Signed(negative, magnitude << (kBits - length), exponent - (kBits - length));
-  if (length == kBits) return Signed(negative, magnitude, exponent);
-  const int drop = length - kBits;
-  const Magnitude one = 1;
-  const Magnitude dropped = magnitude & ((one << drop) - 1);
-  Magnitude kept = magnitude >> drop;
-  if (dropped >= (one << (drop - 1))) ++kept;
-  exponent += drop;
-  if (kept == (one << kBits)) {
-    kept >>= 1;
-    ++exponent;
-  }
-  return Signed(negative, kept, exponent);
+  const TWeight rounded = TWeight::Rounded(magnitude, exponent, length);
+  return Signed(negative, rounded.Significand(), rounded.Exponent());
 }
 
 TParts Round(bool negative, Wide magnitude, int exponent) {
@@ -158,7 +148,7 @@ TParts AddShifted(std::int64_t a, std::int64_t b, int gap, int exponent) {
 
 }  // namespace
 
-TWeight operator+(TWeight a, TWeight b) {
+TWeight TWeight::Sum(TWeight a, TWeight b) {
   if (a.significand_ == 0) return b;
   if (b.significand_ == 0) return a;
   // Normalised significands: the larger exponent holds the larger magnitude.
@@ -167,8 +157,6 @@ TWeight operator+(TWeight a, TWeight b) {
   // Past this gap b is far below half a unit of a's last place, also when a
   // is a power of two and b is subtracted.
   if (gap > 64) return a;
-  // Up to this gap the sum stays below 2^64.
-  constexpr int kOneWordGap = 63 - kBits;
   const TParts parts =
       gap <= kOneWordGap
           ? AddShifted<std::uint64_t>(a.significand_, b.significand_, gap, b.exponent_)
@@ -206,11 +194,9 @@ TWeight operator*(TWeight a, TWeight b) {
   return result;
 }
 
-TWeight TWeight::Times(std::int64_t count) const {
-  // Within this bound the exact product stays below 2^63 and one word holds it.
-  constexpr std::uint64_t kOneWordCount = std::uint64_t{1} << (63 - kBits);
+TWeight TWeight::TimesAnyCount(std::int64_t count) const {
   const std::uint64_t magnitude = Magnitude(count);
-  if (magnitude >= kOneWordCount) return *this * FromInteger(count);
+  if (magnitude >= static_cast<std::uint64_t>(kOneWordCount)) return *this * FromInteger(count);
   const TParts parts = RoundMagnitude((significand_ < 0) != (count < 0),
                                       Magnitude(significand_) * magnitude, exponent_);
   TWeight result;

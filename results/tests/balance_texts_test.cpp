@@ -164,5 +164,45 @@ TEST(BalanceTextsTest, EveryBoxGetsItsNote) {
   EXPECT_EQ(second.Boxes[3].Note, "");
 }
 
+// A result reused from request to request, as the window and the benchmark
+// reuse theirs, shows what a fresh one shows: nothing of an earlier request
+// is left in the boxes, the notes, the codes or the equations.
+TEST(BalanceTextsTest, AReusedResultShowsWhatAFreshOneShows) {
+  const std::string longName = "C" + std::string(30, 'H');
+  const struct {
+    TMedium medium;
+    std::vector<std::string> texts;
+  } requests[] = {
+      {TMedium::Neutral, {"C2H4", "C3H6", "CH2", "C4H8", "C5H10", "C6H12", "C7H14", "C8H16"}},
+      {TMedium::Acidic, {"Fe3+", "Fe2+", "MnO4-", "Mn+2"}},
+      {TMedium::Neutral, {"H2", "O2", "H2O"}},
+      {TMedium::Neutral, {"O2-", "Xx", "O2-"}},
+      {TMedium::Neutral, {longName, "O2", "CO2", "H2O"}},
+      {TMedium::Basic, {"CuSO₄·5H₂O", "CuSO₄", "H₂O"}},
+      {TMedium::Neutral, {"H2O", "H2O2"}},
+      {TMedium::Neutral, {"C", "O2", "CO2"}},
+  };
+  TBalanceResult reused;
+  for (const auto& request : requests) {
+    SCOPED_TRACE(request.texts[0]);
+    BalanceTexts({request.medium, request.texts, false}, reused);
+    const TBalanceResult fresh = BalanceTexts(request.medium, request.texts);
+    ASSERT_EQ(reused.SpeciesCount, fresh.SpeciesCount);
+    EXPECT_EQ(reused.Accepted, fresh.Accepted);
+    for (int i = 0; i < kMaxSpecies; ++i) {
+      EXPECT_EQ(reused.Boxes[i].Text, fresh.Boxes[i].Text) << i;
+      EXPECT_EQ(reused.Boxes[i].Code, fresh.Boxes[i].Code) << i;
+      EXPECT_EQ(reused.Boxes[i].Message, fresh.Boxes[i].Message) << i;
+      EXPECT_EQ(reused.Boxes[i].Note, fresh.Boxes[i].Note) << i;
+    }
+    for (int i = 0; i < fresh.SpeciesCount; ++i) {
+      EXPECT_EQ(reused.Species[i].SpeciesText, fresh.Species[i].SpeciesText) << i;
+      EXPECT_EQ(reused.Species[i].ErrorCode, fresh.Species[i].ErrorCode) << i;
+    }
+    EXPECT_EQ(EquationsOf(reused), EquationsOf(fresh));
+    EXPECT_EQ(reused.NoEquation, fresh.NoEquation);
+  }
+}
+
 }  // namespace
 }  // namespace molvane

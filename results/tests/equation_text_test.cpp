@@ -68,6 +68,27 @@ TEST(WriteEquations, OneEntryPerEquationUpToNine) {
   EXPECT_EQ(equations[8].Right, "H2O2 ");
 }
 
+// Writing over equations already held gives what a fresh vector gets: no
+// term, side or entry of the earlier ones is left.
+TEST(WriteEquations, WritingOverHeldEquationsLeavesNothingOfThem) {
+  const std::string longName(40, 'C');
+  const TSpeciesTable table = TableOf({"H2", "O2", "H2O", longName});
+  std::vector<std::vector<Integer>> many;
+  for (int e = 1; e <= 11; ++e) many.push_back({-e, -1, 2, e});
+  const std::vector<std::vector<Integer>> sets[] = {many, {{-2, -1, 2, 0}}, {}, {{0, 1, 0, -1}}};
+  std::vector<TEquationText> held;
+  for (const auto& equations : sets) {
+    const SolutionSet solutions = SolutionsOf(equations);
+    WriteEquations(solutions, table, 4, held);
+    const std::vector<TEquationText> fresh = WriteEquations(solutions, table, 4);
+    ASSERT_EQ(held.size(), fresh.size());
+    for (std::size_t e = 0; e < fresh.size(); ++e) {
+      EXPECT_EQ(held[e].Left, fresh[e].Left);
+      EXPECT_EQ(held[e].Right, fresh[e].Right);
+    }
+  }
+}
+
 TEST(WriteEquations, LongSidesAreNeverCut) {
   const std::string a(60, 'A'), b(60, 'B'), c(60, 'C'), d(60, 'D'), e(60, 'E');
   const TSpeciesTable table = TableOf({a, b, c, d, e, "X"});

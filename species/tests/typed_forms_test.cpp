@@ -126,6 +126,30 @@ TEST(TypedFormsTest, AcceptedTextsReadAsThemselves) {
   }
 }
 
+// A text reads as typed unless a byte above '~', a '*' or a '^' is in it,
+// wherever that byte stands and however long the text, or it ends in ')'.
+TEST(TypedFormsTest, ReadsAsTypedSeesEveryByte) {
+  const char kFormBytes[] = {'*', '^', '\x7f', '\x80', '\xc2', '\xff'};
+  EXPECT_TRUE(ReadsAsTyped(""));
+  for (std::size_t size = 1; size <= 20; ++size) {
+    const std::string plain(size, 'H');
+    EXPECT_TRUE(ReadsAsTyped(plain)) << size;
+    std::string closed = plain;
+    closed.back() = ')';
+    EXPECT_FALSE(ReadsAsTyped(closed)) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      for (const char form : kFormBytes) {
+        std::string text = plain;
+        text[at] = form;
+        EXPECT_FALSE(ReadsAsTyped(text)) << size << " at " << at << " byte " << int(form);
+      }
+      std::string bracket = plain;  // ')' before the end and '~' are plain
+      bracket[at] = at + 1 < size ? ')' : '~';
+      EXPECT_TRUE(ReadsAsTyped(bracket)) << size << " at " << at;
+    }
+  }
+}
+
 struct SplitCase {
   std::string text;
   std::optional<std::vector<std::string>> species;
