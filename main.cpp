@@ -1,5 +1,5 @@
-// Molvane: starts the window, unless the command line asks only for the help
-// or the version.
+// Molvane: starts the window, unless the command line asks for the help or
+// the version or is not one the window takes.
 #include <QApplication>
 
 #include "shell/command_line.h"
@@ -15,10 +15,14 @@ void NameTheApplication() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (molvane::AsksOnlyForInformation(argc, argv)) {
+  {
+    // Judged before the window's application exists: no display needed.
     QCoreApplication app(argc, argv);
     NameTheApplication();
-    return molvane::HandleCommandLine(QCoreApplication::arguments()).value_or(0);
+    if (const std::optional<int> status =
+            molvane::HandleCommandLine(QCoreApplication::arguments())) {
+      return *status;
+    }
   }
   QApplication app(argc, argv);
   NameTheApplication();

@@ -123,7 +123,7 @@ IntegerMatrix CompositionRowsLabelled(const TSpeciesTable& table, int speciesCou
   for (int j = 0; j < speciesCount; ++j) {
     const TSpeciesRecord& record = table[j];
     rows[0][j] = record.Charge;
-    const int count = std::clamp<int>(record.ElementCount, 0, kSlotCount);
+    const int count = SlotsInUse(record);
     for (int k = 0; k < count; ++k) {
       const std::string& symbol = record.ElementSymbol[k];
       auto found = std::find(labels.begin() + 1, labels.end(), symbol);

@@ -34,7 +34,7 @@ void Store(SolutionSet& result, int e, int j, const Integer& c) {
 // The run on one integer type; a failed check of the equations against the
 // counts is an engine fault: it stops a debug build here, and a release build
 // reports the set as having no equation rather than show a wrong one. (The
-// tests run every result through SolutionsHold as well, in any build.)
+// tests check every result apart from the engine as well, in any build.)
 template <class Int>
 SolutionSet Run(const AtomCounts& counts) {
   Equations<Int> equations;

@@ -28,7 +28,7 @@ int CountAtoms(AtomCounts& counts, const TSpeciesTable& table, int speciesCount)
   for (int j = 0; j < n; ++j) {
     const TSpeciesRecord& record = table[j];
     counts.Cells[0][j] = record.Charge;
-    const int slots = std::clamp<int>(record.ElementCount, 0, kSlotCount);
+    const int slots = SlotsInUse(record);
     for (int e = 0; e < slots; ++e) {
       std::uint8_t& row = rowOf[std::min<int>(record.ElementNumber[e], kElementCount)];
       if (row == 0) {

@@ -9,11 +9,26 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace molvane {
 
+namespace {
+
+std::optional<QString> PlatformSelection() {
+  const QClipboard* clipboard = QApplication::clipboard();
+  if (!clipboard->supportsSelection()) return std::nullopt;
+  return clipboard->text(QClipboard::Selection);
+}
+
+}  // namespace
+
 TBoxPasteFilter::TBoxPasteFilter(TPaste paste, QObject* parent)
-    : QObject(parent), paste_(std::move(paste)) {}
+    : QObject(parent), paste_(std::move(paste)), selection_(PlatformSelection) {}
+
+void TBoxPasteFilter::SetSelectionSource(TSelection selection) {
+  selection_ = std::move(selection);
+}
 
 bool TBoxPasteFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
@@ -21,6 +36,16 @@ bool TBoxPasteFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
     paste_(box, QApplication::clipboard()->text());
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+    // The press has put the cursor where the click is; the box's own paste
+    // of the selection on the release is replaced by the window's.
+    const std::optional<QString> selection = selection_();
+    if (!selection) return false;
+    box->deselect();
+    paste_(box, *selection);
     return true;
   }
   if (event->type() == QEvent::Drop) {

@@ -2,10 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <algorithm>
+#include <QGuiApplication>
 #include <array>
 #include <cstdio>
-#include <string_view>
 
 namespace molvane {
 
@@ -18,23 +17,30 @@ void PrintTo(std::FILE* stream, const QString& text) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
-// The help and version options as QCommandLineParser spells them, except
-// --help-all, whose list of Qt's options needs the window's application.
-constexpr std::array<std::string_view, 5> kInformationOptions = {"--help", "-h", "-?", "--version",
-                                                                 "-v"};
+// Options QApplication reads and removes itself (with a value, then without):
+// accepted here so that the command line can be judged before it exists.
+constexpr std::array<const char*, 16> kQtValueOptions = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger", "name",    "title",
+    "visual"};
+constexpr std::array<const char*, 5> kQtFlagOptions = {"reverse", "widgetcount", "nograb", "dograb",
+                                                       "sync"};
+
+void AcceptQtOptions(QCommandLineParser& parser) {
+  for (const char* name : kQtValueOptions) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : kQtFlagOptions) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
 
 }  // namespace
-
-bool AsksOnlyForInformation(int argc, const char* const* argv) {
-  if (argc < 2) return false;
-  for (int a = 1; a < argc; ++a) {
-    if (std::find(kInformationOptions.begin(), kInformationOptions.end(), argv[a]) ==
-        kInformationOptions.end()) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::optional<int> HandleCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -43,6 +49,9 @@ std::optional<int> HandleCommandLine(const QStringList& arguments) {
                      "command line."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  // Qt's own options are single words after one dash, as -platform.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  AcceptQtOptions(parser);
   if (!parser.parse(arguments)) {
     PrintTo(stderr, QStringLiteral("molvane: %1\n\n%2").arg(parser.errorText(), parser.helpText()));
     return kExitUsage;
@@ -53,8 +62,14 @@ std::optional<int> HandleCommandLine(const QStringList& arguments) {
                 .arg(parser.positionalArguments().join(QLatin1Char(' ')), parser.helpText()));
     return kExitUsage;
   }
-  // Only process() lists Qt's own options; it prints them and ends the program.
-  if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
+  // Only process() lists Qt's own options, and only the window's application
+  // knows them all; it prints them and ends the program.
+  if (parser.isSet(QStringLiteral("help-all"))) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+      return std::nullopt;
+    }
+    parser.process(arguments);
+  }
   if (parser.isSet(help)) {
     PrintTo(stdout, parser.helpText());
     return 0;

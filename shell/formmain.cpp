@@ -15,6 +15,7 @@
 #include "results/analysis_grid.h"
 #include "shell/box_length.h"
 #include "shell/font_scaling.h"
+#include "shell/note_line.h"
 #include "shell/page_names.h"
 #include "shell/page_texts.h"
 #include "shell/pictures.h"
@@ -107,6 +108,8 @@ TFormMain::TFormMain(QWidget* parent)
   ApplyColours();
   scaling_ = new TFontScaling(this, kDesignWindowSize,
                               [this](const TFontScaling& scaling) { PlaceScaledParts(scaling); });
+  noteDesign_ = scaling_->DesignGeometry(ui_->ResultNote);
+  pageNumberDesign_ = scaling_->DesignGeometry(ui_->ResultPageNum);
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
@@ -192,6 +195,11 @@ void TFormMain::SetUpFixedPages() {
   SetBold(ui_->HelpLabel);
   SetBold(ui_->ResultError);
   ui_->ResultError->hide();
+  const std::array<QLabel*, 3> notes = {ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note};
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    SetBold(notes[i]);
+    noteLines_[i] = new TNoteLine(notes[i]);
+  }
 }
 
 // The grid's two fixed rows are its horizontal header, two lines high, so
@@ -275,7 +283,10 @@ void TFormMain::ApplyColours() {
   const QColor face = colours.color(QPalette::Button);
   help.setColor(QPalette::Window, face);
   help.setColor(QPalette::WindowText, ReadableOn(kMessageRed, face));
-  ui_->HelpLabel->setPalette(help);
+  // The reading notes look like the entry page's help line that first told them.
+  for (QLabel* line : {ui_->HelpLabel, ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note}) {
+    line->setPalette(help);
+  }
 
   QPalette error;
   error.setColor(QPalette::WindowText, ReadableOn(kMessageRed, colours.color(QPalette::Window)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -24,6 +25,7 @@ namespace molvane {
 
 class TFontScaling;
 class TEntryHelp;
+class TNoteLine;
 class TQuitForm;
 
 // The main window: one notebook of eight pages, walked like a wizard from
@@ -134,6 +136,7 @@ class TFormMain : public QWidget {
   TEquationFill FillFromEquation(int box, const QString& text);
   void ShowBoxes(int count);
   void ShowReadingNotes();
+  void PlaceResultNotes();
   void SetUpBoxHelp();
   void SetUpEquationCopy();
 
@@ -141,6 +144,11 @@ class TFormMain : public QWidget {
   TQuitForm* quitForm_ = nullptr;
   TFontScaling* scaling_ = nullptr;  // owned by the window
   TEntryHelp* entryHelp_ = nullptr;
+  // The reading notes of an accepted set on the analysis page and on the two
+  // result pages.
+  std::array<TNoteLine*, 3> noteLines_{};
+  // The design places of a note line and of the page number beside it.
+  QRect noteDesign_, pageNumberDesign_;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
   static constexpr int kEquationSlots = 9;  // five on "Result", four on "Result2"

@@ -14,6 +14,7 @@
 #include "shell/box_paste.h"
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
+#include "shell/note_line.h"
 #include "shell/page_names.h"
 #include "shell/readable_colours.h"
 #include "species/species_codes.h"
@@ -46,6 +47,7 @@ void TFormMain::SetUpBoxHelp() {
   entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
   auto* paste = new TBoxPasteFilter(
       [this](QLineEdit* box, const QString& text) { PasteIntoBox(BoxNumber(box), text); }, this);
+  paste->setObjectName(QStringLiteral("BoxPasteFilter"));
   for (QLineEdit* box : boxes_) box->installEventFilter(paste);
 }
 
@@ -197,16 +199,21 @@ void TFormMain::ParseCompoundsClick() {
 }
 
 // What the last reading says about how boxes were read (Fe3+ is Fe₃ with
-// charge +1): kept with each box, and the first on the help line now.
+// charge +1): kept with each box, and the first on the help line now. An
+// accepted set's notes stay on the analysis and result pages as well, as
+// those pages may follow at once.
 void TFormMain::ShowReadingNotes() {
-  QString first;
+  QStringList notes;
   for (int box = 1; box <= kMaxSpecies; ++box) {
     const QString note =
         box <= SpeciesCount ? QString::fromStdString(lastResult_->Boxes[box - 1].Note) : QString();
     entryHelp_->SetNote(box, note);
-    if (first.isEmpty()) first = note;
+    if (!note.isEmpty()) notes << note;
   }
-  if (!first.isEmpty()) entryHelp_->Say(first);
+  if (!notes.isEmpty()) entryHelp_->Say(notes.first());
+  if (!lastResult_->Accepted) notes.clear();
+  for (TNoteLine* line : noteLines_) line->SetNotes(notes);
+  PlaceResultNotes();
 }
 
 void TFormMain::SetupCompoundErrorMsg(int species) {

@@ -11,11 +11,22 @@
 
 #include "results/balance_texts.h"
 #include "results/text.h"
+#include "shell/font_scaling.h"
 #include "shell/formmain.h"
+#include "shell/note_line.h"
 #include "shell/page_names.h"
 #include "ui_formmain.h"
 
 namespace molvane {
+namespace {
+
+// Design pixels of the page number beside a note: it holds "Page 1 of 2" at
+// every font and ends where the buttons end.
+constexpr int kDesignPageNumberWidth = 90;
+constexpr int kDesignButtonsRight = 477;
+constexpr int kDesignNoteGap = 4;
+
+}  // namespace
 
 // Ctrl+C anywhere on a result page, and one more entry in the equation
 // boxes' own menu. A read-only box leaves the copy key to the shortcut.
@@ -86,6 +97,32 @@ void TFormMain::RunMatrixClick() {
   ShowPage(kPageResult);
 }
 
+// A result page's note line spans the page below the buttons; beside the page
+// number it ends before it, and the number moves to the right edge, under
+// Quit, so that both show whole.
+void TFormMain::PlaceResultNotes() {
+  const struct {
+    QLabel* Note;
+    QLabel* PageNumber;
+    TNoteLine* Line;
+  } pages[] = {{ui_->ResultNote, ui_->ResultPageNum, noteLines_[1]},
+               {ui_->Result2Note, ui_->Result2PageNum, noteLines_[2]}};
+  for (const auto& page : pages) {
+    QRect note = noteDesign_;
+    QRect number = pageNumberDesign_;
+    const bool beside = page.Line->HasNotes() && !page.PageNumber->isHidden();
+    if (beside) {
+      number.setWidth(kDesignPageNumberWidth);
+      number.moveRight(kDesignButtonsRight);
+      note.setRight(number.left() - kDesignNoteGap);
+    }
+    page.PageNumber->setAlignment(beside ? Qt::AlignRight | Qt::AlignVCenter
+                                         : Qt::AlignLeft | Qt::AlignVCenter);
+    scaling_->Place(page.PageNumber, number);
+    scaling_->Place(page.Note, note);
+  }
+}
+
 void TFormMain::ResetLHS_RHS(int count) {
   for (int slot = 1; slot <= kEquationSlots && slot <= count; ++slot) {
     leftSides_[slot - 1]->clear();
@@ -114,6 +151,7 @@ void TFormMain::SetupResultOutput(int count) {
   const bool secondPage = count >= 6;
   ui_->NextToResult2->setVisible(secondPage);
   ui_->ResultPageNum->setVisible(secondPage);
+  PlaceResultNotes();
   for (int slot = 1; slot <= kEquationSlots; ++slot) {
     if (count >= slot) {
       leftSides_[slot - 1]->show();

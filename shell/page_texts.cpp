@@ -1,8 +1,20 @@
 #include "shell/page_texts.h"
 
+#include <span>
+
 // Trailing spaces and spellings are part of the texts: keep them as they are.
 
 namespace molvane {
+
+namespace {
+
+QStringList FromUtf8Lines(std::span<const char* const> texts) {
+  QStringList lines;
+  for (const char* text : texts) lines << QString::fromUtf8(text);
+  return lines;
+}
+
+}  // namespace
 
 QStringList TitleCreditLines() {
   return {
@@ -57,9 +69,7 @@ QStringList RulesLines() {
       "rule 5 as three iron atoms with a charge of +1; for the ion, enter ",
       "Fe+3 or Fe³⁺.",
   };
-  QStringList lines;
-  for (const char* line : kLines) lines << QString::fromUtf8(line);
-  return lines;
+  return FromUtf8Lines(kLines);
 }
 
 QStringList AboutLines() {
@@ -107,9 +117,7 @@ QStringList AboutLines() {
       "     (i.e. aich-twenty) and will attempt to write an equation using",
       "     that.",
   };
-  QStringList lines;
-  for (const char* line : kLines) lines << QString::fromUtf8(line);
-  return lines;
+  return FromUtf8Lines(kLines);
 }
 
 }  // namespace molvane

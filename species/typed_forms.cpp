@@ -45,8 +45,29 @@ bool IsDigit(char c) {
 bool IsSign(char c) {
   return c == '+' || c == '-';
 }
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t';
+
+// White space between the terms of an equation: the keyboard's, and the
+// Unicode spaces that web pages and word processors paste (no-break, thin,
+// narrow no-break and the other typographic widths).
+constexpr std::array<std::string_view, 17> kSpaces = {
+    " ",      "\t",     "\u00a0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+    "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u202f", "\u205f", "\u3000"};
+
+// The bytes of the space that starts at `at`, or 0.
+std::size_t SpaceAt(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return 0;
+  for (const std::string_view space : kSpaces) {
+    if (text.substr(at).starts_with(space)) return space.size();
+  }
+  return 0;
+}
+
+// The bytes of the space that ends just before `end`, or 0.
+std::size_t SpaceBefore(std::string_view text, std::size_t end) {
+  for (const std::string_view space : kSpaces) {
+    if (text.substr(0, end).ends_with(space)) return space.size();
+  }
+  return 0;
 }
 
 // Bytes of a text as the lanes of one word, for ReadsAsTyped.
@@ -141,8 +162,13 @@ void ReadCaretCharge(std::string& text) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  for (std::size_t space = SpaceAt(text, 0); space > 0; space = SpaceAt(text, 0)) {
+    text.remove_prefix(space);
+  }
+  for (std::size_t space = SpaceBefore(text, text.size()); space > 0;
+       space = SpaceBefore(text, text.size())) {
+    text.remove_suffix(space);
+  }
   return text;
 }
 
@@ -152,7 +178,7 @@ std::string_view SpeciesOfTerm(std::string_view term) {
   term = Trimmed(term);
   std::size_t digits = 0;
   while (digits < term.size() && IsDigit(term[digits])) ++digits;
-  if (digits > 0 && digits < term.size() && IsSpace(term[digits])) {
+  if (digits > 0 && SpaceAt(term, digits) > 0) {
     term = Trimmed(term.substr(digits));
   }
   return term;
@@ -163,8 +189,8 @@ bool SplitSide(std::string_view side, std::vector<std::string>& species) {
   std::size_t start = 0;
   for (std::size_t p = 0; p <= side.size(); ++p) {
     const bool end = p == side.size();
-    const bool separator = !end && side[p] == '+' && p > 0 && IsSpace(side[p - 1]) &&
-                           p + 1 < side.size() && IsSpace(side[p + 1]);
+    const bool separator =
+        !end && side[p] == '+' && SpaceBefore(side, p) > 0 && SpaceAt(side, p + 1) > 0;
     if (!end && !separator) continue;
     const std::string_view term = SpeciesOfTerm(side.substr(start, p - start));
     if (term.empty()) return false;

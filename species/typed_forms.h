@@ -33,8 +33,10 @@ bool ReadsAsTyped(std::string_view typed);
 // the sides meet at one "=", "->", "→", "⇌" or "<=>", terms are separated by
 // a "+" with white space on both sides, and a whole number followed by white
 // space at the start of a term is a coefficient and is dropped ("2 H2O" is
-// H2O; "2H2O" stays as typed). nullopt when the text has no such arrow, has
-// more than one, or has an empty side or term.
+// H2O; "2H2O" stays as typed). White space is the space, the tab and the
+// Unicode spaces pasted from web pages (no-break, thin, narrow no-break and
+// the like); inside a species they stay, so the parser refuses them. nullopt when the text has no
+// such arrow, has more than one, or has an empty side or term.
 std::optional<std::vector<std::string>> SplitEquation(std::string_view text);
 
 // Characters (not bytes) of a UTF-8 text; a byte that starts no valid

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks.h"
 #include "cmake/allocation_count.h"
 #include "engine/balance.h"
-#include "engine/check.h"
 #include "engine/tests/species_fixture.h"
 #include "testdata/hard_set.h"
 
@@ -40,9 +40,7 @@ TEST(AllocationTest, BalancingAllocatesNothingOnWordsAndWides) {
        detail::Width::Integers},
   };
   for (const Case& c : cases) {
-    TSpeciesTable table;
-    for (std::size_t j = 0; j < c.species.size(); ++j)
-      table[j] = testing::PlainSpecies(c.species[j]);
+    const TSpeciesTable table = testing::PlainTable(c.species);
     const int n = static_cast<int>(c.species.size());
     AtomCounts counts;
     CountAtoms(counts, table, n);
@@ -51,7 +49,7 @@ TEST(AllocationTest, BalancingAllocatesNothingOnWordsAndWides) {
     testing::StartCountingAllocations();
     const SolutionSet solutions = BalanceSpecies(table, n);
     const long allocations = testing::StopCountingAllocations();
-    EXPECT_TRUE(SolutionsHold(table, n, solutions)) << c.name;
+    EXPECT_EQ(CheckSolutionSet(table, n, solutions), "") << c.name;
     if (c.width == detail::Width::Integers) {
       EXPECT_GT(allocations, 0) << c.name;
     } else {

@@ -18,12 +18,6 @@ struct BuildCase {
   const char* matrix;
 };
 
-TSpeciesTable TableOf(const std::vector<std::string_view>& species) {
-  TSpeciesTable table;
-  for (std::size_t j = 0; j < species.size(); ++j) table[j] = testing::PlainSpecies(species[j]);
-  return table;
-}
-
 TEST(BuildMatrix, ChargeRowThenElementsInOrderOfFirstAppearance) {
   const BuildCase cases[] = {
       {{"H2", "O2", "H2O"}, 3, "0, 0, 0; 2, 0, 2; 0, 2, 1"},
@@ -42,7 +36,7 @@ TEST(BuildMatrix, ChargeRowThenElementsInOrderOfFirstAppearance) {
        "0, 1, 1; 0, 1, 1"},
   };
   for (const BuildCase& c : cases) {
-    const TSpeciesTable table = TableOf(c.species);
+    const TSpeciesTable table = PlainTable(c.species);
     const int n = static_cast<int>(c.species.size());
     CompositionMatrix matrix;
     EXPECT_EQ(BuildMatrix(matrix, table, n), c.components) << c.matrix;
@@ -110,9 +104,7 @@ TEST(RowReduction, MatrixAfterEachStep) {
        "1, 0, 0; 0, 1, 0; 0, 0, 1"},
   };
   for (const ReductionCase& c : cases) {
-    TSpeciesTable table;
-    for (std::size_t j = 0; j < c.species.size(); ++j)
-      table[j] = testing::PlainSpecies(c.species[j]);
+    const TSpeciesTable table = PlainTable(c.species);
     const int n = static_cast<int>(c.species.size());
     CompositionMatrix matrix;
     const int m = BuildMatrix(matrix, table, n);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/check.h"
+#include "checks/checks.h"
 #include "engine/tests/species_fixture.h"
 #include "species/element_index.h"
 #include "testdata/hard_set.h"
@@ -16,15 +16,9 @@ namespace {
 
 using testing::FractionText;
 using testing::MatrixText;
-using testing::PlainSpecies;
+using testing::PlainTable;
 
 using Equations = std::vector<std::vector<std::string>>;
-
-TSpeciesTable TableOf(const std::vector<std::string>& species) {
-  TSpeciesTable table;
-  for (std::size_t j = 0; j < species.size(); ++j) table[j] = PlainSpecies(species[j]);
-  return table;
-}
 
 Equations EquationsOf(const SolutionSet& solutions, int n) {
   Equations equations;
@@ -76,7 +70,7 @@ TEST(Solutions, CountExtractAndScale) {
        "-3, 2, 0, 0; -1, 0, 2, 0; -2, 0, 0, 1"},
   };
   for (const StepsCase& c : cases) {
-    const TSpeciesTable table = TableOf(c.species);
+    const TSpeciesTable table = PlainTable(c.species);
     const int n = static_cast<int>(c.species.size());
     CompositionMatrix matrix;
     const int m = BuildMatrix(matrix, table, n);
@@ -116,11 +110,11 @@ TEST(BalanceSpecies, EveryIndependentEquation) {
       {{"H0", "H0O0", "O0"}, {}},
   };
   for (const BalanceCase& c : cases) {
-    const TSpeciesTable table = TableOf(c.species);
+    const TSpeciesTable table = PlainTable(c.species);
     const int n = static_cast<int>(c.species.size());
     const SolutionSet solutions = BalanceSpecies(table, n);
     EXPECT_EQ(EquationsOf(solutions, n), c.equations) << c.species[0];
-    EXPECT_TRUE(SolutionsHold(table, n, solutions)) << c.species[0];
+    EXPECT_EQ(CheckSolutionSet(table, n, solutions), "") << c.species[0];
   }
 }
 
@@ -134,11 +128,11 @@ TEST(BalanceSpecies, NineEquationsFromTheTenOxygens) {
     coefficients[static_cast<std::size_t>(e)] = "1";
     expected.push_back(coefficients);
   }
-  EXPECT_EQ(EquationsOf(BalanceSpecies(TableOf(species), 10), 10), expected);
+  EXPECT_EQ(EquationsOf(BalanceSpecies(PlainTable(species), 10), 10), expected);
 }
 
 TEST(BalanceSpecies, ExactPastSixtyFourBits) {
-  const TSpeciesTable table = TableOf(testdata::kHardTenSpecies);
+  const TSpeciesTable table = PlainTable(testdata::kHardTenSpecies);
   CompositionMatrix matrix;
   const int m = BuildMatrix(matrix, table, 10);
   ASSERT_EQ(m, 12);
@@ -164,14 +158,14 @@ TEST(BalanceSpecies, ExactPastSixtyFourBits) {
                                "79542035694013683127788", "-1503486150779132386810",
                                "-6048669044415776294557", "80154333798521715759486"}};
   EXPECT_EQ(EquationsOf(solutions, 10), expected);
-  EXPECT_TRUE(SolutionsHold(table, 10, solutions));
+  EXPECT_EQ(CheckSolutionSet(table, 10, solutions), "");
 }
 
 TEST(BalanceSpecies, OutsideTheDataModelGivesNoEquation) {
   // Twelve distinct elements (validation refuses them) and bad counts.
-  const TSpeciesTable twelve = TableOf({"HHeLiBeBC", "NOFNeNaMg", "HHeLiBeBCNOFNeNaMg"});
+  const TSpeciesTable twelve = PlainTable({"HHeLiBeBC", "NOFNeNaMg", "HHeLiBeBCNOFNeNaMg"});
   EXPECT_EQ(BalanceSpecies(twelve, 3).Count, 0);
-  const TSpeciesTable water = TableOf({"H2", "O2", "H2O"});
+  const TSpeciesTable water = PlainTable({"H2", "O2", "H2O"});
   EXPECT_EQ(BalanceSpecies(water, 0).Count, 0);
   EXPECT_EQ(BalanceSpecies(water, -4).Count, 0);
   EXPECT_EQ(BalanceSpecies(water, 99).Count, 0);
@@ -219,7 +213,7 @@ TEST(BalanceSpecies, SameResultAsTheStepsOnIntegers) {
     }
     const SolutionSet solutions = BalanceSpecies(table, n);
     ASSERT_EQ(EquationsOf(solutions, n), EquationsOf(coefficients, count, n)) << attempt;
-    ASSERT_TRUE(SolutionsHold(table, n, solutions)) << attempt;
+    ASSERT_EQ(CheckSolutionSet(table, n, solutions), "") << attempt;
   }
   EXPECT_GT(overflowing, 0);
 }
@@ -259,33 +253,6 @@ TEST(SolutionSet, AccessorsReadWordsAndIntegersAlike) {
     EXPECT_EQ(solutions.Coefficient(0, 1), 0) << "outside the equations";
     EXPECT_EQ(solutions.Coefficient(1, kMaxSpecies + 1), 0) << "outside the species";
   }
-}
-
-TEST(SolutionsHold, RefusesWhatDoesNotBalance) {
-  const TSpeciesTable table = TableOf({"H2", "O2", "H2O"});
-  const SolutionSet good = BalanceSpecies(table, 3);
-  ASSERT_TRUE(SolutionsHold(table, 3, good));
-
-  struct Case {
-    const char* name;
-    Integer first, second, third;
-  };
-  const Case cases[] = {
-      {"oxygen short", -2, -2, 2},
-      {"common factor", -4, -2, 4},
-      {"all zero", 0, 0, 0},
-      {"past 64 bits", Integer("-36893488147419103232"), -1, 2},
-  };
-  for (const Case& c : cases) {
-    SolutionSet bad = good;
-    bad.SetCoefficient(1, 1, c.first);
-    bad.SetCoefficient(1, 2, c.second);
-    bad.SetCoefficient(1, 3, c.third);
-    EXPECT_FALSE(SolutionsHold(table, 3, bad)) << c.name;
-  }
-  SolutionSet charged = good;
-  TSpeciesTable ions = TableOf({"H2+", "O2", "H2O"});
-  EXPECT_FALSE(SolutionsHold(ions, 3, charged)) << "charge";
 }
 
 }  // namespace

@@ -48,11 +48,16 @@ inline TSpeciesRecord PlainSpecies(std::string_view text) {
   return record;
 }
 
-inline TSpeciesTable PlainTable(std::initializer_list<std::string_view> texts) {
+// Species 1, 2, ... from the texts in order.
+template <class Texts>
+TSpeciesTable PlainTable(const Texts& texts) {
   TSpeciesTable table;
-  int j = 0;
-  for (std::string_view text : texts) table[j++] = PlainSpecies(text);
+  std::size_t j = 0;
+  for (const auto& text : texts) table[j++] = PlainSpecies(text);
   return table;
+}
+inline TSpeciesTable PlainTable(std::initializer_list<std::string_view> texts) {
+  return PlainTable<std::initializer_list<std::string_view>>(texts);
 }
 
 inline std::string FractionText(const Fraction& f) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks.h"
 #include "engine/balance.h"
-#include "engine/check.h"
 #include "species/element_index.h"
 
 namespace molvane {
@@ -58,7 +58,7 @@ TEST(Widths, SameEquationsOnEveryWidthThatHoldsTheSet) {
 
     const std::optional<SolutionSet> integers = detail::BalanceSpeciesIn(Width::Integers, table, n);
     ASSERT_TRUE(integers.has_value());
-    ASSERT_TRUE(SolutionsHold(table, n, *integers));
+    ASSERT_EQ(CheckSolutionSet(table, n, *integers), "");
     const std::vector<std::string> expected = Equations(*integers, n);
     EXPECT_EQ(Equations(BalanceSpecies(table, n), n), expected);
     const std::optional<SolutionSet> words = detail::BalanceSpeciesIn(Width::Words, table, n);

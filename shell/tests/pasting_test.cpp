@@ -1,11 +1,14 @@
-// Pasting and typing into the formula boxes as people do: whole equations
-// that fill several boxes, texts too long for a box, typographic formulas,
-// and the note on a number-then-sign charge.
+// Pasting and typing into the formula boxes as people do, by keys, menu,
+// middle click and drop: whole equations that fill several boxes, texts too
+// long for a box, typographic formulas, and the note on a number-then-sign
+// charge.
 #include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
+#include <optional>
 
+#include "shell/box_paste.h"
 #include "shell/tests/form_driver.h"
 
 namespace molvane::testing {
@@ -155,6 +158,36 @@ TEST(Pasting, ATextTooLongForTheBoxIsRefusedWhole) {
   d.Key(Qt::Key_A, Qt::ControlModifier);
   Paste(d, QString::fromUtf8("CuSO\u2084\u00b75H\u2082O"));
   EXPECT_EQ(d.Box(2)->text(), QString::fromUtf8("CuSO\u2084\u00b75H\u2082O"));
+}
+
+// A middle click pastes the X11 selection where it clicks, by the same rule
+// as every other paste.
+TEST(Pasting, AMiddleClickPastesTheSelectionWholeOrNotAtAll) {
+  TFormDriver d;
+  d.Setup(2);
+  auto* filter = dynamic_cast<TBoxPasteFilter*>(d.form.findChild<QObject*>("BoxPasteFilter"));
+  ASSERT_NE(filter, nullptr);
+  std::optional<QString> selection;
+  filter->SetSelectionSource([&selection] { return selection; });
+  const auto middleClick = [&d](int box, int x) {
+    QTest::mouseClick(d.Box(box), Qt::MiddleButton, {}, QPoint(x, d.Box(box)->height() / 2));
+  };
+  d.Type("Fe");
+  selection = QString(59, 'C');
+  middleClick(1, 2);
+  EXPECT_EQ(d.Box(1)->text(), "Fe");
+  EXPECT_EQ(d.Text("HelpLabel"), "Box 1 holds at most 60 characters; nothing was pasted.");
+  selection = "O";
+  middleClick(1, 2);  // before the text
+  EXPECT_EQ(d.Box(1)->text(), "OFe");
+  selection = kPermanganate;
+  middleClick(2, 2);
+  for (int k = 2; k <= 7; ++k) EXPECT_EQ(d.Box(k)->text(), kPermanganateSpecies[k - 2]) << k;
+  EXPECT_EQ(d.form.GetSpeciesCount(), 7);
+  // Where the platform has no selection a middle click pastes nothing.
+  selection.reset();
+  middleClick(1, 2);
+  EXPECT_EQ(d.Box(1)->text(), "OFe");
 }
 
 TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {

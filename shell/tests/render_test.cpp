@@ -66,9 +66,17 @@ void ExpectGridFits(const QTableWidget* grid) {
   }
 }
 
-// Every text shown in the window fits its control, and every control
-// stands inside the window.
+// Every text shown in the window fits its control, every control stands
+// inside the window, and a note line leaves the page number beside it clear.
 void ExpectTextsFit(QWidget* window) {
+  for (const char* page : {"Result", "Result2"}) {
+    const auto* note = window->findChild<QLabel*>(QStringLiteral("%1Note").arg(page));
+    const auto* number = window->findChild<QLabel*>(QStringLiteral("%1PageNum").arg(page));
+    if (note == nullptr || number == nullptr) continue;
+    if (note->isVisibleTo(window) && number->isVisibleTo(window)) {
+      EXPECT_FALSE(note->geometry().intersects(number->geometry())) << page;
+    }
+  }
   const QRect inside = window->rect();
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->window() != window || !w->isVisibleTo(window)) continue;
@@ -140,6 +148,18 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
   d.Run(2, {"H2O", "H2O2"});
   ASSERT_EQ(d.Page(), "Result");
   stop("5_result_no_equation", &d.form);
+
+  // Notes on how species were read, beside the page number.
+  d.Click("RestartBtn");
+  d.Setup(10, TFormDriver::TSolution::Neutral, true);
+  d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "O2-", "O3-"});
+  ASSERT_EQ(d.Page(), "CompAnalysis");
+  stop("4_analysis_notes", &d.form);
+  d.Click("RunMatrix");
+  stop("5_result_notes", &d.form);
+  d.Click("NextToResult2");
+  stop("6_result2_notes", &d.form);
+  d.Click("BackToResult");
   d.Click("ResultQuitBtn");
   stop("9_exit_window", d.Quit());
 }

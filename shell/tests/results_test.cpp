@@ -1,5 +1,6 @@
 // The whole road to the balanced equations: the analysis grid, the result
 // pages, review, restart, and sets with many or no equations.
+#include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -274,6 +275,97 @@ TEST(Results, BothPagesCopyAllTheirEquationsFromKeyOrMenu) {
   d.Run(3, {"H2", "O2", "H2O"});
   d.Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), "2 H2 + O2 = 2 H2O");
+}
+
+// An accepted set with number-then-sign species goes straight on to the
+// analysis and result pages; both tell the notes before the equations are
+// trusted, for the eye, the mouse and a screen reader.
+TEST(Results, ReadingNotesAreToldWithTheResults) {
+  const QStringList notes = {
+      QString::fromUtf8(
+          "Fe3+ is read as Fe\u2083 with charge +1; for the ion write Fe+3 or Fe\u00b3\u207a"),
+      QString::fromUtf8(
+          "Fe2+ is read as Fe\u2082 with charge +1; for the ion write Fe+2 or Fe\u00b2\u207a")};
+  const QString whole = notes.join('\n');
+  TFormDriver d;
+  const auto expectNotes = [&](const char* name) {
+    SCOPED_TRACE(name);
+    auto* line = d.Get<QLabel>(name);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().startsWith("Note: Fe3+ ")) << line->text().toStdString();
+    // The species and the spelling to use, though the middle may be cut.
+    EXPECT_TRUE(line->text().endsWith(QString::fromUtf8("Fe+3 or Fe\u00b3\u207a (1 more note)")))
+        << line->text().toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width());
+    EXPECT_EQ(line->toolTip(), whole);
+    EXPECT_EQ(line->whatsThis(), whole);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(line);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Note");
+    EXPECT_EQ(reader->text(QAccessible::Description), whole);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(line->parentWidget())->text(QAccessible::Description),
+        whole);
+    // Below the buttons, clear of them.
+    EXPECT_GE(line->y(),
+              d.Get(d.Page() == "Result" ? "RestartBtn" : "RunMatrix")->geometry().bottom());
+  };
+  d.Setup(4, TSolution::Neutral, true);
+  d.EnterSpecies({"Fe2O3", "Fe3+", "Fe2+", "O2"});
+  ASSERT_EQ(d.Page(), "CompAnalysis");
+  expectNotes("AnalysisNote");
+  d.Click("RunMatrix");
+  ASSERT_EQ(d.Page(), "Result");
+  EXPECT_EQ(d.Left(1), "2 Fe2O3 + 4 Fe2+ ");
+  expectNotes("ResultNote");
+  EXPECT_FALSE(d.Shown("ResultPageNum"));
+
+  // Without a note nothing is shown and the page number keeps its place.
+  const QRect pageNumber = d.Get("ResultPageNum")->geometry();
+  for (bool analysis : {true, false}) {
+    SCOPED_TRACE(analysis);
+    d.Click("RestartBtn");
+    d.Setup(3, TSolution::Neutral, analysis);
+    d.EnterSpecies({"H2", "O2", "H2O"});
+    if (analysis) {
+      ASSERT_EQ(d.Page(), "CompAnalysis");
+      EXPECT_FALSE(d.Shown("AnalysisNote"));
+      EXPECT_EQ(d.Get("CompAnalysis")->accessibleDescription(), "");
+      d.Click("RunMatrix");
+    }
+    ASSERT_EQ(d.Page(), "Result");
+    EXPECT_FALSE(d.Shown("ResultNote"));
+    EXPECT_FALSE(d.Shown("Result2Note"));
+    EXPECT_EQ(d.Get("Result")->accessibleDescription(), "");
+    EXPECT_EQ(d.Get("ResultPageNum")->geometry(), pageNumber);
+  }
+}
+
+// Beside the page number of a set with a second page, the note ends before
+// the number; both pages show it, and without notes the number is back.
+TEST(Results, ANoteAndThePageNumberShareTheLine) {
+  TFormDriver d;
+  const QRect design = d.Get("ResultPageNum")->geometry();
+  d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "O2-", "O3-"});
+  ASSERT_EQ(d.Page(), "Result");
+  for (const char* page : {"Result", "Result2"}) {
+    SCOPED_TRACE(page);
+    if (QLatin1String(page) == QLatin1String("Result2")) d.Click("NextToResult2");
+    const QString prefix = QLatin1String(page);
+    auto* note = d.Get<QLabel>(prefix + "Note");
+    auto* number = d.Get<QLabel>(prefix + "PageNum");
+    ASSERT_TRUE(note->isVisible());
+    ASSERT_TRUE(number->isVisible());
+    EXPECT_TRUE(note->text().startsWith("Note: O2- ")) << note->text().toStdString();
+    EXPECT_FALSE(note->geometry().intersects(number->geometry()));
+    EXPECT_LE(number->fontMetrics().horizontalAdvance(number->text()),
+              number->contentsRect().width());
+  }
+  d.Click("Result2RestartBtn");
+  d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"});
+  ASSERT_EQ(d.Page(), "Result");
+  EXPECT_FALSE(d.Shown("ResultNote"));
+  EXPECT_EQ(d.Get("ResultPageNum")->geometry(), design);
+  EXPECT_EQ(d.Get<QLabel>("ResultPageNum")->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testdata/hard_set.h"
 #include "tools/tests/run_program.h"
 
 namespace {
@@ -132,12 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{{"--analysis", "H2O", "H2O2"}, ""},
         JsonCase{{"--analysis", "Na", "Cl2", "KCl"}, ""},
         // Coefficients of 23 digits, past 64 bits.
-        JsonCase{{"H491O217N395S570P475Na353Fe353", "C282H160O152N237S428P122K270Na756Cl480Fe276",
-                  "C100H330S212P414Na212Fe212", "C419H294O113N473S113P301Na188Cl188Ca444",
-                  "N479K316Na459Cl459Ca108", "C407H114O295N166S295P216K443Ca486",
-                  "C217N387S384K245Na384Fe384", "H411N128K355Na439Cl439Ca156",
-                  "C192N286S422P380Na920Cl498Fe422", "H328O491N202S491P363K401Na301Cl301Ca248"},
-                 ""},
+        JsonCase{molvane::testdata::kHardTenSpecies, ""},
         JsonCase{{"--batch"},
                  "H2 O2 H2O\nCO CO2\nH2 H2 H2O\n# skipped\n--basic MnO4- I- MnO2 I2\n--x\n" +
                      std::string(5000, 'H') + "\nH2\n"},

@@ -27,7 +27,7 @@ TEST(WindowCommandLine, PrintsTheVersion) {
   }
 }
 
-TEST(WindowCommandLine, AnswersHelpAndVersionWithoutADisplay) {
+TEST(WindowCommandLine, AnswersWithoutADisplay) {
   const std::vector<std::string> noDisplay = {"QT_QPA_PLATFORM=xcb",
                                               "DISPLAY=", "WAYLAND_DISPLAY="};
   const RunResult version = RunProgram(MOLVANE_WINDOW, {"--version"}, {}, noDisplay);
@@ -36,6 +36,14 @@ TEST(WindowCommandLine, AnswersHelpAndVersionWithoutADisplay) {
   const RunResult help = RunProgram(MOLVANE_WINDOW, {"-h", "-v"}, {}, noDisplay);
   EXPECT_EQ(help.out.rfind("Usage: ", 0), 0u) << help.out;
   EXPECT_EQ(help.status, 0);
+  // A command line the window does not take is refused before any display
+  // is needed, Qt's own options beside it included.
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--frobnicate"}, {"-style", "Fusion", "H2"}}) {
+    const RunResult refused = RunProgram(MOLVANE_WINDOW, args, {}, noDisplay);
+    EXPECT_EQ(refused.status, 64) << args.front();
+    EXPECT_NE(refused.err.find("Usage: "), std::string::npos) << refused.err;
+  }
 }
 
 TEST(WindowCommandLine, PrintsTheHelpOnStandardOutput) {
