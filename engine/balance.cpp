@@ -36,30 +36,29 @@ void Store(SolutionSet& result, int e, int j, const Integer& c) {
 // reports the set as having no equation rather than show a wrong one. (The
 // tests check every result apart from the engine as well, in any build.)
 template <class Int>
-SolutionSet Run(const AtomCounts& counts) {
+void Run(const AtomCounts& counts, SolutionSet& result) {
   Equations<Int> equations;
   SolveCounts(counts, equations);
   const bool holds = Balances(counts, equations);
   assert(holds && "the engine produced an equation that does not balance");
-  SolutionSet result;
-  if (!holds) return result;
+  if (!holds) return;
   result.Count = static_cast<std::int16_t>(equations.Count);
   for (int e = 1; e <= equations.Count; ++e)
     for (int j = 1; j <= counts.Columns; ++j)
       Store(result, e, j, equations.Coefficients[e - 1][j - 1]);
-  return result;
 }
 
-SolutionSet RunIn(Width width, const AtomCounts& counts) {
+// Into a cleared set.
+void RunIn(Width width, const AtomCounts& counts, SolutionSet& result) {
   switch (width) {
     case Width::Words:
-      return Run<Word>(counts);
+      return Run<Word>(counts, result);
     case Width::Wide:
-      return Run<Wide>(counts);
+      return Run<Wide>(counts, result);
     case Width::Integers:
       break;
   }
-  return Run<Integer>(counts);
+  Run<Integer>(counts, result);
 }
 
 }  // namespace
@@ -81,27 +80,37 @@ std::optional<SolutionSet> BalanceSpeciesIn(Width width, const TSpeciesTable& ta
   if (speciesCount < 1 || speciesCount > kMaxSpecies) return SolutionSet{};
   AtomCounts counts;
   if (CountAtoms(counts, table, speciesCount) == 0) return SolutionSet{};
+  SolutionSet result;
   try {
-    return RunIn(width, counts);
+    RunIn(width, counts, result);
   } catch (const WordOverflow&) {
     return std::nullopt;
   }
+  return result;
 }
 
 }  // namespace detail
 
 // The narrowest width the counts allow; should a value pass it after all,
 // the run is repeated on Integers, which hold any value.
-SolutionSet BalanceSpecies(const TSpeciesTable& table, int speciesCount) {
-  if (speciesCount < 1 || speciesCount > kMaxSpecies) return {};
+void BalanceSpecies(const TSpeciesTable& table, int speciesCount, SolutionSet& out) {
+  out.Clear();
+  if (speciesCount < 1 || speciesCount > kMaxSpecies) return;
   AtomCounts counts;
-  if (CountAtoms(counts, table, speciesCount) == 0) return {};
+  if (CountAtoms(counts, table, speciesCount) == 0) return;
   const detail::Width width = detail::WidthFor(counts);
   try {
-    return detail::RunIn(width, counts);
+    detail::RunIn(width, counts, out);
   } catch (const detail::WordOverflow&) {
-    return detail::RunIn(detail::Width::Integers, counts);
+    out.Clear();
+    detail::RunIn(detail::Width::Integers, counts, out);
   }
+}
+
+SolutionSet BalanceSpecies(const TSpeciesTable& table, int speciesCount) {
+  SolutionSet result;
+  BalanceSpecies(table, speciesCount, result);
+  return result;
 }
 
 }  // namespace molvane

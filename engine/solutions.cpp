@@ -1,8 +1,5 @@
 #include "engine/solutions.h"
 
-#include <charconv>
-#include <limits>
-
 #include "engine/fraction_ops.h"
 
 namespace molvane {
@@ -11,45 +8,31 @@ using detail::IsExactlyOne;
 using detail::IsOne;
 using detail::IsZero;
 
-namespace {
-
-// A sign and every digit of a 64-bit value.
-constexpr int kWordTextLength = 1 + std::numeric_limits<std::uint64_t>::digits10 + 1;
-
-std::string DecimalText(std::int64_t value, bool magnitude) {
-  char digits[kWordTextLength];
-  char* end;
-  if (magnitude && value < 0) {
-    end = std::to_chars(digits, digits + sizeof digits, 0 - static_cast<std::uint64_t>(value)).ptr;
-  } else {
-    end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  }
-  return std::string(digits, end);
-}
-
-}  // namespace
-
 Integer SolutionSet::Coefficient(int e, int j) const {
   if (!InRange(e, j)) return 0;
   if (integers_) return (*integers_)[Index(e, j)];
   return words_[Index(e, j)];
 }
 
-int SolutionSet::Sign(int e, int j) const {
-  if (!InRange(e, j)) return 0;
-  if (integers_) return (*integers_)[Index(e, j)].sign();
-  const std::int64_t value = words_[Index(e, j)];
-  return (value > 0) - (value < 0);
+int SolutionSet::IntegerSign(int e, int j) const {
+  return (*integers_)[Index(e, j)].sign();
+}
+
+void SolutionSet::AppendIntegerMagnitude(std::string& text, int e, int j) const {
+  text += Integer(abs((*integers_)[Index(e, j)])).str();
 }
 
 std::string SolutionSet::CoefficientText(int e, int j) const {
   if (integers_ && InRange(e, j)) return (*integers_)[Index(e, j)].str();
-  return DecimalText(InRange(e, j) ? words_[Index(e, j)] : 0, false);
+  const std::int64_t value = InRange(e, j) ? words_[Index(e, j)] : 0;
+  char digits[kWordTextLength];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 std::string SolutionSet::MagnitudeText(int e, int j) const {
-  if (integers_ && InRange(e, j)) return Integer(abs((*integers_)[Index(e, j)])).str();
-  return DecimalText(InRange(e, j) ? words_[Index(e, j)] : 0, true);
+  std::string text;
+  AppendMagnitude(text, e, j);
+  return text;
 }
 
 void SolutionSet::SetCoefficient(int e, int j, const Integer& value) {

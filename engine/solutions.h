@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -23,10 +25,31 @@ class SolutionSet {
   // Coefficient of species j in equation e, both counted from 1.
   Integer Coefficient(int e, int j) const;
   // -1, 0 or 1.
-  int Sign(int e, int j) const;
+  int Sign(int e, int j) const {
+    if (!InRange(e, j)) return 0;
+    if (integers_) return IntegerSign(e, j);
+    const std::int64_t value = words_[Index(e, j)];
+    return (value > 0) - (value < 0);
+  }
   // In decimal, with a leading '-' when negative; MagnitudeText without it.
   std::string CoefficientText(int e, int j) const;
   std::string MagnitudeText(int e, int j) const;
+  // MagnitudeText appended to the text, without a string of its own.
+  void AppendMagnitude(std::string& text, int e, int j) const {
+    if (integers_ && InRange(e, j)) return AppendIntegerMagnitude(text, e, j);
+    const std::int64_t value = InRange(e, j) ? words_[Index(e, j)] : 0;
+    char digits[kWordTextLength];
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude).ptr);
+  }
+
+  // Back to a set without equations, every coefficient 0.
+  void Clear() {
+    Count = 0;
+    words_.fill(0);
+    integers_.reset();
+  }
 
   void SetCoefficient(int e, int j, std::int64_t value) {
     if (!InRange(e, j)) return;
@@ -43,6 +66,11 @@ class SolutionSet {
     return e >= 1 && e <= kMaxEquations && j >= 1 && j <= kMaxSpecies;
   }
   static int Index(int e, int j) { return (e - 1) * kMaxSpecies + (j - 1); }
+  int IntegerSign(int e, int j) const;
+  void AppendIntegerMagnitude(std::string& text, int e, int j) const;
+
+  // A sign and every digit of a 64-bit value.
+  static constexpr int kWordTextLength = 1 + std::numeric_limits<std::uint64_t>::digits10 + 1;
   std::array<std::int64_t, kMaxEquations * kMaxSpecies> words_{};
   std::optional<std::array<Integer, kMaxEquations * kMaxSpecies>> integers_;
 };
@@ -62,5 +90,7 @@ void ScaleSolutions(FractionMatrix& coefficients, int count, int speciesCount);
 // same equations as the steps above give, in the same order. Every equation
 // it returns balances exactly and has coprime coefficients.
 SolutionSet BalanceSpecies(const TSpeciesTable& table, int speciesCount);
+// The same into a set kept by the caller, which it clears first.
+void BalanceSpecies(const TSpeciesTable& table, int speciesCount, SolutionSet& out);
 
 }  // namespace molvane

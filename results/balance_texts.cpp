@@ -74,8 +74,8 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     }
   }
   result.NoEquation = {};
-  result.Solutions.Count = 0;
   if (!result.Accepted) {
+    result.Solutions.Clear();
     result.Equations.clear();
     return;
   }
@@ -85,7 +85,7 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     std::copy(typed.begin(), typed.end(), texts.begin());
     BuildGridCells(result.Grid, texts, result.Species, n);
   }
-  result.Solutions = BalanceSpecies(result.Species, n);
+  BalanceSpecies(result.Species, n, result.Solutions);
   WriteEquations(result.Solutions, result.Species, n, result.Equations);
   if (result.Solutions.Count == 0) result.NoEquation = kNoEquationMessage;
 }

@@ -9,10 +9,14 @@ namespace {
 // Appends "+ " when the side already has a term, then the magnitude (left out
 // when 1), the formula and one space. Sides are never cut: a cut side would
 // show an equation that does not balance.
-void AppendTerm(std::string& side, const std::string& magnitude, const std::string& formula) {
+void AppendTerm(std::string& side, const SolutionSet& solutions, int e, int j,
+                const std::string& formula) {
   if (!side.empty()) side += "+ ";
-  if (magnitude != "1") {
-    side += magnitude;
+  const std::size_t start = side.size();
+  solutions.AppendMagnitude(side, e, j);
+  if (side.compare(start, std::string::npos, "1") == 0) {
+    side.resize(start);
+  } else {
     side += ' ';
   }
   side += formula;
@@ -46,7 +50,7 @@ void WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table, in
     for (int j = 1; j <= n; ++j) {
       const int sign = solutions.Sign(i, j);
       if (sign == 0) continue;
-      AppendTerm(sign < 0 ? equation.Left : equation.Right, solutions.MagnitudeText(i, j),
+      AppendTerm(sign < 0 ? equation.Left : equation.Right, solutions, i, j,
                  table[j - 1].SpeciesText);
     }
   }
