@@ -37,11 +37,21 @@ class SolutionSet {
   // MagnitudeText appended to the text, without a string of its own.
   void AppendMagnitude(std::string& text, int e, int j) const {
     if (integers_ && InRange(e, j)) return AppendIntegerMagnitude(text, e, j);
-    const std::int64_t value = InRange(e, j) ? words_[Index(e, j)] : 0;
     char digits[kWordTextLength];
+    text.append(digits, WriteWordMagnitude(digits, e, j));
+  }
+  // A sign and every digit of a 64-bit value.
+  static constexpr int kWordTextLength = 1 + std::numeric_limits<std::uint64_t>::digits10 + 1;
+  // Whether every coefficient is held as a machine word (all but the sets
+  // past 64 bits).
+  bool InWords() const { return !integers_; }
+  // For a set InWords: MagnitudeText written at out, which has room for
+  // kWordTextLength characters; returns the end of the digits.
+  char* WriteWordMagnitude(char* out, int e, int j) const {
+    const std::int64_t value = InRange(e, j) ? words_[Index(e, j)] : 0;
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude).ptr);
+    return std::to_chars(out, out + kWordTextLength, magnitude).ptr;
   }
 
   // Back to a set without equations, every coefficient 0.
@@ -68,9 +78,6 @@ class SolutionSet {
   static int Index(int e, int j) { return (e - 1) * kMaxSpecies + (j - 1); }
   int IntegerSign(int e, int j) const;
   void AppendIntegerMagnitude(std::string& text, int e, int j) const;
-
-  // A sign and every digit of a 64-bit value.
-  static constexpr int kWordTextLength = 1 + std::numeric_limits<std::uint64_t>::digits10 + 1;
   std::array<std::int64_t, kMaxEquations * kMaxSpecies> words_{};
   std::optional<std::array<Integer, kMaxEquations * kMaxSpecies>> integers_;
 };

@@ -98,6 +98,14 @@ TEST(WriteEquations, LongSidesAreNeverCut) {
   EXPECT_EQ(equations[0].Left, a + " + 12 " + b + " + " + c + " + " + d + " + " + e + " ");
   EXPECT_EQ(equations[0].Left.size(), 316u);
   EXPECT_EQ(equations[0].Right, "5 X ");
+
+  // Sides longer than the usual, past a few hundred characters.
+  const std::string f(300, 'F'), g(300, 'G');
+  const std::vector<TEquationText> longer = WriteEquations(
+      SolutionsOf({{-3, -1, 0, 0, 0, 0, 2, 7}}), TableOf({f, g, c, d, e, "X", f, g}), 8);
+  ASSERT_EQ(longer.size(), 1u);
+  EXPECT_EQ(longer[0].Left, "3 " + f + " + " + g + " ");
+  EXPECT_EQ(longer[0].Right, "2 " + f + " + 7 " + g + " ");
 }
 
 TEST(EquationLine, JoinsTheTrimmedSidesWithAnEqualsSign) {
