@@ -158,7 +158,7 @@ bool Balances(const AtomCounts& counts, const Equations<Int>& equations) {
     for (int k = 0; k < counts.Rows; ++k) {
       sum.Clear();
       for (int j = 0; j < counts.Columns; ++j)
-        sum.Add(equations.Coefficients[e][j], Int(counts.Cells[k][j]));
+        sum.AddCount(equations.Coefficients[e][j], counts.Cells[k][j]);
       if (!sum.IsZero()) return false;
     }
   return true;

@@ -61,6 +61,9 @@ class ProductSum<Word> {
     if (__builtin_sub_overflow(sum_, static_cast<Int128>(a.Value()) * b.Value(), &sum_))
       throw WordOverflow{};
   }
+  // Plus a times an atom count, for sums of at most kMaxSpecies such terms:
+  // each is below 2^94, so their sum fits without a check.
+  void AddCount(Word a, std::int32_t count) { sum_ += static_cast<Int128>(a.Value()) * count; }
   bool IsZero() const { return sum_ == 0; }
   void Quotient(Word& out, const Divisor& d) const {
     if (d.Value == 1) {
@@ -88,6 +91,7 @@ class ProductSum<Wide> {
   void Set(Wide a, Wide b) { sum_ = MultiplyWide(a.Value(), b.Value()); }
   void Add(Wide a, Wide b) { sum_ = sum_ + MultiplyWide(a.Value(), b.Value()); }
   void Subtract(Wide a, Wide b) { sum_ = sum_ - MultiplyWide(a.Value(), b.Value()); }
+  void AddCount(Wide a, std::int32_t count) { Add(a, Wide(count)); }
   bool IsZero() const { return sum_ == Int256{}; }
   void Quotient(Wide& out, const Divisor& d) const {
     Wide q = static_cast<Int128>(ShiftRight(sum_, d.Shift).Low * d.Inverse);
@@ -118,6 +122,7 @@ class ProductSum<Integer> {
     multiply(product_, a, b);
     sum_ -= product_;
   }
+  void AddCount(const Integer& a, std::int32_t count) { Add(a, Integer(count)); }
   bool IsZero() const { return sum_.is_zero(); }
   void Quotient(Integer& out, const Integer& d) {
     if (d == 1) {
