@@ -64,6 +64,13 @@ void RunIn(Width width, const AtomCounts& counts, SolutionSet& result) {
 }  // namespace
 
 Width WidthFor(const AtomCounts& counts) {
+  // No column is longer than a column of Rows cells of the largest
+  // magnitude, which settles the usual set without measuring each column.
+  const double column = static_cast<double>(counts.Rows) * static_cast<double>(counts.Largest) *
+                        static_cast<double>(counts.Largest);
+  double bound = 1;
+  for (int j = 0; j < counts.Columns && column > 1; ++j) bound *= column;
+  if (bound < kWordMinorSquared) return Width::Words;
   double product = 1;
   for (int j = 0; j < counts.Columns; ++j) {
     std::int64_t length = 0;  // squared

@@ -44,6 +44,8 @@ struct AtomCounts {
   int Columns = 0;
   // [row - 1][column - 1]; only Rows × Columns cells are written.
   std::array<std::array<std::int32_t, kMaxSpecies>, 1 + kMaxSetElements> Cells;
+  // No written cell has a larger magnitude (0 when none is written).
+  std::int64_t Largest = 0;
 };
 
 // Fills counts from species 1..speciesCount, telling elements apart by their
