@@ -29,10 +29,11 @@ Unsigned OddInverse(Unsigned odd) {
 // A non-zero divisor ±2^Shift · odd, prepared once per pivot.
 template <class Int, class Unsigned>
 struct PreparedDivisor {
-  Int Value = 1;
-  int Shift = 0;
-  Unsigned Inverse = 1;  // of the odd part
+  Int Value;
+  int Shift;
+  Unsigned Inverse;  // of the odd part
 
+  // Left undefined, so that a table of pivots costs nothing until each is set.
   PreparedDivisor() = default;
   explicit PreparedDivisor(Int value) : Value(value) {
     const Unsigned magnitude =
