@@ -1,6 +1,7 @@
 #include "engine/balance.h"
 
 #include <cassert>
+#include <type_traits>
 
 #include "engine/fraction_free.h"
 
@@ -17,9 +18,6 @@ namespace {
 constexpr double kWordMinorSquared = 0x1p123 * (1 - 1e-9);
 constexpr double kWideMinorSquared = 0x1p251 * (1 - 1e-9);
 
-void Store(SolutionSet& result, int e, int j, Word c) {
-  result.SetCoefficient(e, j, c.Value());
-}
 void Store(SolutionSet& result, int e, int j, Wide c) {
   if (c.Value() >= INT64_MIN && c.Value() <= INT64_MAX) {
     result.SetCoefficient(e, j, static_cast<std::int64_t>(c.Value()));
@@ -43,9 +41,17 @@ void Run(const AtomCounts& counts, SolutionSet& result) {
   assert(holds && "the engine produced an equation that does not balance");
   if (!holds) return;
   result.Count = static_cast<std::int16_t>(equations.Count);
-  for (int e = 1; e <= equations.Count; ++e)
-    for (int j = 1; j <= counts.Columns; ++j)
-      Store(result, e, j, equations.Coefficients[e - 1][j - 1]);
+  for (int e = 1; e <= equations.Count; ++e) {
+    const auto& coefficients = equations.Coefficients[e - 1];
+    if constexpr (std::is_same_v<Int, Word>) {
+      // The set comes cleared, and words keep it InWords.
+      std::int64_t* const row = result.WordRow(e);
+      if (row == nullptr) continue;
+      for (int j = 0; j < counts.Columns; ++j) row[j] = coefficients[j].Value();
+    } else {
+      for (int j = 1; j <= counts.Columns; ++j) Store(result, e, j, coefficients[j - 1]);
+    }
+  }
 }
 
 // Into a cleared set.

@@ -54,6 +54,12 @@ class SolutionSet {
     return std::to_chars(out, out + kWordTextLength, magnitude).ptr;
   }
 
+  // For a set InWords: the coefficients of equation e as held, species j at
+  // [j - 1]; nullptr when e is out of range.
+  std::int64_t* WordRow(int e) {
+    return InRange(e, 1) ? &words_[static_cast<std::size_t>(Index(e, 1))] : nullptr;
+  }
+
   // Back to a set without equations, every coefficient 0.
   void Clear() {
     Count = 0;
