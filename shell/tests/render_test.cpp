@@ -124,6 +124,10 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
   d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "c2H4", "C2H2"});
   ASSERT_TRUE(d.Marked(9));
   stop("3_entry_rejected", &d.form);
+  // Tabbing into the red box clears its mark; the help line keeps its reason.
+  d.Box(9)->setFocus(Qt::TabFocusReason);
+  ASSERT_NE(d.form.findChild<QLabel*>("HelpLabel")->text().indexOf("Box 9"), -1);
+  stop("3_entry_reason", &d.form);
   d.Box(9)->setText("C2H4");
   d.Click("ParseCompounds");
   ASSERT_EQ(d.Page(), "CompAnalysis");
