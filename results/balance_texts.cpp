@@ -47,6 +47,10 @@ std::span<const std::string_view> MediumSpecies(TMedium medium) {
   return {};
 }
 
+int MinSpecies(TMedium medium) {
+  return MediumSpecies(medium).empty() ? kMinSpecies : kMinSpecies + 1;
+}
+
 void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   std::array<std::string_view, kMaxSpecies> typed{};
   int n = 0;

@@ -29,6 +29,9 @@ enum class TMedium { Neutral, Acidic, Basic };
 
 // "H+" and "H2O", "OH-" and "H2O", or nothing for a neutral solution.
 std::span<const std::string_view> MediumSpecies(TMedium medium);
+// The fewest species a set may have in that medium, its own included: one
+// more than the medium brings, and never fewer than two.
+int MinSpecies(TMedium medium);
 
 struct TBalanceRequest {
   TMedium Medium = TMedium::Neutral;

@@ -179,15 +179,14 @@ void TFormMain::ParseCompoundsClick() {
 
   if (lastResult_->Accepted) {
     SetupGridData();
-    ShowReadingNotes();
   } else {
     ResetCompoundBoxes();
     for (int species = 1; species <= SpeciesCount; ++species) {
       if (lastResult_->Boxes[species - 1].Code != kCodeAccepted) SetupCompoundErrorMsg(species);
     }
-    ShowReadingNotes();
-    return;
   }
+  ShowReadingNotes();
+  if (!lastResult_->Accepted) return;
 
   if (ui_->ShowResults->isChecked()) {
     ui_->BackToCompIn->show();

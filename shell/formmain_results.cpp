@@ -65,10 +65,7 @@ void TFormMain::CopyKeyPress() {
 // Every equation the result pages show, both pages, in their order.
 void TFormMain::CopyAllEquationsClick() {
   QStringList lines;
-  for (int slot = 1; slot <= kEquationSlots; ++slot) {
-    if (leftSides_[slot - 1]->isHidden()) continue;
-    const TEquationText equation = {leftSides_[slot - 1]->toPlainText().toStdString(),
-                                    rightSides_[slot - 1]->toPlainText().toStdString()};
+  for (const TEquationText& equation : lastResult_->Equations) {
     lines << QString::fromStdString(EquationLine(equation));
   }
   if (!lines.isEmpty()) QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));

@@ -27,7 +27,7 @@ void TFormMain::BasicButtonClick() {
 void TFormMain::ApplySolutionChoice(TMedium medium) {
   medium_ = medium;
   const std::span<const std::string_view> solvent = MediumSpecies(medium);
-  const int lowestCount = solvent.empty() ? kMinSpecies : kMinSpecies + 1;
+  const int lowestCount = MinSpecies(medium);
   TSpeciesSpin* spin = ui_->TotalSpeciesSpin;
   spin->setMinimum(lowestCount);
   if (spin->ReadValue() > kMaxSpecies) spin->setValue(kMaxSpecies);

@@ -181,10 +181,15 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 }  // namespace
 
+std::optional<TMedium> MediumFromFlags(bool acidic, bool basic) {
+  if (acidic && basic) return std::nullopt;
+  return acidic ? TMedium::Acidic : basic ? TMedium::Basic : TMedium::Neutral;
+}
+
 std::string SetShapeProblem(TMedium medium, std::span<const std::string> given) {
   if (given.empty()) return "no species given";
   const int added = static_cast<int>(MediumSpecies(medium).size());
-  const int lowest = added > 0 ? kMinSpecies + 1 : kMinSpecies;
+  const int lowest = MinSpecies(medium);
   const int count = added + static_cast<int>(given.size());
   if (count < lowest || count > kMaxSpecies) {
     return "the set must have " + std::to_string(lowest) + " to " + std::to_string(kMaxSpecies) +
@@ -284,13 +289,14 @@ TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
   const std::string_view species = text.substr(speciesStart);
   std::optional<std::vector<std::string>> equation = SplitEquation(species);
   line.Texts = equation ? std::move(*equation) : SplitWords(species);
-  if (acidic && basic) {
+  const std::optional<TMedium> medium = MediumFromFlags(acidic, basic);
+  if (!medium) {
     line.Kind = TBatchLine::TKind::Refused;
     line.Medium = defaultMedium;
-    line.Problem = "--acidic and --basic exclude each other";
+    line.Problem = kBothMedia;
     return line;
   }
-  line.Medium = acidic ? TMedium::Acidic : basic ? TMedium::Basic : TMedium::Neutral;
+  line.Medium = *medium;
   line.Problem = SetShapeProblem(line.Medium, line.Texts);
   if (!line.Problem.empty()) line.Kind = TBatchLine::TKind::Refused;
   return line;

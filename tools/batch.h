@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ inline constexpr std::size_t kMaxBatchLineBytes = 4096;
 
 // The line number of a set given on the command line rather than in a batch.
 inline constexpr int kNoLine = 0;
+
+// The medium the options --acidic and --basic choose, or nothing when both
+// are given (kBothMedia says why).
+std::optional<TMedium> MediumFromFlags(bool acidic, bool basic);
+inline constexpr std::string_view kBothMedia = "--acidic and --basic exclude each other";
 
 struct TOutputOptions {
   bool Analysis = false;  // the analysis rows before the equations

@@ -109,8 +109,9 @@ int main(int argc, char** argv) {
     }
     given.emplace_back(arg);
   }
-  if (acidic && basic) return UsageError("--acidic and --basic exclude each other");
-  const TMedium medium = acidic ? TMedium::Acidic : basic ? TMedium::Basic : TMedium::Neutral;
+  const std::optional<TMedium> chosen = MediumFromFlags(acidic, basic);
+  if (!chosen) return UsageError(std::string(kBothMedia));
+  const TMedium medium = *chosen;
   if (batch) {
     if (given.size() > 1) return UsageError("--batch reads one FILE, not species arguments");
     return Batch(given.empty() ? std::string(kStandardInput) : given.front(), medium, output);
