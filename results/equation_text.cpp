@@ -23,54 +23,6 @@ void AppendTerm(std::string& side, const SolutionSet& solutions, int e, int j,
   side += ' ';
 }
 
-// Room for the usual side, composed on the stack and stored with one copy.
-constexpr std::size_t kSideRoom = 512;
-
-// One side as AppendTerm writes it, in a buffer of its own.
-class TStackSide {
- public:
-  // False, with the side left unfinished, when the term might not fit.
-  bool Append(const SolutionSet& solutions, int e, int j, const std::string& formula) {
-    constexpr std::size_t kMostFixed = sizeof "+ " - 1 + SolutionSet::kWordTextLength + 2;
-    if (length_ + kMostFixed + formula.size() > kSideRoom) return false;
-    char* out = text_ + length_;
-    if (length_ != 0) {
-      *out++ = '+';
-      *out++ = ' ';
-    }
-    char* const digits = out;
-    out = solutions.WriteWordMagnitude(out, e, j);
-    if (out - digits == 1 && *digits == '1') {
-      out = digits;
-    } else {
-      *out++ = ' ';
-    }
-    out = std::copy(formula.begin(), formula.end(), out);
-    *out++ = ' ';
-    length_ = static_cast<std::size_t>(out - text_);
-    return true;
-  }
-  std::string_view Text() const { return {text_, length_}; }
-
- private:
-  char text_[kSideRoom];  // the first length_ characters in use
-  std::size_t length_ = 0;
-};
-
-// Both sides of equation e of a set InWords, when each fits its buffer.
-bool WriteOnStack(const SolutionSet& solutions, const TSpeciesTable& table, int n, int e,
-                  TEquationText& equation) {
-  TStackSide left, right;
-  for (int j = 1; j <= n; ++j) {
-    const int sign = solutions.Sign(e, j);
-    if (sign == 0) continue;
-    if (!(sign < 0 ? left : right).Append(solutions, e, j, table[j - 1].SpeciesText)) return false;
-  }
-  equation.Left.assign(left.Text());
-  equation.Right.assign(right.Text());
-  return true;
-}
-
 std::string_view Trimmed(std::string_view side) {
   const std::size_t first = side.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -93,7 +45,6 @@ void WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table, in
   equations.resize(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {
     TEquationText& equation = equations[static_cast<std::size_t>(i - 1)];
-    if (solutions.InWords() && WriteOnStack(solutions, table, n, i, equation)) continue;
     equation.Left.clear();
     equation.Right.clear();
     for (int j = 1; j <= n; ++j) {

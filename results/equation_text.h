@@ -16,7 +16,8 @@ struct TEquationText {
   std::string Right;
 };
 
-// The sides of equations 1..min(Count, 9), written from the species texts.
+// The sides of equations 1..min(Count, kMaxEquations), written from the
+// species texts.
 std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
                                           int speciesCount);
 // The same into equations, which ends with one entry per equation; the texts
