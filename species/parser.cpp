@@ -18,9 +18,9 @@ using Count = std::int64_t;
 // still the true 0.
 constexpr Count kSaturated = 0x7fffffff;
 
+// Both factors are at most kSaturated, so their product fits a Count.
 Count SaturatedProduct(Count a, Count b) {
-  if (a == 0 || b == 0) return 0;
-  return a > kSaturated / b ? kSaturated : a * b;
+  return std::min(a * b, kSaturated);
 }
 
 Count AppendDigit(Count value, int digit) {
