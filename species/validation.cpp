@@ -62,15 +62,18 @@ bool MarkSharedByNumber(TSpeciesTable& table, int n, TSharing& sharing) {
   // The species each element occurs in, by atomic number.
   std::array<TSpeciesMask, kElementCount + 1> where{};
   int distinct = 0;
+  // Written without branches on the data: which element comes first, and
+  // whether it is shared, follows no pattern from one set to the next.
   for (int i = 0; i < n; ++i) {
     const TSpeciesRecord& record = table[i];
     const int slots = SlotsInUse(record);
     for (int k = 0; k < slots; ++k) {
       const int z = record.ElementNumber[k];
       if (z == 0) return false;
-      if (where[z] == 0 && ++distinct > kMaxSetElements) {
-        sharing.Crowding = static_cast<TSpeciesMask>(sharing.Crowding | BitOf(i));
-      }
+      const bool fresh = where[z] == 0;
+      distinct += fresh ? 1 : 0;
+      const bool crowds = fresh && distinct > kMaxSetElements;
+      sharing.Crowding = static_cast<TSpeciesMask>(sharing.Crowding | (crowds ? BitOf(i) : 0));
       where[z] = static_cast<TSpeciesMask>(where[z] | BitOf(i));
     }
   }
@@ -78,11 +81,9 @@ bool MarkSharedByNumber(TSpeciesTable& table, int n, TSharing& sharing) {
     TSpeciesRecord& record = table[i];
     const int slots = SlotsInUse(record);
     for (int k = 0; k < slots; ++k) {
-      if ((where[record.ElementNumber[k]] & ~BitOf(i)) != 0) {
-        record.ElementShared[k] = 1;
-      } else {
-        sharing.Unshared = static_cast<TSpeciesMask>(sharing.Unshared | BitOf(i));
-      }
+      const bool shared = (where[record.ElementNumber[k]] & ~BitOf(i)) != 0;
+      record.ElementShared[k] = static_cast<std::int16_t>(record.ElementShared[k] | shared);
+      sharing.Unshared = static_cast<TSpeciesMask>(sharing.Unshared | (shared ? 0 : BitOf(i)));
     }
   }
   return true;
