@@ -113,17 +113,17 @@ void MergeRepeatedElements(TSpeciesRecord& record) {
 }
 
 void ComputeMolecularWeight(TSpeciesRecord& record) {
+  // Each mass is formed and added in one pass, in slot order. Times 1 a
+  // weight is itself (weights are held normalised, so rounding gives it back
+  // exactly), and 0 plus the first mass is that mass exactly, so the sum
+  // starts from it.
   const int slots = SlotsInUse(record);
+  TWeight sum;
   for (int k = 0; k < slots; ++k) {
-    // Times 1 a weight is itself: weights are held normalised, so the
-    // product's low bits are all zero and rounding gives it back exactly.
-    if (record.ElementQuantity[k] != 1) {
-      record.ElementWeight[k] = record.ElementWeight[k].Times(record.ElementQuantity[k]);
-    }
+    TWeight& mass = record.ElementWeight[k];
+    if (record.ElementQuantity[k] != 1) mass = mass.Times(record.ElementQuantity[k]);
+    sum = k == 0 ? mass : sum + mass;
   }
-  // 0 plus the first mass is that mass exactly, so the sum starts from it.
-  TWeight sum = slots > 0 ? record.ElementWeight[0] : TWeight();
-  for (int k = 1; k < slots; ++k) sum = sum + record.ElementWeight[k];
   record.MolecularWeight = sum;
 }
 
