@@ -11,9 +11,13 @@ echo "== clang-format on ${#sources[@]} files"
 clang-format --dry-run --Werror "${sources[@]}"
 
 [ -f build/default/compile_commands.json ] || cmake --preset default >/dev/null
+# The same database without the GCC-only tuning flags, which clang does not know.
+mkdir -p build/default/tidy
+sed -E 's/ -m(memset|memcpy)-strategy=[^ "]*//g' build/default/compile_commands.json \
+  >build/default/tidy/compile_commands.json
 # The generated headers the core includes must exist before clang-tidy reads them.
 mapfile -t core < <(git ls-files 'species/*.cpp' 'engine/*.cpp' 'results/*.cpp' 'checks/*.cpp' \
   'tools/*.cpp' | grep -v '/tests/')
 echo "== clang-tidy on ${#core[@]} files"
 printf '%s\n' "${core[@]}" |
-  xargs -P "$(nproc)" -n 2 clang-tidy -p build/default --quiet 2> >(grep -v 'warnings generated' >&2)
+  xargs -P "$(nproc)" -n 2 clang-tidy -p build/default/tidy --quiet 2> >(grep -v 'warnings generated' >&2)
