@@ -43,9 +43,10 @@ SpeciesSet Oxygens() {
   return set;
 }
 
-// The whole road; returns the number of equations written.
-std::size_t Road(const SpeciesSet& texts, TBalanceResult& result) {
-  BalanceTexts({TMedium::Neutral, texts, false}, result);
+// The whole road, as molvane-balance takes it (with the analysis, as the
+// window takes it); returns the number of equations written.
+std::size_t Road(const SpeciesSet& texts, TBalanceResult& result, bool analysis = false) {
+  BalanceTexts({TMedium::Neutral, texts, analysis}, result);
   return result.Equations.size();
 }
 
@@ -96,11 +97,11 @@ void BM_ReactionsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReactionsFile)->Unit(benchmark::kMillisecond);
 
-// Each reaction once per pass, as a request meets it: every reaction timed
-// on its own in every pass (less the cost of reading the clock), the median
-// over the passes taken per reaction, then the median and the mean of those
-// over the file, in µs.
-void BM_ReactionsFileOnePass(benchmark::State& state) {
+// Each reaction once per pass, as a request meets it (molvane-balance's,
+// without the analysis): every reaction timed on its own in every pass (less
+// the cost of reading the clock), the median over the passes taken per
+// reaction, then the median and the mean of those over the file, in µs.
+void OnePass(benchmark::State& state, bool analysis) {
   const std::vector<SpeciesSet> sets = ReactionsFile();
   if (sets.empty()) return state.SkipWithError("reactions.tsv not found");
   std::vector<double> clock;
@@ -115,7 +116,7 @@ void BM_ReactionsFileOnePass(benchmark::State& state) {
   for (auto _ : state)
     for (std::size_t i = 0; i < sets.size(); ++i) {
       const auto start = Clock::now();
-      benchmark::DoNotOptimize(Road(sets[i], result));
+      benchmark::DoNotOptimize(Road(sets[i], result, analysis));
       const std::chrono::duration<double> spent = Clock::now() - start;
       samples[i].push_back(spent.count() - clockCost);
     }
@@ -125,7 +126,17 @@ void BM_ReactionsFileOnePass(benchmark::State& state) {
   state.counters["mean_us"] = Mean(perReaction) * kMicrosecondsPerSecond;
   state.counters["reactions"] = static_cast<double>(sets.size());
 }
+void BM_ReactionsFileOnePass(benchmark::State& state) {
+  OnePass(state, false);
+}
 BENCHMARK(BM_ReactionsFileOnePass)->Unit(benchmark::kMillisecond);
+
+// The same with the analysis grid and the masses it shows, as the window
+// asks for them.
+void BM_ReactionsFileOnePassWithAnalysis(benchmark::State& state) {
+  OnePass(state, true);
+}
+BENCHMARK(BM_ReactionsFileOnePassWithAnalysis)->Unit(benchmark::kMillisecond);
 
 // The engine run alone over the file, records parsed beforehand, with the
 // allocations it makes per reaction.

@@ -94,18 +94,24 @@ std::string CheckRecordWith(const ElementTable& elements, const TSpeciesRecord& 
   return "";
 }
 
-// Parse results that must not depend on what the record held before. The
-// molecular weight is compared only when asked: a failed parse keeps the old
-// one.
-std::string CompareRecords(const TSpeciesRecord& a, const TSpeciesRecord& b, bool weight) {
+// Parse results that must not depend on what the record held before. What
+// the weights are compared on is asked for: all of them; the slots' weights
+// only (a failed parse keeps the old molecular weight); or none (one record
+// with its masses formed, the other without).
+enum class TWeightsCompared { All, Slots, None };
+
+std::string CompareRecords(const TSpeciesRecord& a, const TSpeciesRecord& b,
+                           TWeightsCompared weights) {
   if (a.ErrorCode != b.ErrorCode) return "code";
   if (a.ElementCount != b.ElementCount) return "element count";
   if (a.Charge != b.Charge) return "charge";
-  if (weight && a.MolecularWeight != b.MolecularWeight) return "molecular weight";
+  if (weights == TWeightsCompared::All && a.MolecularWeight != b.MolecularWeight) {
+    return "molecular weight";
+  }
   for (int k = 0; k < kSlotCount; ++k) {
     if (a.ElementSymbol[k] != b.ElementSymbol[k] || a.ElementQuantity[k] != b.ElementQuantity[k] ||
-        a.ElementWeight[k] != b.ElementWeight[k] || a.ElementName[k] != b.ElementName[k] ||
-        a.ElementShared[k] != b.ElementShared[k]) {
+        (weights != TWeightsCompared::None && a.ElementWeight[k] != b.ElementWeight[k]) ||
+        a.ElementName[k] != b.ElementName[k] || a.ElementShared[k] != b.ElementShared[k]) {
       return Slot(k);
     }
   }
@@ -333,7 +339,9 @@ std::string TInputChecker::CheckSpeciesText(std::string_view text) {
   const bool accepted = fresh.ErrorCode == kCodeAccepted;
   ++counts_.Texts;
   counts_.AcceptedTexts += accepted ? 1 : 0;
-  if (const std::string diff = CompareRecords(fresh, reusedRecord_, accepted); !diff.empty()) {
+  if (const std::string diff = CompareRecords(
+          fresh, reusedRecord_, accepted ? TWeightsCompared::All : TWeightsCompared::Slots);
+      !diff.empty()) {
     return where + diff + " depends on what the record held before";
   }
   if (accepted) {
@@ -354,7 +362,9 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   for (const std::string& text : given) texts.push_back(text.substr(0, kMaxBoxLength));
   const std::string where = QuotedSet(texts) + ": ";
 
-  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
+  // With the analysis, so that the records carry their masses; the reused
+  // result goes without, as molvane-balance runs it.
+  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts, true);
   BalanceTexts({TMedium::Neutral, texts, false}, reusedResult_);
   const TBalanceResult& again = reusedResult_;
   if (result.SpeciesCount != n) return where + "the result has " + std::to_string(n) + " boxes";
@@ -369,6 +379,9 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
     if (table[i].ErrorCode != code) return where + species + "record and verdict differ";
     if (box.Message != SpeciesErrorMessage(box.Code)) return where + species + "wrong message";
     if (again.Boxes[i].Code != code) return where + species + "code depends on an earlier set";
+    if (code == kCodeAccepted && !again.Species[i].MolecularWeight.IsZero()) {
+      return where + species + "has a molecular weight without the analysis";
+    }
     if (table[i].SpeciesText != texts[i] || box.Text != texts[i]) {
       return where + species + "text was not kept";
     }
@@ -418,7 +431,8 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   ++counts_.AcceptedSets;
 
   for (int i = 0; i < n; ++i) {
-    if (const std::string diff = CompareRecords(table[i], again.Species[i], true); !diff.empty()) {
+    if (const std::string diff = CompareRecords(table[i], again.Species[i], TWeightsCompared::None);
+        !diff.empty()) {
       return where + "species " + std::to_string(i + 1) + " " + diff + " depends on an earlier set";
     }
   }

@@ -15,10 +15,11 @@ constexpr std::array<std::string_view, 2> kBasicSpecies = {"OH-", "H2O"};
 // Validates the texts as typed by their plain readings: most are read as
 // they are and need no copy; the others are read from their plain readings,
 // built here.
-TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTable& table) {
+TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTable& table,
+                            TMasses masses) {
   const int n = static_cast<int>(shown.size());
   if (std::all_of(shown.begin(), shown.end(), ReadsAsTyped)) {
-    return ValidateSpeciesSet(shown, shown, n, table);
+    return ValidateSpeciesSet(shown, shown, n, table, masses);
   }
   std::array<std::string, kMaxSpecies> readings;  // only where they differ
   std::array<std::string_view, kMaxSpecies> plain{};
@@ -30,7 +31,7 @@ TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTab
       plain[i] = readings[i];
     }
   }
-  return ValidateSpeciesSet({plain.data(), shown.size()}, shown, n, table);
+  return ValidateSpeciesSet({plain.data(), shown.size()}, shown, n, table, masses);
 }
 
 }  // namespace
@@ -61,9 +62,11 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   }
   result.SpeciesCount = n;
 
-  // Read as plain notation, shown (table, grid, equations) as typed.
+  // Read as plain notation, shown (table, grid, equations) as typed. The
+  // masses are formed for the analysis only, the one place that shows them.
   const std::span<const std::string_view> shown(typed.data(), static_cast<std::size_t>(n));
-  const TSetVerdict verdict = ReadAndValidate(shown, result.Species);
+  const TSetVerdict verdict =
+      ReadAndValidate(shown, result.Species, request.Analysis ? TMasses::Formed : TMasses::Skipped);
   result.Accepted = verdict.Accepted;
   for (int i = 0; i < kMaxSpecies; ++i) {
     TBoxVerdict& box = result.Boxes[i];

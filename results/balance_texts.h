@@ -39,8 +39,9 @@ struct TBalanceRequest {
   // each is read by its plain reading and shown as it is. With the medium's,
   // 2 to 10 species in all; texts past the tenth species are not read.
   std::span<const std::string> Texts;
-  // Fill the analysis grid's cells too (the window's analysis page and
-  // molvane-balance --analysis).
+  // Fill the analysis grid's cells too, and form the masses and molecular
+  // weights it shows (the window's analysis page and molvane-balance
+  // --analysis).
   bool Analysis = false;
 };
 
@@ -59,6 +60,8 @@ struct TBalanceResult {
   int SpeciesCount = 0;                        // boxes in use, medium species included
   std::array<TBoxVerdict, kMaxSpecies> Boxes;  // box i at index i - 1
   bool Accepted = false;
+  // The masses and molecular weights in it are formed only when the request
+  // asked for the analysis (see TMasses).
   TSpeciesTable Species;
   TGridData Grid;  // filled for an accepted set when the request asked for it
   SolutionSet Solutions;

@@ -56,8 +56,10 @@ constexpr int kSearchDepth = kCapacity * (kCapacity + 1) / 2;
 // What one parse keeps while it scans.
 class TScan {
  public:
-  TScan(std::string_view text, TSpeciesRecord& record)
-      : text_(text.data(), std::min<std::size_t>(text.size(), kCapacity)), record_(record) {}
+  TScan(std::string_view text, TSpeciesRecord& record, TMasses masses)
+      : text_(text.data(), std::min<std::size_t>(text.size(), kCapacity)),
+        record_(record),
+        masses_(masses) {}
 
   void Run();
 
@@ -90,6 +92,7 @@ class TScan {
 
   const std::string_view text_;
   TSpeciesRecord& record_;
+  const TMasses masses_;
 
   int elementCount_ = 0;
   int charge_ = 0;
@@ -276,8 +279,14 @@ void TScan::Run() {
   for (int k = 0; k < slots; ++k) {
     if (record_.ElementQuantity[k] > kMaxQuantity) SetCode(kCodeQuantityTooLarge);
   }
-  if (record_.ErrorCode == kCodeAccepted) MergeRepeatedElements(record_);
-  if (record_.ErrorCode == kCodeAccepted) ComputeMolecularWeight(record_);
+  if (record_.ErrorCode != kCodeAccepted) return;
+  MergeRepeatedElements(record_);
+  if (record_.ErrorCode != kCodeAccepted) return;
+  if (masses_ == TMasses::Formed) {
+    ComputeMolecularWeight(record_);
+  } else {
+    record_.MolecularWeight = TWeight();
+  }
 }
 
 }  // namespace
@@ -287,7 +296,7 @@ void TParseBuffer::Assign(std::string_view text) {
   std::copy_n(text.begin(), length_, chars_.begin());
 }
 
-void ParseSpecies(std::string_view text, TSpeciesRecord& record) {
+void ParseSpecies(std::string_view text, TSpeciesRecord& record, TMasses masses) {
   record.ErrorCode = kCodeAccepted;
   record.Charge = 0;
   record.ElementCount = 0;
@@ -298,7 +307,7 @@ void ParseSpecies(std::string_view text, TSpeciesRecord& record) {
   record.ElementName = {};
   record.ElementShared = {};
   record.ElementNumber = {};
-  TScan scan(text, record);
+  TScan scan(text, record, masses);
   scan.Run();
 }
 

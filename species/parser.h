@@ -33,8 +33,9 @@ class TParseBuffer {
 // code, then completes it (lookup, merging, molecular weight).
 void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record);
 // The same for the first TParseBuffer::kCapacity characters of text, read
-// where they are.
-void ParseSpecies(std::string_view text, TSpeciesRecord& record);
+// where they are; with TMasses::Skipped an accepted species keeps its atomic
+// weights and gets a molecular weight of 0.
+void ParseSpecies(std::string_view text, TSpeciesRecord& record, TMasses masses = TMasses::Formed);
 
 // Completion steps, run by ParseSpecies after its scan.
 void LookupElements(TSpeciesRecord& record);

@@ -28,11 +28,14 @@ struct TSpeciesRecord {
   std::int16_t ElementCount = 0;
   std::int16_t Charge = 0;
   std::string SpeciesText;
+  // The sum of the masses; 0 when they were not formed (TMasses::Skipped).
   TWeight MolecularWeight;
   std::array<std::string, kSlotCount> ElementSymbol;
   // Quantities are held wider than a valid species needs so that a long
   // subscript cannot wrap; anything above kMaxQuantity is rejected (code 17).
   std::array<std::int32_t, kSlotCount> ElementQuantity{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  // The element's atomic weight from the lookup on; for an accepted species
+  // whose masses were formed, that weight times the quantity.
   std::array<TWeight, kSlotCount> ElementWeight;
   // Views of the element table's names (which live as long as the program),
   // or of a literal: empty before lookup, " " in the merge filler.
@@ -48,6 +51,10 @@ struct TSpeciesRecord {
 inline int SlotsInUse(const TSpeciesRecord& record) {
   return std::clamp<int>(record.ElementCount, 0, kSlotCount);
 }
+
+// Whether the parse of an accepted species forms its masses and molecular
+// weight. Only the analysis shows them, so a request without it skips them.
+enum class TMasses { Formed, Skipped };
 
 // Record i belongs to formula box i and sits at index i - 1.
 using TSpeciesTable = std::array<TSpeciesRecord, kMaxSpecies>;

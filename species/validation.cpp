@@ -108,13 +108,13 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
 
 TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
                                std::span<const std::string_view> shown, int speciesCount,
-                               TSpeciesTable& table) {
+                               TSpeciesTable& table, TMasses masses) {
   const int given = static_cast<int>(std::min(plain.size(), shown.size()));
   const int n = std::clamp(speciesCount, 0, std::min(kMaxSpecies, given));
   bool failed = false;
 
   for (int i = 0; i < n; ++i) {
-    ParseSpecies(plain[i], table[i]);
+    ParseSpecies(plain[i], table[i], masses);
     if (table[i].ErrorCode != kCodeAccepted) failed = true;
   }
 

@@ -32,6 +32,6 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
 // duplicates are found on), shown what the records keep as SpeciesText.
 TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
                                std::span<const std::string_view> shown, int speciesCount,
-                               TSpeciesTable& table);
+                               TSpeciesTable& table, TMasses masses = TMasses::Formed);
 
 }  // namespace molvane

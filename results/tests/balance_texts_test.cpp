@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "species/parser.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
 #include "testdata/reactions_table.h"
@@ -141,6 +142,38 @@ TEST(BalanceTextsTest, TheAnalysisGridShowsTypedTexts) {
   EXPECT_EQ(result.Grid.Cells[kGridFixedRows][0], "H₂");
   EXPECT_EQ(result.Grid.Cells[kGridFixedRows + 1][0], "O₂");
   EXPECT_EQ(result.Grid.Cells[kGridFixedRows + 2][0], "H₂O");
+}
+
+// The masses and molecular weights are formed for the analysis, which shows
+// them, and only then; a reused result asked for the analysis after a
+// request without it shows them again, and the rest is the same either way.
+TEST(BalanceTextsTest, MassesAreFormedForTheAnalysisOnly) {
+  const std::vector<std::string> texts{"Fe2(SO4)3", "KOH", "K2SO4", "Fe(OH)3"};
+  const TBalanceResult plain = BalanceTexts(TMedium::Neutral, texts);
+  TBalanceResult reused;
+  BalanceTexts({TMedium::Neutral, texts, false}, reused);
+  BalanceTexts({TMedium::Neutral, texts, true}, reused);
+  ASSERT_TRUE(plain.Accepted);
+  ASSERT_TRUE(reused.Accepted);
+  EXPECT_EQ(EquationsOf(plain), EquationsOf(reused));
+  EXPECT_EQ(EquationsOf(plain),
+            std::vector<std::string>{"Fe2(SO4)3 + 6 KOH = 3 K2SO4 + 2 Fe(OH)3 "});
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(texts[static_cast<std::size_t>(i)]);
+    const TSpeciesRecord& without = plain.Species[i];
+    const TSpeciesRecord& with = reused.Species[i];
+    TSpeciesRecord alone;
+    ParseSpecies(texts[static_cast<std::size_t>(i)], alone);
+    EXPECT_TRUE(without.MolecularWeight.IsZero());
+    EXPECT_EQ(with.MolecularWeight, alone.MolecularWeight);
+    EXPECT_FALSE(with.MolecularWeight.IsZero());
+    for (int k = 0; k < kSlotCount; ++k) {
+      EXPECT_EQ(with.ElementWeight[k], alone.ElementWeight[k]) << k;
+      EXPECT_EQ(without.ElementQuantity[k], with.ElementQuantity[k]) << k;
+      EXPECT_EQ(without.ElementShared[k], with.ElementShared[k]) << k;
+    }
+  }
+  EXPECT_EQ(reused.Grid.Cells, BalanceTexts(TMedium::Neutral, texts, true).Grid.Cells);
 }
 
 TEST(BalanceTextsTest, EveryBoxGetsItsNote) {
