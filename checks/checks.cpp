@@ -345,6 +345,9 @@ std::string TInputChecker::CheckSpeciesText(std::string_view text) {
     return where + diff + " depends on what the record held before";
   }
   if (accepted) {
+    // What the road relies on to read a set once: an accepted text has
+    // nothing a plain reading would change.
+    if (PlainReading(text) != text) return where + "accepted, but its plain reading differs";
     if (const std::string failure = CheckAcceptedRecord(fresh, 0); !failure.empty()) {
       return where + failure;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "species/parser.h"
 #include "species/typed_forms.h"
 #include "species/validation.h"
 
@@ -12,14 +13,27 @@ namespace {
 constexpr std::array<std::string_view, 2> kAcidicSpecies = {"H+", "H2O"};
 constexpr std::array<std::string_view, 2> kBasicSpecies = {"OH-", "H2O"};
 
-// Validates the texts as typed by their plain readings: most are read as
-// they are and need no copy; the others are read from their plain readings,
-// built here.
+// Validates the texts as typed by their plain readings. Every character a
+// plain reading changes (a typographic form, a caret charge, the parenthesis
+// of a state label) makes the parser refuse the text where it stands, so a
+// set the parser accepts as typed is exactly the set its plain readings give:
+// the usual set is read once, as typed, with no look for typed forms. A set
+// refused as typed is read again from the plain readings when one of them
+// differs, built here. (Texts longer than the parser reads are looked at
+// first: the part it skips could hold a form.)
 TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTable& table,
                             TMasses masses) {
   const int n = static_cast<int>(shown.size());
+  const bool scannedWhole = std::all_of(shown.begin(), shown.end(), [](std::string_view text) {
+    return text.size() <= static_cast<std::size_t>(TParseBuffer::kCapacity);
+  });
+  TSetVerdict verdict;
+  if (scannedWhole) {
+    verdict = ValidateSpeciesSet(shown, shown, n, table, masses);
+    if (verdict.Accepted) return verdict;
+  }
   if (std::all_of(shown.begin(), shown.end(), ReadsAsTyped)) {
-    return ValidateSpeciesSet(shown, shown, n, table, masses);
+    return scannedWhole ? verdict : ValidateSpeciesSet(shown, shown, n, table, masses);
   }
   std::array<std::string, kMaxSpecies> readings;  // only where they differ
   std::array<std::string_view, kMaxSpecies> plain{};

@@ -176,6 +176,17 @@ TEST(BalanceTextsTest, MassesAreFormedForTheAnalysisOnly) {
   EXPECT_EQ(reused.Grid.Cells, BalanceTexts(TMedium::Neutral, texts, true).Grid.Cells);
 }
 
+// A set is read as typed only when the parser sees the whole of each text:
+// past what it reads, a typed form can still make two texts read alike.
+TEST(BalanceTextsTest, TextsLongerThanTheParserReadsAreReadPlainly) {
+  const std::string padding(254, '\x01');  // passed over by the parser
+  const std::vector<std::string> texts{"O" + padding + "\u2082", "O" + padding + "2", "O3"};
+  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
+  EXPECT_FALSE(result.Accepted);
+  EXPECT_EQ(result.Boxes[0].Code, kCodeAccepted);
+  EXPECT_EQ(result.Boxes[1].Code, kCodeDuplicate);
+}
+
 TEST(BalanceTextsTest, EveryBoxGetsItsNote) {
   const std::vector<std::string> texts{"Fe2O3", "Fe3+", "Fe2+", "O2"};
   const TBalanceResult result = BalanceTexts(TMedium::Acidic, texts);
