@@ -29,7 +29,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCo
                                TSpeciesTable& table);
 
 // The same for texts as typed: plain holds what the parser reads (and what
-// duplicates are found on), shown what the records keep as SpeciesText.
+// duplicates are found on), shown what the records keep as SpeciesText;
+// masses as for ParseSpecies.
 TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
                                std::span<const std::string_view> shown, int speciesCount,
                                TSpeciesTable& table, TMasses masses = TMasses::Formed);
