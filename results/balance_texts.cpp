@@ -32,19 +32,19 @@ TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTab
     verdict = ValidateSpeciesSet(shown, shown, n, table, masses);
     if (verdict.Accepted) return verdict;
   }
-  if (std::all_of(shown.begin(), shown.end(), ReadsAsTyped)) {
-    return scannedWhole ? verdict : ValidateSpeciesSet(shown, shown, n, table, masses);
-  }
   std::array<std::string, kMaxSpecies> readings;  // only where they differ
   std::array<std::string_view, kMaxSpecies> plain{};
+  bool differs = false;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (ReadsAsTyped(shown[i])) {
       plain[i] = shown[i];
     } else {
       readings[i] = PlainReading(shown[i]);
       plain[i] = readings[i];
+      differs = true;
     }
   }
+  if (scannedWhole && !differs) return verdict;
   return ValidateSpeciesSet({plain.data(), shown.size()}, shown, n, table, masses);
 }
 
