@@ -8,6 +8,8 @@ function(molvane_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_definitions(${name} PRIVATE MOLVANE_TESTDATA_DIR="${MOLVANE_TESTDATA_DIR}")
+  # Test-only headers (testdata/, cmake/, a folder's tests/) from the root.
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   if(ARG_QT)
     target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/qt_gtest_main.cpp")
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets Qt6::Test GTest::gtest)
