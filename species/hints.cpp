@@ -84,30 +84,47 @@ std::optional<std::string> WithoutStateLabel(std::string_view typed) {
   return std::nullopt;
 }
 
-// Every way to read a run of letters as element symbols, in their own
-// capitalisation, each appended to every reading in `readings`; false when
-// there is none or there would be more than kMaxReadings.
+// The element symbol the letters at p of run can be read as, length 1 or 2,
+// in its own capitalisation; empty when none.
+std::string SymbolAt(std::string_view run, std::size_t p, std::size_t length) {
+  if (p + length > run.size()) return {};
+  std::string symbol(1, Upper(run[p]));
+  if (length == 2) symbol += Lower(run[p + 1]);
+  return ElementNumber(symbol) != 0 ? symbol : std::string();
+}
+
+// Appends head followed by every reading of run from p on to out; count[q]
+// is the number of readings from q on, so that no dead end is followed.
+void AppendReadings(std::string_view run, const std::vector<std::size_t>& count, std::size_t p,
+                    const std::string& head, std::vector<std::string>& out) {
+  if (p == run.size()) {
+    out.push_back(head);
+    return;
+  }
+  for (const std::size_t length : {std::size_t{1}, std::size_t{2}}) {
+    const std::string symbol = SymbolAt(run, p, length);
+    if (!symbol.empty() && count[p + length] > 0) {
+      AppendReadings(run, count, p + length, head + symbol, out);
+    }
+  }
+}
+
+// Every way to read a run of letters as element symbols, each appended to
+// every reading in `readings`; false when there is none or there would be
+// more than kMaxReadings. The readings are counted before any is built.
 bool AppendSymbolReadings(std::string_view run, std::vector<std::string>& readings) {
-  // Readings of the run from each position to its end, built from the end.
-  std::vector<std::vector<std::string>> from(run.size() + 1);
-  from[run.size()] = {""};
+  std::vector<std::size_t> count(run.size() + 2, 0);  // readings from each position on
+  count[run.size()] = 1;
   for (std::size_t p = run.size(); p-- > 0;) {
     for (const std::size_t length : {std::size_t{1}, std::size_t{2}}) {
-      if (p + length > run.size()) continue;
-      std::string symbol(1, Upper(run[p]));
-      if (length == 2) symbol += Lower(run[p + 1]);
-      if (ElementNumber(symbol) == 0) continue;
-      for (const std::string& tail : from[p + length]) {
-        if (from[p].size() > kMaxReadings) return false;
-        from[p].push_back(symbol + tail);
+      if (!SymbolAt(run, p, length).empty()) {
+        count[p] = std::min(count[p] + count[p + length], kMaxReadings + 1);
       }
     }
   }
-  if (from[0].empty() || from[0].size() * readings.size() > kMaxReadings) return false;
+  if (count[0] == 0 || count[0] * readings.size() > kMaxReadings) return false;
   std::vector<std::string> longer;
-  for (const std::string& head : readings) {
-    for (const std::string& tail : from[0]) longer.push_back(head + tail);
-  }
+  for (const std::string& head : readings) AppendReadings(run, count, 0, head, longer);
   readings = std::move(longer);
   return true;
 }

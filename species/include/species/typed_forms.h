@@ -100,11 +100,12 @@ struct TEquationReading {
 // stay, so the parser refuses them.
 TEquationReading ReadEquation(std::string_view text);
 
-// The species of a whole equation read as before ReadEquation, for the
-// callers that still use it: only "=", "->", "→", "⇌" and "<=>" are arrows, a
+// The species of a whole equation by the older rules, for the callers that
+// still use them: only "=", "->", "→", "⇌" and "<=>" are arrows, only a "+"
+// with white space on both sides (not the side's end) is a spaced one, a
 // coefficient is dropped only when white space follows it ("2H2O" stays as
-// typed), a "+" with no white space on either side follows ReadEquation's
-// rule, and nullopt stands for every refusal.
+// typed), and nullopt stands for every refusal. A side with no spaced "+" is
+// split as ReadEquation splits it.
 std::optional<std::vector<std::string>> SplitEquation(std::string_view text);
 
 // Characters (not bytes) of a UTF-8 text; a byte that starts no valid
