@@ -6,11 +6,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "species/element_table.h"
 #include "species/species_codes.h"
 #include "species/tests/species_test_util.h"
 #include "species/typed_forms.h"
+#include "testdata/reactions_table.h"
 
 namespace molvane {
 
@@ -135,6 +137,38 @@ TEST(HintsTest, GivesNoHintWithoutOneObviousRespelling) {
       {"h2o(L)", std::nullopt},
       {"2H2O(L)", std::nullopt},
   });
+}
+
+// Every species of the reactions table, mistyped as caps lock, a lower-case
+// habit, a coefficient or a data file's label would, is hinted back to
+// itself or not at all; as typed it gets no hint.
+TEST(HintsTest, HintsEveryMistypedSpeciesBackToItself) {
+  const std::vector<testdata::Reaction> reactions =
+      testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
+  ASSERT_FALSE(reactions.empty());
+  const auto changed = [](std::string text, char (*change)(char)) {
+    for (char& c : text) c = change(c);
+    return text;
+  };
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  int hinted = 0;
+  for (const testdata::Reaction& reaction : reactions) {
+    for (const std::string& species : reaction.species) {
+      if (testing::Parsed(PlainReading(species)).ErrorCode != kCodeAccepted) continue;
+      EXPECT_EQ(SpeciesHint(species), std::nullopt) << species;
+      for (const std::string& mistyped : {changed(species, upper), changed(species, lower)}) {
+        const std::optional<TSpeciesHint> hint = SpeciesHint(mistyped);
+        if (!hint) continue;
+        EXPECT_EQ(*hint, (TSpeciesHint{Kind::Capitalisation, species})) << mistyped;
+        ++hinted;
+      }
+      EXPECT_EQ(SpeciesHint("3" + species), Hint(Kind::Coefficient, species)) << species;
+      EXPECT_EQ(SpeciesHint(species + "(L)"), Hint(Kind::StateLabel, species)) << species;
+      EXPECT_EQ(SpeciesHint(species + "_g"), Hint(Kind::StateLabel, species)) << species;
+    }
+  }
+  EXPECT_GT(hinted, 0);
 }
 
 TEST(HintsTest, KnowsTheUsualChargesOfMonatomicIons) {
