@@ -39,6 +39,10 @@ char Lower(char c) {
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
+// A fraction's or a decimal's mark in a coefficient.
+bool IsFractionMark(char c) {
+  return c == '/' || c == '.' || c == ',';
+}
 
 bool Accepted(std::string_view typed) {
   TSpeciesRecord record;
@@ -55,8 +59,7 @@ std::optional<std::string> WithoutCoefficient(std::string_view typed) {
   std::size_t at = 0;
   while (at < typed.size() && IsDigit(typed[at])) ++at;
   if (at == 0) return std::nullopt;
-  if (at + 1 < typed.size() && (typed[at] == '/' || typed[at] == '.' || typed[at] == ',') &&
-      IsDigit(typed[at + 1])) {
+  if (at + 1 < typed.size() && IsFractionMark(typed[at]) && IsDigit(typed[at + 1])) {
     ++at;
     while (at < typed.size() && IsDigit(typed[at])) ++at;
   }
@@ -167,7 +170,7 @@ struct TIonCharges {
   std::array<int, 2> Charges;  // 0: no other
 };
 
-constexpr std::array<TIonCharges, 53> kIonCharges{{
+constexpr std::array<TIonCharges, 50> kIonCharges{{
     {"H", {+1, -1}},  {"Li", {+1, 0}},  {"Na", {+1, 0}},  {"K", {+1, 0}},   {"Rb", {+1, 0}},
     {"Cs", {+1, 0}},  {"Fr", {+1, 0}},  {"Be", {+2, 0}},  {"Mg", {+2, 0}},  {"Ca", {+2, 0}},
     {"Sr", {+2, 0}},  {"Ba", {+2, 0}},  {"Ra", {+2, 0}},  {"F", {-1, 0}},   {"Cl", {-1, 0}},
@@ -178,7 +181,6 @@ constexpr std::array<TIonCharges, 53> kIonCharges{{
     {"Cd", {+2, 0}},  {"Au", {+1, +3}}, {"Hg", {+1, +2}}, {"Pb", {+2, +4}}, {"Sn", {+2, +4}},
     {"Mn", {+2, +3}}, {"Cr", {+2, +3}}, {"Co", {+2, +3}}, {"Ni", {+2, 0}},  {"Ti", {+3, +4}},
     {"V", {+2, +3}},  {"Pt", {+2, +4}}, {"Pd", {+2, 0}},  {"Tl", {+1, +3}}, {"Ce", {+3, +4}},
-    {"Ge", {+4, 0}},  {"Zr", {+4, 0}},  {"U", {+4, 0}},
 }};
 
 }  // namespace
