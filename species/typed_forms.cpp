@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <utility>
 
 #include "species/element_index.h"
 #include "species/species_record.h"
@@ -34,8 +36,12 @@ struct TForm {
 };
 
 constexpr std::array<std::string_view, 4> kStateLabels = {"(s)", "(l)", "(g)", "(aq)"};
-// Longest first, so that "<=>" is not read as "=".
-constexpr std::array<std::string_view, 5> kArrows = {"<=>", "\u2192", "\u21cc", "->", "="};
+// Longest first, so that "<=>" is not read as "=". The arrows SplitEquation
+// has always read, then those only ReadEquation reads.
+constexpr std::array<std::string_view, 5> kFirstArrows = {"<=>", "\u2192", "\u21cc", "->", "="};
+constexpr std::array<std::string_view, 11> kWholeArrows = {
+    "<=>", "<->", "-->", "\u2192", "\u21cc", "\u2194", "\u27f6", "\u21c4", "=>", "->", "="};
+constexpr std::string_view kLongArrow = "-->";
 
 constexpr char kCaret = '^';
 
@@ -172,32 +178,195 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// One term of an equation without its coefficient; empty when there is no
-// species.
-std::string_view SpeciesOfTerm(std::string_view term) {
-  term = Trimmed(term);
-  std::size_t digits = 0;
-  while (digits < term.size() && IsDigit(term[digits])) ++digits;
-  if (digits > 0 && SpaceAt(term, digits) > 0) {
-    term = Trimmed(term.substr(digits));
-  }
-  return term;
+// How a whole equation is read: as ReadEquation reads it, or as SplitEquation
+// always has.
+enum class TRules { Whole, First };
+
+bool IsCapital(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool IsOpener(char c) {
+  return c == '(' || c == '[' || c == '{';
+}
+bool IsCloser(char c) {
+  return c == ')' || c == ']' || c == '}';
+}
+// A fraction's or a decimal's mark in a coefficient.
+bool IsFractionMark(char c) {
+  return c == '/' || c == '.' || c == ',';
 }
 
-// Adds the species of one side; false when a term is empty.
-bool SplitSide(std::string_view side, std::vector<std::string>& species) {
+std::size_t DigitsAt(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  return end - at;
+}
+
+// Whether a formula begins at `at`: a capital letter or an opening bracket.
+bool FormulaAt(std::string_view text, std::size_t at) {
+  return at < text.size() && (IsCapital(text[at]) || IsOpener(text[at]));
+}
+
+// Whether a term begins at `at` after a "+" with no white space: a formula,
+// or a coefficient glued to one (digits, or a fraction or decimal, which
+// the term's reading then refuses).
+bool TermAfterPlus(std::string_view side, std::size_t at) {
+  const std::size_t digits = DigitsAt(side, at);
+  if (FormulaAt(side, at + digits)) return true;
+  const std::size_t mark = at + digits;
+  return digits > 0 && mark < side.size() && IsFractionMark(side[mark]) &&
+         DigitsAt(side, mark + 1) > 0 && FormulaAt(side, mark + 1 + DigitsAt(side, mark + 1));
+}
+
+// Reads one whole equation by the given rules.
+class TEquationReader {
+ public:
+  TEquationReader(std::string_view text, TRules rules) : text_(text), rules_(rules) {}
+  TEquationReading Read();
+
+ private:
+  bool Whole() const { return rules_ == TRules::Whole; }
+  // False, with the reading refused.
+  bool Refuse(TEquationRefusal refusal, TEquationPlace where);
+  // Adds the species of the side at [begin, end) of the text; false when
+  // refused.
+  bool ReadSide(std::size_t begin, std::size_t end, TEquationSide side);
+  bool ReadTerm(std::string_view term, TEquationPlace where);
+  // Whether the "+" at p of side has white space on both sides (by the
+  // whole rules also the side's start or end).
+  bool SpacedPlus(std::string_view side, std::size_t p) const;
+
+  const std::string_view text_;
+  const TRules rules_;
+  TEquationReading reading_;
+};
+
+bool TEquationReader::Refuse(TEquationRefusal refusal, TEquationPlace where) {
+  reading_.Refusal = refusal;
+  reading_.Where = where;
+  reading_.Species.clear();
+  reading_.LeftCount = 0;
+  reading_.Notes.clear();
+  return false;
+}
+
+bool TEquationReader::SpacedPlus(std::string_view side, std::size_t p) const {
+  if (side[p] != '+') return false;
+  const bool before = SpaceBefore(side, p) > 0 || (Whole() && p == 0);
+  const bool after = SpaceAt(side, p + 1) > 0 || (Whole() && p + 1 == side.size());
+  return before && after;
+}
+
+bool TEquationReader::ReadSide(std::size_t begin, std::size_t end, TEquationSide side) {
+  std::string_view text = text_.substr(begin, end - begin);
+  if (Whole()) {
+    const std::string_view trimmed = Trimmed(text);
+    if (trimmed.empty()) return Refuse(TEquationRefusal::EmptySide, {side, 0});
+    begin += static_cast<std::size_t>(trimmed.data() - text.data());
+    text = trimmed;
+  }
+  // Where the terms are cut, as positions in text.
+  std::vector<std::size_t> cuts;
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    if (SpacedPlus(text, p)) cuts.push_back(p);
+  }
+  const bool unspaced = cuts.empty();
+  if (unspaced) {
+    int depth = 0;
+    bool termHasText = false;
+    for (std::size_t p = 0; p < text.size();) {
+      if (const std::size_t space = SpaceAt(text, p); space > 0) {
+        p += space;
+        continue;
+      }
+      const char c = text[p];
+      if (IsOpener(c)) ++depth;
+      if (IsCloser(c) && depth > 0) --depth;
+      if (c == '+' && depth == 0 && termHasText && TermAfterPlus(text, p + 1)) {
+        cuts.push_back(p);
+        termHasText = false;
+      } else {
+        termHasText = true;
+      }
+      ++p;
+    }
+  }
+  cuts.push_back(text.size());
   std::size_t start = 0;
-  for (std::size_t p = 0; p <= side.size(); ++p) {
-    const bool end = p == side.size();
-    const bool separator =
-        !end && side[p] == '+' && SpaceBefore(side, p) > 0 && SpaceAt(side, p + 1) > 0;
-    if (!end && !separator) continue;
-    const std::string_view term = SpeciesOfTerm(side.substr(start, p - start));
-    if (term.empty()) return false;
-    species.emplace_back(term);
-    start = p + 1;
+  for (std::size_t k = 0; k < cuts.size(); ++k) {
+    const TEquationPlace where{side, static_cast<int>(k) + 1};
+    if (!ReadTerm(text.substr(start, cuts[k] - start), where)) return false;
+    if (unspaced && k + 1 < cuts.size()) {
+      reading_.Notes.push_back({TEquationNoteKind::PlusSeparator, where, begin + cuts[k]});
+    }
+    start = cuts[k] + 1;
   }
   return true;
+}
+
+bool TEquationReader::ReadTerm(std::string_view term, TEquationPlace where) {
+  term = Trimmed(term);
+  if (term.empty()) return Refuse(TEquationRefusal::EmptyTerm, where);
+  const std::size_t digits = DigitsAt(term, 0);
+  if (digits > 0 && SpaceAt(term, digits) > 0) {
+    term = Trimmed(term.substr(digits));
+  } else if (digits > 0 && Whole() && FormulaAt(term, digits)) {
+    term.remove_prefix(digits);
+  } else if (digits > 0 && Whole() && digits < term.size() && IsFractionMark(term[digits])) {
+    const std::size_t end = digits + 1 + DigitsAt(term, digits + 1);
+    if (end > digits + 1 && (SpaceAt(term, end) > 0 || FormulaAt(term, end))) {
+      reading_.Coefficient = std::string(term.substr(0, end));
+      return Refuse(TEquationRefusal::FractionCoefficient, where);
+    }
+  }
+  reading_.Species.emplace_back(term);
+  return true;
+}
+
+TEquationReading TEquationReader::Read() {
+  const std::span<const std::string_view> arrows =
+      Whole() ? std::span<const std::string_view>(kWholeArrows)
+              : std::span<const std::string_view>(kFirstArrows);
+  std::size_t arrowAt = std::string_view::npos;
+  std::size_t arrowLength = 0;
+  // A "-->" whose "-" is read as the charge of the term before it.
+  std::size_t chargeAt = std::string_view::npos;
+  for (std::size_t p = 0; p < text_.size();) {
+    std::size_t length = 0;
+    for (const std::string_view arrow : arrows) {
+      if (!text_.substr(p).starts_with(arrow)) continue;
+      if (arrow == kLongArrow && p > 0 && SpaceBefore(text_, p) == 0) {
+        if (arrowAt == std::string_view::npos) chargeAt = p;
+        continue;
+      }
+      length = arrow.size();
+      break;
+    }
+    if (length == 0) {
+      ++p;
+      continue;
+    }
+    if (arrowAt != std::string_view::npos) {
+      Refuse(TEquationRefusal::SecondArrow, {});
+      return std::move(reading_);
+    }
+    arrowAt = p;
+    arrowLength = length;
+    p += length;
+  }
+  if (arrowAt == std::string_view::npos) {
+    Refuse(TEquationRefusal::NoArrow, {});
+    return std::move(reading_);
+  }
+  if (!ReadSide(0, arrowAt, TEquationSide::Left)) return std::move(reading_);
+  reading_.LeftCount = static_cast<int>(reading_.Species.size());
+  if (chargeAt != std::string_view::npos && chargeAt + 1 == arrowAt) {
+    reading_.Notes.push_back({TEquationNoteKind::ChargeBeforeArrow,
+                              {TEquationSide::Left, reading_.LeftCount},
+                              chargeAt});
+  }
+  ReadSide(arrowAt + arrowLength, text_.size(), TEquationSide::Right);
+  return std::move(reading_);
 }
 
 // The length of the first part of a plain text when it is one element symbol
@@ -314,33 +483,14 @@ std::string PlainReading(std::string_view typed) {
   return plain;
 }
 
+TEquationReading ReadEquation(std::string_view text) {
+  return TEquationReader(text, TRules::Whole).Read();
+}
+
 std::optional<std::vector<std::string>> SplitEquation(std::string_view text) {
-  std::size_t arrowAt = std::string_view::npos;
-  std::size_t arrowLength = 0;
-  for (std::size_t p = 0; p < text.size();) {
-    std::size_t length = 0;
-    for (const std::string_view arrow : kArrows) {
-      if (text.substr(p, arrow.size()) == arrow) {
-        length = arrow.size();
-        break;
-      }
-    }
-    if (length == 0) {
-      ++p;
-      continue;
-    }
-    if (arrowAt != std::string_view::npos) return std::nullopt;  // a second arrow
-    arrowAt = p;
-    arrowLength = length;
-    p += length;
-  }
-  if (arrowAt == std::string_view::npos) return std::nullopt;
-  std::vector<std::string> species;
-  if (!SplitSide(text.substr(0, arrowAt), species) ||
-      !SplitSide(text.substr(arrowAt + arrowLength), species)) {
-    return std::nullopt;
-  }
-  return species;
+  TEquationReading reading = TEquationReader(text, TRules::First).Read();
+  if (!reading.Accepted()) return std::nullopt;
+  return std::move(reading.Species);
 }
 
 int CharacterCount(std::string_view text) {

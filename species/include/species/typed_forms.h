@@ -5,6 +5,8 @@
 // and whole equations, read as the plain notation the parser knows. A text
 // the parser accepts as it is always reads as itself.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +31,81 @@ std::string PlainReading(std::string_view typed);
 // change), found without building it; false when it may differ.
 bool ReadsAsTyped(std::string_view typed);
 
-// The species of a whole equation, left side then right side, as typed:
-// the sides meet at one "=", "->", "→", "⇌" or "<=>", terms are separated by
-// a "+" with white space on both sides, and a whole number followed by white
-// space at the start of a term is a coefficient and is dropped ("2 H2O" is
-// H2O; "2H2O" stays as typed). White space is the space, the tab and the
-// Unicode spaces pasted from web pages (no-break, thin, narrow no-break and
-// the like); inside a species they stay, so the parser refuses them. nullopt when the text has no
-// such arrow, has more than one, or has an empty side or term.
+// The two sides of a whole equation.
+enum class TEquationSide : std::uint8_t { Left, Right };
+
+// Why a text is not read as a whole equation.
+enum class TEquationRefusal : std::uint8_t {
+  None,
+  NoArrow,              // not an equation
+  SecondArrow,          // more than one arrow
+  EmptySide,            // Where.Side has no term
+  EmptyTerm,            // term Where.Term of Where.Side is empty
+  FractionCoefficient,  // term Where.Term of Where.Side: Coefficient is not whole
+};
+
+// What a reading did that the user may not expect.
+enum class TEquationNoteKind : std::uint8_t {
+  // The "+" at At, with no white space on both sides, separates term
+  // Where.Term of Where.Side from the next.
+  PlusSeparator,
+  // The "-" at At, right before a "-->", is the charge of term Where.Term of
+  // Where.Side and the arrow is the "->" after it.
+  ChargeBeforeArrow,
+};
+
+// A term of one side; Term counts from 1 (0: the side as a whole).
+struct TEquationPlace {
+  TEquationSide Side = TEquationSide::Left;
+  int Term = 0;
+  bool operator==(const TEquationPlace&) const = default;
+};
+
+struct TEquationNote {
+  TEquationNoteKind Kind = TEquationNoteKind::PlusSeparator;
+  TEquationPlace Where;
+  std::size_t At = 0;  // byte of the text
+  bool operator==(const TEquationNote&) const = default;
+};
+
+// A whole equation as read: its species, or why it is refused.
+struct TEquationReading {
+  // The species, left side then right side, without their coefficients;
+  // empty when refused.
+  std::vector<std::string> Species;
+  int LeftCount = 0;  // species of the left side
+  TEquationRefusal Refusal = TEquationRefusal::None;
+  TEquationPlace Where;     // what is refused
+  std::string Coefficient;  // the fraction or decimal as typed
+  std::vector<TEquationNote> Notes;
+  bool Accepted() const { return Refusal == TEquationRefusal::None; }
+};
+
+// A whole equation as students, mechanism files and web pages write it.
+// - The sides meet at one arrow: "=", "->", "=>", "-->", "<=>", "<->", "→",
+//   "⟶", "⇌", "⇄" or "↔". A "-->" right after a character of a term is that
+//   term's "-" and a "->" (Cl-->Cl2 is Cl- -> Cl2), noted.
+// - On a side with a "+" that has white space (or the side's end) on both
+//   sides, those "+" separate the terms. On a side with none, a "+" outside
+//   brackets that follows a character of the term and comes before a capital
+//   letter or an opening bracket, maybe after a coefficient glued to it,
+//   separates terms, noted (H2+O2, OH+H2, 2Na+Cl2, CH4+2O2); every other "+"
+//   is a charge (Fe+3, Fe+++, H+50+49; Na++Cl- is Na+ and Cl-).
+// - A term that starts with a whole number and then white space, a capital
+//   letter or an opening bracket has that number as its coefficient, dropped
+//   (2 H2O and 2H2O are H2O); a fraction or decimal there (1/2O2, 0.5 O2) is
+//   refused.
+// White space is the space, the tab and the Unicode spaces pasted from web
+// pages (no-break, thin, narrow no-break and the like); inside a species they
+// stay, so the parser refuses them.
+TEquationReading ReadEquation(std::string_view text);
+
+// The species of a whole equation by the older rules, for the callers that
+// still use them: only "=", "->", "→", "⇌" and "<=>" are arrows, only a "+"
+// with white space on both sides (not the side's end) is a spaced one, a
+// coefficient is dropped only when white space follows it ("2H2O" stays as
+// typed), and nullopt stands for every refusal. A side with no spaced "+" is
+// split as ReadEquation splits it.
 std::optional<std::vector<std::string>> SplitEquation(std::string_view text);
 
 // Characters (not bytes) of a UTF-8 text; a byte that starts no valid

@@ -1,0 +1,360 @@
+// Whole equations as students, mechanism files and web pages write them, and
+// the proof that every equation read before reads the same.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "species/species_codes.h"
+#include "species/tests/species_test_util.h"
+#include "species/typed_forms.h"
+#include "testdata/reactions_table.h"
+
+namespace molvane {
+namespace {
+
+using List = std::vector<std::string>;
+using Side = TEquationSide;
+using Refusal = TEquationRefusal;
+
+struct ReadingCase {
+  std::string text;
+  List species;
+  int leftCount = 0;
+  std::vector<std::size_t> plusAt;  // the "+" read as separators
+  Refusal refusal = Refusal::None;
+  TEquationPlace where;
+  std::string coefficient;
+};
+
+ReadingCase Read(std::string text, List species, int leftCount,
+                 std::vector<std::size_t> plusAt = {}) {
+  return {std::move(text), std::move(species), leftCount, std::move(plusAt), Refusal::None, {}, {}};
+}
+
+ReadingCase Refused(std::string text, Refusal refusal, TEquationPlace where = {},
+                    std::string coefficient = {}) {
+  return {std::move(text), {}, 0, {}, refusal, where, std::move(coefficient)};
+}
+
+std::vector<std::size_t> PlusSeparators(const TEquationReading& reading) {
+  std::vector<std::size_t> at;
+  for (const TEquationNote& note : reading.Notes) {
+    if (note.Kind == TEquationNoteKind::PlusSeparator) at.push_back(note.At);
+  }
+  return at;
+}
+
+void ExpectReading(const ReadingCase& c) {
+  const TEquationReading reading = ReadEquation(c.text);
+  EXPECT_EQ(reading.Refusal, c.refusal) << c.text;
+  EXPECT_EQ(reading.Species, c.species) << c.text;
+  EXPECT_EQ(reading.LeftCount, c.leftCount) << c.text;
+  EXPECT_EQ(PlusSeparators(reading), c.plusAt) << c.text;
+  EXPECT_EQ(reading.Where, c.where) << c.text;
+  EXPECT_EQ(reading.Coefficient, c.coefficient) << c.text;
+}
+
+TEST(EquationReadingTest, GluedCoefficientsAreDropped) {
+  const ReadingCase cases[] = {
+      Read("C7H16 + 11O2 => 7CO2 + 8H2O", {"C7H16", "O2", "CO2", "H2O"}, 2),
+      Read("2H2 + O2 = 2H2O", {"H2", "O2", "H2O"}, 2),
+      Read("2Na + Cl2 = 2NaCl", {"Na", "Cl2", "NaCl"}, 2),
+      Read("2 H2 + O2 = 2 H2O", {"H2", "O2", "H2O"}, 2),
+      Read("12  C + 6 O2 = 6 CO2", {"C", "O2", "CO2"}, 2),
+      Read("2(NH4)2SO4 = 2 NH3 + H2SO4", {"(NH4)2SO4", "NH3", "H2SO4"}, 1),
+      Read("3[Fe(CN)6]-4 = 3 Fe+2", {"[Fe(CN)6]-4", "Fe+2"}, 1),
+      Read("CuSO4.5H2O = CuSO4 + 5H2O", {"CuSO4.5H2O", "CuSO4", "H2O"}, 1),
+      // Digits before anything but a formula stay, for the parser to refuse.
+      Read("2 = 3", {"2", "3"}, 1),
+      Read("2h2o = H2O", {"2h2o", "H2O"}, 1),
+      Read("2.5 = H2O", {"2.5", "H2O"}, 1),
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
+}
+
+TEST(EquationReadingTest, FractionAndDecimalCoefficientsAreRefused) {
+  const ReadingCase cases[] = {
+      Refused("H2 + 1/2O2 = H2O", Refusal::FractionCoefficient, {Side::Left, 2}, "1/2"),
+      Refused("H2 + 1/2 O2 = H2O", Refusal::FractionCoefficient, {Side::Left, 2}, "1/2"),
+      Refused("H2 + 0.5 O2 = H2O", Refusal::FractionCoefficient, {Side::Left, 2}, "0.5"),
+      Refused("0.5O2 + H2 = H2O", Refusal::FractionCoefficient, {Side::Left, 1}, "0.5"),
+      Refused("2 H2 + O2 = 1,5 H2O", Refusal::FractionCoefficient, {Side::Right, 1}, "1,5"),
+      Refused("H2+1/2O2=H2O", Refusal::FractionCoefficient, {Side::Left, 2}, "1/2"),
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
+}
+
+// On a side with no spaced "+", a "+" before a formula (or digits glued to
+// one) outside brackets separates terms; every other "+" is a charge.
+TEST(EquationReadingTest, PlusWithoutSpacesSeparatesOnlyBeforeAFormula) {
+  const ReadingCase cases[] = {
+      Read("H2+O2=2H2O", {"H2", "O2", "H2O"}, 2, {2}),
+      Read("H2+O2=H2O", {"H2", "O2", "H2O"}, 2, {2}),
+      Read("OH+H2=H+H2O", {"OH", "H2", "H", "H2O"}, 2, {2, 7}),
+      Read("Na+Cl2=NaCl", {"Na", "Cl2", "NaCl"}, 2, {2}),
+      Read("2Na+Cl2=2NaCl", {"Na", "Cl2", "NaCl"}, 2, {3}),
+      Read("CH4+2O2=CO2+2H2O", {"CH4", "O2", "CO2", "H2O"}, 2, {3, 11}),
+      Read("2H2+(CN)2=2HCN", {"H2", "(CN)2", "HCN"}, 2, {3}),
+      Read("H2 +O2 = H2O", {"H2", "O2", "H2O"}, 2, {3}),
+      Read("H2\u00a0+O2 = H2O", {"H2", "O2", "H2O"}, 2, {4}),
+      Read("Na++Cl-=NaCl", {"Na+", "Cl-", "NaCl"}, 2, {3}),
+      Read("Fe+3+Cu=Fe+2+Cu+2", {"Fe+3", "Cu", "Fe+2", "Cu+2"}, 2, {4, 12}),
+      // Charges as they were.
+      Read("Na+ + Cl- = NaCl", {"Na+", "Cl-", "NaCl"}, 2),
+      Read("Fe+3 + e = Fe+2", {"Fe+3", "e", "Fe+2"}, 2),
+      Read("NH4+ + OH- = NH3 + H2O", {"NH4+", "OH-", "NH3", "H2O"}, 2),
+      Read("Fe+++ + Cu = Fe+2 + Cu+2", {"Fe+++", "Cu", "Fe+2", "Cu+2"}, 2),
+      Read("Fe+++=Fe", {"Fe+++", "Fe"}, 1),
+      Read("H+50+49 + 99 H- = 100 H", {"H+50+49", "H-", "H"}, 2),
+      Read("H+50+49=H", {"H+50+49", "H"}, 1),
+      Read("H2+O2 + H2 = H2O", {"H2+O2", "H2", "H2O"}, 2),
+      Read("H2+ O2 = H2O", {"H2+ O2", "H2O"}, 1),
+      Read("+H2 = H2O", {"+H2", "H2O"}, 1),
+      Read("Fe+e=Fe-", {"Fe+e", "Fe-"}, 1),
+      // Inside brackets a "+" is never a separator.
+      Read("H+O2(+M)=HO2(+M)", {"H", "O2(+M)", "HO2(+M)"}, 2, {1}),
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
+}
+
+TEST(EquationReadingTest, ReadsEveryArrow) {
+  for (const std::string_view arrow :
+       {"=", "->", "=>", "-->", "<=>", "<->", "\u2192", "\u27f6", "\u21cc", "\u21c4", "\u2194"}) {
+    ExpectReading(Read("2 H2 + O2 " + std::string(arrow) + " 2 H2O", {"H2", "O2", "H2O"}, 2));
+    if (arrow != "-->") {
+      ExpectReading(Read("2H2+O2" + std::string(arrow) + "2H2O", {"H2", "O2", "H2O"}, 2, {3}));
+    }
+  }
+  // A "-->" right after a term is that term's charge and a "->", as before.
+  const TEquationReading glued = ReadEquation("Cl-->Cl2");
+  EXPECT_EQ(glued.Species, (List{"Cl-", "Cl2"}));
+  const TEquationNote charge{TEquationNoteKind::ChargeBeforeArrow, {Side::Left, 1}, 2};
+  EXPECT_EQ(glued.Notes, std::vector<TEquationNote>{charge});
+  EXPECT_TRUE(ReadEquation("Cl- --> Cl2").Notes.empty());
+  ExpectReading(Read("Cl- --> Cl2", {"Cl-", "Cl2"}, 1));
+  ExpectReading(Read("2H2+O2-->2H2O", {"H2", "O2-", "H2O"}, 2, {3}));
+  ExpectReading(Refused("-->Cl2", Refusal::EmptySide, {Side::Left, 0}));
+}
+
+TEST(EquationReadingTest, SaysWhatIsMissing) {
+  const ReadingCase cases[] = {
+      Refused("H2O", Refusal::NoArrow),
+      Refused("", Refusal::NoArrow),
+      Refused("H2 + O2", Refusal::NoArrow),
+      Refused("A = B = C", Refusal::SecondArrow),
+      Refused("A => B -> C", Refusal::SecondArrow),
+      Refused("H2 + O2 == H2O", Refusal::SecondArrow),
+      Refused("-> H3O+ + HSO4-", Refusal::EmptySide, {Side::Left, 0}),
+      Refused("= H2O", Refusal::EmptySide, {Side::Left, 0}),
+      Refused("H2 + O2 =", Refusal::EmptySide, {Side::Right, 0}),
+      Refused("H2 + O2 = \u00a0\t", Refusal::EmptySide, {Side::Right, 0}),
+      Refused("H2 + + O2 -> H2O", Refusal::EmptyTerm, {Side::Left, 2}),
+      Refused("H2 + = H2O", Refusal::EmptyTerm, {Side::Left, 2}),
+      Refused("+ H2 -> H2O", Refusal::EmptyTerm, {Side::Left, 1}),
+      Refused("H2 + O2 -> H2O +", Refusal::EmptyTerm, {Side::Right, 2}),
+      Refused("H2 + O2 = H2O + \u00a0 + H2O2", Refusal::EmptyTerm, {Side::Right, 2}),
+      // The first missing piece in reading order.
+      Refused("H2 + + O2 = ", Refusal::EmptyTerm, {Side::Left, 2}),
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
+}
+
+// SplitEquation as it read every text before ReadEquation, kept here as the
+// reference the readings are held to.
+namespace before {
+
+constexpr std::array<std::string_view, 17> kSpaces = {
+    " ",      "\t",     "\u00a0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+    "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u202f", "\u205f", "\u3000"};
+
+std::size_t SpaceAt(std::string_view text, std::size_t at) {
+  for (const std::string_view space : kSpaces) {
+    if (at < text.size() && text.substr(at).starts_with(space)) return space.size();
+  }
+  return 0;
+}
+
+std::size_t SpaceBefore(std::string_view text, std::size_t end) {
+  for (const std::string_view space : kSpaces) {
+    if (text.substr(0, end).ends_with(space)) return space.size();
+  }
+  return 0;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (const std::size_t space = SpaceAt(text, 0)) text.remove_prefix(space);
+  while (const std::size_t space = SpaceBefore(text, text.size())) text.remove_suffix(space);
+  return text;
+}
+
+bool SplitSide(std::string_view side, List& species) {
+  std::size_t start = 0;
+  for (std::size_t p = 0; p <= side.size(); ++p) {
+    const bool end = p == side.size();
+    if (!end && !(side[p] == '+' && SpaceBefore(side, p) > 0 && SpaceAt(side, p + 1) > 0)) continue;
+    std::string_view term = Trimmed(side.substr(start, p - start));
+    std::size_t digits = 0;
+    while (digits < term.size() && term[digits] >= '0' && term[digits] <= '9') ++digits;
+    if (digits > 0 && SpaceAt(term, digits) > 0) term = Trimmed(term.substr(digits));
+    if (term.empty()) return false;
+    species.emplace_back(term);
+    start = p + 1;
+  }
+  return true;
+}
+
+std::optional<List> SplitEquation(std::string_view text) {
+  constexpr std::array<std::string_view, 5> kArrows = {"<=>", "\u2192", "\u21cc", "->", "="};
+  std::size_t arrowAt = std::string_view::npos;
+  std::size_t arrowLength = 0;
+  for (std::size_t p = 0; p < text.size();) {
+    std::size_t length = 0;
+    for (const std::string_view arrow : kArrows) {
+      if (text.substr(p).starts_with(arrow)) {
+        length = arrow.size();
+        break;
+      }
+    }
+    if (length == 0) {
+      ++p;
+      continue;
+    }
+    if (arrowAt != std::string_view::npos) return std::nullopt;
+    arrowAt = p;
+    arrowLength = length;
+    p += length;
+  }
+  if (arrowAt == std::string_view::npos) return std::nullopt;
+  List species;
+  if (!SplitSide(text.substr(0, arrowAt), species) ||
+      !SplitSide(text.substr(arrowAt + arrowLength), species)) {
+    return std::nullopt;
+  }
+  return species;
+}
+
+}  // namespace before
+
+// Whether a text has a "+" that ReadEquation's rule could read as a
+// separator where it was read as a charge before: one before a capital
+// letter, a bracket or digits.
+bool HasUnspacedPlusBeforeATerm(std::string_view text) {
+  for (std::size_t p = 0; p + 1 < text.size(); ++p) {
+    const char next = text[p + 1];
+    const bool term = (next >= 'A' && next <= 'Z') || next == '(' || next == '[' || next == '{' ||
+                      (next >= '0' && next <= '9');
+    if (text[p] == '+' && term) return true;
+  }
+  return false;
+}
+
+bool Accepted(std::string_view typed) {
+  return testing::Parsed(PlainReading(typed)).ErrorCode == kCodeAccepted;
+}
+
+// An equation read before keeps its reading: SplitEquation exactly, unless
+// a "+" now separates; ReadEquation whenever each species was accepted.
+void ExpectReadAsBefore(const std::string& text) {
+  const std::optional<List> old = before::SplitEquation(text);
+  if (!HasUnspacedPlusBeforeATerm(text)) {
+    EXPECT_EQ(SplitEquation(text), old) << text;
+  }
+  if (!old) return;
+  for (const std::string& species : *old) {
+    if (!Accepted(species)) return;
+  }
+  const TEquationReading reading = ReadEquation(text);
+  if (!PlusSeparators(reading).empty()) return;
+  EXPECT_TRUE(reading.Accepted()) << text;
+  EXPECT_EQ(reading.Species, *old) << text;
+}
+
+std::vector<std::string> CorpusTexts() {
+  std::vector<std::string> texts;
+  for (const char* target : {"species", "set", "batch"}) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(MOLVANE_CORPUS_DIR) / target)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string seed(std::istreambuf_iterator<char>(in), {});
+      texts.push_back(seed);
+      std::istringstream lines(seed);
+      for (std::string line; std::getline(lines, line);) texts.push_back(line);
+    }
+  }
+  return texts;
+}
+
+// Random equations over the pieces of the notation, the old arrows and the
+// new ones.
+std::vector<std::string> RandomEquations(int count) {
+  const std::vector<std::string_view> pieces = {
+      "H",   "O", "Fe",     "Cl",     "Na",  "2",   "3", "(",  ")",   "+",   "-",  "+",
+      "e",   "₂", "⁺",      " + ",    " + ", " = ", "=", "->", "→",   "<=>", "=>", "-->",
+      "<->", "⇌", "\u00a0", "\u2009", " ",   "/",   ".", "2 ", " 2H", "(aq)"};
+  std::mt19937 random(29);
+  std::uniform_int_distribution<int> length(0, 16);
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(pieces.size()) - 1);
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) {
+    std::string text;
+    for (int k = length(random); k > 0; --k) text += pieces[pick(random)];
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+TEST(EquationReadingTest, EveryEquationReadBeforeReadsTheSame) {
+  std::vector<std::string> texts = CorpusTexts();
+  const std::vector<std::string> random = RandomEquations(30000);
+  texts.insert(texts.end(), random.begin(), random.end());
+  const std::vector<testdata::Reaction> reactions =
+      testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
+  ASSERT_FALSE(reactions.empty());
+  for (const testdata::Reaction& reaction : reactions) {
+    std::string spaced;
+    for (std::size_t k = 0; k < reaction.species.size(); ++k) {
+      spaced += (k == 0 ? "" : k == 1 ? " = " : " + ") + reaction.species[k];
+    }
+    texts.push_back(spaced);
+    texts.push_back("2 " + spaced);
+  }
+  for (const std::string& text : texts) ExpectReadAsBefore(text);
+}
+
+// Every reaction of the table written as mechanism files write it, with no
+// space, and as students do, with glued coefficients.
+TEST(EquationReadingTest, ReadsEveryReactionWrittenWithoutSpaces) {
+  const std::vector<testdata::Reaction> reactions =
+      testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
+  ASSERT_FALSE(reactions.empty());
+  for (const testdata::Reaction& reaction : reactions) {
+    const std::size_t left = (reaction.species.size() + 1) / 2;
+    std::string unspaced;
+    std::string glued;
+    for (std::size_t k = 0; k < reaction.species.size(); ++k) {
+      const std::string_view join = k == 0 ? "" : k == left ? "=>" : "+";
+      unspaced += std::string(join) + reaction.species[k];
+      glued += std::string(k == 0      ? ""
+                           : k == left ? " -> "
+                                       : " + ") +
+               std::to_string(k + 2) + reaction.species[k];
+    }
+    const TEquationReading reading = ReadEquation(unspaced);
+    EXPECT_EQ(reading.Species, reaction.species) << unspaced;
+    EXPECT_EQ(reading.LeftCount, static_cast<int>(left)) << unspaced;
+    EXPECT_EQ(PlusSeparators(reading).size(), reaction.species.size() - 2) << unspaced;
+    EXPECT_EQ(ReadEquation(glued).Species, reaction.species) << glued;
+  }
+}
+
+}  // namespace
+}  // namespace molvane
