@@ -33,7 +33,6 @@ constexpr std::array<std::string_view, 10> kSuperscriptDigits{"⁰", "¹", "²",
 constexpr std::string_view kSuperscriptPlus = "⁺";
 constexpr std::string_view kSuperscriptMinus = "⁻";
 constexpr std::string_view kMiddleDot = "·";
-constexpr std::string_view kArrow = "→";
 constexpr std::string_view kMinus = "−";  // U+2212, the typeset minus sign
 constexpr std::string_view kMathMlOpen = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
 constexpr std::string_view kMathMlClose = "</math>";
