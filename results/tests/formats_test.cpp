@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "results/balance_texts.h"
 #include "results/equation_text.h"
+#include "species/formula_tokens.h"
+#include "species/parser.h"
+#include "species/species_codes.h"
 #include "species/typed_forms.h"
 #include "testdata/reactions_table.h"
 
@@ -314,6 +321,48 @@ TEST(FormatsTest, TypesetEquationsReadBackAsTheTextLine) {
     }
   }
   EXPECT_GT(equations, 100);
+}
+
+// Every accepted species of the parser's seed corpus, odd ones included
+// (signs in a row, a charge before a symbol, control characters the parser
+// passes over): the MathML is well formed with no control character in it,
+// and the Unicode form reads back as the same chemistry.
+TEST(FormatsTest, CorpusSpeciesKeepTheirChemistry) {
+  int accepted = 0;
+  int readBack = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(MOLVANE_CORPUS_DIR) / "species")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    TSpeciesRecord record;
+    ParseSpecies(text, record);
+    if (record.ErrorCode != kCodeAccepted) continue;
+    ++accepted;
+    const std::string mathml = WriteFormula(TFormat::MathMl, text);
+    for (const char c : mathml) {
+      EXPECT_GE(static_cast<unsigned char>(c), ' ') << entry.path();
+    }
+    FromMathMl(mathml);
+    // A control character is left out of every form, and "(\x0f)" is then
+    // no longer read as it was.
+    const std::vector<TFormulaToken> tokens = FormulaTokens(text);
+    if (std::any_of(tokens.begin(), tokens.end(),
+                    [](const TFormulaToken& t) { return t.Kind == TFormulaTokenKind::Ignored; })) {
+      continue;
+    }
+    ++readBack;
+    TSpeciesRecord typeset;
+    ParseSpecies(PlainReading(WriteFormula(TFormat::Unicode, text)), typeset);
+    ASSERT_EQ(typeset.ErrorCode, kCodeAccepted) << entry.path();
+    EXPECT_EQ(typeset.Charge, record.Charge) << entry.path();
+    ASSERT_EQ(typeset.ElementCount, record.ElementCount) << entry.path();
+    for (int k = 0; k < SlotsInUse(record); ++k) {
+      EXPECT_EQ(typeset.ElementSymbol[k], record.ElementSymbol[k]) << entry.path();
+      EXPECT_EQ(typeset.ElementQuantity[k], record.ElementQuantity[k]) << entry.path();
+    }
+  }
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(readBack, 0);
 }
 
 }  // namespace
