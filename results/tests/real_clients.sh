@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Reads the writers' documents with the programs teachers paste them into:
+#   latex        pdflatex with mhchem compiles every equation and formula;
+#   html         headless Chromium renders the HTML and MathML page to
+#                samples.png (look at it);
+#   mathml       every MathML file is well-formed XML (xmllint);
+#   libreoffice  headless LibreOffice Writer loads the MathML as formula
+#                objects of an ODF text and LibreOffice Math reads each one
+#                with its subscripts, charges and hydrate dot.
+# Skipped (status 77) when the program is not installed.
+#   real_clients.sh CLIENT SAMPLES_PROGRAM OUTPUT_DIR
+set -uo pipefail
+readonly skipped=77
+client=$1
+samples=$2
+out=$3
+
+need() {
+  command -v "$1" >/dev/null || { echo "SKIPPED: $1 is not installed"; exit $skipped; }
+}
+
+rm -rf "$out"
+"$samples" "$out" || exit 1
+cd "$out" || exit 1
+
+case $client in
+  latex)
+    need pdflatex
+    kpsewhich mhchem.sty >/dev/null || { echo "SKIPPED: mhchem is not installed"; exit $skipped; }
+    if ! pdflatex -halt-on-error -interaction=nonstopmode samples.tex >pdflatex.out 2>&1; then
+      tail -n 30 samples.log >&2
+      exit 1
+    fi
+    # What TeX cannot typeset is only a warning in the log.
+    if grep -n -i -E 'warning|undefined|missing character' samples.log >&2; then exit 1; fi
+    [ -s samples.pdf ] || { echo "no samples.pdf" >&2; exit 1; }
+    ;;
+  html)
+    need chromium
+    sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+    timeout 120 chromium --headless --disable-gpu --no-first-run --disable-background-networking \
+      --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$out/profile" \
+      --hide-scrollbars --window-size=1000,1300 --screenshot="$out/samples.png" \
+      "file://$out/samples.html" >chromium.out 2>&1
+    if [ "$(head -c 8 samples.png 2>/dev/null | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+      echo "no screenshot in $out/samples.png" >&2
+      cat chromium.out >&2
+      exit 1
+    fi
+    echo "screenshot: $out/samples.png"
+    ;;
+  mathml)
+    need xmllint
+    xmllint --noout ./*.mml || exit 1
+    echo "$(ls ./*.mml | wc -l) MathML files are well-formed"
+    ;;
+  libreoffice)
+    need soffice
+    need unzip
+    # Writer loads the formula objects through LibreOffice Math, which writes
+    # each back with its own (StarMath) reading of the MathML.
+    if ! timeout 300 soffice -env:UserInstallation="file://$out/profile" --headless \
+      --convert-to odt samples.fodt >soffice.out 2>&1 || ! [ -s samples.odt ]; then
+      cat soffice.out >&2
+      exit 1
+    fi
+    status=0
+    objects=$(grep -c '<draw:object>' samples.fodt)
+    readings=
+    for ((i = 1; i <= objects; i++)); do
+      reading=$(unzip -p samples.odt "Object $i/content.xml" 2>/dev/null |
+        grep -o '<annotation encoding="StarMath 5.0">[^<]*' | sed 's/<[^>]*>//')
+      [ -n "$reading" ] || { echo "FAIL: formula object $i was not imported" >&2; status=1; }
+      readings+="$reading"$'\n'
+    done
+    echo "$readings"
+    # The hard cases keep their structure: subscripts, charges, the hydrate dot.
+    for expected in 'nitalic H _ 2 nitalic O' 'nitalic Fe ^ { 3 + }' 'nitalic Na ^ { 99 + }' \
+      'nitalic O ^ { 2 - } _ 4' '] } ^ { 4 - }' '_ 4 · 15 nitalic H _ 2'; do
+      grep -qF -- "$expected" <<<"$readings" ||
+        { echo "FAIL: no formula reads as: $expected" >&2; status=1; }
+    done
+    exit $status
+    ;;
+  *)
+    echo "unknown client: $client" >&2
+    exit 2
+    ;;
+esac
