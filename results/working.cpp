@@ -212,6 +212,7 @@ std::vector<Coefficients> SolveTable(const TSpeciesTable& table, int n) {
 
 std::vector<TWorkingSpecies> SpeciesOf(const TSpeciesTable& table, int n, int fromMedium) {
   std::vector<TWorkingSpecies> species;
+  species.reserve(static_cast<std::size_t>(n));
   for (int j = 0; j < n; ++j)
     species.push_back({std::string(1, static_cast<char>('a' + j)),
                        table[static_cast<std::size_t>(j)].SpeciesText, j < fromMedium});
@@ -231,8 +232,7 @@ std::vector<TMediumEquations> MediaThatBalance(const TSpeciesTable& table, int n
       ParseSpecies(given[static_cast<std::size_t>(j)], record, TMasses::Skipped);
       record.SpeciesText = given[static_cast<std::size_t>(j)];
     }
-    for (int j = 0; j < n; ++j)
-      extended[static_cast<std::size_t>(count + j)] = table[static_cast<std::size_t>(j)];
+    std::copy(table.begin(), table.begin() + n, extended.begin() + count);
     const std::vector<Coefficients> equations = SolveTable(extended, n + count);
     if (equations.empty()) continue;
     TMediumEquations& found = media.emplace_back();

@@ -244,6 +244,7 @@ class Writer {
     Heading("Free species");
     auto named = [this](const std::vector<int>& columns) {
       std::vector<std::string> items;
+      items.reserve(columns.size());
       for (int j : columns) items.push_back(Unknown(j) + " (" + working_.Species[j].Text + ")");
       return items.empty() ? std::string("none") : Listed(items);
     };

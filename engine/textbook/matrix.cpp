@@ -9,13 +9,6 @@ namespace molvane {
 
 using textbook::IsZero;
 
-void FractionMatrix::Clear() {
-  for (Fraction& cell : cells_) {
-    cell.Numerator = 0;
-    cell.Denominator = 1;
-  }
-}
-
 int BuildMatrix(CompositionMatrix& matrix, const TSpeciesTable& table, int speciesCount) {
   AtomCounts counts;
   const int m = CountAtoms(counts, table, speciesCount);

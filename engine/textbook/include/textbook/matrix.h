@@ -27,7 +27,6 @@ class FractionMatrix {
  public:
   Fraction& At(int row, int column) { return cells_[Index(row, column)]; }
   const Fraction& At(int row, int column) const { return cells_[Index(row, column)]; }
-  void Clear();
 
  private:
   static int Index(int row, int column) { return (row - 1) * kMatrixSize + (column - 1); }
