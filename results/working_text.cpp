@@ -11,6 +11,8 @@ namespace molvane {
 namespace {
 
 constexpr std::string_view kIndent = "  ";
+// Lines of values longer than this are written one value a line.
+constexpr std::size_t kLineWidth = 100;
 
 // Characters as a terminal shows them: UTF-8 code points.
 std::size_t DisplayWidth(std::string_view text) {
@@ -113,15 +115,28 @@ class Writer {
     return EquationText(equation, working_.Species);
   }
 
-  // "a = -1, b = -1/2, c = 1".
+  // "a = -1", "b = -1/2", ... but the species left out.
   template <class Value, class Format>
-  std::string Values(const std::vector<Value>& values, Format format) const {
-    std::string text;
-    for (std::size_t j = 0; j < values.size(); ++j) {
-      if (j > 0) text += ", ";
-      text += Unknown(static_cast<int>(j)) + " = " + format(values[j]);
+  std::vector<std::string> Values(const std::vector<Value>& values, Format format,
+                                  int leftOut = -1) const {
+    std::vector<std::string> items;
+    for (std::size_t j = 0; j < values.size(); ++j)
+      if (static_cast<int>(j) != leftOut)
+        items.push_back(Unknown(static_cast<int>(j)) + " = " + format(values[j]));
+    return items;
+  }
+  // The heading and the values on one line, or one value a line below the
+  // heading when they would not fit a terminal's line.
+  void ValuesLine(const std::string& heading, const std::vector<std::string>& values,
+                  std::string_view indent) {
+    std::string line = heading;
+    for (std::size_t j = 0; j < values.size(); ++j) line += (j > 0 ? ", " : " ") + values[j];
+    if (DisplayWidth(kIndent) + DisplayWidth(indent) + DisplayWidth(line) <= kLineWidth) {
+      Line(std::string(indent) + line);
+      return;
     }
-    return text;
+    Line(std::string(indent) + heading);
+    for (const std::string& value : values) Line(std::string(indent) + "    " + value);
   }
 
   // Rows R1, R2, ..., the pivot cells in brackets when pivots are given.
@@ -242,27 +257,25 @@ class Writer {
 
   void Section(const TFreeSpeciesSection& free) {
     Heading("Free species");
-    auto named = [this](const std::vector<int>& columns) {
+    auto named = [this](const std::vector<int>& columns, bool texts) {
       std::vector<std::string> items;
       items.reserve(columns.size());
-      for (int j : columns) items.push_back(Unknown(j) + " (" + working_.Species[j].Text + ")");
+      for (int j : columns)
+        items.push_back(texts ? Unknown(j) + " (" + working_.Species[j].Text + ")" : Unknown(j));
       return items.empty() ? std::string("none") : Listed(items);
     };
-    Line("Pivot columns: " + named(free.PivotSpecies));
-    Line("Free species (columns without a pivot): " + named(free.FreeSpecies));
-    const int count = free.Rank == 0 ? 0 : free.SpeciesCount - free.Rank;
-    Line("Independent equations = species - rank = " + std::to_string(free.SpeciesCount) + " - " +
-         std::to_string(free.Rank) + " = " + std::to_string(count));
-    for (const TFreeSolution& solution : free.Solutions) {
-      std::string values;
-      for (std::size_t j = 0; j < solution.Values.size(); ++j) {
-        if (static_cast<int>(j) == solution.FreeSpecies) continue;
-        if (!values.empty()) values += ", ";
-        values += Unknown(static_cast<int>(j)) + " = " + FractionText(solution.Values[j]);
-      }
-      Line(Unknown(solution.FreeSpecies) + " = 1" +
-           (free.FreeSpecies.size() > 1 ? " (the other free species 0)" : "") + ": " + values);
+    Line("Pivot columns: " + named(free.PivotSpecies, false));
+    Line("Free species (columns without a pivot): " + named(free.FreeSpecies, true));
+    if (free.Rank == 0) {
+      Line("No column has a pivot, so there is no equation to find.");
+      return;
     }
+    Line("Independent equations = species - rank = " + std::to_string(free.SpeciesCount) + " - " +
+         std::to_string(free.Rank) + " = " + std::to_string(free.SpeciesCount - free.Rank));
+    for (const TFreeSolution& solution : free.Solutions)
+      ValuesLine(Unknown(solution.FreeSpecies) + " = 1" +
+                     (free.FreeSpecies.size() > 1 ? " (the other free species 0):" : ":"),
+                 Values(solution.Values, FractionText, solution.FreeSpecies), "");
   }
 
   void Section(const TWholeNumbersSection& whole) {
@@ -270,16 +283,18 @@ class Writer {
     auto integer = [](const Integer& x) { return x.str(); };
     for (std::size_t e = 0; e < whole.Equations.size(); ++e) {
       const TScaling& scaling = whole.Equations[e];
-      Line("Equation " + std::to_string(e + 1) + ": " + Values(scaling.Values, FractionText));
-      Line("  times " + scaling.Multiple.str() +
-           " (least common multiple of the denominators): " + Values(scaling.Multiplied, integer));
+      ValuesLine("Equation " + std::to_string(e + 1) + ":", Values(scaling.Values, FractionText),
+                 "");
+      ValuesLine(
+          "times " + scaling.Multiple.str() + " (least common multiple of the denominators):",
+          Values(scaling.Multiplied, integer), "  ");
       if (scaling.Divisor != 1)
-        Line("  divided by " + scaling.Divisor.str() +
-             " (their gcd): " + Values(scaling.Coefficients, integer));
+        ValuesLine("divided by " + scaling.Divisor.str() + " (their gcd):",
+                   Values(scaling.Coefficients, integer), "  ");
       else
         Line("  their gcd is 1");
-      Line("  negative terms to the left, positive to the right: " +
-           EquationText(scaling.Equation));
+      Line("  negative terms to the left, positive to the right:");
+      Line("    " + EquationText(scaling.Equation));
     }
   }
 
