@@ -17,7 +17,6 @@ namespace molvane {
 namespace {
 
 using testing::FractionText;
-using testing::MatrixText;
 using testing::PlainTable;
 
 using Equations = std::vector<std::vector<std::string>>;

@@ -63,18 +63,19 @@ TEST(Widths, SameEquationsOnEveryWidthThatHoldsTheSet) {
     const std::vector<std::string> expected = Equations(*integers, n);
     EXPECT_EQ(Equations(BalanceSpecies(table, n), n), expected);
     const std::optional<SolutionSet> words = detail::BalanceSpeciesIn(Width::Words, table, n);
-    const std::optional<SolutionSet> wide = detail::BalanceSpeciesIn(Width::DoubleWords, table, n);
+    const std::optional<SolutionSet> doubleWords =
+        detail::BalanceSpeciesIn(Width::DoubleWords, table, n);
     // The chosen width and every wider one hold the run.
     ASSERT_TRUE(words.has_value() || width != Width::Words);
-    ASSERT_TRUE(wide.has_value() || width == Width::Integers);
+    ASSERT_TRUE(doubleWords.has_value() || width == Width::Integers);
     if (words) {
       EXPECT_EQ(Equations(*words, n), expected);
     }
-    if (wide) {
-      EXPECT_EQ(Equations(*wide, n), expected);
+    if (doubleWords) {
+      EXPECT_EQ(Equations(*doubleWords, n), expected);
     }
-    onlyDoubleWordsAndIntegers += !words && wide;
-    onlyIntegers += !words && !wide;
+    onlyDoubleWordsAndIntegers += !words && doubleWords;
+    onlyIntegers += !words && !doubleWords;
   }
   // Every width is chosen, and sets pass each boundary for real.
   for (int count : chosen) EXPECT_GT(count, 50);
@@ -95,10 +96,11 @@ TEST(Widths, ChainPastSixtyFourBitsLeavesWords) {
   ASSERT_GT(CountAtoms(counts, table, n), 0);
   EXPECT_EQ(detail::WidthFor(counts), Width::DoubleWords);
   EXPECT_FALSE(detail::BalanceSpeciesIn(Width::Words, table, n).has_value());
-  const std::optional<SolutionSet> wide = detail::BalanceSpeciesIn(Width::DoubleWords, table, n);
-  ASSERT_TRUE(wide.has_value());
-  EXPECT_EQ(CheckSolutionSet(table, n, *wide), "");
-  EXPECT_EQ(wide->CoefficientText(1, 1), "11527807735608115210");
+  const std::optional<SolutionSet> doubleWords =
+      detail::BalanceSpeciesIn(Width::DoubleWords, table, n);
+  ASSERT_TRUE(doubleWords.has_value());
+  EXPECT_EQ(CheckSolutionSet(table, n, *doubleWords), "");
+  EXPECT_EQ(doubleWords->CoefficientText(1, 1), "11527807735608115210");
 }
 
 }  // namespace

@@ -108,9 +108,9 @@ TEST(ProductSum, ExactQuotientOrCaughtOverflow) {
   sum.Set(kMin, kMax);
   sum.Subtract(kMin, kMin);  // −2^127 + 2^63
   EXPECT_THROW(sum.Subtract(kMin, kMin), WidthOverflow);
-  ProductSum<DoubleWord> wide;
-  wide.Set(kInt128Min, kInt128Min);  // 2^254
-  EXPECT_THROW(wide.Add(kInt128Min, kInt128Min), WidthOverflow);
+  ProductSum<DoubleWord> doubleWords;
+  doubleWords.Set(kInt128Min, kInt128Min);  // 2^254
+  EXPECT_THROW(doubleWords.Add(kInt128Min, kInt128Min), WidthOverflow);
 }
 
 }  // namespace
