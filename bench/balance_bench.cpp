@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "cmake/allocation_count.h"
-#include "engine/matrix.h"
 #include "engine/solutions.h"
 #include "results/balance_texts.h"
 #include "species/validation.h"
 #include "testdata/hard_set.h"
 #include "testdata/reactions_table.h"
+#include "textbook/matrix.h"
 
 namespace {
 

@@ -12,13 +12,13 @@ namespace detail {
 namespace {
 
 // Squares of the largest minor each width holds, with room for a sum of ten
-// products of two minors: 2^123 for Words (sums in 128 bits), 2^251 for Wides
-// (sums in 256 bits). A small margin covers the rounding of the product of
+// products of two minors: 2^123 for Words (sums in 128 bits), 2^251 for
+// DoubleWords (sums in 256 bits). A small margin covers the rounding of the product of
 // lengths in a double.
 constexpr double kWordMinorSquared = 0x1p123 * (1 - 1e-9);
-constexpr double kWideMinorSquared = 0x1p251 * (1 - 1e-9);
+constexpr double kDoubleWordMinorSquared = 0x1p251 * (1 - 1e-9);
 
-void Store(SolutionSet& result, int e, int j, Wide c) {
+void Store(SolutionSet& result, int e, int j, DoubleWord c) {
   if (c.Value() >= INT64_MIN && c.Value() <= INT64_MAX) {
     result.SetCoefficient(e, j, static_cast<std::int64_t>(c.Value()));
   } else {
@@ -59,8 +59,8 @@ void RunIn(Width width, const AtomCounts& counts, SolutionSet& result) {
   switch (width) {
     case Width::Words:
       return Run<Word>(counts, result);
-    case Width::Wide:
-      return Run<Wide>(counts, result);
+    case Width::DoubleWords:
+      return Run<DoubleWord>(counts, result);
     case Width::Integers:
       break;
   }
@@ -85,7 +85,7 @@ Width WidthFor(const AtomCounts& counts) {
     if (length > 1) product *= static_cast<double>(length);
   }
   if (product < kWordMinorSquared) return Width::Words;
-  return product < kWideMinorSquared ? Width::Wide : Width::Integers;
+  return product < kDoubleWordMinorSquared ? Width::DoubleWords : Width::Integers;
 }
 
 std::optional<SolutionSet> BalanceSpeciesIn(Width width, const TSpeciesTable& table,
@@ -96,7 +96,7 @@ std::optional<SolutionSet> BalanceSpeciesIn(Width width, const TSpeciesTable& ta
   SolutionSet result;
   try {
     RunIn(width, counts, result);
-  } catch (const WordOverflow&) {
+  } catch (const WidthOverflow&) {
     return std::nullopt;
   }
   return result;
@@ -114,7 +114,7 @@ void BalanceSpecies(const TSpeciesTable& table, int speciesCount, SolutionSet& o
   const detail::Width width = detail::WidthFor(counts);
   try {
     detail::RunIn(width, counts, out);
-  } catch (const detail::WordOverflow&) {
+  } catch (const detail::WidthOverflow&) {
     out.Clear();
     detail::RunIn(detail::Width::Integers, counts, out);
   }

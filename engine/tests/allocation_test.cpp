@@ -1,4 +1,4 @@
-// The engine run allocates nothing on words and on the middle width: the
+// The engine run allocates nothing on Words and on DoubleWords: the
 // road from box texts to equations has no time for the heap. Only values past
 // 128 bits, on Integers, take storage from it.
 #include <gtest/gtest.h>
@@ -21,12 +21,12 @@ struct Case {
   detail::Width width;
 };
 
-TEST(AllocationTest, BalancingAllocatesNothingOnWordsAndWides) {
+TEST(AllocationTest, BalancingAllocatesNothingOnWordsAndDoubleWords) {
   const Case cases[] = {
       {"permanganate", {"H+", "H2O", "MnO4-", "Fe+2", "Mn+2", "Fe+3"}, detail::Width::Words},
       {"no equation", {"H2O", "H2O2"}, detail::Width::Words},
       {"three equations", {"C2H4", "C3H6", "CH2", "C4H8"}, detail::Width::Words},
-      {"hard ten species", testdata::kHardTenSpecies, detail::Width::Wide},
+      {"hard ten species", testdata::kHardTenSpecies, detail::Width::DoubleWords},
       // Five-digit subscripts: minors far past 2^128.
       {"five digits",
        {"C21748H31365N25257S18160P15139K25370Cl13341Ca10429Fe23374",

@@ -1,4 +1,4 @@
-// The engine's three widths (Words, Wides, Integers) give the same equations
+// The engine's three widths (Words, DoubleWords, Integers) give the same equations
 // on random sets whose values cross each boundary, and the width chosen from
 // the counts always holds the whole run.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "checks/checks.h"
 #include "engine/balance.h"
 #include "species/element_index.h"
+#include "species/validation.h"
 
 namespace molvane {
 namespace {
@@ -35,7 +36,7 @@ TEST(Widths, SameEquationsOnEveryWidthThatHoldsTheSet) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
   std::vector<int> chosen(3);
-  int onlyIntegers = 0, onlyWideAndIntegers = 0;
+  int onlyIntegers = 0, onlyDoubleWordsAndIntegers = 0;
   for (int attempt = 0; attempt < 1500; ++attempt) {
     const int n = uniform(2, 10), k = uniform(1, 11), top = largest[uniform(0, 2)];
     TSpeciesTable table;
@@ -62,23 +63,44 @@ TEST(Widths, SameEquationsOnEveryWidthThatHoldsTheSet) {
     const std::vector<std::string> expected = Equations(*integers, n);
     EXPECT_EQ(Equations(BalanceSpecies(table, n), n), expected);
     const std::optional<SolutionSet> words = detail::BalanceSpeciesIn(Width::Words, table, n);
-    const std::optional<SolutionSet> wide = detail::BalanceSpeciesIn(Width::Wide, table, n);
+    const std::optional<SolutionSet> doubleWords =
+        detail::BalanceSpeciesIn(Width::DoubleWords, table, n);
     // The chosen width and every wider one hold the run.
     ASSERT_TRUE(words.has_value() || width != Width::Words);
-    ASSERT_TRUE(wide.has_value() || width == Width::Integers);
+    ASSERT_TRUE(doubleWords.has_value() || width == Width::Integers);
     if (words) {
       EXPECT_EQ(Equations(*words, n), expected);
     }
-    if (wide) {
-      EXPECT_EQ(Equations(*wide, n), expected);
+    if (doubleWords) {
+      EXPECT_EQ(Equations(*doubleWords, n), expected);
     }
-    onlyWideAndIntegers += !words && wide;
-    onlyIntegers += !words && !wide;
+    onlyDoubleWordsAndIntegers += !words && doubleWords;
+    onlyIntegers += !words && !doubleWords;
   }
   // Every width is chosen, and sets pass each boundary for real.
   for (int count : chosen) EXPECT_GT(count, 50);
-  EXPECT_GT(onlyWideAndIntegers, 0);
+  EXPECT_GT(onlyDoubleWordsAndIntegers, 0);
   EXPECT_GT(onlyIntegers, 0);
+}
+
+// A chain whose coefficients pass 2^63: on Words the last sum of products
+// fits its 128 bits but not the word its exact quotient by 1 goes to, and the
+// counts' bound puts the set past Words before the run starts.
+TEST(Widths, ChainPastSixtyFourBitsLeavesWords) {
+  const std::vector<std::string> texts = {"H",       "H32767O", "O32767N", "N32767C",
+                                          "C32767S", "S10P",    "P"};
+  const int n = static_cast<int>(texts.size());
+  TSpeciesTable table;
+  ASSERT_TRUE(ValidateSpeciesSet(texts, n, table).Accepted);
+  AtomCounts counts;
+  ASSERT_GT(CountAtoms(counts, table, n), 0);
+  EXPECT_EQ(detail::WidthFor(counts), Width::DoubleWords);
+  EXPECT_FALSE(detail::BalanceSpeciesIn(Width::Words, table, n).has_value());
+  const std::optional<SolutionSet> doubleWords =
+      detail::BalanceSpeciesIn(Width::DoubleWords, table, n);
+  ASSERT_TRUE(doubleWords.has_value());
+  EXPECT_EQ(CheckSolutionSet(table, n, *doubleWords), "");
+  EXPECT_EQ(doubleWords->CoefficientText(1, 1), "11527807735608115210");
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The checked integers at their edges: every result that does not fit is
-// caught (WordOverflow), never wrapped, and everything that fits is exact.
+// caught (WidthOverflow), never wrapped, and everything that fits is exact.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <limits>
 
+#include "engine/double_word.h"
 #include "engine/product_sums.h"
-#include "engine/wide.h"
 #include "engine/word.h"
 
 namespace molvane::detail {
@@ -35,7 +35,7 @@ TEST(Word, EveryOverflowIsCaught) {
       {"INT64_MAX - -1 (a sum)", [] { return (Word(kMax) - Word(-1)).Value(); }},
       {"0 - INT64_MIN", [] { return (Word(0) - Word(kMin)).Value(); }},
   };
-  for (const Edge& edge : edges) EXPECT_THROW(edge.operation(), WordOverflow) << edge.name;
+  for (const Edge& edge : edges) EXPECT_THROW(edge.operation(), WidthOverflow) << edge.name;
 }
 
 TEST(Word, ExactUpToTheEdges) {
@@ -48,29 +48,29 @@ TEST(Word, ExactUpToTheEdges) {
   EXPECT_EQ(Gcd(Word(kMax), Word(kMax)).Value(), kMax);
 }
 
-TEST(Wide, EveryOverflowIsCaught) {
+TEST(DoubleWord, EveryOverflowIsCaught) {
   const Int128 one = 1;
   const std::function<Int128()> edges[] = {
-      [] { return (Wide(kInt128Min) / Wide(-1)).Value(); },
-      [] { return (-Wide(kInt128Min)).Value(); },
-      [] { return Gcd(Wide(kInt128Min), Wide(kInt128Min)).Value(); },
-      [] { return (Wide(kInt128Max) * Wide(2)).Value(); },
-      [=] { return (Wide(one << 64) * Wide(one << 64)).Value(); },
-      [] { return (Wide(kInt128Min) - Wide(1)).Value(); },
-      [] { return (Wide(kInt128Max) - Wide(-1)).Value(); },
+      [] { return (DoubleWord(kInt128Min) / DoubleWord(-1)).Value(); },
+      [] { return (-DoubleWord(kInt128Min)).Value(); },
+      [] { return Gcd(DoubleWord(kInt128Min), DoubleWord(kInt128Min)).Value(); },
+      [] { return (DoubleWord(kInt128Max) * DoubleWord(2)).Value(); },
+      [=] { return (DoubleWord(one << 64) * DoubleWord(one << 64)).Value(); },
+      [] { return (DoubleWord(kInt128Min) - DoubleWord(1)).Value(); },
+      [] { return (DoubleWord(kInt128Max) - DoubleWord(-1)).Value(); },
   };
-  for (std::size_t i = 0; i < std::size(edges); ++i) EXPECT_THROW(edges[i](), WordOverflow) << i;
-  EXPECT_EQ(Gcd(Wide(kInt128Min), Wide(one << 100)).Value(), one << 100);
+  for (std::size_t i = 0; i < std::size(edges); ++i) EXPECT_THROW(edges[i](), WidthOverflow) << i;
+  EXPECT_EQ(Gcd(DoubleWord(kInt128Min), DoubleWord(one << 100)).Value(), one << 100);
 }
 
 TEST(Int256, ExactProductsAndCaughtSums) {
-  const Int256 square = MultiplyWide(kInt128Min, kInt128Min);  // 2^254
+  const Int256 square = FullProduct(kInt128Min, kInt128Min);  // 2^254
   EXPECT_EQ(square, (Int256{0, UInt128{1} << 126}));
-  EXPECT_EQ(MultiplyWide(kInt128Max, -1), Negated(MultiplyWide(kInt128Max, 1)));
-  EXPECT_EQ(MultiplyWide(-3, 5) + MultiplyWide(3, 5), Int256{});
-  EXPECT_EQ(ShiftRight(MultiplyWide(-8, 1), 2), MultiplyWide(-2, 1));
-  EXPECT_THROW(square + square, WordOverflow);  // 2^255
-  EXPECT_THROW(Negated(square) - square - square, WordOverflow);
+  EXPECT_EQ(FullProduct(kInt128Max, -1), Negated(FullProduct(kInt128Max, 1)));
+  EXPECT_EQ(FullProduct(-3, 5) + FullProduct(3, 5), Int256{});
+  EXPECT_EQ(ShiftRight(FullProduct(-8, 1), 2), FullProduct(-2, 1));
+  EXPECT_THROW(square + square, WidthOverflow);  // 2^255
+  EXPECT_THROW(Negated(square) - square - square, WidthOverflow);
 }
 
 // Exact quotients of sums of products on each width: exact when the quotient
@@ -90,26 +90,27 @@ TEST(ProductSum, ExactQuotientOrCaughtOverflow) {
   EXPECT_EQ(Quotient<Word>(kMax, kMax, kMax, kMax - 1, kMax).Value(), 1);
   EXPECT_EQ(Quotient<Word>(-4, 6, 3, 2, -6).Value(), 5);  // (−24 − 6) / −6
   EXPECT_EQ(Quotient<Word>(kMin, 2, 0, 0, 4).Value(), kMin / 2);
-  EXPECT_THROW(Quotient<Word>(4, kMax, 0, 0, 2), WordOverflow);
-  EXPECT_THROW(Quotient<Word>(1, kMin, 0, 0, -1), WordOverflow);
-  EXPECT_THROW(Quotient<Word>(1, 7, 0, 0, 2), WordOverflow);  // not exact
+  EXPECT_THROW(Quotient<Word>(4, kMax, 0, 0, 2), WidthOverflow);
+  EXPECT_THROW(Quotient<Word>(1, kMin, 0, 0, -1), WidthOverflow);
+  EXPECT_THROW(Quotient<Word>(1, 7, 0, 0, 2), WidthOverflow);  // not exact
 
-  EXPECT_EQ(Quotient<Wide>(kInt128Max, kInt128Max, kInt128Max, kInt128Max - 1, kInt128Max).Value(),
-            1);
-  EXPECT_EQ(Quotient<Wide>(12, kInt128Min, 0, 0, kInt128Min).Value(), 12);
-  EXPECT_EQ(Quotient<Wide>(-4, 6, 3, 2, -6).Value(), 5);
-  EXPECT_THROW(Quotient<Wide>(4, kInt128Max, 0, 0, 2), WordOverflow);
-  EXPECT_THROW(Quotient<Wide>(1, kInt128Min, 0, 0, -1), WordOverflow);
+  EXPECT_EQ(
+      Quotient<DoubleWord>(kInt128Max, kInt128Max, kInt128Max, kInt128Max - 1, kInt128Max).Value(),
+      1);
+  EXPECT_EQ(Quotient<DoubleWord>(12, kInt128Min, 0, 0, kInt128Min).Value(), 12);
+  EXPECT_EQ(Quotient<DoubleWord>(-4, 6, 3, 2, -6).Value(), 5);
+  EXPECT_THROW(Quotient<DoubleWord>(4, kInt128Max, 0, 0, 2), WidthOverflow);
+  EXPECT_THROW(Quotient<DoubleWord>(1, kInt128Min, 0, 0, -1), WidthOverflow);
 
   ProductSum<Word> sum;
   sum.Set(kMin, kMin);  // 2^126
-  EXPECT_THROW(sum.Add(kMin, kMin), WordOverflow);
+  EXPECT_THROW(sum.Add(kMin, kMin), WidthOverflow);
   sum.Set(kMin, kMax);
   sum.Subtract(kMin, kMin);  // −2^127 + 2^63
-  EXPECT_THROW(sum.Subtract(kMin, kMin), WordOverflow);
-  ProductSum<Wide> wide;
-  wide.Set(kInt128Min, kInt128Min);  // 2^254
-  EXPECT_THROW(wide.Add(kInt128Min, kInt128Min), WordOverflow);
+  EXPECT_THROW(sum.Subtract(kMin, kMin), WidthOverflow);
+  ProductSum<DoubleWord> doubleWords;
+  doubleWords.Set(kInt128Min, kInt128Min);  // 2^254
+  EXPECT_THROW(doubleWords.Add(kInt128Min, kInt128Min), WidthOverflow);
 }
 
 }  // namespace

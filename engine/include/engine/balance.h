@@ -5,13 +5,14 @@
 
 #include <optional>
 
-#include "engine/matrix.h"
+#include "engine/atom_counts.h"
 #include "engine/solutions.h"
 #include "species/species_record.h"
 
 namespace molvane::detail {
 
-enum class Width { Words, Wide, Integers };
+// The integer type a run computes in: Word, DoubleWord or Integer.
+enum class Width { Words, DoubleWords, Integers };
 
 // The narrowest width that holds every value the run can meet. Each value is
 // a minor of the counts (or a sum of products of two, before its exact

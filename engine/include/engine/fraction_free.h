@@ -1,7 +1,7 @@
 #pragma once
 
-// The engine's own run, written once for its three widths (Word, Wide,
-// Integer): fraction-free (Bareiss) elimination of the atom counts to an
+// The engine's own run, written once for its three widths (Word,
+// DoubleWord, Integer): fraction-free (Bareiss) elimination of the atom counts to an
 // echelon form, then one primitive integer equation per species without a
 // pivot, by back substitution.
 //
@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/matrix.h"
+#include "engine/atom_counts.h"
 #include "engine/product_sums.h"
 #include "engine/solutions.h"
 
@@ -27,7 +27,7 @@ namespace molvane::detail {
 
 inline constexpr int kCountRows = 1 + kMaxSetElements;
 
-// Wides and Integers skip the products of zero cells; Words compute them,
+// DoubleWords and Integers skip the products of zero cells; Words compute them,
 // since a branch on the data costs more than a 64-bit product.
 template <class Int>
 inline constexpr bool kSkipsZeros = !std::is_same_v<Int, Word>;
@@ -164,7 +164,7 @@ bool Balances(const AtomCounts& counts, const Equations<Int>& equations) {
   return true;
 }
 
-// Runs the counts through one width; throws WordOverflow when a value does
+// Runs the counts through one width; throws WidthOverflow when a value does
 // not fit it.
 template <class Int>
 void SolveCounts(const AtomCounts& counts, Equations<Int>& equations) {

@@ -5,12 +5,12 @@
 // the cells, so no product can overflow, and gives its exact quotient by a
 // prepared divisor, a multiplication by the inverse of the divisor's odd part
 // checked by multiplying back. Only a quotient that does not fit the cells
-// throws (WordOverflow); on Integers nothing can.
+// throws (WidthOverflow); on Integers nothing can.
 
 #include <cstdint>
 
-#include "engine/fraction_ops.h"
-#include "engine/wide.h"
+#include "engine/double_word.h"
+#include "engine/integer.h"
 #include "engine/word.h"
 
 namespace molvane::detail {
@@ -56,11 +56,11 @@ class ProductSum<Word> {
   void Set(Word a, Word b) { sum_ = static_cast<Int128>(a.Value()) * b.Value(); }
   void Add(Word a, Word b) {
     if (__builtin_add_overflow(sum_, static_cast<Int128>(a.Value()) * b.Value(), &sum_))
-      throw WordOverflow{};
+      throw WidthOverflow{};
   }
   void Subtract(Word a, Word b) {
     if (__builtin_sub_overflow(sum_, static_cast<Int128>(a.Value()) * b.Value(), &sum_))
-      throw WordOverflow{};
+      throw WidthOverflow{};
   }
   // Plus a times an atom count, for sums of at most kMaxSpecies such terms:
   // each is below 2^94, so their sum fits without a check.
@@ -68,13 +68,13 @@ class ProductSum<Word> {
   bool IsZero() const { return sum_ == 0; }
   void Quotient(Word& out, const Divisor& d) const {
     if (d.Value == 1) {
-      if (sum_ > INT64_MAX || sum_ < INT64_MIN) throw WordOverflow{};
+      if (sum_ > INT64_MAX || sum_ < INT64_MIN) throw WidthOverflow{};
       out = static_cast<std::int64_t>(sum_);
       return;
     }
     Word q = static_cast<std::int64_t>(static_cast<std::uint64_t>(sum_ >> d.Shift) * d.Inverse);
     if (d.Value < 0) q = -q;
-    if (static_cast<Int128>(q.Value()) * d.Value != sum_) throw WordOverflow{};
+    if (static_cast<Int128>(q.Value()) * d.Value != sum_) throw WidthOverflow{};
     out = q;
   }
 
@@ -83,21 +83,21 @@ class ProductSum<Word> {
 };
 
 template <>
-class ProductSum<Wide> {
+class ProductSum<DoubleWord> {
  public:
   using Divisor = PreparedDivisor<Int128, UInt128>;
-  static Divisor Prepare(Wide d) { return Divisor(d.Value()); }
+  static Divisor Prepare(DoubleWord d) { return Divisor(d.Value()); }
 
   void Clear() { sum_ = {}; }
-  void Set(Wide a, Wide b) { sum_ = MultiplyWide(a.Value(), b.Value()); }
-  void Add(Wide a, Wide b) { sum_ = sum_ + MultiplyWide(a.Value(), b.Value()); }
-  void Subtract(Wide a, Wide b) { sum_ = sum_ - MultiplyWide(a.Value(), b.Value()); }
-  void AddCount(Wide a, std::int32_t count) { Add(a, Wide(count)); }
+  void Set(DoubleWord a, DoubleWord b) { sum_ = FullProduct(a.Value(), b.Value()); }
+  void Add(DoubleWord a, DoubleWord b) { sum_ = sum_ + FullProduct(a.Value(), b.Value()); }
+  void Subtract(DoubleWord a, DoubleWord b) { sum_ = sum_ - FullProduct(a.Value(), b.Value()); }
+  void AddCount(DoubleWord a, std::int32_t count) { Add(a, DoubleWord(count)); }
   bool IsZero() const { return sum_ == Int256{}; }
-  void Quotient(Wide& out, const Divisor& d) const {
-    Wide q = static_cast<Int128>(ShiftRight(sum_, d.Shift).Low * d.Inverse);
+  void Quotient(DoubleWord& out, const Divisor& d) const {
+    DoubleWord q = static_cast<Int128>(ShiftRight(sum_, d.Shift).Low * d.Inverse);
     if (d.Value < 0) q = -q;
-    if (MultiplyWide(q.Value(), d.Value) != sum_) throw WordOverflow{};
+    if (FullProduct(q.Value(), d.Value) != sum_) throw WidthOverflow{};
     out = q;
   }
 

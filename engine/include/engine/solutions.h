@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/matrix.h"
+#include "engine/integer.h"
 #include "species/species_record.h"
 
 namespace molvane {
@@ -88,19 +88,9 @@ class SolutionSet {
   std::optional<std::array<Integer, kMaxEquations * kMaxSpecies>> integers_;
 };
 
-// The remaining textbook steps on the reduced matrix: how many equations it
-// has, their fractional coefficients with one free species at 1 each, and
-// those scaled to integers.
-int CountZeroRows(const CompositionMatrix& matrix, int componentCount, int speciesCount);
-// One equation per species without a pivot: n − p; none when no species has
-// a pivot (or the matrix is not reduced and the figure makes no sense).
-int CountSolutions(const CompositionMatrix& matrix, int componentCount, int speciesCount);
-void ExtractSolutions(const CompositionMatrix& matrix, FractionMatrix& coefficients, int count,
-                      int componentCount, int speciesCount);
-void ScaleSolutions(FractionMatrix& coefficients, int count, int speciesCount);
-
 // The whole engine run over species 1..speciesCount of an accepted set: the
-// same equations as the steps above give, in the same order. Every equation
+// same equations as the textbook steps give (textbook/solutions.h), in the
+// same order. Every equation
 // it returns balances exactly and has coprime coefficients.
 SolutionSet BalanceSpecies(const TSpeciesTable& table, int speciesCount);
 // The same into a set kept by the caller, which it clears first.

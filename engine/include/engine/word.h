@@ -1,16 +1,19 @@
 #pragma once
 
 // Checked integers: every operation checks for overflow and throws
-// WordOverflow instead of wrapping, so wherever nothing throws a computation
+// WidthOverflow instead of wrapping, so wherever nothing throws a computation
 // gives exactly the value the same computation on Integers does. Word is the
-// 64-bit one, the engine's common width; wide.h adds the 128-bit Wide.
+// 64-bit one, the engine's common width; double_word.h adds the 128-bit
+// DoubleWord.
 
 #include <cstdint>
 #include <utility>
 
 namespace molvane::detail {
 
-struct WordOverflow {};
+// A value does not fit the width of the run (Words or DoubleWords); the run
+// is repeated on a wider one.
+struct WidthOverflow {};
 
 using Int128 = __int128;
 using UInt128 = unsigned __int128;
@@ -27,21 +30,21 @@ class Checked {
 
   friend Checked operator-(Checked a, Checked b) {
     Signed r;
-    if (__builtin_sub_overflow(a.value_, b.value_, &r)) throw WordOverflow{};
+    if (__builtin_sub_overflow(a.value_, b.value_, &r)) throw WidthOverflow{};
     return r;
   }
   friend Checked operator*(Checked a, Checked b) {
     Signed r;
-    if (__builtin_mul_overflow(a.value_, b.value_, &r)) throw WordOverflow{};
+    if (__builtin_mul_overflow(a.value_, b.value_, &r)) throw WidthOverflow{};
     return r;
   }
   // Truncated; a zero divisor throws as well.
   friend Checked operator/(Checked a, Checked b) {
-    if (b.value_ == 0 || (b.value_ == -1 && a.value_ == kMin)) throw WordOverflow{};
+    if (b.value_ == 0 || (b.value_ == -1 && a.value_ == kMin)) throw WidthOverflow{};
     return a.value_ / b.value_;
   }
   Checked operator-() const {
-    if (value_ == kMin) throw WordOverflow{};
+    if (value_ == kMin) throw WidthOverflow{};
     return -value_;
   }
   Checked& operator/=(Checked b) { return *this = *this / b; }
@@ -65,7 +68,7 @@ inline int TrailingZeros(UInt128 v) {
 }
 
 // The integer vocabulary the engine's templates use, for checked integers;
-// fraction_ops.h has the same names for Integer.
+// integer.h has the same names for Integer.
 template <class S, class U>
 bool IsZero(Checked<S, U> x) {
   return x.Value() == 0;
@@ -102,7 +105,7 @@ Checked<S, U> Gcd(Checked<S, U> a, Checked<S, U> b) {
     v -= u;
   } while (v != 0);
   u <<= shift;
-  if (u > static_cast<U>(Checked<S, U>::kMax)) throw WordOverflow{};
+  if (u > static_cast<U>(Checked<S, U>::kMax)) throw WidthOverflow{};
   return static_cast<S>(u);
 }
 

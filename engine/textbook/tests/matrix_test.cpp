@@ -1,10 +1,12 @@
-#include "engine/matrix.h"
+#include "textbook/matrix.h"
+#include "textbook/solutions.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/tests/species_fixture.h"
+#include "engine/textbook/tests/matrix_text.h"
 
 namespace molvane {
 namespace {
@@ -114,6 +116,52 @@ TEST(RowReduction, MatrixAfterEachStep) {
     EXPECT_EQ(MatrixText(matrix, m, n), c.normalized);
     BackSubstitute(matrix, m, n, m, n);
     EXPECT_EQ(MatrixText(matrix, m, n), c.reduced);
+  }
+}
+
+struct StepsCase {
+  std::vector<std::string> species;
+  int zeroRows;
+  int count;
+  const char* fractional;  // solutions 1..count, one per row
+  const char* scaled;
+};
+
+TEST(Solutions, CountExtractAndScale) {
+  const StepsCase cases[] = {
+      {{"H2", "O2", "H2O"}, 1, 1, "-1, -1/2, 1", "-2, -1, 2"},
+      {{"H+", "H2O", "MnO4-", "Fe+2", "Mn+2", "Fe+3"},
+       0,
+       1,
+       "-8/5, 4/5, -1/5, -1, 1/5, 1",
+       "-8, 4, -1, -5, 1, 5"},
+      {{"H2", "O2", "H2O", "H2O2"},
+       1,
+       2,
+       "-1, -1/2, 1, 0; -1, -1, 0, 1",
+       "-2, -1, 2, 0; -1, -1, 0, 1"},
+      // Three species without a pivot: three equations.
+      {{"C2H4", "C3H6", "CH2", "C4H8"},
+       2,
+       3,
+       "-3/2, 1, 0, 0; -1/2, 0, 1, 0; -2, 0, 0, 1",
+       "-3, 2, 0, 0; -1, 0, 2, 0; -2, 0, 0, 1"},
+  };
+  for (const StepsCase& c : cases) {
+    const TSpeciesTable table = PlainTable(c.species);
+    const int n = static_cast<int>(c.species.size());
+    CompositionMatrix matrix;
+    const int m = BuildMatrix(matrix, table, n);
+    ForwardEliminate(matrix, 1, 1, m, n);
+    NormalizeRows(matrix, m, n);
+    BackSubstitute(matrix, m, n, m, n);
+    EXPECT_EQ(CountZeroRows(matrix, m, n), c.zeroRows) << c.scaled;
+    ASSERT_EQ(CountSolutions(matrix, m, n), c.count) << c.scaled;
+    FractionMatrix coefficients;
+    ExtractSolutions(matrix, coefficients, c.count, m, n);
+    EXPECT_EQ(MatrixText(coefficients, c.count, n), c.fractional);
+    ScaleSolutions(coefficients, c.count, n);
+    EXPECT_EQ(MatrixText(coefficients, c.count, n), c.scaled);
   }
 }
 

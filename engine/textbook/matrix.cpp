@@ -1,52 +1,13 @@
-#include "engine/matrix.h"
+#include "textbook/matrix.h"
 
-#include <cstdlib>
 #include <utility>
 
-#include "engine/fraction_ops.h"
-#include "species/element_table.h"
+#include "engine/atom_counts.h"
+#include "fraction_ops.h"
 
 namespace molvane {
 
-using detail::IsExactlyOne;
-using detail::IsOne;
-using detail::IsZero;
-
-void FractionMatrix::Clear() {
-  for (Fraction& cell : cells_) {
-    cell.Numerator = 0;
-    cell.Denominator = 1;
-  }
-}
-
-int CountAtoms(AtomCounts& counts, const TSpeciesTable& table, int speciesCount) {
-  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
-  // Row of each atomic number met so far, 0 for none yet (row 0 is the charge).
-  std::array<std::uint8_t, kElementCount + 1> rowOf{};
-  int rows = 1;
-  std::int64_t largest = 0;
-  counts.Rows = 0;
-  counts.Columns = n;
-  for (int j = 0; j < n; ++j) {
-    const TSpeciesRecord& record = table[j];
-    counts.Cells[0][j] = record.Charge;
-    largest = std::max<std::int64_t>(largest, std::abs(record.Charge));
-    const int slots = SlotsInUse(record);
-    for (int e = 0; e < slots; ++e) {
-      std::uint8_t& row = rowOf[std::min<int>(record.ElementNumber[e], kElementCount)];
-      if (row == 0) {
-        if (rows == 1 + kMaxSetElements) return 0;
-        row = static_cast<std::uint8_t>(rows++);
-        counts.Cells[row].fill(0);
-      }
-      counts.Cells[row][j] = record.ElementQuantity[e];
-      largest = std::max(largest, std::abs(std::int64_t{record.ElementQuantity[e]}));
-    }
-  }
-  counts.Largest = largest;
-  counts.Rows = n == 0 ? 0 : rows;
-  return counts.Rows;
-}
+using textbook::IsZero;
 
 int BuildMatrix(CompositionMatrix& matrix, const TSpeciesTable& table, int speciesCount) {
   AtomCounts counts;
@@ -85,15 +46,15 @@ void ForwardEliminate(CompositionMatrix& matrix, int row, int column, int compon
     for (int j = r + 1; j <= m; ++j) {
       Fraction& lead = matrix.At(j, c);
       if (IsZero(lead.Numerator)) continue;
-      detail::DivideInto(factor, pivot, lead);
+      textbook::DivideInto(factor, pivot, lead);
       lead.Numerator = 0;
       lead.Denominator = 1;
       for (int s = c + 1; s <= n; ++s) {
         const Fraction& above = matrix.At(r, s);
         // Every zero here is 0/1, and a zero product leaves a cell as it is.
         if (IsZero(above.Numerator)) continue;
-        detail::MultiplyInto(product, above, factor);
-        detail::SubtractInPlace(matrix.At(j, s), product);
+        textbook::MultiplyInto(product, above, factor);
+        textbook::SubtractInPlace(matrix.At(j, s), product);
       }
     }
     ++r;
@@ -116,8 +77,8 @@ void NormalizeRows(CompositionMatrix& matrix, int componentCount, int speciesCou
       Fraction& cell = matrix.At(r, t);
       cell.Numerator *= pivot.Denominator;
       cell.Denominator *= pivot.Numerator;
-      detail::NormalizeSign(cell);
-      detail::ReduceInPlace(cell);
+      textbook::NormalizeSign(cell);
+      textbook::ReduceInPlace(cell);
     }
   }
 }
@@ -149,8 +110,8 @@ void BackSubstitute(CompositionMatrix& matrix, int row, int column, int componen
           if (IsZero(cell.Numerator)) cell.Denominator = 1;
           continue;
         }
-        detail::MultiplyInto(product, below, factor);
-        detail::SubtractInPlace(cell, product);
+        textbook::MultiplyInto(product, below, factor);
+        textbook::SubtractInPlace(cell, product);
       }
     }
     --r;

@@ -1,34 +1,34 @@
-#include "engine/fraction.h"
+#include "textbook/fraction.h"
 
-#include "engine/fraction_ops.h"
+#include "fraction_ops.h"
 
 namespace molvane {
 
 Integer LeastCommonMultiple(const Integer& a, const Integer& b) {
-  return detail::Lcm(a, b);
+  return textbook::Lcm(a, b);
 }
 
 Fraction ReduceFraction(const Integer& numerator, const Integer& denominator) {
   Fraction result{numerator, denominator};
-  detail::ReduceInPlace(result);
+  textbook::ReduceInPlace(result);
   return result;
 }
 
 Fraction MultiplyFractions(const Fraction& x, const Fraction& y) {
   Fraction result;
-  detail::MultiplyInto(result, x, y);
+  textbook::MultiplyInto(result, x, y);
   return result;
 }
 
 Fraction DivideFractions(const Fraction& divisor, const Fraction& dividend) {
   Fraction result;
-  detail::DivideInto(result, divisor, dividend);
+  textbook::DivideInto(result, divisor, dividend);
   return result;
 }
 
 Fraction SubtractFractions(const Fraction& y, const Fraction& t) {
   Fraction result = y;
-  detail::SubtractInPlace(result, t);
+  textbook::SubtractInPlace(result, t);
   return result;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-// The composition of a set as the engine reduces it, and the textbook steps
-// of that reduction on exact fractions.
+// The textbook steps of the reduction, on exact fractions: the composition
+// matrix and its reduced row-echelon form, as a student works them. Not on
+// the road (BalanceSpecies runs fraction-free, engine/fraction_free.h); the
+// tests hold the engine to these steps, and the working shows them.
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
-#include "engine/fraction.h"
 #include "species/species_record.h"
+#include "textbook/fraction.h"
 
 namespace molvane {
 
@@ -26,7 +27,6 @@ class FractionMatrix {
  public:
   Fraction& At(int row, int column) { return cells_[Index(row, column)]; }
   const Fraction& At(int row, int column) const { return cells_[Index(row, column)]; }
-  void Clear();
 
  private:
   static int Index(int row, int column) { return (row - 1) * kMatrixSize + (column - 1); }
@@ -36,23 +36,6 @@ class FractionMatrix {
 // Row 1 the charge, rows 2..m the distinct elements in order of first
 // appearance; column j is species j.
 using CompositionMatrix = FractionMatrix;
-
-// The same rows and columns as plain integers: what the engine's own run
-// starts from and what its results are checked against.
-struct AtomCounts {
-  int Rows = 0;
-  int Columns = 0;
-  // [row - 1][column - 1]; only Rows × Columns cells are written.
-  std::array<std::array<std::int32_t, kMaxSpecies>, 1 + kMaxSetElements> Cells;
-  // No written cell has a larger magnitude (0 when none is written).
-  std::int64_t Largest = 0;
-};
-
-// Fills counts from species 1..speciesCount, telling elements apart by their
-// atomic numbers, and returns the row count m (also in counts.Rows). Returns
-// 0 for no species, and when the set has more distinct elements than the
-// rows hold (validation refuses such a set).
-int CountAtoms(AtomCounts& counts, const TSpeciesTable& table, int speciesCount);
 
 // Fills rows 1..m, columns 1..speciesCount of a cleared matrix with the atom
 // counts over 1; returns m (0 leaves the matrix cleared).

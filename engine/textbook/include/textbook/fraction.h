@@ -1,12 +1,11 @@
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
+// The textbook's exact fractions: the value type of the composition matrix
+// and its reduction (matrix.h), on Integers so that no value wraps.
+
+#include "engine/integer.h"
 
 namespace molvane {
-
-// Arbitrary precision, so no product wraps and no denominator becomes 0.
-// Small values are held inline without touching the heap.
-using Integer = boost::multiprecision::cpp_int;
 
 // An exact rational value. Stored results keep the denominator positive; a
 // value is zero when its numerator is 0, whatever its denominator.
@@ -26,5 +25,10 @@ Fraction MultiplyFractions(const Fraction& x, const Fraction& y);
 Fraction DivideFractions(const Fraction& divisor, const Fraction& dividend);
 // y − t, sign-normalised, zero as 0/1, reduced.
 Fraction SubtractFractions(const Fraction& y, const Fraction& t);
+
+// A value of exactly one: numerator 1 and denominator 1 (how a pivot is found).
+inline bool IsExactlyOne(const Fraction& f) {
+  return f.Numerator == 1 && f.Denominator == 1;
+}
 
 }  // namespace molvane

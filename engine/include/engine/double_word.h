@@ -1,8 +1,8 @@
 #pragma once
 
-// Wide: the engine's middle width, a checked 128-bit integer (word.h), and
-// Int256, which holds the exact product of two Wides (and sums of such
-// products), so that a fraction-free step can multiply before it divides.
+// DoubleWord: the engine's middle width, a checked 128-bit integer (word.h),
+// and Int256, which holds the exact product of two DoubleWords (and sums of
+// such products), so that a fraction-free step can multiply before it divides.
 
 #include <cstdint>
 
@@ -10,10 +10,10 @@
 
 namespace molvane::detail {
 
-using Wide = Checked<Int128, UInt128>;
+using DoubleWord = Checked<Int128, UInt128>;
 
-inline constexpr Int128 kInt128Max = Wide::kMax;
-inline constexpr Int128 kInt128Min = Wide::kMin;
+inline constexpr Int128 kInt128Max = DoubleWord::kMax;
+inline constexpr Int128 kInt128Min = DoubleWord::kMin;
 
 // A 256-bit two's-complement integer: High holds the upper 128 bits.
 struct Int256 {
@@ -34,7 +34,7 @@ inline Int256 Negated(const Int256& x) {
 // The exact product: the unsigned product of the two's-complement patterns,
 // less b · 2^128 when a is negative and a · 2^128 when b is (no branch on
 // the signs, which the engine's data would make hard to predict).
-inline Int256 MultiplyWide(Int128 a, Int128 b) {
+inline Int256 FullProduct(Int128 a, Int128 b) {
   constexpr UInt128 kLowHalf = ~std::uint64_t{0};
   const auto x = static_cast<UInt128>(a), y = static_cast<UInt128>(b);
   const UInt128 x0 = x & kLowHalf, x1 = x >> 64, y0 = y & kLowHalf, y1 = y >> 64;
@@ -48,14 +48,14 @@ inline Int256 MultiplyWide(Int128 a, Int128 b) {
 inline Int256 operator+(const Int256& a, const Int256& b) {
   const UInt128 low = a.Low + b.Low;
   const Int256 sum{low, a.High + b.High + (low < a.Low ? 1 : 0)};
-  if (IsNegative(a) == IsNegative(b) && IsNegative(sum) != IsNegative(a)) throw WordOverflow{};
+  if (IsNegative(a) == IsNegative(b) && IsNegative(sum) != IsNegative(a)) throw WidthOverflow{};
   return sum;
 }
 
 inline Int256 operator-(const Int256& a, const Int256& b) {
   const Int256 difference{a.Low - b.Low, a.High - b.High - (a.Low < b.Low ? 1 : 0)};
   if (IsNegative(a) != IsNegative(b) && IsNegative(difference) != IsNegative(a))
-    throw WordOverflow{};
+    throw WidthOverflow{};
   return difference;
 }
 

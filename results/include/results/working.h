@@ -1,0 +1,232 @@
+#pragma once
+
+// The working: how the equations of an accepted set are found, step by step
+// as a teacher would write them on the board, or why there is none or
+// several. It holds data only (counts, exact fractions, row operations and
+// kinds of sentence with their arguments), so that every writer (the plain
+// text here, JSON, rich text) walks the same content without deriving any
+// of it again. Computed only on request, never on the road.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/integer.h"
+#include "results/balance_texts.h"
+#include "species/species_record.h"
+#include "textbook/fraction.h"
+
+namespace molvane {
+
+// What a row of the inventory counts: atoms of one element, or the charge.
+enum class TRowKind { Element, Charge };
+
+struct TRowLabel {
+  TRowKind Kind = TRowKind::Element;
+  std::string Symbol;  // the element's symbol; empty for the charge
+};
+
+// One species of the skeleton with its unknown.
+struct TWorkingSpecies {
+  std::string Unknown;      // "a", "b", ... in entry order
+  std::string Text;         // as shown
+  bool FromMedium = false;  // H+, OH- or H2O given by the acidic or basic medium
+};
+
+// A coefficient of one species (counted from 0) in a sum.
+struct TWorkingTerm {
+  Integer Coefficient;
+  int Species = 0;
+};
+
+// An equation of whole numbers with its sides decided: the terms of the left
+// side and of the right, each with a positive coefficient, in entry order.
+struct TSidedEquation {
+  std::vector<TWorkingTerm> Left;
+  std::vector<TWorkingTerm> Right;
+};
+
+// Rows of exact fractions, [row][species].
+using TWorkingMatrix = std::vector<std::vector<Fraction>>;
+
+// 1. The skeleton: one unknown per species, every species in one sum whose
+// signs are decided at the end (negative to the left, positive to the right).
+struct TSkeletonSection {
+  std::vector<TWorkingSpecies> Species;
+  TMedium Medium = TMedium::Neutral;
+};
+
+// 2. The atom inventory: one row per element in order of first appearance,
+// then the charge when any species is charged; one column per species.
+struct TInventorySection {
+  std::vector<TRowLabel> Rows;
+  std::vector<std::vector<int>> Counts;  // [row][species]
+};
+
+// 3. One equation per row of the inventory: the sum of count × unknown over
+// the species that hold it is 0.
+struct TRowEquation {
+  TRowLabel Row;
+  std::vector<TWorkingTerm> Terms;  // the species with a non-zero count
+};
+struct TRowEquationsSection {
+  std::vector<TRowEquation> Equations;
+};
+
+// 4. The reduction to reduced row-echelon form. Rows are counted from 0.
+enum class TRowOperationKind {
+  Swap,         // exchange Row and Other
+  Scale,        // Row := Factor × Row
+  AddMultiple,  // Row := Row + Factor × Other
+};
+struct TRowOperation {
+  TRowOperationKind Kind = TRowOperationKind::Swap;
+  int Row = 0;
+  int Other = 0;
+  Fraction Factor;
+};
+struct TReductionStep {
+  TRowOperation Operation;
+  // The matrix after the operation; left out inside a long run (folded), but
+  // kept after the last operation of each pivot column.
+  std::optional<TWorkingMatrix> After;
+};
+struct TReductionSection {
+  std::vector<TRowLabel> Rows;  // the label of each row as the inventory has it
+  TWorkingMatrix Start;
+  std::vector<TReductionStep> Steps;
+  TWorkingMatrix Reduced;
+  std::vector<int> PivotColumns;  // of rows 0..rank-1 of the reduced matrix
+  bool Folded = false;            // some intermediate matrices are left out
+};
+
+// 5. The free species: the columns without a pivot, and each set to 1 in
+// turn with the other free species at 0.
+struct TFreeSolution {
+  int FreeSpecies = 0;
+  std::vector<Fraction> Values;  // one per species
+};
+struct TFreeSpeciesSection {
+  int SpeciesCount = 0;
+  int Rank = 0;
+  std::vector<int> PivotSpecies;
+  std::vector<int> FreeSpecies;
+  std::vector<TFreeSolution> Solutions;  // one per independent equation
+};
+
+// 6. Whole numbers, one per independent equation: multiplied by the least
+// common multiple of the denominators, divided by the gcd, the negative
+// terms on the other side.
+struct TScaling {
+  std::vector<Fraction> Values;
+  Integer Multiple;  // lcm of the denominators
+  std::vector<Integer> Multiplied;
+  Integer Divisor;                    // gcd of the multiplied values
+  std::vector<Integer> Coefficients;  // signed: negative on the left
+  TSidedEquation Equation;
+};
+struct TWholeNumbersSection {
+  std::vector<TScaling> Equations;
+};
+
+// 7. The check: for each row of the inventory, the left total and the right
+// total of one equation.
+struct TCheckRow {
+  TRowLabel Row;
+  Integer Left;
+  Integer Right;
+};
+struct TEquationCheck {
+  TSidedEquation Equation;
+  std::vector<TCheckRow> Rows;
+};
+struct TCheckSection {
+  std::vector<TEquationCheck> Equations;
+};
+
+// 8. Why there is no equation. Each exclusion: the row is held, among the
+// species still in play, by one species only, so that species cannot take
+// part. What is left after the exclusions has only the zero solution (no
+// species at all when the exclusions took every one). A neutral set that
+// holds charged species may balance with the species of an acidic or basic
+// medium added: each such medium with its equations.
+struct TExclusion {
+  TRowLabel Row;
+  int Species = 0;
+};
+struct TMediumEquations {
+  TMedium Medium = TMedium::Acidic;
+  std::vector<TWorkingSpecies> Species;  // the medium's two, then the set's
+  std::vector<TSidedEquation> Equations;
+};
+enum class TNoEquationKind {
+  NothingToBalance,  // no species holds an atom or a charge
+  OnlyZeroSolution,
+};
+struct TNoEquationSection {
+  TNoEquationKind Kind = TNoEquationKind::OnlyZeroSolution;
+  std::vector<TExclusion> Exclusions;
+  std::vector<int> Remaining;            // the species left after the exclusions
+  std::vector<TRowLabel> RemainingRows;  // the rows those species hold
+  std::vector<TMediumEquations> Media;   // empty unless a medium helps
+};
+
+// 9. Several independent equations: every balanced equation of the species
+// is a combination of them. Combination: one in which every species takes
+// part, with the multiplier of each independent equation; none when some
+// species takes part in no equation (those are listed).
+struct TCombination {
+  std::vector<Integer> Multipliers;  // one per independent equation
+  std::vector<Integer> Coefficients;
+  TSidedEquation Equation;
+};
+struct TSeveralEquationsSection {
+  int Count = 0;
+  std::optional<TCombination> Combination;
+  std::vector<int> NeverTakingPart;
+};
+
+enum class TWorkingSectionKind {
+  Skeleton,
+  Inventory,
+  RowEquations,
+  Reduction,
+  FreeSpecies,
+  WholeNumbers,
+  Check,
+  NoEquation,
+  SeveralEquations,
+};
+
+// A named section; the alternatives are in the order of TWorkingSectionKind.
+using TWorkingSection = std::variant<TSkeletonSection, TInventorySection, TRowEquationsSection,
+                                     TReductionSection, TFreeSpeciesSection, TWholeNumbersSection,
+                                     TCheckSection, TNoEquationSection, TSeveralEquationsSection>;
+
+inline TWorkingSectionKind SectionKind(const TWorkingSection& section) {
+  return static_cast<TWorkingSectionKind>(section.index());
+}
+
+struct TWorking {
+  std::vector<TWorkingSpecies> Species;
+  // The sections that apply, in the order they are worked.
+  std::vector<TWorkingSection> Sections;
+  // The equations found, each a signed coefficient per species (negative on
+  // the left): exactly BalanceSpecies' equations, in its order.
+  std::vector<std::vector<Integer>> Equations;
+};
+
+// The working of species 1..speciesCount, whose leading species are the
+// medium's own (MediumSpecies(medium), none when neutral). The records must
+// have parsed; the set may be accepted, or refused only because an element
+// appears in one species (the working then says why that species cannot
+// take part).
+TWorking ComputeWorking(const TSpeciesTable& table, int speciesCount,
+                        TMedium medium = TMedium::Neutral);
+
+// The working in English as plain UTF-8 text, its tables aligned for a
+// terminal.
+std::string WorkingText(const TWorking& working);
+
+}  // namespace molvane

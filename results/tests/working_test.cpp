@@ -1,0 +1,308 @@
+// The working: its equations are exactly the road's, its check table holds,
+// its row operations replayed give every matrix it shows, and each part says
+// what a student needs (no equation, several, the medium that helps).
+#include "results/working.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "checks/checks.h"
+#include "engine/balance.h"
+#include "engine/tests/species_fixture.h"
+#include "results/balance_texts.h"
+#include "species/validation.h"
+#include "testdata/hard_set.h"
+#include "testdata/reactions_table.h"
+
+namespace molvane {
+namespace {
+
+using Equations = std::vector<std::vector<Integer>>;
+
+Equations RoadEquations(const SolutionSet& solutions, int n) {
+  Equations equations;
+  for (int e = 1; e <= solutions.Count; ++e) {
+    std::vector<Integer>& row = equations.emplace_back();
+    for (int j = 1; j <= n; ++j) row.push_back(solutions.Coefficient(e, j));
+  }
+  return equations;
+}
+
+template <class Section>
+const Section* Find(const TWorking& working) {
+  for (const TWorkingSection& section : working.Sections)
+    if (const auto* found = std::get_if<Section>(&section)) return found;
+  return nullptr;
+}
+
+TWorkingMatrix Replayed(TWorkingMatrix matrix, const TRowOperation& operation) {
+  auto& row = matrix[static_cast<std::size_t>(operation.Row)];
+  const auto& other = matrix[static_cast<std::size_t>(operation.Other)];
+  switch (operation.Kind) {
+    case TRowOperationKind::Swap:
+      std::swap(row, matrix[static_cast<std::size_t>(operation.Other)]);
+      break;
+    case TRowOperationKind::Scale:
+      for (Fraction& cell : row)
+        cell = ReduceFraction(cell.Numerator * operation.Factor.Numerator,
+                              cell.Denominator * operation.Factor.Denominator);
+      break;
+    case TRowOperationKind::AddMultiple: {
+      const std::vector<Fraction> source = other;
+      for (std::size_t j = 0; j < row.size(); ++j) {
+        Fraction product = MultiplyFractions(operation.Factor, source[j]);
+        product.Numerator = -product.Numerator;
+        row[j] = SubtractFractions(row[j], product);
+      }
+      break;
+    }
+  }
+  return matrix;
+}
+
+bool SameValues(const TWorkingMatrix& a, const TWorkingMatrix& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t r = 0; r < a.size(); ++r)
+    for (std::size_t j = 0; j < a[r].size(); ++j)
+      if (a[r][j].Numerator * b[r][j].Denominator != b[r][j].Numerator * a[r][j].Denominator)
+        return false;
+  return true;
+}
+
+// What must hold of every working, checked apart from how it was made: the
+// road's equations, a check table that balances, row operations that give
+// each matrix shown and end in reduced row-echelon form, and as many free
+// species as independent equations.
+std::string CheckWorking(const TSpeciesTable& table, int n, const TWorking& working) {
+  if (working.Equations != RoadEquations(BalanceSpecies(table, n), n))
+    return "not the road's equations";
+  const auto* reduction = Find<TReductionSection>(working);
+  const auto* free = Find<TFreeSpeciesSection>(working);
+  if (reduction == nullptr || free == nullptr) return "no reduction";
+  TWorkingMatrix matrix = reduction->Start;
+  for (const TReductionStep& step : reduction->Steps) {
+    matrix = Replayed(std::move(matrix), step.Operation);
+    if (step.After && !SameValues(matrix, *step.After)) return "a matrix shown is not the replay";
+  }
+  if (!SameValues(matrix, reduction->Reduced)) return "the operations do not give the result";
+  for (std::size_t r = 0; r < reduction->PivotColumns.size(); ++r) {
+    const int p = reduction->PivotColumns[r];
+    for (std::size_t i = 0; i < matrix.size(); ++i)
+      if (reduction->Reduced[i][static_cast<std::size_t>(p)].Numerator != (i == r ? 1 : 0))
+        return "not reduced at a pivot";
+  }
+  if (free->Solutions.size() != working.Equations.size()) return "free species and equations";
+  const auto* check = Find<TCheckSection>(working);
+  if (working.Equations.empty()) {
+    if (check != nullptr || Find<TNoEquationSection>(working) == nullptr) return "no reason given";
+    return "";
+  }
+  if (check == nullptr || check->Equations.size() != working.Equations.size()) return "no check";
+  for (const TEquationCheck& equation : check->Equations)
+    for (const TCheckRow& row : equation.Rows)
+      if (row.Left != row.Right) return "the check does not hold for " + row.Row.Symbol;
+  if (CheckSolutionSet(table, n, BalanceSpecies(table, n)) != "") return "road check";
+  return "";
+}
+
+TEST(Working, SameEquationsAsTheRoadOverTheReactionsTable) {
+  int checked = 0;
+  for (const testdata::Reaction& reaction :
+       testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv")) {
+    if (!reaction.accepted) continue;
+    SCOPED_TRACE(reaction.id);
+    const int n = static_cast<int>(reaction.species.size());
+    TSpeciesTable table;
+    ASSERT_TRUE(ValidateSpeciesSet(reaction.species, n, table).Accepted);
+    const TWorking working = ComputeWorking(table, n);
+    ASSERT_EQ(CheckWorking(table, n, working), "");
+    EXPECT_FALSE(WorkingText(working).empty());
+    ++checked;
+  }
+  EXPECT_GE(checked, 400);
+}
+
+// Random sets whose values cross each width of the engine: the working
+// matches every width that holds the run.
+TEST(Working, SameEquationsAsEveryWidthOnRandomSets) {
+  const char* symbols[] = {"C", "H", "O", "N", "S", "Fe", "Cl", "Na", "K", "P", "Ca"};
+  const int largest[] = {9, 999, 32767};
+  std::mt19937 random(23);
+  auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int attempt = 0; attempt < 400; ++attempt) {
+    const int n = uniform(2, 10), k = uniform(1, 11), top = largest[uniform(0, 2)];
+    std::vector<std::string> texts;
+    for (int j = 0; j < n; ++j) {
+      std::string text;
+      for (int e = 0; e < k; ++e)
+        if (uniform(0, 2) == 0) text += symbols[e] + std::to_string(uniform(1, top));
+      if (text.empty()) text = symbols[uniform(0, k - 1)];
+      if (uniform(0, 3) == 0) text += uniform(0, 1) == 0 ? "+" : "-";
+      texts.push_back(text);
+    }
+    SCOPED_TRACE(attempt);
+    const TSpeciesTable table = testing::PlainTable(texts);
+    const TWorking working = ComputeWorking(table, n);
+    ASSERT_EQ(CheckWorking(table, n, working), "");
+    for (const detail::Width width :
+         {detail::Width::Words, detail::Width::DoubleWords, detail::Width::Integers}) {
+      const std::optional<SolutionSet> run = detail::BalanceSpeciesIn(width, table, n);
+      if (run) {
+        ASSERT_EQ(RoadEquations(*run, n), working.Equations);
+      }
+    }
+  }
+}
+
+// Ten species with 23-digit coefficients: the working is exact, folds its
+// matrices and keeps every operation. Its time is measured, not asserted.
+TEST(Working, HardTenSpeciesFoldedAndExact) {
+  const int n = static_cast<int>(testdata::kHardTenSpecies.size());
+  TSpeciesTable table;
+  ASSERT_TRUE(ValidateSpeciesSet(testdata::kHardTenSpecies, n, table).Accepted);
+  const auto start = std::chrono::steady_clock::now();
+  const TWorking working = ComputeWorking(table, n);
+  const std::string text = WorkingText(working);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  std::printf("hard ten-species working and text: %.3f ms\n",
+              std::chrono::duration<double, std::milli>(elapsed).count());
+  ASSERT_EQ(CheckWorking(table, n, working), "");
+  const auto* reduction = Find<TReductionSection>(working);
+  EXPECT_TRUE(reduction->Folded);
+  EXPECT_GT(reduction->Steps.size(), static_cast<std::size_t>(n));
+  EXPECT_NE(text.find("81079037824456333386210"), std::string::npos);
+}
+
+struct TextCase {
+  TMedium medium;
+  std::vector<std::string> species;
+  std::vector<std::string> lines;  // each must appear in the text, in this order
+};
+
+TEST(WorkingText, EachPartInWords) {
+  const TextCase cases[] = {
+      {TMedium::Neutral,
+       {"H2", "O2", "H2O"},
+       {"Skeleton",
+        "  a H2 + b O2 + c H2O = 0",
+        "Atom inventory",
+        "  H   2   0    2",
+        "  O   0   2    1",
+        "One equation per element\n",
+        "  H: 2a + 2c = 0",
+        "  O: 2b + c = 0",
+        "Reduction",
+        "  1. R1 := 1/2 R1",
+        "  2. R2 := 1/2 R2",
+        "Reduced row echelon form, pivots in brackets:",
+        "      R1  [1]    0    1",
+        "      R2    0  [1]  1/2",
+        "Free species (columns without a pivot): c (H2O)",
+        "Independent equations = species - rank = 3 - 2 = 1",
+        "  c = 1: a = -1, b = -1/2",
+        "times 2 (least common multiple of the denominators): a = -2, b = -1, c = 2",
+        "their gcd is 1",
+        "2 H2 + O2 = 2 H2O",
+        "Check",
+        "       left  right",
+        "    H     4      4",
+        "    O     2      2"}},
+      {TMedium::Acidic,
+       {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
+       {"a H+ and b H2O: given by the acidic medium.", "One equation per element and the charge",
+        "  charge: a - c + 2d + 2e + 3f = 0", "8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3",
+        "    charge    17     17"}},
+      // A zero row moves down past the oxygen row.
+      {TMedium::Neutral,
+       {"NaCl", "O2", "NaClO3"},
+       {"Rows as in the inventory: R1 Na, R2 Cl, R3 O.", "  1. R2 := R2 - R1",
+        "  2. swap R2 and R3", "  3. R2 := 1/2 R2", "      R3    0    0    0",
+        "2 NaCl + 3 O2 = 2 NaClO3"}},
+      {TMedium::Neutral,
+       {"CO", "CO2"},
+       {"Independent equations = species - rank = 2 - 2 = 0", "No equation",
+        "  The only way to keep C and O balanced is to take none of each species: a = b = 0."}},
+      {TMedium::Neutral,
+       {"C", "O2", "CO", "CO2"},
+       {"  c = 1 (the other free species 0): a = -1, b = -1/2, d = 0", "2 C + O2 = 2 CO",
+        "C + O2 = CO2", "Several equations",
+        "This set holds 2 independent reactions: every balanced equation of these species is a "
+        "combination of them.",
+        "One in which every species takes part: equation 1 + equation 2",
+        "3 C + 2 O2 = 2 CO + CO2"}},
+      // The iron ions take part in no equation, so no combination has all five.
+      {TMedium::Neutral,
+       {"N2", "NO2", "N2O", "Fe+2", "Fe+3", "NO"},
+       {"No combination has every species take part: Fe+2 and Fe+3 take part in none of them."}},
+  };
+  for (const TextCase& c : cases) {
+    const TBalanceResult result = BalanceTexts(c.medium, c.species);
+    ASSERT_TRUE(result.Accepted) << c.species[0];
+    const TWorking working = ComputeWorking(result.Species, result.SpeciesCount, c.medium);
+    ASSERT_EQ(CheckWorking(result.Species, result.SpeciesCount, working), "") << c.species[0];
+    const std::string text = WorkingText(working);
+    std::size_t at = 0;
+    for (const std::string& line : c.lines) {
+      const std::size_t found = text.find(line, at);
+      ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+      at = found + line.size();
+    }
+  }
+}
+
+// A neutral set refused only because oxygen and manganese are each held by
+// one species: the working says which species cannot take part, why nothing
+// is left, and gives the road's own equations in acidic and basic solution.
+TEST(WorkingText, NoEquationNamesTheMediumThatBalances) {
+  const std::vector<std::string> texts = {"MnO4-", "Fe+2", "Mn+2", "Fe+3"};
+  TSpeciesTable table;
+  ValidateSpeciesSet(texts, 4, table);
+  const TWorking working = ComputeWorking(table, 4);
+  ASSERT_TRUE(working.Equations.empty());
+  const auto* none = Find<TNoEquationSection>(working);
+  ASSERT_NE(none, nullptr);
+  ASSERT_EQ(none->Exclusions.size(), 2u);
+  EXPECT_EQ(none->Exclusions[0].Row.Symbol, "O");
+  EXPECT_EQ(none->Exclusions[0].Species, 0);
+  EXPECT_EQ(none->Exclusions[1].Species, 2);
+  EXPECT_EQ(none->Remaining, (std::vector<int>{1, 3}));
+  ASSERT_EQ(none->Media.size(), 2u);
+  for (const TMediumEquations& medium : none->Media) {
+    const TBalanceResult road = BalanceTexts(medium.Medium, texts);
+    ASSERT_EQ(road.Equations.size(), 1u);
+    ASSERT_EQ(medium.Equations.size(), 1u);
+    std::string line;
+    for (const auto& [side, terms] :
+         {std::pair{0, &medium.Equations[0].Left}, std::pair{1, &medium.Equations[0].Right}}) {
+      if (side == 1) line += "= ";
+      for (std::size_t t = 0; t < terms->size(); ++t) {
+        if (t > 0) line += "+ ";
+        const TWorkingTerm& term = (*terms)[t];
+        if (term.Coefficient != 1) line += term.Coefficient.str() + " ";
+        line += medium.Species[static_cast<std::size_t>(term.Species)].Text + " ";
+      }
+    }
+    line.pop_back();
+    EXPECT_EQ(line, EquationLine(road.Equations[0]));
+  }
+  const std::string text = WorkingText(working);
+  for (const char* expected :
+       {"O appears only in MnO4-, so MnO4- cannot take part.",
+        "Without MnO4-, Mn appears only in Mn+2, so Mn+2 cannot take part.",
+        "Without MnO4- and Mn+2, the only way to keep Fe and the charge balanced is to take none "
+        "of each species: b = d = 0.",
+        "In acidic solution: 8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3",
+        "In basic solution: 4 H2O + MnO4- + 5 Fe+2 = 8 OH- + Mn+2 + 5 Fe+3"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+}  // namespace
+}  // namespace molvane

@@ -1,0 +1,381 @@
+#include "results/working.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "species/parser.h"
+#include "textbook/fraction.h"
+
+namespace molvane {
+
+namespace {
+
+// Above this many species the reduction keeps the matrix only after the last
+// operation of each pivot column.
+constexpr int kUnfoldedSpecies = 6;
+
+using Coefficients = std::vector<Integer>;
+
+bool IsZero(const Fraction& f) {
+  return f.Numerator == 0;
+}
+
+Fraction Negated(const Fraction& f) {
+  return {-f.Numerator, f.Denominator};
+}
+
+Fraction Reciprocal(const Fraction& f) {
+  return ReduceFraction(f.Denominator, f.Numerator);
+}
+
+// x + factor × y, reduced.
+Fraction AddProduct(const Fraction& x, const Fraction& factor, const Fraction& y) {
+  Fraction product = MultiplyFractions(factor, y);
+  product.Numerator = -product.Numerator;
+  return SubtractFractions(x, product);
+}
+
+struct Composition {
+  std::vector<TRowLabel> Rows;
+  std::vector<std::vector<int>> Counts;  // [row][species]
+};
+
+// Elements in order of first appearance, then the charge when any species is
+// charged.
+Composition Compose(const TSpeciesTable& table, int n) {
+  Composition composition;
+  std::array<int, 256> rowOf;
+  rowOf.fill(-1);
+  bool charged = false;
+  for (int j = 0; j < n; ++j) {
+    const TSpeciesRecord& record = table[static_cast<std::size_t>(j)];
+    charged |= record.Charge != 0;
+    for (int e = 0; e < SlotsInUse(record); ++e) {
+      int& row = rowOf[record.ElementNumber[static_cast<std::size_t>(e)]];
+      if (row < 0) {
+        row = static_cast<int>(composition.Rows.size());
+        composition.Rows.push_back({TRowKind::Element, record.ElementSymbol[e]});
+        composition.Counts.emplace_back(static_cast<std::size_t>(n), 0);
+      }
+      composition.Counts[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)] =
+          record.ElementQuantity[static_cast<std::size_t>(e)];
+    }
+  }
+  if (charged) {
+    composition.Rows.push_back({TRowKind::Charge, {}});
+    std::vector<int>& row = composition.Counts.emplace_back();
+    for (int j = 0; j < n; ++j) row.push_back(table[static_cast<std::size_t>(j)].Charge);
+  }
+  return composition;
+}
+
+// Gauss-Jordan reduction: in each column the first row from the current one
+// down with a non-zero cell becomes the pivot row, is moved up, scaled to a
+// leading 1, and that column is cleared in every other row.
+TReductionSection Reduce(const Composition& composition, int n, bool record) {
+  TReductionSection reduction;
+  reduction.Rows = composition.Rows;
+  TWorkingMatrix matrix;
+  for (const std::vector<int>& counts : composition.Counts) {
+    std::vector<Fraction>& row = matrix.emplace_back();
+    for (int count : counts) row.push_back({count, 1});
+  }
+  const int m = static_cast<int>(matrix.size());
+  const bool folded = n > kUnfoldedSpecies;
+  auto note = [&](TRowOperation operation) {
+    if (!record) return;
+    reduction.Steps.push_back(
+        {std::move(operation), folded ? std::nullopt : std::optional<TWorkingMatrix>(matrix)});
+  };
+  if (record) reduction.Start = matrix;
+  int r = 0;
+  for (int c = 0; c < n && r < m; ++c) {
+    int k = r;
+    while (k < m && IsZero(matrix[k][c])) ++k;
+    if (k == m) continue;
+    const std::size_t stepsBefore = reduction.Steps.size();
+    if (k != r) {
+      std::swap(matrix[k], matrix[r]);
+      note({TRowOperationKind::Swap, r, k, {}});
+    }
+    if (!IsExactlyOne(matrix[r][c])) {
+      const Fraction factor = Reciprocal(matrix[r][c]);
+      for (Fraction& cell : matrix[r])
+        if (!IsZero(cell))
+          cell = ReduceFraction(cell.Numerator * factor.Numerator,
+                                cell.Denominator * factor.Denominator);
+      note({TRowOperationKind::Scale, r, r, factor});
+    }
+    for (int i = 0; i < m; ++i) {
+      if (i == r || IsZero(matrix[i][c])) continue;
+      const Fraction factor = Negated(matrix[i][c]);
+      for (int j = 0; j < n; ++j)
+        if (!IsZero(matrix[r][j])) matrix[i][j] = AddProduct(matrix[i][j], factor, matrix[r][j]);
+      note({TRowOperationKind::AddMultiple, i, r, factor});
+    }
+    if (folded && record && reduction.Steps.size() > stepsBefore)
+      reduction.Steps.back().After = matrix;
+    reduction.PivotColumns.push_back(c);
+    ++r;
+  }
+  // Zeros as 0/1, whatever step left them.
+  for (std::vector<Fraction>& row : matrix)
+    for (Fraction& cell : row)
+      if (IsZero(cell)) cell = {0, 1};
+  reduction.Folded = folded && !reduction.Steps.empty();
+  reduction.Reduced = std::move(matrix);
+  return reduction;
+}
+
+// Each free species set to 1 in turn, the others at 0; none when no column
+// has a pivot.
+TFreeSpeciesSection FreeSpecies(const TReductionSection& reduction, int n) {
+  TFreeSpeciesSection section;
+  section.SpeciesCount = n;
+  section.Rank = static_cast<int>(reduction.PivotColumns.size());
+  std::vector<bool> pivot(static_cast<std::size_t>(n));
+  for (int p : reduction.PivotColumns) pivot[static_cast<std::size_t>(p)] = true;
+  for (int j = 0; j < n; ++j)
+    (pivot[static_cast<std::size_t>(j)] ? section.PivotSpecies : section.FreeSpecies).push_back(j);
+  if (section.Rank == 0) return section;
+  for (int f : section.FreeSpecies) {
+    TFreeSolution& solution = section.Solutions.emplace_back();
+    solution.FreeSpecies = f;
+    solution.Values.assign(static_cast<std::size_t>(n), Fraction{0, 1});
+    solution.Values[static_cast<std::size_t>(f)] = {1, 1};
+    for (int r = 0; r < section.Rank; ++r)
+      solution.Values[static_cast<std::size_t>(reduction.PivotColumns[r])] =
+          Negated(reduction.Reduced[r][f]);
+  }
+  return section;
+}
+
+TSidedEquation Sides(const Coefficients& coefficients) {
+  TSidedEquation equation;
+  for (std::size_t j = 0; j < coefficients.size(); ++j) {
+    const Integer& c = coefficients[j];
+    if (c < 0) equation.Left.push_back({-c, static_cast<int>(j)});
+    if (c > 0) equation.Right.push_back({c, static_cast<int>(j)});
+  }
+  return equation;
+}
+
+TScaling Scale(const TFreeSolution& solution) {
+  TScaling scaling;
+  scaling.Values = solution.Values;
+  scaling.Multiple = 1;
+  for (const Fraction& value : solution.Values)
+    scaling.Multiple = LeastCommonMultiple(scaling.Multiple, value.Denominator);
+  scaling.Divisor = 0;
+  for (const Fraction& value : solution.Values) {
+    Integer& multiplied =
+        scaling.Multiplied.emplace_back(value.Numerator * (scaling.Multiple / value.Denominator));
+    scaling.Divisor = gcd(scaling.Divisor, multiplied);
+  }
+  for (const Integer& multiplied : scaling.Multiplied)
+    scaling.Coefficients.push_back(multiplied / scaling.Divisor);
+  scaling.Equation = Sides(scaling.Coefficients);
+  return scaling;
+}
+
+TEquationCheck Check(const Composition& composition, const Coefficients& coefficients) {
+  TEquationCheck check;
+  check.Equation = Sides(coefficients);
+  for (std::size_t r = 0; r < composition.Rows.size(); ++r) {
+    TCheckRow& row = check.Rows.emplace_back();
+    row.Row = composition.Rows[r];
+    // Each side's total of its own species: a charge keeps its sign.
+    for (std::size_t j = 0; j < coefficients.size(); ++j) {
+      const Integer& c = coefficients[j];
+      (c < 0 ? row.Left : row.Right) += abs(c) * composition.Counts[r][j];
+    }
+  }
+  return check;
+}
+
+std::vector<Coefficients> EquationsOf(const TWholeNumbersSection& whole) {
+  std::vector<Coefficients> equations;
+  for (const TScaling& scaling : whole.Equations) equations.push_back(scaling.Coefficients);
+  return equations;
+}
+
+// The equations alone, as the working finds them.
+std::vector<Coefficients> SolveTable(const TSpeciesTable& table, int n) {
+  const TReductionSection reduction = Reduce(Compose(table, n), n, false);
+  TWholeNumbersSection whole;
+  for (const TFreeSolution& solution : FreeSpecies(reduction, n).Solutions)
+    whole.Equations.push_back(Scale(solution));
+  return EquationsOf(whole);
+}
+
+std::vector<TWorkingSpecies> SpeciesOf(const TSpeciesTable& table, int n, int fromMedium) {
+  std::vector<TWorkingSpecies> species;
+  species.reserve(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j)
+    species.push_back({std::string(1, static_cast<char>('a' + j)),
+                       table[static_cast<std::size_t>(j)].SpeciesText, j < fromMedium});
+  return species;
+}
+
+// Each medium whose two species, put before the set's, make it balance.
+std::vector<TMediumEquations> MediaThatBalance(const TSpeciesTable& table, int n) {
+  std::vector<TMediumEquations> media;
+  for (const TMedium medium : {TMedium::Acidic, TMedium::Basic}) {
+    const auto given = MediumSpecies(medium);
+    const int count = static_cast<int>(given.size());
+    if (n + count > kMaxSpecies) continue;
+    TSpeciesTable extended;
+    for (int j = 0; j < count; ++j) {
+      TSpeciesRecord& record = extended[static_cast<std::size_t>(j)];
+      ParseSpecies(given[static_cast<std::size_t>(j)], record, TMasses::Skipped);
+      record.SpeciesText = given[static_cast<std::size_t>(j)];
+    }
+    std::copy(table.begin(), table.begin() + n, extended.begin() + count);
+    const std::vector<Coefficients> equations = SolveTable(extended, n + count);
+    if (equations.empty()) continue;
+    TMediumEquations& found = media.emplace_back();
+    found.Medium = medium;
+    found.Species = SpeciesOf(extended, n + count, count);
+    for (const Coefficients& coefficients : equations)
+      found.Equations.push_back(Sides(coefficients));
+  }
+  return media;
+}
+
+TNoEquationSection NoEquation(const Composition& composition, const TReductionSection& reduction,
+                              const TSpeciesTable& table, int n, TMedium medium) {
+  TNoEquationSection section;
+  if (reduction.PivotColumns.empty()) {
+    section.Kind = TNoEquationKind::NothingToBalance;
+    return section;
+  }
+  std::vector<bool> inPlay(static_cast<std::size_t>(n), true);
+  for (bool excluded = true; excluded;) {
+    excluded = false;
+    for (std::size_t r = 0; r < composition.Rows.size() && !excluded; ++r) {
+      int holders = 0, holder = 0;
+      for (int j = 0; j < n; ++j)
+        if (inPlay[static_cast<std::size_t>(j)] &&
+            composition.Counts[r][static_cast<std::size_t>(j)] != 0) {
+          ++holders;
+          holder = j;
+        }
+      if (holders != 1) continue;
+      section.Exclusions.push_back({composition.Rows[r], holder});
+      inPlay[static_cast<std::size_t>(holder)] = false;
+      excluded = true;
+    }
+  }
+  for (int j = 0; j < n; ++j)
+    if (inPlay[static_cast<std::size_t>(j)]) section.Remaining.push_back(j);
+  for (std::size_t r = 0; r < composition.Rows.size(); ++r)
+    if (std::any_of(section.Remaining.begin(), section.Remaining.end(),
+                    [&](int j) { return composition.Counts[r][static_cast<std::size_t>(j)] != 0; }))
+      section.RemainingRows.push_back(composition.Rows[r]);
+  const bool charged = std::any_of(table.begin(), table.begin() + n,
+                                   [](const TSpeciesRecord& record) { return record.Charge != 0; });
+  if (medium == TMedium::Neutral && charged) section.Media = MediaThatBalance(table, n);
+  return section;
+}
+
+// Σ multiplier × equation, divided by the gcd; empty when a species is 0.
+Coefficients Combine(const std::vector<Coefficients>& equations, const Coefficients& multipliers) {
+  const std::size_t n = equations.front().size();
+  Coefficients sum(n, 0);
+  for (std::size_t e = 0; e < equations.size(); ++e)
+    for (std::size_t j = 0; j < n; ++j) sum[j] += multipliers[e] * equations[e][j];
+  Integer divisor = 0;
+  for (const Integer& c : sum) {
+    if (c == 0) return {};
+    divisor = gcd(divisor, c);
+  }
+  for (Integer& c : sum) c /= divisor;
+  return sum;
+}
+
+// First every sum and difference of the equations (the first one taken
+// once), then powers of t = 2, 3, ...: for each species the coefficient is a
+// non-zero polynomial in t of degree below the equation count, so some t up
+// to species × equations works.
+std::optional<TCombination> FindCombination(const std::vector<Coefficients>& equations) {
+  const std::size_t k = equations.size();
+  const std::size_t n = equations.front().size();
+  auto found = [&](const Coefficients& multipliers) -> std::optional<TCombination> {
+    Coefficients coefficients = Combine(equations, multipliers);
+    if (coefficients.empty()) return std::nullopt;
+    return TCombination{multipliers, coefficients, Sides(coefficients)};
+  };
+  for (std::uint32_t signs = 0; signs < (std::uint32_t{1} << (k - 1)); ++signs) {
+    Coefficients multipliers(k, 1);
+    for (std::size_t e = 1; e < k; ++e)
+      if ((signs >> (e - 1)) & 1) multipliers[e] = -1;
+    if (auto combination = found(multipliers)) return combination;
+  }
+  for (int t = 2; t <= static_cast<int>(n * k) + 1; ++t) {
+    Coefficients multipliers(k, 1);
+    for (std::size_t e = 1; e < k; ++e) multipliers[e] = multipliers[e - 1] * t;
+    if (auto combination = found(multipliers)) return combination;
+  }
+  return std::nullopt;
+}
+
+TSeveralEquationsSection Several(const std::vector<Coefficients>& equations) {
+  TSeveralEquationsSection section;
+  section.Count = static_cast<int>(equations.size());
+  const std::size_t n = equations.front().size();
+  for (std::size_t j = 0; j < n; ++j)
+    if (std::all_of(equations.begin(), equations.end(),
+                    [&](const Coefficients& equation) { return equation[j] == 0; }))
+      section.NeverTakingPart.push_back(static_cast<int>(j));
+  if (section.NeverTakingPart.empty()) section.Combination = FindCombination(equations);
+  return section;
+}
+
+}  // namespace
+
+TWorking ComputeWorking(const TSpeciesTable& table, int speciesCount, TMedium medium) {
+  TWorking working;
+  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
+  const int fromMedium = std::min(static_cast<int>(MediumSpecies(medium).size()), n);
+  working.Species = SpeciesOf(table, n, fromMedium);
+  if (n == 0) return working;
+  working.Sections.emplace_back(TSkeletonSection{working.Species, medium});
+
+  const Composition composition = Compose(table, n);
+  working.Sections.emplace_back(TInventorySection{composition.Rows, composition.Counts});
+  TRowEquationsSection rowEquations;
+  for (std::size_t r = 0; r < composition.Rows.size(); ++r) {
+    TRowEquation& equation = rowEquations.Equations.emplace_back();
+    equation.Row = composition.Rows[r];
+    for (int j = 0; j < n; ++j)
+      if (const int count = composition.Counts[r][static_cast<std::size_t>(j)]; count != 0)
+        equation.Terms.push_back({count, j});
+  }
+  working.Sections.emplace_back(std::move(rowEquations));
+
+  TReductionSection reduction = Reduce(composition, n, true);
+  TFreeSpeciesSection free = FreeSpecies(reduction, n);
+  TWholeNumbersSection whole;
+  for (const TFreeSolution& solution : free.Solutions) whole.Equations.push_back(Scale(solution));
+  working.Equations = EquationsOf(whole);
+
+  TNoEquationSection none;
+  if (working.Equations.empty()) none = NoEquation(composition, reduction, table, n, medium);
+  working.Sections.emplace_back(std::move(reduction));
+  working.Sections.emplace_back(std::move(free));
+  if (working.Equations.empty()) {
+    working.Sections.emplace_back(std::move(none));
+    return working;
+  }
+  working.Sections.emplace_back(std::move(whole));
+  TCheckSection check;
+  for (const Coefficients& coefficients : working.Equations)
+    check.Equations.push_back(Check(composition, coefficients));
+  working.Sections.emplace_back(std::move(check));
+  if (working.Equations.size() > 1) working.Sections.emplace_back(Several(working.Equations));
+  return working;
+}
+
+}  // namespace molvane
