@@ -1,26 +1,46 @@
 #include "results/equation_text.h"
 
-#include <algorithm>
+#include <charconv>
+#include <limits>
 
 namespace molvane {
 
 namespace {
 
-// Appends "+ " when the side already has a term, then the magnitude (left out
-// when 1), the formula and one space. Sides are never cut: a cut side would
-// show an equation that does not balance.
-void AppendTerm(std::string& side, const SolutionSet& solutions, int e, int j,
-                const std::string& formula) {
-  if (!side.empty()) side += "+ ";
-  const std::size_t start = side.size();
-  solutions.AppendMagnitude(side, e, j);
-  if (side.compare(start, std::string::npos, "1") == 0) {
-    side.resize(start);
-  } else {
+constexpr std::string_view kPlus = " + ";
+constexpr std::string_view kEquals = " = ";
+
+bool IsOne(const TCoefficient& coefficient) {
+  return coefficient.InWord && coefficient.Word == 1;
+}
+
+// The coefficient (left out when 1), a space and the formula.
+void AppendTerm(std::string& text, const TTerm& term, const TSpeciesTable& table) {
+  if (!IsOne(term.Coefficient)) {
+    AppendCoefficient(text, term.Coefficient);
+    text += ' ';
+  }
+  text += table[static_cast<std::size_t>(term.Species - 1)].SpeciesText;
+}
+
+// One side's terms with separator between them. Sides are never cut: a cut
+// side would show an equation that does not balance.
+void AppendSide(std::string& text, std::span<const TTerm> terms, const TSpeciesTable& table,
+                std::string_view separator) {
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    if (k > 0) text += separator;
+    AppendTerm(text, terms[k], table);
+  }
+}
+
+// The page's form of a side: each term followed by one space, "+ " between.
+void WriteSide(std::string& side, std::span<const TTerm> terms, const TSpeciesTable& table) {
+  side.clear();
+  for (const TTerm& term : terms) {
+    if (!side.empty()) side += "+ ";
+    AppendTerm(side, term, table);
     side += ' ';
   }
-  side += formula;
-  side += ' ';
 }
 
 std::string_view Trimmed(std::string_view side) {
@@ -31,34 +51,69 @@ std::string_view Trimmed(std::string_view side) {
 
 }  // namespace
 
-std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
-                                          int speciesCount) {
-  std::vector<TEquationText> equations;
-  WriteEquations(solutions, table, speciesCount, equations);
-  return equations;
-}
-
-void WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table, int speciesCount,
-                    std::vector<TEquationText>& equations) {
-  const int count = std::clamp<int>(solutions.Count, 0, kMaxEquations);
-  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
-  equations.resize(static_cast<std::size_t>(count));
-  for (int i = 1; i <= count; ++i) {
-    TEquationText& equation = equations[static_cast<std::size_t>(i - 1)];
-    equation.Left.clear();
-    equation.Right.clear();
-    for (int j = 1; j <= n; ++j) {
-      const int sign = solutions.Sign(i, j);
-      if (sign == 0) continue;
-      AppendTerm(sign < 0 ? equation.Left : equation.Right, solutions, i, j,
-                 table[j - 1].SpeciesText);
+void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equation) {
+  std::array<int, kMaxSpecies> right{};
+  int rightCount = 0;
+  int left = 0;
+  const std::int64_t* words = solutions.InWords() ? solutions.WordRow(e) : nullptr;
+  auto set = [&](TTerm& term, int j) {
+    term.Species = j;
+    if (words != nullptr) {
+      const std::int64_t value = words[j - 1];
+      term.Coefficient.Word =
+          value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+      term.Coefficient.InWord = true;
+      return;
+    }
+    Integer magnitude = abs(solutions.Coefficient(e, j));
+    if (magnitude <= std::numeric_limits<std::uint64_t>::max()) {
+      term.Coefficient.Word = magnitude.convert_to<std::uint64_t>();
+      term.Coefficient.InWord = true;
+    } else {
+      term.Coefficient.Big = std::move(magnitude);
+      term.Coefficient.InWord = false;
+    }
+  };
+  for (int j = 1; j <= speciesCount; ++j) {
+    const int sign = solutions.Sign(e, j);
+    if (sign < 0) {
+      set(equation.Terms[static_cast<std::size_t>(left++)], j);
+    } else if (sign > 0) {
+      right[static_cast<std::size_t>(rightCount++)] = j;
     }
   }
+  equation.LeftCount = left;
+  for (int k = 0; k < rightCount; ++k) {
+    set(equation.Terms[static_cast<std::size_t>(left + k)], right[static_cast<std::size_t>(k)]);
+  }
+  equation.TermCount = left + rightCount;
+}
+
+void AppendCoefficient(std::string& text, const TCoefficient& coefficient) {
+  if (!coefficient.InWord) {
+    text += coefficient.Big.str();
+    return;
+  }
+  std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), coefficient.Word).ptr;
+  text.append(digits.data(), end);
+}
+
+void WriteSides(const TEquation& equation, const TSpeciesTable& table, TEquationText& sides) {
+  WriteSide(sides.Left, equation.Left(), table);
+  WriteSide(sides.Right, equation.Right(), table);
+}
+
+void AppendEquationLine(std::string& line, const TEquation& equation, const TSpeciesTable& table) {
+  AppendSide(line, equation.Left(), table, kPlus);
+  line += kEquals;
+  AppendSide(line, equation.Right(), table, kPlus);
 }
 
 std::string EquationLine(const TEquationText& equation) {
   std::string line(Trimmed(equation.Left));
-  line += " = ";
+  line += kEquals;
   line += Trimmed(equation.Right);
   return line;
 }

@@ -12,12 +12,12 @@ namespace molvane {
 namespace {
 
 struct TCaptured {
-  std::string Out;
+  std::string Text;
+  std::string Json;
   std::string Err;
   int Status = -1;
 };
 
-// A stream writing into memory, read back once closed.
 class TMemoryStream {
  public:
   TMemoryStream() : File(open_memstream(&Buffer, &Size)) {}
@@ -40,18 +40,21 @@ class TMemoryStream {
   std::FILE* File;
 };
 
-TCaptured Run(std::string_view input, const TOutputOptions& options) {
+// One pass of the batch form writing both forms, each into its own stream.
+TCaptured Run(std::string_view input) {
   // fmemopen needs at least one byte; an empty input is read from a file of
   // no lines just the same.
   static char empty = '\0';
   char* bytes = input.empty() ? &empty : const_cast<char*>(input.data());
   std::FILE* in = fmemopen(bytes, input.size(), "rb");
-  TMemoryStream out, err;
+  TMemoryStream text, json, err;
   TCaptured captured;
-  if (!in || !out.Get() || !err.Get()) return captured;
-  captured.Status = RunBatch(in, "input", TMedium::Neutral, options, out.Get(), err.Get());
+  if (!in || !text.Get() || !json.Get() || !err.Get()) return captured;
+  captured.Status =
+      RunBatchBoth(in, "input", TMedium::Neutral, false, text.Get(), json.Get(), err.Get());
   std::fclose(in);
-  captured.Out = out.Close();
+  captured.Text = text.Close();
+  captured.Json = json.Close();
   captured.Err = err.Close();
   return captured;
 }
@@ -66,26 +69,23 @@ int StatusOfName(const std::string& name) {
 }  // namespace
 
 std::string CheckBatchRun(std::string_view input) {
-  const TCaptured text = Run(input, {.Analysis = false, .Json = false});
-  const TCaptured json = Run(input, {.Analysis = false, .Json = true});
-  if (text.Status < kExitBalanced || text.Status > kExitRejected) {
-    return "status " + std::to_string(text.Status);
+  const TCaptured run = Run(input);
+  if (run.Status < kExitBalanced || run.Status > kExitRejected) {
+    return "status " + std::to_string(run.Status);
   }
-  if (json.Status != text.Status) return "the JSON form exits otherwise";
-  if (json.Err != text.Err) return "the JSON form says otherwise on stderr";
 
-  std::istringstream errors(text.Err);
+  std::istringstream errors(run.Err);
   for (std::string line; std::getline(errors, line);) {
     if (!line.starts_with("line ")) return "a message without its line number: " + line;
   }
 
   // Without the analysis, a set's text block has no empty line but its last.
   int blocks = 0;
-  std::istringstream textLines(text.Out);
+  std::istringstream textLines(run.Text);
   for (std::string line; std::getline(textLines, line);) blocks += line.empty() ? 1 : 0;
 
   int objects = 0, worst = kExitBalanced, lastLine = 0;
-  std::istringstream jsonLines(json.Out);
+  std::istringstream jsonLines(run.Json);
   for (std::string line; std::getline(jsonLines, line);) {
     nlohmann::json set;
     try {
@@ -110,7 +110,7 @@ std::string CheckBatchRun(std::string_view input) {
   if (objects != blocks) {
     return std::to_string(objects) + " JSON objects for " + std::to_string(blocks) + " text blocks";
   }
-  if (worst != text.Status) return "the status is not the worst of the lines";
+  if (worst != run.Status) return "the status is not the worst of the lines";
   return {};
 }
 

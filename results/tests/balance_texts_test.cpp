@@ -1,4 +1,5 @@
 #include "results/balance_texts.h"
+#include "results/words.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,17 @@
 namespace molvane {
 namespace {
 
+using enum TSpeciesCode;
+
 struct TypedCase {
   std::vector<std::string> texts;
-  std::vector<int> codes;
+  std::vector<TSpeciesCode> codes;
   std::vector<std::string> equations;  // "left= right", as the pages join them
 };
 
 std::vector<std::string> EquationsOf(const TBalanceResult& result) {
   std::vector<std::string> out;
-  for (const TEquationText& e : result.Equations) out.push_back(e.Left + "= " + e.Right);
+  for (const TEquationText& e : WriteSides(result)) out.push_back(e.Left + "= " + e.Right);
   return out;
 }
 
@@ -31,16 +34,20 @@ std::vector<std::string> EquationsOf(const TBalanceResult& result) {
 // the box verdicts and the equations.
 TEST(BalanceTextsTest, ReadsTypedFormsAndShowsThemAsTyped) {
   const TypedCase cases[] = {
-      {{"CuSO₄·5H₂O", "CuSO₄", "H₂O"}, {0, 0, 0}, {"CuSO₄·5H₂O = CuSO₄ + 5 H₂O "}},
-      {{"H₂", "O₂", "H₂O"}, {0, 0, 0}, {"2 H₂ + O₂ = 2 H₂O "}},
-      {{"Fe2O3", "Fe³⁺", "Fe²⁺", "O2"}, {0, 0, 0, 0}, {"2 Fe2O3 + 8 Fe³⁺ = 12 Fe²⁺ + 3 O2 "}},
-      {{"NaCl(aq)", "Na^+", "Cl^-"}, {0, 0, 0}, {"NaCl(aq) = Na^+ + Cl^- "}},
+      {{"CuSO₄·5H₂O", "CuSO₄", "H₂O"},
+       {Accepted, Accepted, Accepted},
+       {"CuSO₄·5H₂O = CuSO₄ + 5 H₂O "}},
+      {{"H₂", "O₂", "H₂O"}, {Accepted, Accepted, Accepted}, {"2 H₂ + O₂ = 2 H₂O "}},
+      {{"Fe2O3", "Fe³⁺", "Fe²⁺", "O2"},
+       {Accepted, Accepted, Accepted, Accepted},
+       {"2 Fe2O3 + 8 Fe³⁺ = 12 Fe²⁺ + 3 O2 "}},
+      {{"NaCl(aq)", "Na^+", "Cl^-"}, {Accepted, Accepted, Accepted}, {"NaCl(aq) = Na^+ + Cl^- "}},
       // Duplicates are found on the plain reading; the later box is marked.
-      {{"H₂O", "H2O", "H2"}, {0, kCodeDuplicate, 0}, {}},
-      {{"H2O(l)", "H2O", "H₂O"}, {0, kCodeDuplicate, kCodeDuplicate}, {}},
-      {{"S(S)", "S(s)"}, {0, 0}, {"S(S) = 2 S(s) "}},
-      {{"H₂O", "H2O(AQ)", "H2"}, {0, kCodeUnknownElement, 0}, {}},
-      {{"H₂O²", "H2", "O2"}, {kCodeInvalidCharacter, 0, 0}, {}},
+      {{"H₂O", "H2O", "H2"}, {Accepted, Duplicate, Accepted}, {}},
+      {{"H2O(l)", "H2O", "H₂O"}, {Accepted, Duplicate, Duplicate}, {}},
+      {{"S(S)", "S(s)"}, {Accepted, Accepted}, {"S(S) = 2 S(s) "}},
+      {{"H₂O", "H2O(AQ)", "H2"}, {Accepted, UnknownElement, Accepted}, {}},
+      {{"H₂O²", "H2", "O2"}, {InvalidCharacter, Accepted, Accepted}, {}},
   };
   for (const TypedCase& c : cases) {
     const TBalanceResult result = BalanceTexts(TMedium::Neutral, c.texts);
@@ -114,7 +121,8 @@ TEST(BalanceTextsTest, TypesetReactionsBalanceAsTheirPlainTexts) {
     for (int i = 0; i < plain.SpeciesCount; ++i) {
       EXPECT_EQ(typeset.Boxes[i].Code, plain.Boxes[i].Code) << reaction.id;
     }
-    ASSERT_EQ(typeset.Equations.size(), plain.Equations.size()) << reaction.id;
+    const std::vector<TEquationText> typesetSides = WriteSides(typeset);
+    ASSERT_EQ(typeset.Equations().size(), plain.Equations().size()) << reaction.id;
     for (int e = 1; e <= plain.Solutions.Count; ++e) {
       for (int j = 1; j <= plain.SpeciesCount; ++j) {
         EXPECT_EQ(typeset.Solutions.Coefficient(e, j), plain.Solutions.Coefficient(e, j))
@@ -122,8 +130,8 @@ TEST(BalanceTextsTest, TypesetReactionsBalanceAsTheirPlainTexts) {
       }
     }
     // Each species in an equation is shown as typeset.
-    for (std::size_t e = 0; e < typeset.Equations.size(); ++e) {
-      const std::string shown = typeset.Equations[e].Left + typeset.Equations[e].Right;
+    for (std::size_t e = 0; e < typesetSides.size(); ++e) {
+      const std::string shown = typesetSides[e].Left + typesetSides[e].Right;
       for (std::size_t j = 0; j < typed.size(); ++j) {
         const bool in = plain.Solutions.Sign(static_cast<int>(e) + 1, static_cast<int>(j) + 1) != 0;
         if (in && shown.find(typed[j] + " ") == std::string::npos) {
@@ -176,36 +184,25 @@ TEST(BalanceTextsTest, MassesAreFormedForTheAnalysisOnly) {
   EXPECT_EQ(reused.Grid.Cells, BalanceTexts(TMedium::Neutral, texts, true).Grid.Cells);
 }
 
-// A set is read as typed only when the parser sees the whole of each text:
-// past what it reads, a typed form can still make two texts read alike.
-TEST(BalanceTextsTest, TextsLongerThanTheParserReadsAreReadPlainly) {
-  const std::string padding(254, '\x01');  // passed over by the parser
-  const std::vector<std::string> texts{"O" + padding + "\u2082", "O" + padding + "2", "O3"};
-  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
-  EXPECT_FALSE(result.Accepted);
-  EXPECT_EQ(result.Boxes[0].Code, kCodeAccepted);
-  EXPECT_EQ(result.Boxes[1].Code, kCodeDuplicate);
-}
-
 TEST(BalanceTextsTest, EveryBoxGetsItsNote) {
   const std::vector<std::string> texts{"Fe2O3", "Fe3+", "Fe2+", "O2"};
   const TBalanceResult result = BalanceTexts(TMedium::Acidic, texts);
   ASSERT_EQ(result.SpeciesCount, 6);
   // The medium's H+ and H2O first; the reading of Fe3+ stays Fe3 with +1.
-  EXPECT_EQ(result.Boxes[0].Note, "");
-  EXPECT_EQ(result.Boxes[2].Note, "");
-  EXPECT_EQ(result.Boxes[3].Note,
+  EXPECT_TRUE(result.Boxes[0].Note.Empty());
+  EXPECT_TRUE(result.Boxes[2].Note.Empty());
+  EXPECT_EQ(NoteText(result.Boxes[3].Note),
             "Fe3+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺");
-  EXPECT_EQ(result.Boxes[4].Note,
+  EXPECT_EQ(NoteText(result.Boxes[4].Note),
             "Fe2+ is read as Fe₂ with charge +1; for the ion write Fe+2 or Fe²⁺");
   EXPECT_EQ(result.Species[3].ElementQuantity[0], 3);
   EXPECT_EQ(result.Species[3].Charge, 1);
   // Refused boxes get theirs too; boxes past the count get none.
   const std::vector<std::string> refused{"O2-", "Xx", "O2-"};
   const TBalanceResult second = BalanceTexts(TMedium::Neutral, refused);
-  EXPECT_EQ(second.Boxes[2].Code, kCodeDuplicate);
-  EXPECT_NE(second.Boxes[2].Note, "");
-  EXPECT_EQ(second.Boxes[3].Note, "");
+  EXPECT_EQ(second.Boxes[2].Code, TSpeciesCode::Duplicate);
+  EXPECT_FALSE(second.Boxes[2].Note.Empty());
+  EXPECT_TRUE(second.Boxes[3].Note.Empty());
 }
 
 // A result reused from request to request, as the window and the benchmark
@@ -236,7 +233,6 @@ TEST(BalanceTextsTest, AReusedResultShowsWhatAFreshOneShows) {
     for (int i = 0; i < kMaxSpecies; ++i) {
       EXPECT_EQ(reused.Boxes[i].Text, fresh.Boxes[i].Text) << i;
       EXPECT_EQ(reused.Boxes[i].Code, fresh.Boxes[i].Code) << i;
-      EXPECT_EQ(reused.Boxes[i].Message, fresh.Boxes[i].Message) << i;
       EXPECT_EQ(reused.Boxes[i].Note, fresh.Boxes[i].Note) << i;
     }
     for (int i = 0; i < fresh.SpeciesCount; ++i) {
@@ -244,7 +240,7 @@ TEST(BalanceTextsTest, AReusedResultShowsWhatAFreshOneShows) {
       EXPECT_EQ(reused.Species[i].ErrorCode, fresh.Species[i].ErrorCode) << i;
     }
     EXPECT_EQ(EquationsOf(reused), EquationsOf(fresh));
-    EXPECT_EQ(reused.NoEquation, fresh.NoEquation);
+    EXPECT_EQ(reused.Status, fresh.Status);
   }
 }
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-using molvane::tests::RunProgram;
-using molvane::tests::RunResult;
+using molvane::testing::RunProgram;
+using molvane::testing::RunResult;
 
 constexpr int kMaxLineBytes = 4096;
 const std::string kNoEquation = "No balanced equation exists for the given set of compounds.\n";
@@ -51,7 +51,7 @@ class Runs : public testing::TestWithParam<RunCase> {};
 
 TEST_P(Runs, PrintAndExitAsPromised) {
   const RunCase& c = GetParam();
-  molvane::tests::ExpectRun(RunProgram(MOLVANE_BALANCE, c.args, c.input), c.out, c.err, c.status);
+  molvane::testing::ExpectRun(RunProgram(MOLVANE_BALANCE, c.args, c.input), c.out, c.err, c.status);
 }
 
 // A line of exactly the longest length: a balanced set padded with spaces.

@@ -14,8 +14,8 @@
 
 namespace {
 
-using molvane::tests::RunProgram;
-using molvane::tests::RunResult;
+using molvane::testing::RunProgram;
+using molvane::testing::RunResult;
 using nlohmann::json;
 
 constexpr int kAnalysisColumns = 6;

@@ -1,0 +1,45 @@
+#pragma once
+
+// What a reading says beside a box's verdict, as data: a kind and the parts
+// its words are filled with, %1 from Parts[0] on. The words themselves are
+// in the catalogue (results/words.h), so no English is glued here.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace molvane {
+
+inline constexpr int kNoteParts = 5;
+
+enum class TNoteKind : std::uint8_t {
+  None,
+  // A number then signs read as a subscript: the typed text, what it is
+  // read as (Fe₃), the charge (+1), the plain spelling of the ion (Fe+3)
+  // and its typographic one (Fe³⁺).
+  NumberThenSign,
+};
+
+// What the user may have meant; no reading gives one yet.
+enum class THintKind : std::uint8_t {
+  None,
+};
+
+template <typename TKind>
+struct TWordParts {
+  TKind Kind{};
+  std::array<std::string, kNoteParts> Parts;  // only those the kind uses are filled
+
+  bool Empty() const { return Kind == TKind{}; }
+  // Back to no note, keeping the parts' storage.
+  void Clear() {
+    Kind = TKind{};
+    for (std::string& part : Parts) part.clear();
+  }
+  friend bool operator==(const TWordParts&, const TWordParts&) = default;
+};
+
+using TReadingNote = TWordParts<TNoteKind>;
+using TReadingHint = TWordParts<THintKind>;
+
+}  // namespace molvane
