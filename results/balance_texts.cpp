@@ -89,7 +89,8 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     result.Status = TBalanceStatus::Refused;
     result.SpeciesCount = 0;
     result.Accepted = false;
-    for (TBoxVerdict& box : result.Boxes) ClearBox(box);
+    for (int i = 0; i < result.boxesInUse_; ++i) ClearBox(result.Boxes[i]);
+    result.boxesInUse_ = 0;
     result.Solutions.Clear();
     return;
   }
@@ -106,17 +107,16 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   const TSetVerdict verdict =
       ReadAndValidate(shown, result.Species, request.Analysis ? TMasses::Formed : TMasses::Skipped);
   result.Accepted = verdict.Accepted;
-  for (int i = 0; i < kMaxSpecies; ++i) {
+  for (int i = 0; i < n; ++i) {
     TBoxVerdict& box = result.Boxes[i];
-    if (i < n) {
-      box.Text = typed[i];
-      box.Code = verdict.Codes[i];
-      NumberThenSignNote(typed[i], box.Note);
-      box.Hint.Clear();
-    } else {
-      ClearBox(box);
-    }
+    box.Text = typed[i];
+    box.Code = verdict.Codes[i];
+    NumberThenSignNote(typed[i], box.Note);
+    box.Hint.Clear();
   }
+  // Boxes past the count are clear but for those the last request used.
+  for (int i = n; i < result.boxesInUse_; ++i) ClearBox(result.Boxes[i]);
+  result.boxesInUse_ = n;
   if (!result.Accepted) {
     result.Status = TBalanceStatus::Rejected;
     result.Solutions.Clear();

@@ -52,44 +52,53 @@ std::string_view Trimmed(std::string_view side) {
 }  // namespace
 
 void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equation) {
-  std::array<int, kMaxSpecies> right{};
-  int rightCount = 0;
-  int left = 0;
-  const std::int64_t* words = solutions.InWords() ? solutions.WordRow(e) : nullptr;
-  auto set = [&](TTerm& term, int j) {
-    term.Species = j;
-    if (words != nullptr) {
-      const std::int64_t value = words[j - 1];
-      term.Coefficient.Word =
-          value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  int count = 0;
+  if (solutions.InWords()) {
+    // The usual set: its row as held, the left side's terms, then the right's.
+    const std::int64_t* words = solutions.WordRow(e);
+    if (words == nullptr) speciesCount = 0;
+    for (int j = 1; j <= speciesCount; ++j) {
+      if (words[j - 1] >= 0) continue;
+      TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
+      term.Species = j;
+      term.Coefficient.Word = 0 - static_cast<std::uint64_t>(words[j - 1]);
       term.Coefficient.InWord = true;
-      return;
     }
-    Integer magnitude = abs(solutions.Coefficient(e, j));
-    if (magnitude <= std::numeric_limits<std::uint64_t>::max()) {
-      term.Coefficient.Word = magnitude.convert_to<std::uint64_t>();
+    equation.LeftCount = count;
+    for (int j = 1; j <= speciesCount; ++j) {
+      if (words[j - 1] <= 0) continue;
+      TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
+      term.Species = j;
+      term.Coefficient.Word = static_cast<std::uint64_t>(words[j - 1]);
       term.Coefficient.InWord = true;
-    } else {
-      term.Coefficient.Big = std::move(magnitude);
-      term.Coefficient.InWord = false;
     }
-  };
-  for (int j = 1; j <= speciesCount; ++j) {
-    const int sign = solutions.Sign(e, j);
-    if (sign < 0) {
-      set(equation.Terms[static_cast<std::size_t>(left++)], j);
-    } else if (sign > 0) {
-      right[static_cast<std::size_t>(rightCount++)] = j;
+    equation.TermCount = count;
+    return;
+  }
+  for (const int side : {-1, 1}) {
+    for (int j = 1; j <= speciesCount; ++j) {
+      if (solutions.Sign(e, j) != side) continue;
+      TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
+      term.Species = j;
+      Integer magnitude = abs(solutions.Coefficient(e, j));
+      term.Coefficient.InWord = magnitude <= std::numeric_limits<std::uint64_t>::max();
+      if (term.Coefficient.InWord) {
+        term.Coefficient.Word = magnitude.convert_to<std::uint64_t>();
+      } else {
+        term.Coefficient.Big = std::move(magnitude);
+      }
     }
+    if (side < 0) equation.LeftCount = count;
   }
-  equation.LeftCount = left;
-  for (int k = 0; k < rightCount; ++k) {
-    set(equation.Terms[static_cast<std::size_t>(left + k)], right[static_cast<std::size_t>(k)]);
-  }
-  equation.TermCount = left + rightCount;
+  equation.TermCount = count;
 }
 
 void AppendCoefficient(std::string& text, const TCoefficient& coefficient) {
+  constexpr std::uint64_t kOneDigit = 10;
+  if (coefficient.InWord && coefficient.Word < kOneDigit) {  // the usual coefficient
+    text += static_cast<char>('0' + coefficient.Word);
+    return;
+  }
   if (!coefficient.InWord) {
     text += coefficient.Big.str();
     return;

@@ -374,7 +374,10 @@ int CharacterCount(std::string_view text) {
 }
 
 bool FitsInBox(std::string_view typed) {
-  // The usual text reads as itself: counted where it is, with no reading built.
+  // A plain reading never has more characters than the text it reads (each
+  // form becomes one character or none), and no text more characters than
+  // bytes: the usual short text fits without a look.
+  if (typed.size() <= static_cast<std::size_t>(kMaxBoxLength)) return true;
   if (ReadsAsTyped(typed)) return CharacterCount(typed) <= kMaxBoxLength;
   return CharacterCount(PlainReading(typed)) <= kMaxBoxLength;
 }

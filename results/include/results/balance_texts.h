@@ -94,6 +94,7 @@ class TBalanceResult {
   friend void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result);
   std::array<TEquation, kMaxEquations> equations_;
   int equationCount_ = 0;
+  int boxesInUse_ = 0;  // boxes from the first that may hold a verdict
   std::vector<std::string> split_;
   std::span<const std::string> requestTexts_;
   bool givenSplit_ = false;

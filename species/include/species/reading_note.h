@@ -28,11 +28,13 @@ enum class THintKind : std::uint8_t {
 template <typename TKind>
 struct TWordParts {
   TKind Kind{};
-  std::array<std::string, kNoteParts> Parts;  // only those the kind uses are filled
+  // Only those the kind uses are filled; all are empty without a kind.
+  std::array<std::string, kNoteParts> Parts;
 
   bool Empty() const { return Kind == TKind{}; }
   // Back to no note, keeping the parts' storage.
   void Clear() {
+    if (Empty()) return;
     Kind = TKind{};
     for (std::string& part : Parts) part.clear();
   }
