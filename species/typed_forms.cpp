@@ -36,6 +36,8 @@ struct TForm {
 constexpr std::array<std::string_view, 4> kStateLabels = {"(s)", "(l)", "(g)", "(aq)"};
 // Longest first, so that "<=>" is not read as "=".
 constexpr std::array<std::string_view, 5> kArrows = {"<=>", "\u2192", "\u21cc", "->", "="};
+// The first bytes of the arrows, where a search for one stops.
+constexpr std::string_view kArrowStarts = "<-=\xe2";
 
 constexpr char kCaret = '^';
 
@@ -321,7 +323,7 @@ std::string PlainReading(std::string_view typed) {
 std::optional<std::vector<std::string>> SplitEquation(std::string_view text) {
   std::size_t arrowAt = std::string_view::npos;
   std::size_t arrowLength = 0;
-  for (std::size_t p = 0; p < text.size();) {
+  for (std::size_t p = text.find_first_of(kArrowStarts); p < text.size();) {
     std::size_t length = 0;
     for (const std::string_view arrow : kArrows) {
       if (text.substr(p, arrow.size()) == arrow) {
@@ -330,13 +332,13 @@ std::optional<std::vector<std::string>> SplitEquation(std::string_view text) {
       }
     }
     if (length == 0) {
-      ++p;
+      p = text.find_first_of(kArrowStarts, p + 1);
       continue;
     }
     if (arrowAt != std::string_view::npos) return std::nullopt;  // a second arrow
     arrowAt = p;
     arrowLength = length;
-    p += length;
+    p = text.find_first_of(kArrowStarts, p + length);
   }
   if (arrowAt == std::string_view::npos) return std::nullopt;
   std::vector<std::string> species;
@@ -378,7 +380,8 @@ bool FitsInBox(std::string_view typed) {
   // form becomes one character or none), and no text more characters than
   // bytes: the usual short text fits without a look.
   if (typed.size() <= static_cast<std::size_t>(kMaxBoxLength)) return true;
-  if (ReadsAsTyped(typed)) return CharacterCount(typed) <= kMaxBoxLength;
+  if (CharacterCount(typed) <= kMaxBoxLength) return true;
+  if (ReadsAsTyped(typed)) return false;
   return CharacterCount(PlainReading(typed)) <= kMaxBoxLength;
 }
 

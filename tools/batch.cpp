@@ -337,10 +337,9 @@ TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
 namespace {
 
 int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
-             const TBatchOutputs& to) {
+             const TBatchOutputs& to, TBalanceResult& result) {
   TLineReader reader(in);
   std::string text;
-  TBalanceResult result;
   int worst = kExitBalanced;
   for (TLineRead read; (read = reader.Next(text)) != TLineRead::End;) {
     if (read == TLineRead::Error) {
@@ -382,13 +381,14 @@ int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
 
 int RunBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
              const TOutputOptions& options, std::FILE* out, std::FILE* err) {
-  return RunLines(in, inputName, defaultMedium, OutputsFor(options, out, err));
+  TBalanceResult result;
+  return RunLines(in, inputName, defaultMedium, OutputsFor(options, out, err), result);
 }
 
 int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMedium, bool analysis,
-                 std::FILE* textOut, std::FILE* jsonOut, std::FILE* err) {
+                 std::FILE* textOut, std::FILE* jsonOut, std::FILE* err, TBalanceResult& reused) {
   return RunLines(in, inputName, defaultMedium,
-                  {.Text = textOut, .Json = jsonOut, .Err = err, .Analysis = analysis});
+                  {.Text = textOut, .Json = jsonOut, .Err = err, .Analysis = analysis}, reused);
 }
 
 }  // namespace molvane

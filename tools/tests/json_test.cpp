@@ -163,4 +163,26 @@ TEST(JsonText, IsValidUtf8WhateverBytesCameIn) {
   }
 }
 
+// Written as they are: a coefficient that fits 64 bits as a number, also
+// past 2^63, and texts as raw UTF-8, never escaped.
+TEST(JsonText, NumbersAndTextsAreWrittenAsTheyAre) {
+  const struct {
+    std::vector<std::string> args;  // --json is added
+    std::string part;               // of the one line written
+  } cases[] = {
+      {{"H", "H32767O", "O32767N", "N32767C", "C32767S", "S10P", "P"},
+       "\"right\":[[11527807735608115210,\"H\"],[10736762890,\"O32767N\"]"},
+      {{"H\u2082", "O\u2082", "H\u2082O"}, "\"texts\":[\"H\u2082\",\"O\u2082\",\"H\u2082O\"]"},
+      {{"Fe3+", "Fe"},
+       "\"notes\":[\"Fe3+ is read as Fe\u2083 with charge +1; for the ion write Fe+3 or "
+       "Fe\u00b3\u207a\"]"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "--json");
+    const RunResult r = RunProgram(MOLVANE_BALANCE, args);
+    EXPECT_NE(r.out.find(c.part), std::string::npos) << r.out;
+  }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace molvane {
 
-// The solution a reaction runs in. Acidic and basic media put their two
+// The medium a reaction runs in. Acidic and basic media put their two
 // species before the typed ones.
 enum class TMedium { Neutral, Acidic, Basic };
 

@@ -93,8 +93,9 @@ TBatchLine ReadBatchLine(std::string_view line, TMedium defaultMedium);
 int RunBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
              const TOutputOptions& options, std::FILE* out, std::FILE* err);
 // The same writing both forms in one pass, text on textOut and JSON on
-// jsonOut, with what both say on err once.
+// jsonOut, with what both say on err once; each set goes through reused, a
+// result the caller keeps from run to run.
 int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMedium, bool analysis,
-                 std::FILE* textOut, std::FILE* jsonOut, std::FILE* err);
+                 std::FILE* textOut, std::FILE* jsonOut, std::FILE* err, TBalanceResult& reused);
 
 }  // namespace molvane
