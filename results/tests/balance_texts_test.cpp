@@ -1,13 +1,12 @@
 #include "results/balance_texts.h"
-#include "results/words.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-
 #include <string>
 #include <vector>
 
+#include "results/words.h"
 #include "species/parser.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
@@ -242,6 +241,155 @@ TEST(BalanceTextsTest, AReusedResultShowsWhatAFreshOneShows) {
     EXPECT_EQ(EquationsOf(reused), EquationsOf(fresh));
     EXPECT_EQ(reused.Status, fresh.Status);
   }
+}
+
+// What the user gives is read by the road: a whole equation split where the
+// form allows one, the shape rule applied to what it gives, the same for
+// every form.
+TEST(BalanceTextsTest, EachFormOfRequestIsReadByTheRoad) {
+  using Texts = std::vector<std::string>;
+  const struct {
+    const char* name;
+    TGivenAs givenAs;
+    TMedium medium;
+    Texts texts;
+    std::string whole;
+    Texts given;
+    TBalanceStatus status;
+    TShapeCode shape;
+  } cases[] = {
+      {"boxes as typed",
+       TGivenAs::Boxes,
+       TMedium::Neutral,
+       {"H2", "O2", "H2O"},
+       "",
+       {"H2", "O2", "H2O"},
+       TBalanceStatus::Balanced,
+       TShapeCode::Fits},
+      {"a box is never split",
+       TGivenAs::Boxes,
+       TMedium::Neutral,
+       {"H2 + O2 = H2O"},
+       "",
+       {"H2 + O2 = H2O"},
+       TBalanceStatus::Refused,
+       TShapeCode::TooFew},
+      {"one argument, a whole equation",
+       TGivenAs::Arguments,
+       TMedium::Neutral,
+       {"2 H2 + O2 -> 2 H2O"},
+       "",
+       {"H2", "O2", "H2O"},
+       TBalanceStatus::Balanced,
+       TShapeCode::Fits},
+      {"one argument, one species",
+       TGivenAs::Arguments,
+       TMedium::Acidic,
+       {"MnO4-"},
+       "",
+       {"MnO4-"},
+       TBalanceStatus::Rejected,
+       TShapeCode::Fits},
+      {"two arguments are never split",
+       TGivenAs::Arguments,
+       TMedium::Neutral,
+       {"H2 + O2 = H2O", "H2"},
+       "",
+       {"H2 + O2 = H2O", "H2"},
+       TBalanceStatus::Rejected,
+       TShapeCode::Fits},
+      {"no argument",
+       TGivenAs::Arguments,
+       TMedium::Basic,
+       {},
+       "",
+       {},
+       TBalanceStatus::Refused,
+       TShapeCode::NoSpecies},
+      {"a line's words",
+       TGivenAs::Line,
+       TMedium::Neutral,
+       {},
+       " H2\tO2  H2O\r",
+       {"H2", "O2", "H2O"},
+       TBalanceStatus::Balanced,
+       TShapeCode::Fits},
+      {"a line's equation",
+       TGivenAs::Line,
+       TMedium::Acidic,
+       {},
+       "MnO4- + Fe+2 = Mn+2 + Fe+3",
+       {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
+       TBalanceStatus::Balanced,
+       TShapeCode::Fits},
+      {"an empty line",
+       TGivenAs::Line,
+       TMedium::Neutral,
+       {},
+       " \t",
+       {},
+       TBalanceStatus::Refused,
+       TShapeCode::NoSpecies},
+      {"a line of eleven",
+       TGivenAs::Line,
+       TMedium::Neutral,
+       {},
+       "A B C D E F G H I J K",
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"},
+       TBalanceStatus::Refused,
+       TShapeCode::TooMany},
+      {"a species past a box",
+       TGivenAs::Line,
+       TMedium::Neutral,
+       {},
+       "H2 " + std::string(61, 'H'),
+       {"H2", std::string(61, 'H')},
+       TBalanceStatus::Refused,
+       TShapeCode::TooLong},
+  };
+  TBalanceResult reused;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BalanceTexts({.Medium = c.medium, .Texts = c.texts, .GivenAs = c.givenAs, .Whole = c.whole},
+                 reused);
+    EXPECT_EQ(Texts(reused.Given().begin(), reused.Given().end()), c.given);
+    EXPECT_EQ(reused.Status, c.status);
+    EXPECT_EQ(reused.Shape.Code, c.shape);
+    if (c.status == TBalanceStatus::Refused) {
+      EXPECT_EQ(reused.SpeciesCount, 0);
+      EXPECT_FALSE(reused.Accepted);
+      for (const TBoxVerdict& box : reused.Boxes) {
+        EXPECT_EQ(box.Text, "");
+        EXPECT_TRUE(box.Note.Empty());
+      }
+    } else {
+      EXPECT_EQ(reused.SpeciesCount,
+                static_cast<int>(MediumSpecies(c.medium).size() + c.given.size()));
+    }
+  }
+}
+
+// The status follows what the road found, and the equations' terms are what
+// the pages' sides and the line are written from.
+TEST(BalanceTextsTest, TermsHoldEachSideInSpeciesOrder) {
+  const std::vector<std::string> texts{"H2O", "H2", "O2"};
+  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
+  ASSERT_EQ(result.Status, TBalanceStatus::Balanced);
+  ASSERT_EQ(result.Equations().size(), 1u);
+  const TEquation& equation = result.Equations()[0];
+  ASSERT_EQ(equation.Left().size(), 1u);
+  ASSERT_EQ(equation.Right().size(), 2u);
+  EXPECT_EQ(equation.Left()[0].Species, 1);
+  EXPECT_EQ(equation.Left()[0].Coefficient.Word, 2u);
+  EXPECT_EQ(equation.Right()[0].Species, 2);
+  EXPECT_EQ(equation.Right()[0].Coefficient.Word, 2u);
+  EXPECT_EQ(equation.Right()[1].Species, 3);
+  EXPECT_EQ(equation.Right()[1].Coefficient.Word, 1u);
+  std::string line;
+  AppendEquationLine(line, result, 1);
+  EXPECT_EQ(line, "2 H2O = 2 H2 + O2");
+  EXPECT_EQ(BalanceTexts(TMedium::Neutral, std::vector<std::string>{"H2O", "H2O2"}).Status,
+            TBalanceStatus::NoEquation);
 }
 
 }  // namespace

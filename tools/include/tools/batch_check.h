@@ -2,8 +2,8 @@
 
 // Checks of the batch form on any input, written apart from it: the text and
 // JSON forms, written in one pass, agree, every JSON line parses as UTF-8,
-// every set has its block and every message its line number. Shared by the batch fuzz target and the
-// replay of its corpus.
+// every set has its block and every message its line number. Shared by the
+// batch fuzz target and the replay of its corpus.
 
 #include <string>
 #include <string_view>
