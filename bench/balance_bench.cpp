@@ -1,6 +1,6 @@
-// The road of one request, from the texts of the formula boxes to the texts
-// of the balanced equations, through BalanceTexts as the window and
-// molvane-balance take it: validation, the engine run and the equation text.
+// The road of one request, from the species texts to the lines of the
+// balanced equations, as molvane-balance takes it: BalanceTexts (validation,
+// the engine run, the terms) and the line writer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,11 +43,25 @@ SpeciesSet Oxygens() {
   return set;
 }
 
-// The whole road, as molvane-balance takes it (with the analysis, as the
-// window takes it); returns the number of equations written.
+// The whole road, as molvane-balance takes it: the request of its
+// arguments, then each equation's line written into the tool's output text
+// (with the analysis, as the window takes it); returns the number of
+// equations written.
 std::size_t Road(const SpeciesSet& texts, TBalanceResult& result, bool analysis = false) {
-  BalanceTexts({TMedium::Neutral, texts, analysis}, result);
-  return result.Equations.size();
+  static std::string lines;
+  BalanceTexts({.Medium = TMedium::Neutral,
+                .Texts = texts,
+                .Analysis = analysis,
+                .GivenAs = TGivenAs::Arguments},
+               result);
+  lines.clear();
+  const int count = static_cast<int>(result.Equations().size());
+  for (int e = 1; e <= count; ++e) {
+    AppendEquationLine(lines, result, e);
+    lines += '\n';
+  }
+  benchmark::DoNotOptimize(lines.data());
+  return static_cast<std::size_t>(count);
 }
 
 // Skips the case unless every set is accepted and has an equation.

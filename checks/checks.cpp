@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "results/words.h"
 #include "species/element_table.h"
 #include "species/parser.h"
 #include "species/typed_forms.h"
@@ -52,8 +53,8 @@ int FindElement(const ElementTable& elements, const std::string& symbol) {
 
 std::string CheckRecordWith(const ElementTable& elements, const TSpeciesRecord& record,
                             std::optional<int> shared) {
-  if (record.ErrorCode != kCodeAccepted)
-    return "code " + std::to_string(record.ErrorCode) + ", not 0";
+  if (record.ErrorCode != TSpeciesCode::Accepted)
+    return "code " + CodeText(record.ErrorCode) + ", not 0";
   const int count = record.ElementCount;
   if (count < 1 || count > kMaxElements) return "element count " + std::to_string(count);
   if (record.Charge < -kMaxCharge || record.Charge > kMaxCharge) {
@@ -149,20 +150,21 @@ IntegerMatrix CompositionRowsLabelled(const TSpeciesTable& table, int speciesCou
 // code 4); when nothing has failed, a species with an element that no other
 // species has gets 7, and each species that brings in a twelfth or later
 // distinct element 18; exactly one charged species puts 8 on the last box.
-std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
-                                              std::span<const std::string> texts, bool& accepted) {
+std::array<TSpeciesCode, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
+                                                       std::span<const std::string> texts,
+                                                       bool& accepted) {
   const int n = static_cast<int>(texts.size());
-  std::array<int, kMaxSpecies> codes{};
+  std::array<TSpeciesCode, kMaxSpecies> codes{};
   bool failed = false;
   for (int i = 0; i < n; ++i) {
     codes[i] = alone[i].ErrorCode;
-    failed = failed || codes[i] != kCodeAccepted;
+    failed = failed || codes[i] != TSpeciesCode::Accepted;
   }
   for (int k = 0; k < n; ++k) {
     for (int i = 0; i < k; ++i) {
       if (texts[i] != texts[k]) continue;
       failed = true;
-      if (codes[k] != kCodeNoElements) codes[k] = kCodeDuplicate;
+      if (codes[k] != TSpeciesCode::NoElements) codes[k] = TSpeciesCode::Duplicate;
     }
   }
   const auto has = [&](int i, const std::string& symbol) {
@@ -177,10 +179,10 @@ std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
         for (int other = 0; other < n; ++other) {
           elsewhere = elsewhere || (other != i && has(other, alone[i].ElementSymbol[k]));
         }
-        if (!elsewhere) codes[i] = kCodeUnshared;
+        if (!elsewhere) codes[i] = TSpeciesCode::Unshared;
       }
     }
-    failed = std::find(codes.begin(), codes.end(), kCodeUnshared) != codes.end();
+    failed = std::find(codes.begin(), codes.end(), TSpeciesCode::Unshared) != codes.end();
   }
   if (!failed) {
     std::vector<std::string> elements;
@@ -190,7 +192,7 @@ std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
         if (std::find(elements.begin(), elements.end(), symbol) != elements.end()) continue;
         elements.push_back(symbol);
         if (elements.size() > kMaxSetElements) {
-          codes[i] = kCodeTooManySetElements;
+          codes[i] = TSpeciesCode::TooManySetElements;
           failed = true;
         }
       }
@@ -199,7 +201,7 @@ std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
   int charged = 0;
   for (int i = 0; i < n; ++i) charged += alone[i].Charge != 0 ? 1 : 0;
   if (charged == 1) {
-    codes[n - 1] = kCodeLoneCharge;
+    codes[n - 1] = TSpeciesCode::LoneCharge;
     failed = true;
   }
   accepted = !failed;
@@ -208,19 +210,17 @@ std::array<int, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
 
 // A bracket around a whole accepted species with the multiplier 2 doubles
 // every quantity and keeps the symbols and the charge, or, when a doubled
-// quantity passes 32767, gives code 17.
+// quantity passes 32767, gives TSpeciesCode::QuantityTooLarge.
 std::string CheckDoubled(std::string_view text, const TSpeciesRecord& single) {
-  TParseBuffer buffer;
-  buffer.Assign("(" + std::string(text) + ")2");
   TSpeciesRecord doubled;
-  ParseSpecies(buffer, doubled);
+  ParseSpecies("(" + std::string(text) + ")2", doubled);
   bool tooLarge = false;
   for (int k = 0; k < single.ElementCount; ++k) {
     tooLarge = tooLarge || 2 * single.ElementQuantity[k] > kMaxQuantity;
   }
-  const int code = tooLarge ? kCodeQuantityTooLarge : kCodeAccepted;
+  const TSpeciesCode code = tooLarge ? TSpeciesCode::QuantityTooLarge : TSpeciesCode::Accepted;
   if (doubled.ErrorCode != code) {
-    return "in brackets times 2 it gives code " + std::to_string(doubled.ErrorCode);
+    return "in brackets times 2 it gives code " + CodeText(doubled.ErrorCode);
   }
   if (tooLarge) return "";
   bool same = doubled.ElementCount == single.ElementCount && doubled.Charge == single.Charge;
@@ -236,7 +236,6 @@ std::string CheckDoubled(std::string_view text, const TSpeciesRecord& single) {
 std::string CheckAcceptedRecord(const TSpeciesRecord& record, std::optional<int> shared) {
   const ElementTable& elements = BuildElementTable();
   std::string failure = CheckRecordWith(elements, record, shared);
-  ReleaseElementTable(elements);
   return failure;
 }
 
@@ -327,16 +326,14 @@ std::vector<TEquationText> ExpectedEquationTexts(const SolutionSet& solutions,
 
 std::string TInputChecker::CheckSpeciesText(std::string_view text) {
   text = text.substr(0, std::min<std::size_t>(text.size(), kMaxBoxLength));
-  TParseBuffer buffer;
-  buffer.Assign(text);
   TSpeciesRecord fresh;
-  ParseSpecies(buffer, fresh);
-  ParseSpecies(buffer, reusedRecord_);
+  ParseSpecies(text, fresh);
+  ParseSpecies(text, reusedRecord_);
   const std::string where = Quoted(text) + ": ";
   if (!IsParserCode(fresh.ErrorCode)) {
-    return where + "the parser gave code " + std::to_string(fresh.ErrorCode);
+    return where + "the parser gave code " + CodeText(fresh.ErrorCode);
   }
-  const bool accepted = fresh.ErrorCode == kCodeAccepted;
+  const bool accepted = fresh.ErrorCode == TSpeciesCode::Accepted;
   ++counts_.Texts;
   counts_.AcceptedTexts += accepted ? 1 : 0;
   if (const std::string diff = CompareRecords(
@@ -376,19 +373,21 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   for (int i = 0; i < n; ++i) {
     const std::string species = "species " + std::to_string(i + 1) + " ";
     const TBoxVerdict& box = result.Boxes[i];
-    const int code = box.Code;
-    if (code < kCodeAccepted || code > kHighestCode)
-      return where + species + "code " + std::to_string(code);
+    const TSpeciesCode code = box.Code;
+    if (CodeNumber(code) < 0 || CodeNumber(code) >= kCodeCount)
+      return where + species + "code " + CodeText(code);
     if (table[i].ErrorCode != code) return where + species + "record and verdict differ";
-    if (box.Message != SpeciesErrorMessage(box.Code)) return where + species + "wrong message";
+    if ((code == TSpeciesCode::Accepted) != SpeciesWords(code).English.empty()) {
+      return where + species + "wrong message";
+    }
     if (again.Boxes[i].Code != code) return where + species + "code depends on an earlier set";
-    if (code == kCodeAccepted && !again.Species[i].MolecularWeight.IsZero()) {
+    if (code == TSpeciesCode::Accepted && !again.Species[i].MolecularWeight.IsZero()) {
       return where + species + "has a molecular weight without the analysis";
     }
     if (table[i].SpeciesText != texts[i] || box.Text != texts[i]) {
       return where + species + "text was not kept";
     }
-    if (code == kCodeAccepted) {
+    if (code == TSpeciesCode::Accepted) {
       // A species without a fault of its own keeps its invariants, whatever
       // the others did.
       if (std::string failure =
@@ -397,7 +396,7 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
         return where + species + failure;
       }
     }
-    allZero = allZero && code == kCodeAccepted;
+    allZero = allZero && code == TSpeciesCode::Accepted;
   }
   if (result.Accepted != allZero) return where + "verdict and codes disagree";
   if (again.Accepted != result.Accepted) return where + "verdict depends on an earlier set";
@@ -408,17 +407,14 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   std::vector<std::string> plain;
   for (int i = 0; i < n; ++i) {
     plain.push_back(PlainReading(texts[i]));
-    TParseBuffer buffer;
-    buffer.Assign(plain.back());
-    ParseSpecies(buffer, alone[i]);
+    ParseSpecies(plain.back(), alone[i]);
   }
   bool shouldPass = false;
-  const std::array<int, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, plain, shouldPass);
+  const std::array<TSpeciesCode, kMaxSpecies> boxCodes = ExpectedSetCodes(alone, plain, shouldPass);
   for (int i = 0; i < n; ++i) {
     if (result.Boxes[i].Code != boxCodes[i]) {
       return where + "species " + std::to_string(i + 1) + " has code " +
-             std::to_string(result.Boxes[i].Code) + ", the set rules give " +
-             std::to_string(boxCodes[i]);
+             CodeText(result.Boxes[i].Code) + ", the set rules give " + CodeText(boxCodes[i]);
     }
   }
   if (shouldPass != result.Accepted) {
@@ -426,7 +422,7 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
   }
   ++counts_.Sets;
   if (!result.Accepted) {
-    if (!result.Equations.empty() || !result.NoEquation.empty()) {
+    if (!result.Equations().empty() || result.Status != TBalanceStatus::Rejected) {
       return where + "a rejected set has results";
     }
     return "";
@@ -452,11 +448,11 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
     }
   }
   if (!same) return where + "a second engine run gave other equations";
-  if ((solutions.Count == 0) != (result.NoEquation == kNoEquationMessage)) {
+  if ((solutions.Count == 0) != (result.Status == TBalanceStatus::NoEquation)) {
     return where + "the no-equation message does not match the count";
   }
 
-  const std::vector<TEquationText>& written = result.Equations;
+  const std::vector<TEquationText> written = WriteSides(result);
   const std::vector<TEquationText> expected = ExpectedEquationTexts(solutions, texts);
   if (written.size() != expected.size()) {
     return where + std::to_string(written.size()) + " equation texts for " +
@@ -467,6 +463,13 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
       return where + "equation " + std::to_string(e + 1) + " reads " + Quoted(written[e].Left) +
              " = " + Quoted(written[e].Right) + ", not " + Quoted(expected[e].Left) + " = " +
              Quoted(expected[e].Right);
+    }
+    // The line writer writes from the same terms what the pages' sides join to.
+    std::string line;
+    AppendEquationLine(line, result, static_cast<int>(e) + 1);
+    if (line != EquationLine(written[e])) {
+      return where + "equation " + std::to_string(e + 1) + " is written on one line as " +
+             Quoted(line);
     }
   }
   return "";

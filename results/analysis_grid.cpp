@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "results/text.h"
+#include "results/words.h"
 
 namespace molvane {
 
@@ -42,17 +43,14 @@ void BuildGridCells(TGridData& grid, std::span<const std::string> boxTexts,
   }
   grid.RowCount = std::max(row, kLeastRowCount);
 
-  // Headers last, rewritten on every call; the other cells of row 0 are left
-  // as they are.
-  grid.Cells[0][2] = "Molecular";
-  grid.Cells[0][3] = "Element";
-  auto& names = grid.Cells[1];
-  names[0] = "Species";
-  names[1] = "Charge";
-  names[2] = "Weight";
-  names[3] = "Symbol";
-  names[4] = "Quantity";
-  names[5] = "Name";
+  // Headers last, rewritten on every call, in the catalogue's English; the
+  // other cells of row 0 are left as they are.
+  for (int heading = 0; heading < kGridFixedRows; ++heading) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      const std::string_view words = GridHeadingWords(heading, column).English;
+      if (!words.empty()) grid.Cells[heading][column] = words;
+    }
+  }
 }
 
 }  // namespace molvane

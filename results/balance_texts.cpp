@@ -10,8 +10,8 @@ namespace molvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kAcidicSpecies = {"H+", "H2O"};
-constexpr std::array<std::string_view, 2> kBasicSpecies = {"OH-", "H2O"};
+// What separates the species of a batch line that is not a whole equation.
+constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 
 // Validates the texts as typed by their plain readings. Every character a
 // plain reading changes (a typographic form, a caret charge, the parenthesis
@@ -25,7 +25,7 @@ TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTab
                             TMasses masses) {
   const int n = static_cast<int>(shown.size());
   const bool scannedWhole = std::all_of(shown.begin(), shown.end(), [](std::string_view text) {
-    return text.size() <= static_cast<std::size_t>(TParseBuffer::kCapacity);
+    return text.size() <= static_cast<std::size_t>(kParsedLength);
   });
   TSetVerdict verdict;
   if (scannedWhole) {
@@ -48,32 +48,57 @@ TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTab
   return ValidateSpeciesSet({plain.data(), shown.size()}, shown, n, table, masses);
 }
 
+// The words of text, into words (its storage kept).
+void SplitWords(std::string_view text, std::vector<std::string>& words) {
+  words.clear();
+  for (std::size_t at = 0;;) {
+    const std::size_t start = text.find_first_not_of(kWhiteSpace, at);
+    if (start == std::string_view::npos) return;
+    at = std::min(text.find_first_of(kWhiteSpace, start), text.size());
+    words.emplace_back(text.substr(start, at - start));
+  }
+}
+
+void ClearBox(TBoxVerdict& box) {
+  box.Text.clear();
+  box.Code = TSpeciesCode::Accepted;
+  box.Note.Clear();
+  box.Hint.Clear();
+}
+
 }  // namespace
 
-std::span<const std::string_view> MediumSpecies(TMedium medium) {
-  switch (medium) {
-    case TMedium::Acidic:
-      return kAcidicSpecies;
-    case TMedium::Basic:
-      return kBasicSpecies;
-    case TMedium::Neutral:
-      break;
-  }
-  return {};
-}
-
-int MinSpecies(TMedium medium) {
-  return MediumSpecies(medium).empty() ? kMinSpecies : kMinSpecies + 1;
-}
-
 void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
+  result.givenSplit_ = false;
+  result.requestTexts_ = request.Texts;
+  if (request.GivenAs == TGivenAs::Arguments && request.Texts.size() == 1) {
+    if (std::optional<std::vector<std::string>> species = SplitEquation(request.Texts.front())) {
+      result.split_ = std::move(*species);
+      result.givenSplit_ = true;
+    }
+  } else if (request.GivenAs == TGivenAs::Line) {
+    SplitLine(request.Whole, result.split_);
+    result.givenSplit_ = true;
+    result.requestTexts_ = {};
+  }
+  const std::span<const std::string> given = result.Given();
+
+  result.equationCount_ = 0;
+  result.Shape = SetShapeOf(request.Medium, given);
+  if (!result.Shape.Fits()) {
+    result.Status = TBalanceStatus::Refused;
+    result.SpeciesCount = 0;
+    result.Accepted = false;
+    for (int i = 0; i < result.boxesInUse_; ++i) ClearBox(result.Boxes[i]);
+    result.boxesInUse_ = 0;
+    result.Solutions.Clear();
+    return;
+  }
+
   std::array<std::string_view, kMaxSpecies> typed{};
   int n = 0;
   for (const std::string_view species : MediumSpecies(request.Medium)) typed[n++] = species;
-  for (const std::string& text : request.Texts) {
-    if (n == kMaxSpecies) break;
-    typed[n++] = text;
-  }
+  for (const std::string& text : given) typed[n++] = text;
   result.SpeciesCount = n;
 
   // Read as plain notation, shown (table, grid, equations) as typed. The
@@ -82,22 +107,19 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   const TSetVerdict verdict =
       ReadAndValidate(shown, result.Species, request.Analysis ? TMasses::Formed : TMasses::Skipped);
   result.Accepted = verdict.Accepted;
-  for (int i = 0; i < kMaxSpecies; ++i) {
+  for (int i = 0; i < n; ++i) {
     TBoxVerdict& box = result.Boxes[i];
-    box.Code = verdict.Codes[i];  // 0 past the count
-    box.Message = SpeciesErrorMessage(box.Code);
-    if (i < n) {
-      box.Text = typed[i];
-      NumberThenSignNote(typed[i], box.Note);
-    } else {
-      box.Text.clear();
-      box.Note.clear();
-    }
+    box.Text = typed[i];
+    box.Code = verdict.Codes[i];
+    NumberThenSignNote(typed[i], box.Note);
+    box.Hint.Clear();
   }
-  result.NoEquation = {};
+  // Boxes past the count are clear but for those the last request used.
+  for (int i = n; i < result.boxesInUse_; ++i) ClearBox(result.Boxes[i]);
+  result.boxesInUse_ = n;
   if (!result.Accepted) {
+    result.Status = TBalanceStatus::Rejected;
     result.Solutions.Clear();
-    result.Equations.clear();
     return;
   }
 
@@ -107,14 +129,44 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     BuildGridCells(result.Grid, texts, result.Species, n);
   }
   BalanceSpecies(result.Species, n, result.Solutions);
-  WriteEquations(result.Solutions, result.Species, n, result.Equations);
-  if (result.Solutions.Count == 0) result.NoEquation = kNoEquationMessage;
+  result.equationCount_ = std::clamp<int>(result.Solutions.Count, 0, kMaxEquations);
+  for (int e = 1; e <= result.equationCount_; ++e) {
+    ReadTerms(result.Solutions, e, n, result.equations_[static_cast<std::size_t>(e - 1)]);
+  }
+  result.Status =
+      result.equationCount_ == 0 ? TBalanceStatus::NoEquation : TBalanceStatus::Balanced;
+}
+
+void SplitLine(std::string_view species, std::vector<std::string>& given) {
+  if (std::optional<std::vector<std::string>> equation = SplitEquation(species)) {
+    given = std::move(*equation);
+  } else {
+    SplitWords(species, given);
+  }
 }
 
 TBalanceResult BalanceTexts(TMedium medium, std::span<const std::string> texts, bool analysis) {
   TBalanceResult result;
   BalanceTexts({medium, texts, analysis}, result);
   return result;
+}
+
+void WriteSides(const TBalanceResult& result, std::vector<TEquationText>& sides) {
+  const std::span<const TEquation> equations = result.Equations();
+  sides.resize(equations.size());
+  for (std::size_t e = 0; e < equations.size(); ++e) {
+    WriteSides(equations[e], result.Species, sides[e]);
+  }
+}
+
+std::vector<TEquationText> WriteSides(const TBalanceResult& result) {
+  std::vector<TEquationText> sides;
+  WriteSides(result, sides);
+  return sides;
+}
+
+void AppendEquationLine(std::string& line, const TBalanceResult& result, int e) {
+  AppendEquationLine(line, result.Equations()[static_cast<std::size_t>(e - 1)], result.Species);
 }
 
 }  // namespace molvane

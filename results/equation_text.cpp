@@ -1,26 +1,46 @@
 #include "results/equation_text.h"
 
-#include <algorithm>
+#include <charconv>
+#include <limits>
 
 namespace molvane {
 
 namespace {
 
-// Appends "+ " when the side already has a term, then the magnitude (left out
-// when 1), the formula and one space. Sides are never cut: a cut side would
-// show an equation that does not balance.
-void AppendTerm(std::string& side, const SolutionSet& solutions, int e, int j,
-                const std::string& formula) {
-  if (!side.empty()) side += "+ ";
-  const std::size_t start = side.size();
-  solutions.AppendMagnitude(side, e, j);
-  if (side.compare(start, std::string::npos, "1") == 0) {
-    side.resize(start);
-  } else {
+constexpr std::string_view kPlus = " + ";
+constexpr std::string_view kEquals = " = ";
+
+bool IsOne(const TCoefficient& coefficient) {
+  return coefficient.InWord && coefficient.Word == 1;
+}
+
+// The coefficient (left out when 1), a space and the formula.
+void AppendTerm(std::string& text, const TTerm& term, const TSpeciesTable& table) {
+  if (!IsOne(term.Coefficient)) {
+    AppendCoefficient(text, term.Coefficient);
+    text += ' ';
+  }
+  text += table[static_cast<std::size_t>(term.Species - 1)].SpeciesText;
+}
+
+// One side's terms with separator between them. Sides are never cut: a cut
+// side would show an equation that does not balance.
+void AppendSide(std::string& text, std::span<const TTerm> terms, const TSpeciesTable& table,
+                std::string_view separator) {
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    if (k > 0) text += separator;
+    AppendTerm(text, terms[k], table);
+  }
+}
+
+// The page's form of a side: each term followed by one space, "+ " between.
+void WriteSide(std::string& side, std::span<const TTerm> terms, const TSpeciesTable& table) {
+  side.clear();
+  for (const TTerm& term : terms) {
+    if (!side.empty()) side += "+ ";
+    AppendTerm(side, term, table);
     side += ' ';
   }
-  side += formula;
-  side += ' ';
 }
 
 std::string_view Trimmed(std::string_view side) {
@@ -31,34 +51,78 @@ std::string_view Trimmed(std::string_view side) {
 
 }  // namespace
 
-std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
-                                          int speciesCount) {
-  std::vector<TEquationText> equations;
-  WriteEquations(solutions, table, speciesCount, equations);
-  return equations;
+void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equation) {
+  int count = 0;
+  if (solutions.InWords()) {
+    // The usual set: its row as held, the left side's terms, then the right's.
+    const std::int64_t* words = solutions.WordRow(e);
+    if (words == nullptr) speciesCount = 0;
+    for (int j = 1; j <= speciesCount; ++j) {
+      if (words[j - 1] >= 0) continue;
+      TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
+      term.Species = j;
+      term.Coefficient.Word = 0 - static_cast<std::uint64_t>(words[j - 1]);
+      term.Coefficient.InWord = true;
+    }
+    equation.LeftCount = count;
+    for (int j = 1; j <= speciesCount; ++j) {
+      if (words[j - 1] <= 0) continue;
+      TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
+      term.Species = j;
+      term.Coefficient.Word = static_cast<std::uint64_t>(words[j - 1]);
+      term.Coefficient.InWord = true;
+    }
+    equation.TermCount = count;
+    return;
+  }
+  for (const int side : {-1, 1}) {
+    for (int j = 1; j <= speciesCount; ++j) {
+      if (solutions.Sign(e, j) != side) continue;
+      TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
+      term.Species = j;
+      Integer magnitude = abs(solutions.Coefficient(e, j));
+      term.Coefficient.InWord = magnitude <= std::numeric_limits<std::uint64_t>::max();
+      if (term.Coefficient.InWord) {
+        term.Coefficient.Word = magnitude.convert_to<std::uint64_t>();
+      } else {
+        term.Coefficient.Big = std::move(magnitude);
+      }
+    }
+    if (side < 0) equation.LeftCount = count;
+  }
+  equation.TermCount = count;
 }
 
-void WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table, int speciesCount,
-                    std::vector<TEquationText>& equations) {
-  const int count = std::clamp<int>(solutions.Count, 0, kMaxEquations);
-  const int n = std::clamp(speciesCount, 0, kMaxSpecies);
-  equations.resize(static_cast<std::size_t>(count));
-  for (int i = 1; i <= count; ++i) {
-    TEquationText& equation = equations[static_cast<std::size_t>(i - 1)];
-    equation.Left.clear();
-    equation.Right.clear();
-    for (int j = 1; j <= n; ++j) {
-      const int sign = solutions.Sign(i, j);
-      if (sign == 0) continue;
-      AppendTerm(sign < 0 ? equation.Left : equation.Right, solutions, i, j,
-                 table[j - 1].SpeciesText);
-    }
+void AppendCoefficient(std::string& text, const TCoefficient& coefficient) {
+  constexpr std::uint64_t kOneDigit = 10;
+  if (coefficient.InWord && coefficient.Word < kOneDigit) {  // the usual coefficient
+    text += static_cast<char>('0' + coefficient.Word);
+    return;
   }
+  if (!coefficient.InWord) {
+    text += coefficient.Big.str();
+    return;
+  }
+  std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), coefficient.Word).ptr;
+  text.append(digits.data(), end);
+}
+
+void WriteSides(const TEquation& equation, const TSpeciesTable& table, TEquationText& sides) {
+  WriteSide(sides.Left, equation.Left(), table);
+  WriteSide(sides.Right, equation.Right(), table);
+}
+
+void AppendEquationLine(std::string& line, const TEquation& equation, const TSpeciesTable& table) {
+  AppendSide(line, equation.Left(), table, kPlus);
+  line += kEquals;
+  AppendSide(line, equation.Right(), table, kPlus);
 }
 
 std::string EquationLine(const TEquationText& equation) {
   std::string line(Trimmed(equation.Left));
-  line += " = ";
+  line += kEquals;
   line += Trimmed(equation.Right);
   return line;
 }

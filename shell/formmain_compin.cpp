@@ -10,6 +10,7 @@
 
 #include "results/analysis_grid.h"
 #include "results/balance_texts.h"
+#include "results/words.h"
 #include "shell/box_length.h"
 #include "shell/box_paste.h"
 #include "shell/entry_help.h"
@@ -182,7 +183,8 @@ void TFormMain::ParseCompoundsClick() {
   } else {
     ResetCompoundBoxes();
     for (int species = 1; species <= SpeciesCount; ++species) {
-      if (lastResult_->Boxes[species - 1].Code != kCodeAccepted) SetupCompoundErrorMsg(species);
+      if (lastResult_->Boxes[species - 1].Code != TSpeciesCode::Accepted)
+        SetupCompoundErrorMsg(species);
     }
   }
   ShowReadingNotes();
@@ -204,8 +206,9 @@ void TFormMain::ParseCompoundsClick() {
 void TFormMain::ShowReadingNotes() {
   QStringList notes;
   for (int box = 1; box <= kMaxSpecies; ++box) {
-    const QString note =
-        box <= SpeciesCount ? QString::fromStdString(lastResult_->Boxes[box - 1].Note) : QString();
+    const QString note = box <= SpeciesCount
+                             ? QString::fromStdString(NoteText(lastResult_->Boxes[box - 1].Note))
+                             : QString();
     entryHelp_->SetNote(box, note);
     if (!note.isEmpty()) notes << note;
   }
@@ -216,7 +219,7 @@ void TFormMain::ShowReadingNotes() {
 }
 
 void TFormMain::SetupCompoundErrorMsg(int species) {
-  const std::string_view message = lastResult_->Boxes[species - 1].Message;
+  const std::string_view message = SpeciesWords(lastResult_->Boxes[species - 1].Code).English;
   MarkBox(species, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 

@@ -11,6 +11,7 @@
 
 #include "results/balance_texts.h"
 #include "results/text.h"
+#include "results/words.h"
 #include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
@@ -65,7 +66,7 @@ void TFormMain::CopyKeyPress() {
 // Every equation the result pages show, both pages, in their order.
 void TFormMain::CopyAllEquationsClick() {
   QStringList lines;
-  for (const TEquationText& equation : lastResult_->Equations) {
+  for (const TEquationText& equation : WriteSides(*lastResult_)) {
     lines << QString::fromStdString(EquationLine(equation));
   }
   if (!lines.isEmpty()) QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
@@ -76,7 +77,7 @@ void TFormMain::RunMatrixClick() {
   if (!SpeciesTable) return;  // only when creating it failed
   const int count = lastResult_->Solutions.Count;
   ResetLHS_RHS(count);
-  const std::vector<TEquationText>& equations = lastResult_->Equations;
+  const std::vector<TEquationText> equations = WriteSides(*lastResult_);
   // Each box holds its whole side, however long, and its tool tip shows it
   // whole for a side too long for the box.
   const int written = std::min<int>(static_cast<int>(equations.size()), kEquationSlots);
@@ -142,8 +143,9 @@ void TFormMain::SetupResultOutput(int count) {
     ui_->ResultNumber->setText(QStringLiteral("0"));
     ui_->Result2Number->setText(QStringLiteral("0"));
     ui_->ResultError->show();
-    ui_->ResultError->setText(QString::fromUtf8(kNoEquationMessage.data(),
-                                                static_cast<qsizetype>(kNoEquationMessage.size())));
+    const std::string_view noEquation = NoEquationWords().English;
+    ui_->ResultError->setText(
+        QString::fromUtf8(noEquation.data(), static_cast<qsizetype>(noEquation.size())));
   }
   const bool secondPage = count >= 6;
   ui_->NextToResult2->setVisible(secondPage);

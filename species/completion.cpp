@@ -80,7 +80,7 @@ void SwapSlots(TSpeciesRecord& record, int a, int b) {
   }
   record.ElementCount = static_cast<std::int16_t>(distinct);
   for (int k = 0; k < distinct; ++k) {
-    if (record.ElementQuantity[k] > kMaxQuantity) record.ErrorCode = kCodeQuantityTooLarge;
+    if (record.ElementQuantity[k] > kMaxQuantity) record.ErrorCode = TSpeciesCode::QuantityTooLarge;
   }
 }
 
@@ -102,9 +102,8 @@ void LookupElements(TSpeciesRecord& record) {
       unknown = true;
     }
   }
-  if (unknown) record.ErrorCode = kCodeUnknownElement;
-  if (record.ElementCount == 0) record.ErrorCode = kCodeNoElements;
-  ReleaseElementTable(table);
+  if (unknown) record.ErrorCode = TSpeciesCode::UnknownElement;
+  if (record.ElementCount == 0) record.ErrorCode = TSpeciesCode::NoElements;
 }
 
 void MergeRepeatedElements(TSpeciesRecord& record) {

@@ -68,7 +68,7 @@ class TTokenizer {
   const std::string_view text_;
   // The parser reads no further than its buffer's capacity.
   const std::size_t end_ =
-      std::min<std::size_t>(text_.size(), static_cast<std::size_t>(TParseBuffer::kCapacity));
+      std::min<std::size_t>(text_.size(), static_cast<std::size_t>(kParsedLength));
   std::size_t at_ = 0;
   std::vector<TFormulaToken> tokens_;
 };

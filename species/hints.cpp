@@ -47,7 +47,7 @@ bool IsFractionMark(char c) {
 bool Accepted(std::string_view typed) {
   TSpeciesRecord record;
   ParseSpecies(PlainReading(typed), record, TMasses::Skipped);
-  return record.ErrorCode == kCodeAccepted;
+  return record.ErrorCode == TSpeciesCode::Accepted;
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {

@@ -47,7 +47,8 @@ constexpr std::array<std::int32_t, kSlotCount> kUnitQuantities = [] {
   return ones;
 }();
 
-constexpr int kCapacity = TParseBuffer::kCapacity;
+constexpr int kCapacity = kParsedLength;
+constexpr int kNoCharacter = -1;
 // Each opener can raise the search level by at most the number of openers
 // from it to the end, and a failed search leaves its level behind for the
 // next one, so the level stays below n(n+1)/2 for n openers.
@@ -65,13 +66,12 @@ class TScan {
 
  private:
   // The character at position p (from 1) as an unsigned byte value, or
-  // TParseBuffer::kNoCharacter, as TParseBuffer::At gives it.
+  // kNoCharacter before the first and past the last.
   int At(int p) const {
-    return p >= 1 && p <= Length() ? static_cast<unsigned char>(text_[p - 1])
-                                   : TParseBuffer::kNoCharacter;
+    return p >= 1 && p <= Length() ? static_cast<unsigned char>(text_[p - 1]) : kNoCharacter;
   }
   int Length() const { return static_cast<int>(text_.size()); }
-  void SetCode(std::int16_t code) { record_.ErrorCode = code; }
+  void SetCode(TSpeciesCode code) { record_.ErrorCode = code; }
 
   // The factor F for an element at this point: every bracket multiplier
   // times the solvation multiplier.
@@ -144,7 +144,7 @@ void TScan::Capital(int c) {
 
 void TScan::Lowercase(int p, int c) {
   if (!IsCapital(At(p - 1))) {
-    SetCode(kCodeMisplacedLowercase);
+    SetCode(TSpeciesCode::MisplacedLowercase);
     return;
   }
   if (elementCount_ <= kSlotCount) record_.ElementSymbol[elementCount_ - 1] += static_cast<char>(c);
@@ -174,13 +174,13 @@ void TScan::Sign(int p, int c) {
   if (IsDigit(d1) && IsDigit(d2)) {
     charge_ += sign * (10 * (d1 - '0') + (d2 - '0'));
     consumed_ += 2;
-    if (IsDigit(At(p + 3))) SetCode(kCodeChargeRange);
+    if (IsDigit(At(p + 3))) SetCode(TSpeciesCode::ChargeRange);
   } else if (IsDigit(d1)) {
     charge_ += sign * (d1 - '0');
     consumed_ += 1;
   } else {
     charge_ += sign;
-    if (d1 == (c == '+' ? '-' : '+')) SetCode(kCodeChargeDefinition);
+    if (d1 == (c == '+' ? '-' : '+')) SetCode(TSpeciesCode::ChargeDefinition);
   }
 }
 
@@ -190,8 +190,8 @@ void TScan::Attachment(int p) {
     solvation_ = TakeDigits(p + 1);
   } else {
     solvation_ = 1;
-    if (next == '_' || next == '+' || next == '-' || next == TParseBuffer::kNoCharacter) {
-      SetCode(kCodeAttachmentExpected);
+    if (next == '_' || next == '+' || next == '-' || next == kNoCharacter) {
+      SetCode(TSpeciesCode::AttachmentExpected);
     }
   }
   factorStale_ = true;
@@ -208,11 +208,11 @@ void TScan::Opener(int p, int c) {
   ++balance_;
   const int level = balance_;
   if (searchLevel_ >= kSearchDepth) {  // cannot happen within the buffer's capacity
-    SetCode(kCodeUnmatchedBrackets);
+    SetCode(TSpeciesCode::UnmatchedBrackets);
     return;
   }
   expected_[++searchLevel_] = static_cast<char>(PartnerOf(c));
-  if (At(p + 1) == expected_[searchLevel_]) SetCode(kCodeEmptyBrackets);
+  if (At(p + 1) == expected_[searchLevel_]) SetCode(TSpeciesCode::EmptyBrackets);
   const int length = Length();
   for (int r = p + 1; r <= length; ++r) {
     const int here = At(r);
@@ -228,21 +228,21 @@ void TScan::Opener(int p, int c) {
       expected_[++searchLevel_] = static_cast<char>(PartnerOf(here));
     }
   }
-  SetCode(kCodeUnmatchedBrackets);
+  SetCode(TSpeciesCode::UnmatchedBrackets);
 }
 
 void TScan::Run() {
   const int length = Length();
   const int first = At(1);
-  std::int16_t startCode = kCodeAccepted;
+  TSpeciesCode startCode = TSpeciesCode::Accepted;
   if (IsDigit(first)) {
-    startCode = kCodeBeginsWithNumber;
+    startCode = TSpeciesCode::BeginsWithNumber;
   } else if (first == '+' || first == '-' || first == '.' || first == '_') {
-    startCode = kCodeBeginsWithSign;
+    startCode = TSpeciesCode::BeginsWithSign;
   }
   for (int step = 1; step <= length; ++step) {
     const int p = step + consumed_;
-    if (startCode != kCodeAccepted) SetCode(startCode);
+    if (startCode != TSpeciesCode::Accepted) SetCode(startCode);
     if (p > length || taken_[static_cast<std::size_t>(p)]) continue;
     const int c = static_cast<unsigned char>(text_[static_cast<std::size_t>(p - 1)]);  // p in range
     if (c < ' ') continue;  // control characters are passed over
@@ -257,7 +257,7 @@ void TScan::Run() {
     } else if (c == '.' || c == '_') {
       Attachment(p);
     } else if (c == ' ') {
-      SetCode(kCodeInvalidSpace);
+      SetCode(TSpeciesCode::InvalidSpace);
     } else if (c == ')' || c == ']' || c == '}') {
       Closer();
     } else if (IsOpener(c)) {
@@ -265,23 +265,23 @@ void TScan::Run() {
     } else {
       // The remaining 22 punctuation characters, and every byte above 126
       // (a pasted "·" or any other byte of a multi-byte character).
-      SetCode(kCodeInvalidCharacter);
+      SetCode(TSpeciesCode::InvalidCharacter);
     }
   }
 
   record_.ElementCount = static_cast<std::int16_t>(elementCount_);
   record_.Charge = static_cast<std::int16_t>(std::clamp(charge_, -32768, 32767));
   LookupElements(record_);
-  if (elementCount_ > kMaxElements) SetCode(kCodeTooManyElements);
-  if (balance_ != 0) SetCode(kCodeUnmatchedBrackets);
-  if (charge_ > kMaxCharge || charge_ < -kMaxCharge) SetCode(kCodeChargeRange);
+  if (elementCount_ > kMaxElements) SetCode(TSpeciesCode::TooManyElements);
+  if (balance_ != 0) SetCode(TSpeciesCode::UnmatchedBrackets);
+  if (charge_ > kMaxCharge || charge_ < -kMaxCharge) SetCode(TSpeciesCode::ChargeRange);
   const int slots = SlotsInUse(record_);
   for (int k = 0; k < slots; ++k) {
-    if (record_.ElementQuantity[k] > kMaxQuantity) SetCode(kCodeQuantityTooLarge);
+    if (record_.ElementQuantity[k] > kMaxQuantity) SetCode(TSpeciesCode::QuantityTooLarge);
   }
-  if (record_.ErrorCode != kCodeAccepted) return;
+  if (record_.ErrorCode != TSpeciesCode::Accepted) return;
   MergeRepeatedElements(record_);
-  if (record_.ErrorCode != kCodeAccepted) return;
+  if (record_.ErrorCode != TSpeciesCode::Accepted) return;
   if (masses_ == TMasses::Formed) {
     ComputeMolecularWeight(record_);
   } else {
@@ -291,13 +291,8 @@ void TScan::Run() {
 
 }  // namespace
 
-void TParseBuffer::Assign(std::string_view text) {
-  length_ = static_cast<int>(std::min<std::size_t>(text.size(), kCapacity));
-  std::copy_n(text.begin(), length_, chars_.begin());
-}
-
 void ParseSpecies(std::string_view text, TSpeciesRecord& record, TMasses masses) {
-  record.ErrorCode = kCodeAccepted;
+  record.ErrorCode = TSpeciesCode::Accepted;
   record.Charge = 0;
   record.ElementCount = 0;
   // Whole arrays at a time, so that each is a few wide stores.
@@ -309,10 +304,6 @@ void ParseSpecies(std::string_view text, TSpeciesRecord& record, TMasses masses)
   record.ElementNumber = {};
   TScan scan(text, record, masses);
   scan.Run();
-}
-
-void ParseSpecies(const TParseBuffer& buffer, TSpeciesRecord& record) {
-  ParseSpecies(buffer.Text(), record);
 }
 
 }  // namespace molvane

@@ -400,32 +400,36 @@ bool HasSubscriptDigits(std::string_view typed) {
   return false;
 }
 
-// The note for a typed text and its plain reading.
-std::string NoteOn(std::string_view typed, std::string_view plain) {
-  if (plain.empty() || !IsSign(plain.back())) return {};
+// The note for a typed text and its plain reading, written into note.
+void NoteOn(std::string_view typed, std::string_view plain, TReadingNote& note) {
+  note.Clear();
+  if (plain.empty() || !IsSign(plain.back())) return;
   const std::size_t group = GroupLength(plain);
-  if (group == 0) return {};
+  if (group == 0) return;
   std::size_t signs = group;
   while (signs < plain.size() && IsDigit(plain[signs])) ++signs;
   const std::string_view number = plain.substr(group, signs - group);
   const std::string_view tail = plain.substr(signs);
-  if (number.empty() || number == "1") return {};  // Fe1+ means what it says
+  if (number.empty() || number == "1") return;  // Fe1+ means what it says
   for (const char c : tail) {
-    if (c != tail.front()) return {};
+    if (c != tail.front()) return;
   }
-  if (HasSubscriptDigits(typed)) return {};  // the slowest test last
+  if (HasSubscriptDigits(typed)) return;  // the slowest test last
   const std::string_view name = plain.substr(0, group);
   const char sign = tail.front();
-  std::string note = std::string(typed) + " is read as " + std::string(name);
-  for (const char d : number) note += kSubscriptDigits[d - '0'];
-  note += " with charge ";
-  note += sign;
-  note += std::to_string(tail.size());
-  note += "; for the ion write " + std::string(name) + sign + std::string(number) + " or " +
-          std::string(name);
-  for (const char d : number) note += kSuperscriptDigits[d - '0'];
-  note += sign == '+' ? kSuperscriptPlus : kSuperscriptMinus;
-  return note;
+  note.Kind = TNoteKind::NumberThenSign;
+  auto& [shownTyped, readAs, charge, plainIon, typographicIon] = note.Parts;
+  shownTyped = typed;
+  readAs = name;
+  for (const char d : number) readAs += kSubscriptDigits[d - '0'];
+  charge = sign;
+  charge += std::to_string(tail.size());
+  plainIon = name;
+  plainIon += sign;
+  plainIon += number;
+  typographicIon = name;
+  for (const char d : number) typographicIon += kSuperscriptDigits[d - '0'];
+  typographicIon += sign == '+' ? kSuperscriptPlus : kSuperscriptMinus;
 }
 
 }  // namespace
@@ -520,24 +524,34 @@ int CharacterCount(std::string_view text) {
 }
 
 bool FitsInBox(std::string_view typed) {
+  // A plain reading never has more characters than the text it reads (each
+  // form becomes one character or none), and no text more characters than
+  // bytes: the usual short text fits without a look.
+  if (typed.size() <= static_cast<std::size_t>(kMaxBoxLength)) return true;
+  if (CharacterCount(typed) <= kMaxBoxLength) return true;
+  if (ReadsAsTyped(typed)) return false;
   return CharacterCount(PlainReading(typed)) <= kMaxBoxLength;
 }
 
-std::string NumberThenSignNote(std::string_view typed) {
-  std::string note;
+TReadingNote NumberThenSignNote(std::string_view typed) {
+  TReadingNote note;
   NumberThenSignNote(typed, note);
   return note;
 }
 
-void NumberThenSignNote(std::string_view typed, std::string& note) {
+void NumberThenSignNote(std::string_view typed, TReadingNote& note) {
   // The plain reading can end in a sign only when the text ends in one, in a
   // state label or in a typographic form.
   const char last = typed.empty() ? ' ' : typed.back();
   if (!IsSign(last) && last != ')' && static_cast<unsigned char>(last) <= '~') {
-    note.clear();
+    note.Clear();
     return;
   }
-  note = ReadsAsTyped(typed) ? NoteOn(typed, typed) : NoteOn(typed, PlainReading(typed));
+  if (ReadsAsTyped(typed)) {
+    NoteOn(typed, typed, note);
+  } else {
+    NoteOn(typed, PlainReading(typed), note);
+  }
 }
 
 }  // namespace molvane

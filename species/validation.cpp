@@ -115,7 +115,7 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
 
   for (int i = 0; i < n; ++i) {
     ParseSpecies(plain[i], table[i], masses);
-    if (table[i].ErrorCode != kCodeAccepted) failed = true;
+    if (table[i].ErrorCode != TSpeciesCode::Accepted) failed = true;
   }
 
   // Only the later box of an equal pair is marked; code 4 stays.
@@ -123,7 +123,8 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
     for (int k = i + 1; k < n; ++k) {
       if (plain[i] != plain[k]) continue;
       failed = true;
-      if (table[k].ErrorCode != kCodeNoElements) table[k].ErrorCode = kCodeDuplicate;
+      if (table[k].ErrorCode != TSpeciesCode::NoElements)
+        table[k].ErrorCode = TSpeciesCode::Duplicate;
     }
   }
 
@@ -136,7 +137,7 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
   if (!failed) {
     for (int i = 0; i < n; ++i) {
       if ((sharing.Unshared & BitOf(i)) == 0) continue;
-      table[i].ErrorCode = kCodeUnshared;
+      table[i].ErrorCode = TSpeciesCode::Unshared;
       failed = true;
     }
   }
@@ -146,7 +147,7 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
   if (!failed) {
     for (int i = 0; i < n; ++i) {
       if ((sharing.Crowding & BitOf(i)) == 0) continue;
-      table[i].ErrorCode = kCodeTooManySetElements;
+      table[i].ErrorCode = TSpeciesCode::TooManySetElements;
       failed = true;
     }
   }
@@ -156,20 +157,20 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
   if (n > 0) {
     TSpeciesRecord& last = table[n - 1];
     bool chargeSeen = false;
-    std::int16_t remembered = 0;
+    TSpeciesCode remembered = TSpeciesCode::Accepted;
     for (int i = 0; i < n; ++i) {
       if (table[i].Charge == 0) continue;
       if (!chargeSeen) {
         chargeSeen = true;
         remembered = last.ErrorCode;
-        last.ErrorCode = kCodeLoneCharge;
+        last.ErrorCode = TSpeciesCode::LoneCharge;
       } else {
         last.ErrorCode = remembered;
       }
     }
   }
   for (int i = 0; i < n; ++i) {
-    if (table[i].ErrorCode == kCodeLoneCharge) failed = true;
+    if (table[i].ErrorCode == TSpeciesCode::LoneCharge) failed = true;
   }
 
   TSetVerdict verdict;

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "results/words.h"
 #include "species/species_codes.h"
-#include "species/typed_forms.h"
 
 namespace molvane {
 
@@ -54,8 +54,16 @@ std::vector<std::array<std::string, kGridColumns>> AnalysisRows(const TBalanceRe
 }
 
 int SetStatus(const TBalanceResult& result) {
-  if (!result.Accepted) return kExitRejected;
-  return result.NoEquation.empty() ? kExitBalanced : kExitNoEquation;
+  switch (result.Status) {
+    case TBalanceStatus::Balanced:
+      return kExitBalanced;
+    case TBalanceStatus::NoEquation:
+      return kExitNoEquation;
+    case TBalanceStatus::Rejected:
+    case TBalanceStatus::Refused:
+      break;
+  }
+  return kExitRejected;
 }
 
 std::string_view StatusName(int status) {
@@ -81,14 +89,20 @@ std::string_view MediumName(TMedium medium) {
   return "neutral";
 }
 
-// A coefficient's magnitude as a JSON integer, or as its digits when it does
-// not fit 64 bits (the engine's coefficients have no upper bound).
-json CoefficientJson(const Integer& coefficient) {
-  const Integer magnitude = abs(coefficient);
-  if (magnitude <= std::numeric_limits<std::uint64_t>::max()) {
-    return magnitude.convert_to<std::uint64_t>();
+// A coefficient as a JSON integer, or as its digits when it does not fit 64
+// bits.
+json CoefficientJson(const TCoefficient& coefficient) {
+  if (coefficient.InWord) return coefficient.Word;
+  return coefficient.Big.str();
+}
+
+json SideJson(std::span<const TTerm> terms, const TSpeciesTable& species) {
+  json side = json::array();
+  for (const TTerm& term : terms) {
+    side.push_back(json::array({CoefficientJson(term.Coefficient),
+                                species[static_cast<std::size_t>(term.Species - 1)].SpeciesText}));
   }
-  return magnitude.str();
+  return side;
 }
 
 // The fields every object has, filled for a set that was not balanced.
@@ -105,28 +119,21 @@ json SetJsonStart(int line, TMedium medium, std::span<const std::string> given) 
   return object;
 }
 
-json SetJson(const TBalanceResult& result, int line, TMedium medium,
-             std::span<const std::string> given, bool analysis) {
-  json object = SetJsonStart(line, medium, given);
+json SetJson(const TBalanceResult& result, int line, TMedium medium, bool analysis) {
+  json object = SetJsonStart(line, medium, result.Given());
   object["status"] = StatusName(SetStatus(result));
   for (int i = 0; i < result.SpeciesCount; ++i) {
     const TBoxVerdict& box = result.Boxes[i];
-    if (!box.Note.empty()) object["notes"].push_back(box.Note);
-    if (box.Code == kCodeAccepted) continue;
-    object["rejected"].push_back(
-        {{"species", i + 1}, {"text", box.Text}, {"code", box.Code}, {"message", box.Message}});
+    if (!box.Note.Empty()) object["notes"].push_back(NoteText(box.Note));
+    if (box.Code == TSpeciesCode::Accepted) continue;
+    object["rejected"].push_back({{"species", i + 1},
+                                  {"text", box.Text},
+                                  {"code", CodeNumber(box.Code)},
+                                  {"message", SpeciesWords(box.Code).English}});
   }
-  // The same coefficients and species texts the equation texts are written from.
-  for (int e = 1; e <= static_cast<int>(result.Equations.size()); ++e) {
-    json left = json::array(), right = json::array();
-    for (int j = 1; j <= result.SpeciesCount; ++j) {
-      const int sign = result.Solutions.Sign(e, j);
-      if (sign == 0) continue;
-      const Integer c = result.Solutions.Coefficient(e, j);
-      (sign < 0 ? left : right)
-          .push_back(json::array({CoefficientJson(c), result.Species[j - 1].SpeciesText}));
-    }
-    object["equations"].push_back({{"left", std::move(left)}, {"right", std::move(right)}});
+  for (const TEquation& equation : result.Equations()) {
+    object["equations"].push_back({{"left", SideJson(equation.Left(), result.Species)},
+                                   {"right", SideJson(equation.Right(), result.Species)}});
   }
   if (analysis) {
     object["analysis"] = json::array();
@@ -150,15 +157,38 @@ void WriteSetText(const TBalanceResult& result, bool analysis, std::FILE* out) {
     }
     text += '\n';
   }
-  if (!result.NoEquation.empty()) {
-    text += result.NoEquation;
+  if (result.Status == TBalanceStatus::NoEquation) {
+    text += NoEquationWords().English;
     text += '\n';
   }
-  for (const TEquationText& equation : result.Equations) {
-    text += EquationLine(equation);
+  for (int e = 1; e <= static_cast<int>(result.Equations().size()); ++e) {
+    AppendEquationLine(text, result, e);
     text += '\n';
   }
   Write(out, text);
+}
+
+// What a result says on err: the notes, then the rejected species.
+void WriteMessages(const TBalanceResult& result, int line, std::FILE* err) {
+  for (int i = 0; i < result.SpeciesCount; ++i) {
+    if (!result.Boxes[i].Note.Empty()) {
+      WriteLine(err, line, "note: " + NoteText(result.Boxes[i].Note));
+    }
+  }
+  for (int i = 0; i < result.SpeciesCount; ++i) {
+    const TBoxVerdict& box = result.Boxes[i];
+    if (box.Code == TSpeciesCode::Accepted) continue;
+    WriteLine(err, line,
+              "species " + std::to_string(i + 1) + " (" + box.Text +
+                  "): " + std::string(SpeciesWords(box.Code).English));
+  }
+}
+
+json RefusedJson(int line, TMedium medium, std::span<const std::string> given,
+                 std::string_view problem) {
+  json object = SetJsonStart(line, medium, given);
+  object["error"] = problem;
+  return object;
 }
 
 // The word of text at or after at (empty at the end), at moved past it.
@@ -172,11 +202,40 @@ std::string_view NextWord(std::string_view text, std::size_t& at) {
   return text.substr(start, at - start);
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  for (std::string_view word; !(word = NextWord(text, at)).empty();) words.emplace_back(word);
-  return words;
+// Where one pass of the batch form writes: text, JSON or both.
+struct TBatchOutputs {
+  std::FILE* Text = nullptr;
+  std::FILE* Json = nullptr;
+  std::FILE* Err = nullptr;
+  bool Analysis = false;
+};
+
+int RefuseLine(int line, TMedium medium, std::span<const std::string> given,
+               std::string_view problem, const TBatchOutputs& to) {
+  WriteLine(to.Err, line, problem);
+  if (to.Text) Write(to.Text, "\n");
+  if (to.Json) WriteJson(to.Json, RefusedJson(line, medium, given, problem));
+  return kExitRejected;
+}
+
+TBatchOutputs OutputsFor(const TOutputOptions& options, std::FILE* out, std::FILE* err) {
+  TBatchOutputs to;
+  (options.Json ? to.Json : to.Text) = out;
+  to.Err = err;
+  to.Analysis = options.Analysis;
+  return to;
+}
+
+// Every form asked for, from the one result; a set refused for its shape as
+// a refused line.
+int WriteTo(const TBalanceResult& result, TMedium medium, int line, const TBatchOutputs& to) {
+  if (result.Status == TBalanceStatus::Refused) {
+    return RefuseLine(line, medium, result.Given(), ShapeText(result.Shape), to);
+  }
+  WriteMessages(result, line, to.Err);
+  if (to.Json) WriteJson(to.Json, SetJson(result, line, medium, to.Analysis));
+  if (to.Text) WriteSetText(result, to.Analysis, to.Text);
+  return SetStatus(result);
 }
 
 }  // namespace
@@ -186,57 +245,21 @@ std::optional<TMedium> MediumFromFlags(bool acidic, bool basic) {
   return acidic ? TMedium::Acidic : basic ? TMedium::Basic : TMedium::Neutral;
 }
 
-std::string SetShapeProblem(TMedium medium, std::span<const std::string> given) {
-  if (given.empty()) return "no species given";
-  const int added = static_cast<int>(MediumSpecies(medium).size());
-  const int lowest = MinSpecies(medium);
-  const int count = added + static_cast<int>(given.size());
-  if (count < lowest || count > kMaxSpecies) {
-    return "the set must have " + std::to_string(lowest) + " to " + std::to_string(kMaxSpecies) +
-           " species in all, not " + std::to_string(count);
-  }
-  for (std::size_t i = 0; i < given.size(); ++i) {
-    if (!FitsInBox(given[i])) {
-      return "species " + std::to_string(added + static_cast<int>(i) + 1) + " is longer than " +
-             std::to_string(kMaxBoxLength) + " characters";
-    }
-  }
-  return {};
+int WriteResult(const TBalanceResult& result, TMedium medium, const TOutputOptions& options,
+                int line, std::FILE* out, std::FILE* err) {
+  return WriteTo(result, medium, line, OutputsFor(options, out, err));
 }
 
-int WriteSet(TMedium medium, std::span<const std::string> given, const TOutputOptions& options,
-             int line, std::FILE* out, std::FILE* err) {
-  const TBalanceResult result = BalanceTexts(medium, given, options.Analysis);
-  for (int i = 0; i < result.SpeciesCount; ++i) {
-    if (!result.Boxes[i].Note.empty()) WriteLine(err, line, "note: " + result.Boxes[i].Note);
-  }
-  for (int i = 0; i < result.SpeciesCount; ++i) {
-    const TBoxVerdict& box = result.Boxes[i];
-    if (box.Code == kCodeAccepted) continue;
-    WriteLine(
-        err, line,
-        "species " + std::to_string(i + 1) + " (" + box.Text + "): " + std::string(box.Message));
-  }
-  if (options.Json) {
-    WriteJson(out, SetJson(result, line, medium, given, options.Analysis));
-  } else {
-    WriteSetText(result, options.Analysis, out);
-  }
-  return SetStatus(result);
+int WriteResultBoth(const TBalanceResult& result, TMedium medium, bool analysis, int line,
+                    std::FILE* textOut, std::FILE* jsonOut, std::FILE* err) {
+  return WriteTo(result, medium, line,
+                 {.Text = textOut, .Json = jsonOut, .Err = err, .Analysis = analysis});
 }
 
 int WriteRefusedLine(int line, TMedium medium, std::span<const std::string> given,
                      std::string_view problem, const TOutputOptions& options, std::FILE* out,
                      std::FILE* err) {
-  WriteLine(err, line, problem);
-  if (options.Json) {
-    json object = SetJsonStart(line, medium, given);
-    object["error"] = problem;
-    WriteJson(out, object);
-  } else {
-    Write(out, "\n");
-  }
-  return kExitRejected;
+  return RefuseLine(line, medium, given, problem, OutputsFor(options, out, err));
 }
 
 TLineRead TLineReader::Next(std::string& line) {
@@ -246,7 +269,20 @@ TLineRead TLineReader::Next(std::string& line) {
   ++Number;
   bool tooLong = false;
   for (; c != EOF && c != '\n'; c = std::getc(In)) {
-    if (line.size() == kMaxBatchLineBytes) tooLong = true;
+    if (line.size() == kMaxBatchLineBytes && !tooLong) {
+      // A carriage return before the newline is the line's ending, not one
+      // of its bytes; it stays with the line, as on every shorter line.
+      if (c == '\r') {
+        const int next = std::getc(In);
+        if (next == '\n') {
+          line += '\r';
+          c = next;
+          break;
+        }
+        if (next != EOF) std::ungetc(next, In);
+      }
+      tooLong = true;
+    }
     if (!tooLong) line += static_cast<char>(c);
   }
   if (c == EOF && std::ferror(In)) return TLineRead::Error;
@@ -286,9 +322,7 @@ TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
     ownMedium = true;
     (word == "--acidic" ? acidic : basic) = true;
   }
-  const std::string_view species = text.substr(speciesStart);
-  std::optional<std::vector<std::string>> equation = SplitEquation(species);
-  line.Texts = equation ? std::move(*equation) : SplitWords(species);
+  line.Species = text.substr(speciesStart);
   const std::optional<TMedium> medium = MediumFromFlags(acidic, basic);
   if (!medium) {
     line.Kind = TBatchLine::TKind::Refused;
@@ -297,42 +331,64 @@ TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
     return line;
   }
   line.Medium = *medium;
-  line.Problem = SetShapeProblem(line.Medium, line.Texts);
-  if (!line.Problem.empty()) line.Kind = TBatchLine::TKind::Refused;
   return line;
 }
 
-int RunBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
-             const TOutputOptions& options, std::FILE* out, std::FILE* err) {
+namespace {
+
+int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
+             const TBatchOutputs& to, TBalanceResult& result) {
   TLineReader reader(in);
   std::string text;
   int worst = kExitBalanced;
   for (TLineRead read; (read = reader.Next(text)) != TLineRead::End;) {
     if (read == TLineRead::Error) {
       const std::string why = std::strerror(errno);
-      Write(err, "molvane-balance: cannot read " + std::string(inputName) + ": " + why + "\n");
+      Write(to.Err, "molvane-balance: cannot read " + std::string(inputName) + ": " + why + "\n");
       return kExitNoInput;
     }
     const int number = reader.LineNumber();
     int status = kExitBalanced;
     if (read == TLineRead::TooLong) {
       status =
-          WriteRefusedLine(number, defaultMedium, {},
-                           "line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes",
-                           options, out, err);
+          RefuseLine(number, defaultMedium, {},
+                     "line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes", to);
     } else {
       const TBatchLine line = ReadBatchLine(text, defaultMedium);
       if (line.Kind == TBatchLine::TKind::Skip) continue;
       if (line.Kind == TBatchLine::TKind::Refused) {
-        status = WriteRefusedLine(number, line.Medium, line.Texts, line.Problem, options, out, err);
+        // A line refused for its options still names its species, as the
+        // road reads them.
+        std::vector<std::string> given;
+        SplitLine(line.Species, given);
+        status = RefuseLine(number, line.Medium, given, line.Problem, to);
       } else {
-        status = WriteSet(line.Medium, line.Texts, options, number, out, err);
-        if (!options.Json) Write(out, "\n");
+        BalanceTexts({.Medium = line.Medium,
+                      .Analysis = to.Analysis,
+                      .GivenAs = TGivenAs::Line,
+                      .Whole = line.Species},
+                     result);
+        status = WriteTo(result, line.Medium, number, to);
+        if (to.Text && result.Status != TBalanceStatus::Refused) Write(to.Text, "\n");
       }
     }
     worst = std::max(worst, status);
   }
   return worst;
+}
+
+}  // namespace
+
+int RunBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
+             const TOutputOptions& options, std::FILE* out, std::FILE* err) {
+  TBalanceResult result;
+  return RunLines(in, inputName, defaultMedium, OutputsFor(options, out, err), result);
+}
+
+int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMedium, bool analysis,
+                 std::FILE* textOut, std::FILE* jsonOut, std::FILE* err, TBalanceResult& reused) {
+  return RunLines(in, inputName, defaultMedium,
+                  {.Text = textOut, .Json = jsonOut, .Err = err, .Analysis = analysis}, reused);
 }
 
 }  // namespace molvane

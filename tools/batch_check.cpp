@@ -1,9 +1,12 @@
 #include "tools/batch_check.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "tools/batch.h"
 
@@ -12,12 +15,12 @@ namespace molvane {
 namespace {
 
 struct TCaptured {
-  std::string Out;
+  std::string Text;
+  std::string Json;
   std::string Err;
   int Status = -1;
 };
 
-// A stream writing into memory, read back once closed.
 class TMemoryStream {
  public:
   TMemoryStream() : File(open_memstream(&Buffer, &Size)) {}
@@ -40,20 +43,102 @@ class TMemoryStream {
   std::FILE* File;
 };
 
-TCaptured Run(std::string_view input, const TOutputOptions& options) {
+// One pass of the batch form writing both forms, each into its own stream.
+TCaptured Run(std::string_view input) {
   // fmemopen needs at least one byte; an empty input is read from a file of
   // no lines just the same.
   static char empty = '\0';
   char* bytes = input.empty() ? &empty : const_cast<char*>(input.data());
   std::FILE* in = fmemopen(bytes, input.size(), "rb");
-  TMemoryStream out, err;
+  TMemoryStream text, json, err;
   TCaptured captured;
-  if (!in || !out.Get() || !err.Get()) return captured;
-  captured.Status = RunBatch(in, "input", TMedium::Neutral, options, out.Get(), err.Get());
+  if (!in || !text.Get() || !json.Get() || !err.Get()) return captured;
+  // Kept from run to run, as the batch form keeps its own from line to line.
+  static TBalanceResult reused;
+  captured.Status =
+      RunBatchBoth(in, "input", TMedium::Neutral, false, text.Get(), json.Get(), err.Get(), reused);
   std::fclose(in);
-  captured.Out = out.Close();
+  captured.Text = text.Close();
+  captured.Json = json.Close();
   captured.Err = err.Close();
   return captured;
+}
+
+// What the checks read of one JSON line, taken while it is parsed (which
+// fails on invalid UTF-8 too) without building it: the top level's line,
+// status and whether its equations are empty.
+class TSetFields : public nlohmann::json::json_sax_t {
+ public:
+  bool IsObject = false;
+  std::optional<std::int64_t> Line;
+  std::optional<std::string> Status;
+  std::optional<bool> NoEquations;
+  std::string Error;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t value) override {
+    if (depth_ == 1 && key_ == "line") Line = value;
+    return Value();
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    if (depth_ == 1 && key_ == "line" &&
+        value <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+      Line = static_cast<std::int64_t>(value);
+    }
+    return Value();
+  }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t& value) override {
+    if (depth_ == 1 && key_ == "status") Status = value;
+    return Value();
+  }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) IsObject = true;
+    return Open();
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& value) override {
+    if (depth_ == 1) key_ = value;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::json::exception& error) override {
+    Error = error.what();
+    return false;
+  }
+
+ private:
+  // A value inside the top level's equations makes them not empty.
+  bool Value() {
+    if (depth_ == 2 && key_ == "equations") NoEquations = false;
+    return true;
+  }
+  bool Open() {
+    Value();
+    if (depth_ == 1 && key_ == "equations") NoEquations = true;
+    ++depth_;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  int depth_ = 0;
+  std::string key_;
+};
+
+// Calls each with every line of text, without its newline.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    each(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
 }
 
 int StatusOfName(const std::string& name) {
@@ -66,51 +151,52 @@ int StatusOfName(const std::string& name) {
 }  // namespace
 
 std::string CheckBatchRun(std::string_view input) {
-  const TCaptured text = Run(input, {.Analysis = false, .Json = false});
-  const TCaptured json = Run(input, {.Analysis = false, .Json = true});
-  if (text.Status < kExitBalanced || text.Status > kExitRejected) {
-    return "status " + std::to_string(text.Status);
+  const TCaptured run = Run(input);
+  if (run.Status < kExitBalanced || run.Status > kExitRejected) {
+    return "status " + std::to_string(run.Status);
   }
-  if (json.Status != text.Status) return "the JSON form exits otherwise";
-  if (json.Err != text.Err) return "the JSON form says otherwise on stderr";
 
-  std::istringstream errors(text.Err);
-  for (std::string line; std::getline(errors, line);) {
-    if (!line.starts_with("line ")) return "a message without its line number: " + line;
-  }
+  std::string failure;
+  ForEachLine(run.Err, [&](std::string_view line) {
+    if (failure.empty() && !line.starts_with("line ")) {
+      failure = "a message without its line number: " + std::string(line);
+    }
+  });
+  if (!failure.empty()) return failure;
 
   // Without the analysis, a set's text block has no empty line but its last.
   int blocks = 0;
-  std::istringstream textLines(text.Out);
-  for (std::string line; std::getline(textLines, line);) blocks += line.empty() ? 1 : 0;
+  ForEachLine(run.Text, [&](std::string_view line) { blocks += line.empty() ? 1 : 0; });
 
-  int objects = 0, worst = kExitBalanced, lastLine = 0;
-  std::istringstream jsonLines(json.Out);
-  for (std::string line; std::getline(jsonLines, line);) {
-    nlohmann::json set;
-    try {
-      set = nlohmann::json::parse(line);  // throws on invalid UTF-8 too
-    } catch (const nlohmann::json::exception& e) {
-      return std::string("a JSON line does not parse: ") + e.what();
+  int objects = 0, worst = kExitBalanced;
+  std::int64_t lastLine = 0;
+  ForEachLine(run.Json, [&](std::string_view line) {
+    if (!failure.empty()) return;
+    TSetFields set;
+    if (!nlohmann::json::sax_parse(line, &set)) {
+      failure = "a JSON line does not parse: " + set.Error;
+      return;
     }
-    if (!set.is_object() || !set["line"].is_number_integer() || !set["status"].is_string()) {
-      return "a JSON line lacks its line or status: " + line;
+    const std::string shown(line);
+    if (!set.IsObject || !set.Line || !set.Status || !set.NoEquations) {
+      failure = "a JSON line lacks its line, status or equations: " + shown;
+    } else if (*set.Line <= lastLine) {
+      failure = "JSON line numbers out of order: " + shown;
+    } else if (const int status = StatusOfName(*set.Status); status < 0) {
+      failure = "unknown status: " + shown;
+    } else if ((status == kExitBalanced) == *set.NoEquations) {
+      failure = "equations do not follow the status: " + shown;
+    } else {
+      lastLine = *set.Line;
+      worst = std::max(worst, status);
+      ++objects;
     }
-    const int number = set["line"].get<int>();
-    if (number <= lastLine) return "JSON line numbers out of order: " + line;
-    lastLine = number;
-    const int status = StatusOfName(set["status"].get<std::string>());
-    if (status < 0) return "unknown status: " + line;
-    if ((status == kExitBalanced) == set["equations"].empty()) {
-      return "equations do not follow the status: " + line;
-    }
-    worst = std::max(worst, status);
-    ++objects;
-  }
+  });
+  if (!failure.empty()) return failure;
   if (objects != blocks) {
     return std::to_string(objects) + " JSON objects for " + std::to_string(blocks) + " text blocks";
   }
-  if (worst != text.Status) return "the status is not the worst of the lines";
+  if (worst != run.Status) return "the status is not the worst of the lines";
   return {};
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "species/typed_forms.h"
+#include "results/words.h"
 #include "tools/batch.h"
 
 namespace {
@@ -20,7 +20,8 @@ using namespace molvane;
 constexpr std::string_view kStandardInput = "-";
 
 constexpr std::string_view kUsage =
-    "usage: molvane-balance [--acidic | --basic] [--analysis] SPECIES...\n"
+    "usage: molvane-balance [--acidic | --basic] [--analysis] [--json] SPECIES...\n"
+    "       molvane-balance [--acidic | --basic] [--analysis] [--json] EQUATION\n"
     "       molvane-balance [--acidic | --basic] [--analysis] [--json] --batch [FILE]\n"
     "\n"
     "Balances a chemical equation from 2 to 10 species, one formula per argument\n"
@@ -117,12 +118,12 @@ int main(int argc, char** argv) {
     return Batch(given.empty() ? std::string(kStandardInput) : given.front(), medium, output);
   }
   // One argument may be a whole equation instead of its species.
-  if (given.size() == 1) {
-    if (std::optional<std::vector<std::string>> species = SplitEquation(given.front())) {
-      given = std::move(*species);
-    }
-  }
-  const std::string problem = SetShapeProblem(medium, given);
-  if (!problem.empty()) return UsageError(problem);
-  return WriteSet(medium, given, output, kNoLine, stdout, stderr);
+  TBalanceResult result;
+  BalanceTexts({.Medium = medium,
+                .Texts = given,
+                .Analysis = output.Analysis,
+                .GivenAs = TGivenAs::Arguments},
+               result);
+  if (result.Status == TBalanceStatus::Refused) return UsageError(ShapeText(result.Shape));
+  return WriteResult(result, medium, output, kNoLine, stdout, stderr);
 }

@@ -122,20 +122,17 @@ TEST(ChecksTest, ExpectedEquationTexts) {
 }
 
 TEST(ChecksTest, RecordFaultsAreFound) {
-  TParseBuffer buffer;
-  buffer.Assign("H2O");
   TSpeciesRecord water;
-  ParseSpecies(buffer, water);
+  ParseSpecies("H2O", water);
   const ElementTable& elements = BuildElementTable();
   const TWeight oxygen = elements.AtomicWeight[8];
-  ReleaseElementTable(elements);
 
   const struct {
     std::function<void(TSpeciesRecord&)> tamper;
     std::string failure;
   } cases[] = {
       {[](TSpeciesRecord&) {}, ""},
-      {[](TSpeciesRecord& r) { r.ErrorCode = 3; }, "code 3"},
+      {[](TSpeciesRecord& r) { r.ErrorCode = TSpeciesCode::UnmatchedBrackets; }, "code 3"},
       {[](TSpeciesRecord& r) { r.ElementCount = 0; }, "element count 0"},
       {[](TSpeciesRecord& r) { r.ElementSymbol[1] = "H"; }, "slot 2 repeats \"H\""},
       {[](TSpeciesRecord& r) { r.ElementSymbol[1] = "Xx"; }, "slot 2 holds \"Xx\", not an element"},

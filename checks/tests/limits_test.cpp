@@ -35,7 +35,7 @@ TEST(CheckLimits, ARecordOnePastALimitIsFound) {
   };
   for (const auto& c : cases) {
     TSpeciesRecord record = Parsed(c.text);
-    ASSERT_EQ(record.ErrorCode, 0) << c.text;
+    ASSERT_EQ(record.ErrorCode, TSpeciesCode::Accepted) << c.text;
     c.tamper(record);
     const std::string failure = CheckAcceptedRecord(record);
     if (c.failure.empty()) {

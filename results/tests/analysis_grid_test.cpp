@@ -15,9 +15,7 @@ namespace {
 TSpeciesTable ParsedTable(const std::vector<std::string>& texts) {
   TSpeciesTable table;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    TParseBuffer buffer;
-    buffer.Assign(texts[i]);
-    ParseSpecies(buffer, table[i]);
+    ParseSpecies(texts[i], table[i]);
   }
   return table;
 }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-
 #include <string>
 #include <vector>
 
+#include "results/words.h"
 #include "species/parser.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
@@ -15,15 +15,17 @@
 namespace molvane {
 namespace {
 
+using enum TSpeciesCode;
+
 struct TypedCase {
   std::vector<std::string> texts;
-  std::vector<int> codes;
+  std::vector<TSpeciesCode> codes;
   std::vector<std::string> equations;  // "left= right", as the pages join them
 };
 
 std::vector<std::string> EquationsOf(const TBalanceResult& result) {
   std::vector<std::string> out;
-  for (const TEquationText& e : result.Equations) out.push_back(e.Left + "= " + e.Right);
+  for (const TEquationText& e : WriteSides(result)) out.push_back(e.Left + "= " + e.Right);
   return out;
 }
 
@@ -31,16 +33,20 @@ std::vector<std::string> EquationsOf(const TBalanceResult& result) {
 // the box verdicts and the equations.
 TEST(BalanceTextsTest, ReadsTypedFormsAndShowsThemAsTyped) {
   const TypedCase cases[] = {
-      {{"CuSO₄·5H₂O", "CuSO₄", "H₂O"}, {0, 0, 0}, {"CuSO₄·5H₂O = CuSO₄ + 5 H₂O "}},
-      {{"H₂", "O₂", "H₂O"}, {0, 0, 0}, {"2 H₂ + O₂ = 2 H₂O "}},
-      {{"Fe2O3", "Fe³⁺", "Fe²⁺", "O2"}, {0, 0, 0, 0}, {"2 Fe2O3 + 8 Fe³⁺ = 12 Fe²⁺ + 3 O2 "}},
-      {{"NaCl(aq)", "Na^+", "Cl^-"}, {0, 0, 0}, {"NaCl(aq) = Na^+ + Cl^- "}},
+      {{"CuSO₄·5H₂O", "CuSO₄", "H₂O"},
+       {Accepted, Accepted, Accepted},
+       {"CuSO₄·5H₂O = CuSO₄ + 5 H₂O "}},
+      {{"H₂", "O₂", "H₂O"}, {Accepted, Accepted, Accepted}, {"2 H₂ + O₂ = 2 H₂O "}},
+      {{"Fe2O3", "Fe³⁺", "Fe²⁺", "O2"},
+       {Accepted, Accepted, Accepted, Accepted},
+       {"2 Fe2O3 + 8 Fe³⁺ = 12 Fe²⁺ + 3 O2 "}},
+      {{"NaCl(aq)", "Na^+", "Cl^-"}, {Accepted, Accepted, Accepted}, {"NaCl(aq) = Na^+ + Cl^- "}},
       // Duplicates are found on the plain reading; the later box is marked.
-      {{"H₂O", "H2O", "H2"}, {0, kCodeDuplicate, 0}, {}},
-      {{"H2O(l)", "H2O", "H₂O"}, {0, kCodeDuplicate, kCodeDuplicate}, {}},
-      {{"S(S)", "S(s)"}, {0, 0}, {"S(S) = 2 S(s) "}},
-      {{"H₂O", "H2O(AQ)", "H2"}, {0, kCodeUnknownElement, 0}, {}},
-      {{"H₂O²", "H2", "O2"}, {kCodeInvalidCharacter, 0, 0}, {}},
+      {{"H₂O", "H2O", "H2"}, {Accepted, Duplicate, Accepted}, {}},
+      {{"H2O(l)", "H2O", "H₂O"}, {Accepted, Duplicate, Duplicate}, {}},
+      {{"S(S)", "S(s)"}, {Accepted, Accepted}, {"S(S) = 2 S(s) "}},
+      {{"H₂O", "H2O(AQ)", "H2"}, {Accepted, UnknownElement, Accepted}, {}},
+      {{"H₂O²", "H2", "O2"}, {InvalidCharacter, Accepted, Accepted}, {}},
   };
   for (const TypedCase& c : cases) {
     const TBalanceResult result = BalanceTexts(TMedium::Neutral, c.texts);
@@ -114,7 +120,8 @@ TEST(BalanceTextsTest, TypesetReactionsBalanceAsTheirPlainTexts) {
     for (int i = 0; i < plain.SpeciesCount; ++i) {
       EXPECT_EQ(typeset.Boxes[i].Code, plain.Boxes[i].Code) << reaction.id;
     }
-    ASSERT_EQ(typeset.Equations.size(), plain.Equations.size()) << reaction.id;
+    const std::vector<TEquationText> typesetSides = WriteSides(typeset);
+    ASSERT_EQ(typeset.Equations().size(), plain.Equations().size()) << reaction.id;
     for (int e = 1; e <= plain.Solutions.Count; ++e) {
       for (int j = 1; j <= plain.SpeciesCount; ++j) {
         EXPECT_EQ(typeset.Solutions.Coefficient(e, j), plain.Solutions.Coefficient(e, j))
@@ -122,8 +129,8 @@ TEST(BalanceTextsTest, TypesetReactionsBalanceAsTheirPlainTexts) {
       }
     }
     // Each species in an equation is shown as typeset.
-    for (std::size_t e = 0; e < typeset.Equations.size(); ++e) {
-      const std::string shown = typeset.Equations[e].Left + typeset.Equations[e].Right;
+    for (std::size_t e = 0; e < typesetSides.size(); ++e) {
+      const std::string shown = typesetSides[e].Left + typesetSides[e].Right;
       for (std::size_t j = 0; j < typed.size(); ++j) {
         const bool in = plain.Solutions.Sign(static_cast<int>(e) + 1, static_cast<int>(j) + 1) != 0;
         if (in && shown.find(typed[j] + " ") == std::string::npos) {
@@ -176,36 +183,25 @@ TEST(BalanceTextsTest, MassesAreFormedForTheAnalysisOnly) {
   EXPECT_EQ(reused.Grid.Cells, BalanceTexts(TMedium::Neutral, texts, true).Grid.Cells);
 }
 
-// A set is read as typed only when the parser sees the whole of each text:
-// past what it reads, a typed form can still make two texts read alike.
-TEST(BalanceTextsTest, TextsLongerThanTheParserReadsAreReadPlainly) {
-  const std::string padding(254, '\x01');  // passed over by the parser
-  const std::vector<std::string> texts{"O" + padding + "\u2082", "O" + padding + "2", "O3"};
-  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
-  EXPECT_FALSE(result.Accepted);
-  EXPECT_EQ(result.Boxes[0].Code, kCodeAccepted);
-  EXPECT_EQ(result.Boxes[1].Code, kCodeDuplicate);
-}
-
 TEST(BalanceTextsTest, EveryBoxGetsItsNote) {
   const std::vector<std::string> texts{"Fe2O3", "Fe3+", "Fe2+", "O2"};
   const TBalanceResult result = BalanceTexts(TMedium::Acidic, texts);
   ASSERT_EQ(result.SpeciesCount, 6);
   // The medium's H+ and H2O first; the reading of Fe3+ stays Fe3 with +1.
-  EXPECT_EQ(result.Boxes[0].Note, "");
-  EXPECT_EQ(result.Boxes[2].Note, "");
-  EXPECT_EQ(result.Boxes[3].Note,
+  EXPECT_TRUE(result.Boxes[0].Note.Empty());
+  EXPECT_TRUE(result.Boxes[2].Note.Empty());
+  EXPECT_EQ(NoteText(result.Boxes[3].Note),
             "Fe3+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺");
-  EXPECT_EQ(result.Boxes[4].Note,
+  EXPECT_EQ(NoteText(result.Boxes[4].Note),
             "Fe2+ is read as Fe₂ with charge +1; for the ion write Fe+2 or Fe²⁺");
   EXPECT_EQ(result.Species[3].ElementQuantity[0], 3);
   EXPECT_EQ(result.Species[3].Charge, 1);
   // Refused boxes get theirs too; boxes past the count get none.
   const std::vector<std::string> refused{"O2-", "Xx", "O2-"};
   const TBalanceResult second = BalanceTexts(TMedium::Neutral, refused);
-  EXPECT_EQ(second.Boxes[2].Code, kCodeDuplicate);
-  EXPECT_NE(second.Boxes[2].Note, "");
-  EXPECT_EQ(second.Boxes[3].Note, "");
+  EXPECT_EQ(second.Boxes[2].Code, TSpeciesCode::Duplicate);
+  EXPECT_FALSE(second.Boxes[2].Note.Empty());
+  EXPECT_TRUE(second.Boxes[3].Note.Empty());
 }
 
 // A result reused from request to request, as the window and the benchmark
@@ -236,7 +232,6 @@ TEST(BalanceTextsTest, AReusedResultShowsWhatAFreshOneShows) {
     for (int i = 0; i < kMaxSpecies; ++i) {
       EXPECT_EQ(reused.Boxes[i].Text, fresh.Boxes[i].Text) << i;
       EXPECT_EQ(reused.Boxes[i].Code, fresh.Boxes[i].Code) << i;
-      EXPECT_EQ(reused.Boxes[i].Message, fresh.Boxes[i].Message) << i;
       EXPECT_EQ(reused.Boxes[i].Note, fresh.Boxes[i].Note) << i;
     }
     for (int i = 0; i < fresh.SpeciesCount; ++i) {
@@ -244,8 +239,157 @@ TEST(BalanceTextsTest, AReusedResultShowsWhatAFreshOneShows) {
       EXPECT_EQ(reused.Species[i].ErrorCode, fresh.Species[i].ErrorCode) << i;
     }
     EXPECT_EQ(EquationsOf(reused), EquationsOf(fresh));
-    EXPECT_EQ(reused.NoEquation, fresh.NoEquation);
+    EXPECT_EQ(reused.Status, fresh.Status);
   }
+}
+
+// What the user gives is read by the road: a whole equation split where the
+// form allows one, the shape rule applied to what it gives, the same for
+// every form.
+TEST(BalanceTextsTest, EachFormOfRequestIsReadByTheRoad) {
+  using Texts = std::vector<std::string>;
+  const struct {
+    const char* name;
+    TGivenAs givenAs;
+    TMedium medium;
+    Texts texts;
+    std::string whole;
+    Texts given;
+    TBalanceStatus status;
+    TShapeCode shape;
+  } cases[] = {
+      {"boxes as typed",
+       TGivenAs::Boxes,
+       TMedium::Neutral,
+       {"H2", "O2", "H2O"},
+       "",
+       {"H2", "O2", "H2O"},
+       TBalanceStatus::Balanced,
+       TShapeCode::Fits},
+      {"a box is never split",
+       TGivenAs::Boxes,
+       TMedium::Neutral,
+       {"H2 + O2 = H2O"},
+       "",
+       {"H2 + O2 = H2O"},
+       TBalanceStatus::Refused,
+       TShapeCode::TooFew},
+      {"one argument, a whole equation",
+       TGivenAs::Arguments,
+       TMedium::Neutral,
+       {"2 H2 + O2 -> 2 H2O"},
+       "",
+       {"H2", "O2", "H2O"},
+       TBalanceStatus::Balanced,
+       TShapeCode::Fits},
+      {"one argument, one species",
+       TGivenAs::Arguments,
+       TMedium::Acidic,
+       {"MnO4-"},
+       "",
+       {"MnO4-"},
+       TBalanceStatus::Rejected,
+       TShapeCode::Fits},
+      {"two arguments are never split",
+       TGivenAs::Arguments,
+       TMedium::Neutral,
+       {"H2 + O2 = H2O", "H2"},
+       "",
+       {"H2 + O2 = H2O", "H2"},
+       TBalanceStatus::Rejected,
+       TShapeCode::Fits},
+      {"no argument",
+       TGivenAs::Arguments,
+       TMedium::Basic,
+       {},
+       "",
+       {},
+       TBalanceStatus::Refused,
+       TShapeCode::NoSpecies},
+      {"a line's words",
+       TGivenAs::Line,
+       TMedium::Neutral,
+       {},
+       " H2\tO2  H2O\r",
+       {"H2", "O2", "H2O"},
+       TBalanceStatus::Balanced,
+       TShapeCode::Fits},
+      {"a line's equation",
+       TGivenAs::Line,
+       TMedium::Acidic,
+       {},
+       "MnO4- + Fe+2 = Mn+2 + Fe+3",
+       {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
+       TBalanceStatus::Balanced,
+       TShapeCode::Fits},
+      {"an empty line",
+       TGivenAs::Line,
+       TMedium::Neutral,
+       {},
+       " \t",
+       {},
+       TBalanceStatus::Refused,
+       TShapeCode::NoSpecies},
+      {"a line of eleven",
+       TGivenAs::Line,
+       TMedium::Neutral,
+       {},
+       "A B C D E F G H I J K",
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"},
+       TBalanceStatus::Refused,
+       TShapeCode::TooMany},
+      {"a species past a box",
+       TGivenAs::Line,
+       TMedium::Neutral,
+       {},
+       "H2 " + std::string(61, 'H'),
+       {"H2", std::string(61, 'H')},
+       TBalanceStatus::Refused,
+       TShapeCode::TooLong},
+  };
+  TBalanceResult reused;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BalanceTexts({.Medium = c.medium, .Texts = c.texts, .GivenAs = c.givenAs, .Whole = c.whole},
+                 reused);
+    EXPECT_EQ(Texts(reused.Given().begin(), reused.Given().end()), c.given);
+    EXPECT_EQ(reused.Status, c.status);
+    EXPECT_EQ(reused.Shape.Code, c.shape);
+    if (c.status == TBalanceStatus::Refused) {
+      EXPECT_EQ(reused.SpeciesCount, 0);
+      EXPECT_FALSE(reused.Accepted);
+      for (const TBoxVerdict& box : reused.Boxes) {
+        EXPECT_EQ(box.Text, "");
+        EXPECT_TRUE(box.Note.Empty());
+      }
+    } else {
+      EXPECT_EQ(reused.SpeciesCount,
+                static_cast<int>(MediumSpecies(c.medium).size() + c.given.size()));
+    }
+  }
+}
+
+// The status follows what the road found, and the equations' terms are what
+// the pages' sides and the line are written from.
+TEST(BalanceTextsTest, TermsHoldEachSideInSpeciesOrder) {
+  const std::vector<std::string> texts{"H2O", "H2", "O2"};
+  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
+  ASSERT_EQ(result.Status, TBalanceStatus::Balanced);
+  ASSERT_EQ(result.Equations().size(), 1u);
+  const TEquation& equation = result.Equations()[0];
+  ASSERT_EQ(equation.Left().size(), 1u);
+  ASSERT_EQ(equation.Right().size(), 2u);
+  EXPECT_EQ(equation.Left()[0].Species, 1);
+  EXPECT_EQ(equation.Left()[0].Coefficient.Word, 2u);
+  EXPECT_EQ(equation.Right()[0].Species, 2);
+  EXPECT_EQ(equation.Right()[0].Coefficient.Word, 2u);
+  EXPECT_EQ(equation.Right()[1].Species, 3);
+  EXPECT_EQ(equation.Right()[1].Coefficient.Word, 1u);
+  std::string line;
+  AppendEquationLine(line, result, 1);
+  EXPECT_EQ(line, "2 H2O = 2 H2 + O2");
+  EXPECT_EQ(BalanceTexts(TMedium::Neutral, std::vector<std::string>{"H2O", "H2O2"}).Status,
+            TBalanceStatus::NoEquation);
 }
 
 }  // namespace

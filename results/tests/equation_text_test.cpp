@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,38 @@ SolutionSet SolutionsOf(const std::vector<std::vector<Integer>>& equations) {
   return solutions;
 }
 
+// The terms of each equation, up to nine, read as the road reads them, and
+// their sides written as the window asks for them; the line writer must
+// write what the sides join to.
+void WriteEquations(SolutionSet solutions, const TSpeciesTable& table, int n,
+                    std::vector<TEquationText>& held) {
+  const int count = std::min<int>(solutions.Count, kMaxEquations);
+  held.resize(static_cast<std::size_t>(count));
+  for (int e = 1; e <= count; ++e) {
+    TEquation equation;
+    ReadTerms(solutions, e, n, equation);
+    TEquationText& sides = held[static_cast<std::size_t>(e - 1)];
+    WriteSides(equation, table, sides);
+    std::string line;
+    AppendEquationLine(line, equation, table);
+    EXPECT_EQ(line, EquationLine(sides));
+  }
+}
+
+std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
+                                          int n) {
+  std::vector<TEquationText> equations;
+  WriteEquations(solutions, table, n, equations);
+  return equations;
+}
+
 struct Case {
   std::vector<Integer> coefficients;
   const char* left;
   const char* right;
 };
 
-TEST(WriteEquations, SidesFollowTheSignsInEntryOrder) {
+TEST(EquationWriters, SidesFollowTheSignsInEntryOrder) {
   const TSpeciesTable table = TableOf({"H2", "O2", "H2O", "H2O2"});
   const Case cases[] = {
       {{-2, -1, 2, 0}, "2 H2 + O2 ", "2 H2O "},
@@ -55,7 +81,7 @@ TEST(WriteEquations, SidesFollowTheSignsInEntryOrder) {
   }
 }
 
-TEST(WriteEquations, OneEntryPerEquationUpToNine) {
+TEST(EquationWriters, OneEntryPerEquationUpToNine) {
   const TSpeciesTable table = TableOf({"H2", "O2", "H2O", "H2O2"});
   EXPECT_TRUE(WriteEquations(SolutionSet{}, table, 4).empty());
 
@@ -70,7 +96,7 @@ TEST(WriteEquations, OneEntryPerEquationUpToNine) {
 
 // Writing over equations already held gives what a fresh vector gets: no
 // term, side or entry of the earlier ones is left.
-TEST(WriteEquations, WritingOverHeldEquationsLeavesNothingOfThem) {
+TEST(EquationWriters, WritingOverHeldEquationsLeavesNothingOfThem) {
   const std::string longName(40, 'C');
   const TSpeciesTable table = TableOf({"H2", "O2", "H2O", longName});
   std::vector<std::vector<Integer>> many;
@@ -89,7 +115,7 @@ TEST(WriteEquations, WritingOverHeldEquationsLeavesNothingOfThem) {
   }
 }
 
-TEST(WriteEquations, LongSidesAreNeverCut) {
+TEST(EquationWriters, LongSidesAreNeverCut) {
   const std::string a(60, 'A'), b(60, 'B'), c(60, 'C'), d(60, 'D'), e(60, 'E');
   const TSpeciesTable table = TableOf({a, b, c, d, e, "X"});
   const std::vector<TEquationText> equations =
@@ -121,7 +147,7 @@ TEST(EquationLine, JoinsTheTrimmedSidesWithAnEqualsSign) {
       {{"", "H2 "}, " = H2"},
   };
   for (const auto& c : cases) EXPECT_EQ(EquationLine(c.Equation), c.Line);
-  // The sides WriteEquations writes give the line molvane-balance prints.
+  // The sides written from terms give the line molvane-balance prints.
   const TSpeciesTable table = TableOf({"H2", "O2", "H2O"});
   EXPECT_EQ(EquationLine(WriteEquations(SolutionsOf({{-2, -1, 2}}), table, 3)[0]),
             "2 H2 + O2 = 2 H2O");

@@ -36,7 +36,7 @@ std::vector<TEquation> TableEquations(const std::vector<molvane::testdata::React
   for (const molvane::testdata::Reaction& reaction : reactions) {
     const molvane::TBalanceResult result =
         molvane::BalanceTexts(molvane::TMedium::Neutral, reaction.species);
-    for (int e = 1; e <= static_cast<int>(result.Equations.size()); ++e) {
+    for (int e = 1; e <= static_cast<int>(result.Equations().size()); ++e) {
       TEquation& equation = equations.emplace_back();
       equation.Coefficients.resize(reaction.species.size());
       for (std::size_t j = 0; j < reaction.species.size(); ++j) {

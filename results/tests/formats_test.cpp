@@ -298,7 +298,7 @@ TEST(FormatsTest, TypesetEquationsReadBackAsTheTextLine) {
     const TBalanceResult result = BalanceTexts(TMedium::Neutral, reaction.species);
     std::vector<std::string> plain;
     for (const std::string& species : reaction.species) plain.push_back(OneChargeForm(species));
-    for (int e = 1; e <= static_cast<int>(result.Equations.size()); ++e) {
+    for (int e = 1; e <= static_cast<int>(result.Equations().size()); ++e) {
       std::vector<std::string> coefficients(reaction.species.size());
       std::vector<TTermView> sides[2];
       std::vector<TTermView> canonical[2];
@@ -310,7 +310,8 @@ TEST(FormatsTest, TypesetEquationsReadBackAsTheTextLine) {
         sides[side].push_back({coefficients[j], reaction.species[j]});
         canonical[side].push_back({coefficients[j], plain[j]});
       }
-      const std::string line = EquationLine(result.Equations[static_cast<std::size_t>(e - 1)]);
+      std::string line;
+      AppendEquationLine(line, result, e);
       ASSERT_EQ(WriteEquation(TFormat::Text, sides[0], sides[1]), line) << reaction.id;
       const std::string expected = WriteEquation(TFormat::Text, canonical[0], canonical[1]);
       EXPECT_EQ(FromUnicode(WriteEquation(TFormat::Unicode, sides[0], sides[1])), expected);
@@ -336,7 +337,7 @@ TEST(FormatsTest, CorpusSpeciesKeepTheirChemistry) {
     const std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
     TSpeciesRecord record;
     ParseSpecies(text, record);
-    if (record.ErrorCode != kCodeAccepted) continue;
+    if (record.ErrorCode != TSpeciesCode::Accepted) continue;
     ++accepted;
     const std::string mathml = WriteFormula(TFormat::MathMl, text);
     for (const char c : mathml) {
@@ -353,7 +354,7 @@ TEST(FormatsTest, CorpusSpeciesKeepTheirChemistry) {
     ++readBack;
     TSpeciesRecord typeset;
     ParseSpecies(PlainReading(WriteFormula(TFormat::Unicode, text)), typeset);
-    ASSERT_EQ(typeset.ErrorCode, kCodeAccepted) << entry.path();
+    ASSERT_EQ(typeset.ErrorCode, TSpeciesCode::Accepted) << entry.path();
     EXPECT_EQ(typeset.Charge, record.Charge) << entry.path();
     ASSERT_EQ(typeset.ElementCount, record.ElementCount) << entry.path();
     for (int k = 0; k < SlotsInUse(record); ++k) {

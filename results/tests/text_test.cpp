@@ -27,11 +27,9 @@ TEST(IntegerTextTest, WritesPlainDecimal) {
 }
 
 TWeight MolecularWeightOf(const char* text) {
-  TParseBuffer buffer;
-  buffer.Assign(text);
   TSpeciesRecord record;
-  ParseSpecies(buffer, record);
-  EXPECT_EQ(record.ErrorCode, 0) << text;
+  ParseSpecies(text, record);
+  EXPECT_EQ(record.ErrorCode, TSpeciesCode::Accepted) << text;
   return record.MolecularWeight;
 }
 

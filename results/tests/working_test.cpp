@@ -277,7 +277,7 @@ TEST(WorkingText, NoEquationNamesTheMediumThatBalances) {
   ASSERT_EQ(none->Media.size(), 2u);
   for (const TMediumEquations& medium : none->Media) {
     const TBalanceResult road = BalanceTexts(medium.Medium, texts);
-    ASSERT_EQ(road.Equations.size(), 1u);
+    ASSERT_EQ(road.Equations().size(), 1u);
     ASSERT_EQ(medium.Equations.size(), 1u);
     std::string line;
     for (const auto& [side, terms] :
@@ -291,7 +291,9 @@ TEST(WorkingText, NoEquationNamesTheMediumThatBalances) {
       }
     }
     line.pop_back();
-    EXPECT_EQ(line, EquationLine(road.Equations[0]));
+    std::string roadLine;
+    AppendEquationLine(roadLine, road, 1);
+    EXPECT_EQ(line, roadLine);
   }
   const std::string text = WorkingText(working);
   for (const char* expected :

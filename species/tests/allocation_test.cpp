@@ -28,27 +28,23 @@ TEST(AllocationTest, ParsingAndValidatingAllocateNothing) {
   TSpeciesTable table;
   ValidateSpeciesSet(texts, static_cast<int>(texts.size()), table);  // builds the element table
 
-  TParseBuffer buffer;
   TSpeciesRecord record;
   testing::StartCountingAllocations();
   for (const std::string& text : texts) {
-    buffer.Assign(text);
-    ParseSpecies(buffer, record);
+    ParseSpecies(text, record);
   }
   const TSetVerdict verdict = ValidateSpeciesSet(texts, static_cast<int>(texts.size()), table);
   // Plain texts pass the typed forms without a copy or a note.
   bool asTyped = true;
-  std::size_t noteLength = 0;
+  int notes = 0;
   for (const std::string& text : texts) {
     asTyped = asTyped && ReadsAsTyped(text);
-    noteLength += NumberThenSignNote(text).size();
+    notes += NumberThenSignNote(text).Empty() ? 0 : 1;
   }
-  const ElementTable& elements = BuildElementTable();
-  ReleaseElementTable(elements);
   EXPECT_EQ(testing::StopCountingAllocations(), 0);
   EXPECT_FALSE(verdict.Accepted);
   EXPECT_TRUE(asTyped);
-  EXPECT_EQ(noteLength, 0u);
+  EXPECT_EQ(notes, 0);
 }
 
 }  // namespace

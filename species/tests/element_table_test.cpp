@@ -39,7 +39,6 @@ TEST(ElementTableTest, HoldsTheListedEntries) {
     EXPECT_EQ(table.Name[c.z], c.name) << c.z;
     EXPECT_EQ(table.AtomicWeight[c.z], TWeight::FromDecimal(c.weight)) << c.z;
   }
-  ReleaseElementTable(table);
 }
 
 TEST(ElementTableTest, EveryEntryIsAWellFormedDistinctElement) {
@@ -57,16 +56,13 @@ TEST(ElementTableTest, EveryEntryIsAWellFormedDistinctElement) {
     symbols.insert(symbol);
   }
   EXPECT_EQ(symbols.size(), static_cast<std::size_t>(kElementCount));
-  ReleaseElementTable(table);
 }
 
 TEST(ElementTableTest, IsBuiltOnceAndShared) {
   const ElementTable& first = BuildElementTable();
-  ReleaseElementTable(first);
   const ElementTable& second = BuildElementTable();
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(second.Name[8], "Oxygen");
-  ReleaseElementTable(second);
 }
 
 // LookupElements on one hand-made slot: case matters, and symbols beyond
@@ -88,10 +84,10 @@ TEST(ElementLookupTest, MatchesSymbolsExactly) {
     LookupElements(record);
     EXPECT_EQ(record.ElementName[0], c.name) << c.symbol;
     if (c.weight != nullptr) {
-      EXPECT_EQ(record.ErrorCode, 0) << c.symbol;
+      EXPECT_EQ(record.ErrorCode, TSpeciesCode::Accepted) << c.symbol;
       EXPECT_EQ(record.ElementWeight[0], TWeight::FromDecimal(c.weight)) << c.symbol;
     } else {
-      EXPECT_EQ(record.ErrorCode, 2) << c.symbol;
+      EXPECT_EQ(record.ErrorCode, TSpeciesCode::UnknownElement) << c.symbol;
       EXPECT_TRUE(record.ElementWeight[0].IsZero()) << c.symbol;
     }
   }
@@ -100,7 +96,7 @@ TEST(ElementLookupTest, MatchesSymbolsExactly) {
 TEST(ElementLookupTest, NoSymbolGivesCodeFour) {
   TSpeciesRecord record;
   LookupElements(record);
-  EXPECT_EQ(record.ErrorCode, 4);
+  EXPECT_EQ(record.ErrorCode, TSpeciesCode::NoElements);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ bool HasUnspacedPlusBeforeATerm(std::string_view text) {
 }
 
 bool Accepted(std::string_view typed) {
-  return testing::Parsed(PlainReading(typed)).ErrorCode == kCodeAccepted;
+  return testing::Parsed(PlainReading(typed)).ErrorCode == TSpeciesCode::Accepted;
 }
 
 // An equation read before keeps its reading: SplitEquation exactly, unless

@@ -76,7 +76,7 @@ TEST(FormulaTokensTest, CutsTheNotation) {
 }
 
 TEST(FormulaTokensTest, ReadsNoFurtherThanTheParser) {
-  const std::string text = std::string(TParseBuffer::kCapacity - 1, 'H') + "23";
+  const std::string text = std::string(kParsedLength - 1, 'H') + "23";
   const std::vector<TFormulaToken> tokens = FormulaTokens(text);
   ASSERT_GE(tokens.size(), 2u);
   EXPECT_EQ(tokens[tokens.size() - 2].Text, "2");
@@ -167,7 +167,7 @@ void ExpectExact(const std::string& text) {
   for (const TFormulaToken& token : tokens) joined += token.Text;
   EXPECT_EQ(joined, text);
   const TSpeciesRecord record = Parsed(text);
-  if (record.ErrorCode != kCodeAccepted) return;
+  if (record.ErrorCode != TSpeciesCode::Accepted) return;
   const TReadBack back = ReadBack(text, tokens);
   std::map<std::string, Count> parsed;
   for (int k = 0; k < SlotsInUse(record); ++k) {

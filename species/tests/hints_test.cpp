@@ -39,8 +39,8 @@ void ExpectHints(std::initializer_list<HintCase> cases) {
     EXPECT_EQ(hint, c.hint) << c.typed;
     if (!hint) continue;
     // A hint is given only for a refused text, and its respelling is accepted.
-    EXPECT_NE(testing::Parsed(PlainReading(c.typed)).ErrorCode, kCodeAccepted) << c.typed;
-    EXPECT_EQ(testing::Parsed(PlainReading(hint->Respelling)).ErrorCode, kCodeAccepted) << c.typed;
+    EXPECT_NE(testing::Parsed(PlainReading(c.typed)).ErrorCode, TSpeciesCode::Accepted) << c.typed;
+    EXPECT_EQ(testing::Parsed(PlainReading(hint->Respelling)).ErrorCode, TSpeciesCode::Accepted) << c.typed;
   }
 }
 
@@ -155,7 +155,7 @@ TEST(HintsTest, HintsEveryMistypedSpeciesBackToItself) {
   int hinted = 0;
   for (const testdata::Reaction& reaction : reactions) {
     for (const std::string& species : reaction.species) {
-      if (testing::Parsed(PlainReading(species)).ErrorCode != kCodeAccepted) continue;
+      if (testing::Parsed(PlainReading(species)).ErrorCode != TSpeciesCode::Accepted) continue;
       EXPECT_EQ(SpeciesHint(species), std::nullopt) << species;
       for (const std::string& mistyped : {changed(species, upper), changed(species, lower)}) {
         const std::optional<TSpeciesHint> hint = SpeciesHint(mistyped);

@@ -17,6 +17,8 @@
 namespace molvane {
 namespace {
 
+using enum TSpeciesCode;
+
 using testing::Parsed;
 using testing::SlotsText;
 
@@ -28,7 +30,7 @@ std::string Repeated(std::string_view piece, int times) {
 
 struct LimitCase {
   std::string text;
-  int code;
+  TSpeciesCode code;
   const char* slots;  // after merging; checked for an accepted text
   int charge;
 };
@@ -37,7 +39,7 @@ struct LimitCase {
 void ExpectParse(const LimitCase& c, std::string_view read) {
   const TSpeciesRecord record = Parsed(read);
   EXPECT_EQ(record.ErrorCode, c.code) << c.text;
-  if (c.code != kCodeAccepted) return;
+  if (c.code != TSpeciesCode::Accepted) return;
   EXPECT_EQ(SlotsText(record), c.slots) << c.text;
   EXPECT_EQ(record.Charge, c.charge) << c.text;
 }
@@ -46,39 +48,39 @@ TEST(SpeciesLimits, EachAtItsValueAndOnePast) {
   const LimitCase cases[] = {
       // Atoms of one element: a bracket multiplier, a product of them, an
       // attachment multiplier, and totals merged from several places.
-      {"(H)32767", kCodeAccepted, "H 32767", 0},
-      {"(H)32768", kCodeQuantityTooLarge, nullptr, 0},
-      {"(H7)4681", kCodeAccepted, "H 32767", 0},
-      {"((H2)128)128", kCodeQuantityTooLarge, nullptr, 0},
-      {"((H7)31)151", kCodeAccepted, "H 32767", 0},
-      {"O.32767H", kCodeAccepted, "O 1, H 32767", 0},
-      {"O.32768H", kCodeQuantityTooLarge, nullptr, 0},
-      {"O.7H4681", kCodeAccepted, "O 1, H 32767", 0},
-      {"O.2H16384", kCodeQuantityTooLarge, nullptr, 0},
-      {"H32766H", kCodeAccepted, "H 32767", 0},
-      {"H16384(H)16383", kCodeAccepted, "H 32767", 0},
-      {"H16384(H)16384", kCodeQuantityTooLarge, nullptr, 0},
-      {"H32000.767H", kCodeAccepted, "H 32767", 0},
-      {"H32000.768H", kCodeQuantityTooLarge, nullptr, 0},
-      {"H16383OH16384", kCodeAccepted, "H 32767, O 1", 0},
-      {"H16384OH16384", kCodeQuantityTooLarge, nullptr, 0},
+      {"(H)32767", Accepted, "H 32767", 0},
+      {"(H)32768", QuantityTooLarge, nullptr, 0},
+      {"(H7)4681", Accepted, "H 32767", 0},
+      {"((H2)128)128", QuantityTooLarge, nullptr, 0},
+      {"((H7)31)151", Accepted, "H 32767", 0},
+      {"O.32767H", Accepted, "O 1, H 32767", 0},
+      {"O.32768H", QuantityTooLarge, nullptr, 0},
+      {"O.7H4681", Accepted, "O 1, H 32767", 0},
+      {"O.2H16384", QuantityTooLarge, nullptr, 0},
+      {"H32766H", Accepted, "H 32767", 0},
+      {"H16384(H)16383", Accepted, "H 32767", 0},
+      {"H16384(H)16384", QuantityTooLarge, nullptr, 0},
+      {"H32000.767H", Accepted, "H 32767", 0},
+      {"H32000.768H", QuantityTooLarge, nullptr, 0},
+      {"H16383OH16384", Accepted, "H 32767, O 1", 0},
+      {"H16384OH16384", QuantityTooLarge, nullptr, 0},
       // Charges: written, as a run of signs, and added up from several.
-      {"Na-100", kCodeChargeRange, nullptr, 0},
-      {"H" + std::string(99, '+'), kCodeAccepted, "H 1", 99},
-      {"H" + std::string(100, '+'), kCodeChargeRange, nullptr, 0},
-      {"H" + std::string(99, '-'), kCodeAccepted, "H 1", -99},
-      {"H" + std::string(100, '-'), kCodeChargeRange, nullptr, 0},
-      {"H+50+49", kCodeAccepted, "H 1", 99},
-      {"H+50+50", kCodeChargeRange, nullptr, 0},
-      {"H-50-49", kCodeAccepted, "H 1", -99},
-      {"H-50-50", kCodeChargeRange, nullptr, 0},
-      {"H+99+", kCodeChargeRange, nullptr, 0},
-      {"H-99-", kCodeChargeRange, nullptr, 0},
+      {"Na-100", ChargeRange, nullptr, 0},
+      {"H" + std::string(99, '+'), Accepted, "H 1", 99},
+      {"H" + std::string(100, '+'), ChargeRange, nullptr, 0},
+      {"H" + std::string(99, '-'), Accepted, "H 1", -99},
+      {"H" + std::string(100, '-'), ChargeRange, nullptr, 0},
+      {"H+50+49", Accepted, "H 1", 99},
+      {"H+50+50", ChargeRange, nullptr, 0},
+      {"H-50-49", Accepted, "H 1", -99},
+      {"H-50-50", ChargeRange, nullptr, 0},
+      {"H+99+", ChargeRange, nullptr, 0},
+      {"H-99-", ChargeRange, nullptr, 0},
       // Element symbols written, counted before and after merging.
-      {"HLiBeBCNOFNaMg", kCodeAccepted, "H 1, Li 1, Be 1, B 1, C 1, N 1, O 1, F 1, Na 1, Mg 1", 0},
-      {"HLiBeBCNOFNaMgAl", kCodeTooManyElements, nullptr, 0},
-      {"H2OH2OH2OH2OH2O", kCodeAccepted, "H 10, O 5", 0},
-      {"H2OH2OH2OH2OH2OH", kCodeTooManyElements, nullptr, 0},
+      {"HLiBeBCNOFNaMg", Accepted, "H 1, Li 1, Be 1, B 1, C 1, N 1, O 1, F 1, Na 1, Mg 1", 0},
+      {"HLiBeBCNOFNaMgAl", TooManyElements, nullptr, 0},
+      {"H2OH2OH2OH2OH2O", Accepted, "H 10, O 5", 0},
+      {"H2OH2OH2OH2OH2OH", TooManyElements, nullptr, 0},
   };
   for (const LimitCase& c : cases) ExpectParse(c, c.text);
 }
@@ -87,22 +89,22 @@ TEST(SpeciesLimits, EachAtItsValueAndOnePast) {
 // plain reading.
 TEST(SpeciesLimits, TypedFormsMeetThemThroughThePlainReading) {
   const LimitCase cases[] = {
-      {"H₃₂₇₆₇", kCodeAccepted, "H 32767", 0},
-      {"H₃₂₇₆₈", kCodeQuantityTooLarge, nullptr, 0},
-      {"H₃₂₇₆₆H", kCodeAccepted, "H 32767", 0},
-      {"H₃₂₇₆₇H", kCodeQuantityTooLarge, nullptr, 0},
-      {"O·32767H", kCodeAccepted, "O 1, H 32767", 0},
-      {"O·32768H", kCodeQuantityTooLarge, nullptr, 0},
-      {"Na⁹⁹⁺", kCodeAccepted, "Na 1", 99},
-      {"Na¹⁰⁰⁺", kCodeChargeRange, nullptr, 0},
-      {"Na⁻⁹⁹", kCodeAccepted, "Na 1", -99},
-      {"Na⁻¹⁰⁰", kCodeChargeRange, nullptr, 0},
-      {"Na^99-", kCodeAccepted, "Na 1", -99},
-      {"Na^100-", kCodeChargeRange, nullptr, 0},
-      {"Na−99", kCodeAccepted, "Na 1", -99},
-      {"Na−100", kCodeChargeRange, nullptr, 0},
-      {"H" + Repeated("⁺", 99), kCodeAccepted, "H 1", 99},
-      {"H" + Repeated("⁺", 100), kCodeChargeRange, nullptr, 0},
+      {"H₃₂₇₆₇", Accepted, "H 32767", 0},
+      {"H₃₂₇₆₈", QuantityTooLarge, nullptr, 0},
+      {"H₃₂₇₆₆H", Accepted, "H 32767", 0},
+      {"H₃₂₇₆₇H", QuantityTooLarge, nullptr, 0},
+      {"O·32767H", Accepted, "O 1, H 32767", 0},
+      {"O·32768H", QuantityTooLarge, nullptr, 0},
+      {"Na⁹⁹⁺", Accepted, "Na 1", 99},
+      {"Na¹⁰⁰⁺", ChargeRange, nullptr, 0},
+      {"Na⁻⁹⁹", Accepted, "Na 1", -99},
+      {"Na⁻¹⁰⁰", ChargeRange, nullptr, 0},
+      {"Na^99-", Accepted, "Na 1", -99},
+      {"Na^100-", ChargeRange, nullptr, 0},
+      {"Na−99", Accepted, "Na 1", -99},
+      {"Na−100", ChargeRange, nullptr, 0},
+      {"H" + Repeated("⁺", 99), Accepted, "H 1", 99},
+      {"H" + Repeated("⁺", 100), ChargeRange, nullptr, 0},
   };
   for (const LimitCase& c : cases) ExpectParse(c, PlainReading(c.text));
 }
@@ -135,7 +137,7 @@ TEST(SetLimits, TheValidationReadsTenSpeciesAndNoMore) {
   texts.push_back("Xx");
   const TSetVerdict verdict = ValidateSpeciesSet(texts, kMaxSpecies + 1, table);
   EXPECT_TRUE(verdict.Accepted);
-  for (const std::int16_t code : verdict.Codes) EXPECT_EQ(code, kCodeAccepted);
+  for (const TSpeciesCode code : verdict.Codes) EXPECT_EQ(code, TSpeciesCode::Accepted);
 }
 
 }  // namespace

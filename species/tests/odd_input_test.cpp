@@ -16,11 +16,9 @@ namespace molvane {
 namespace {
 
 void ExpectKnownCode(const std::string& text) {
-  TParseBuffer buffer;
-  buffer.Assign(text);
   TSpeciesRecord record;
-  ParseSpecies(buffer, record);
-  EXPECT_TRUE(IsParserCode(record.ErrorCode)) << record.ErrorCode << " for " << text;
+  ParseSpecies(text, record);
+  EXPECT_TRUE(IsParserCode(record.ErrorCode)) << CodeNumber(record.ErrorCode) << " for " << text;
   EXPECT_GE(record.ElementCount, 0) << text;
 }
 
@@ -34,7 +32,7 @@ std::vector<std::string> OddTexts() {
     }
   }
   // Long runs, at the box's limit and at the buffer's.
-  for (const std::size_t length : {std::size_t{60}, std::size_t{TParseBuffer::kCapacity}}) {
+  for (const std::size_t length : {std::size_t{60}, std::size_t{kParsedLength}}) {
     for (const std::string_view run :
          {"+",  "-", "+-", "(", ")",  "[",  "{",  "((H", "(H)", "))((",
           "[(", ".", "_",  "9", "H9", ".9", ")9", "H",   "Hee", "+99"}) {
@@ -86,9 +84,9 @@ TEST(OddInputTest, EverySetEndsInKnownCodes) {
     const TSetVerdict verdict = ValidateSpeciesSet(set, n, table);
     bool allZero = true;
     for (int i = 0; i < n; ++i) {
-      EXPECT_GE(verdict.Codes[i], 0);
-      EXPECT_LE(verdict.Codes[i], kHighestCode);
-      allZero = allZero && verdict.Codes[i] == 0;
+      EXPECT_GE(CodeNumber(verdict.Codes[i]), 0);
+      EXPECT_LT(CodeNumber(verdict.Codes[i]), kCodeCount);
+      allZero = allZero && verdict.Codes[i] == TSpeciesCode::Accepted;
     }
     EXPECT_EQ(verdict.Accepted, allZero);
   }
@@ -114,11 +112,9 @@ TEST(OddInputTest, TypedFormsKeepEveryAcceptedReading) {
   for (const std::string& text : texts) {
     const std::string plain = PlainReading(text);
     if (plain != text) {
-      TParseBuffer buffer;
-      buffer.Assign(text);
       TSpeciesRecord record;
-      ParseSpecies(buffer, record);
-      EXPECT_NE(record.ErrorCode, kCodeAccepted) << text;
+      ParseSpecies(text, record);
+      EXPECT_NE(record.ErrorCode, TSpeciesCode::Accepted) << text;
     }
     EXPECT_LE(CharacterCount(plain), CharacterCount(text)) << text;
     if (ReadsAsTyped(text)) {
@@ -128,9 +124,9 @@ TEST(OddInputTest, TypedFormsKeepEveryAcceptedReading) {
       EXPECT_GE(species->size(), 2u) << text;
       for (const std::string& one : *species) EXPECT_FALSE(one.empty()) << text;
     }
-    const std::string note = NumberThenSignNote(text);
-    if (!note.empty()) {
-      EXPECT_EQ(note.substr(0, text.size()), text);
+    const TReadingNote note = NumberThenSignNote(text);
+    if (!note.Empty()) {
+      EXPECT_EQ(note.Parts[0], text);
     }
   }
 }

@@ -8,10 +8,8 @@
 namespace molvane::testing {
 
 inline TSpeciesRecord Parsed(std::string_view text) {
-  TParseBuffer buffer;
-  buffer.Assign(text);
   TSpeciesRecord record;
-  ParseSpecies(buffer, record);
+  ParseSpecies(text, record);
   return record;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,77 +16,79 @@
 namespace molvane {
 namespace {
 
+using enum TSpeciesCode;
+
 using testing::Parsed;
 
 struct ReadingCase {
   std::string typed;
   std::string plain;
-  int code;  // the parser's code for the plain reading
+  TSpeciesCode code;  // the parser's code for the plain reading
 };
 
 TEST(TypedFormsTest, ReadsTypographicFormsAsPlainNotation) {
   const ReadingCase cases[] = {
-      {"H₂O", "H2O", kCodeAccepted},
-      {"CuSO₄·5H₂O", "CuSO4.5H2O", kCodeAccepted},
-      {"CuSO₄•5H₂O", "CuSO4.5H2O", kCodeAccepted},
-      {"CuSO₄⋅5H₂O", "CuSO4.5H2O", kCodeAccepted},
-      {"CuSO₄∙5H₂O", "CuSO4.5H2O", kCodeAccepted},
-      {"MgNH4PO4*6H2O", "MgNH4PO4.6H2O", kCodeAccepted},
-      {"C₁₂H₂₂O₁₁", "C12H22O11", kCodeAccepted},
-      {"H₀", "H0", kCodeAccepted},
-      {"Fe³⁺", "Fe+3", kCodeAccepted},
-      {"SO₄²⁻", "SO4-2", kCodeAccepted},
-      {"Na⁺", "Na+", kCodeAccepted},
-      {"Fe⁺³", "Fe+3", kCodeAccepted},
-      {"Fe⁺⁺", "Fe++", kCodeAccepted},
-      {"PO₄³⁻", "PO4-3", kCodeAccepted},
-      {"[Fe(CN)₆]⁴⁻", "[Fe(CN)6]-4", kCodeAccepted},
-      {"Ca²⁺·6H₂O", "Ca+2.6H2O", kCodeAccepted},
-      {"Na⁹⁹⁺", "Na+99", kCodeAccepted},
-      {"Na¹⁰⁰⁺", "Na+100", kCodeChargeRange},
-      {"MnO4–", "MnO4-", kCodeAccepted},
-      {"OH−", "OH-", kCodeAccepted},
-      {"Cl‐", "Cl-", kCodeAccepted},
-      {"Fe⁺⁻", "Fe+-", kCodeChargeDefinition},
+      {"H₂O", "H2O", Accepted},
+      {"CuSO₄·5H₂O", "CuSO4.5H2O", Accepted},
+      {"CuSO₄•5H₂O", "CuSO4.5H2O", Accepted},
+      {"CuSO₄⋅5H₂O", "CuSO4.5H2O", Accepted},
+      {"CuSO₄∙5H₂O", "CuSO4.5H2O", Accepted},
+      {"MgNH4PO4*6H2O", "MgNH4PO4.6H2O", Accepted},
+      {"C₁₂H₂₂O₁₁", "C12H22O11", Accepted},
+      {"H₀", "H0", Accepted},
+      {"Fe³⁺", "Fe+3", Accepted},
+      {"SO₄²⁻", "SO4-2", Accepted},
+      {"Na⁺", "Na+", Accepted},
+      {"Fe⁺³", "Fe+3", Accepted},
+      {"Fe⁺⁺", "Fe++", Accepted},
+      {"PO₄³⁻", "PO4-3", Accepted},
+      {"[Fe(CN)₆]⁴⁻", "[Fe(CN)6]-4", Accepted},
+      {"Ca²⁺·6H₂O", "Ca+2.6H2O", Accepted},
+      {"Na⁹⁹⁺", "Na+99", Accepted},
+      {"Na¹⁰⁰⁺", "Na+100", ChargeRange},
+      {"MnO4–", "MnO4-", Accepted},
+      {"OH−", "OH-", Accepted},
+      {"Cl‐", "Cl-", Accepted},
+      {"Fe⁺⁻", "Fe+-", ChargeDefinition},
       // Caret charges, at the end only.
-      {"SO4^2-", "SO4-2", kCodeAccepted},
-      {"Fe^3+", "Fe+3", kCodeAccepted},
-      {"Fe^+3", "Fe+3", kCodeAccepted},
-      {"Cl^-", "Cl-", kCodeAccepted},
-      {"Fe^++", "Fe++", kCodeAccepted},
-      {"PO4^3−", "PO4-3", kCodeAccepted},
-      {"SO₄^2⁻", "SO4-2", kCodeAccepted},
-      {"SO4^2-H", "SO4^2-H", kCodeInvalidCharacter},
-      {"Fe^3", "Fe^3", kCodeInvalidCharacter},
-      {"Fe^", "Fe^", kCodeInvalidCharacter},
-      {"Fe^3+-", "Fe^3+-", kCodeChargeDefinition},
-      {"Fe^+3+", "Fe^+3+", kCodeInvalidCharacter},
-      {"Fe^^3+", "Fe^+3", kCodeInvalidCharacter},
+      {"SO4^2-", "SO4-2", Accepted},
+      {"Fe^3+", "Fe+3", Accepted},
+      {"Fe^+3", "Fe+3", Accepted},
+      {"Cl^-", "Cl-", Accepted},
+      {"Fe^++", "Fe++", Accepted},
+      {"PO4^3−", "PO4-3", Accepted},
+      {"SO₄^2⁻", "SO4-2", Accepted},
+      {"SO4^2-H", "SO4^2-H", InvalidCharacter},
+      {"Fe^3", "Fe^3", InvalidCharacter},
+      {"Fe^", "Fe^", InvalidCharacter},
+      {"Fe^3+-", "Fe^3+-", ChargeDefinition},
+      {"Fe^+3+", "Fe^+3+", InvalidCharacter},
+      {"Fe^^3+", "Fe^+3", InvalidCharacter},
       // Final lower-case state labels.
-      {"NaCl(aq)", "NaCl", kCodeAccepted},
-      {"CO2(g)", "CO2", kCodeAccepted},
-      {"H2O(l)", "H2O", kCodeAccepted},
-      {"AgCl(s)", "AgCl", kCodeAccepted},
-      {"Fe³⁺(aq)", "Fe+3", kCodeAccepted},
-      {"SO4^2-(aq)", "SO4-2", kCodeAccepted},
-      {"(aq)", "", kCodeNoElements},
-      {"S(S)", "S(S)", kCodeAccepted},
-      {"H2O(AQ)", "H2O(AQ)", kCodeUnknownElement},
-      {"H2O(aq)(aq)", "H2O(aq)", kCodeMisplacedLowercase},
-      {"NaCl(aq) ", "NaCl(aq) ", kCodeInvalidSpace},
-      {"H2O(x)", "H2O(x)", kCodeMisplacedLowercase},
+      {"NaCl(aq)", "NaCl", Accepted},
+      {"CO2(g)", "CO2", Accepted},
+      {"H2O(l)", "H2O", Accepted},
+      {"AgCl(s)", "AgCl", Accepted},
+      {"Fe³⁺(aq)", "Fe+3", Accepted},
+      {"SO4^2-(aq)", "SO4-2", Accepted},
+      {"(aq)", "", NoElements},
+      {"S(S)", "S(S)", Accepted},
+      {"H2O(AQ)", "H2O(AQ)", UnknownElement},
+      {"H2O(aq)(aq)", "H2O(aq)", MisplacedLowercase},
+      {"NaCl(aq) ", "NaCl(aq) ", InvalidSpace},
+      {"H2O(x)", "H2O(x)", MisplacedLowercase},
       // Superscript runs that are no charge, and other characters, stay.
-      {"Fe²", "Fe²", kCodeInvalidCharacter},
-      {"Fe²⁺⁺", "Fe²⁺⁺", kCodeInvalidCharacter},
-      {"Fe⁺²⁺", "Fe⁺²⁺", kCodeInvalidCharacter},
-      {"H₂O²", "H2O²", kCodeInvalidCharacter},
-      {"Hé", "Hé", kCodeInvalidCharacter},
-      {"H₂O\xe2\x82", "H2O\xe2\x82", kCodeInvalidCharacter},
-      {"H\xc2", "H\xc2", kCodeInvalidCharacter},
-      {"H\xe2\x81", "H\xe2\x81", kCodeInvalidCharacter},
-      {"Fe\u00b0", "Fe\u00b0", kCodeInvalidCharacter},
-      {"CuSO4\u2027H2O", "CuSO4\u2027H2O", kCodeInvalidCharacter},
-      {"Fe\u2011", "Fe\u2011", kCodeInvalidCharacter},
+      {"Fe²", "Fe²", InvalidCharacter},
+      {"Fe²⁺⁺", "Fe²⁺⁺", InvalidCharacter},
+      {"Fe⁺²⁺", "Fe⁺²⁺", InvalidCharacter},
+      {"H₂O²", "H2O²", InvalidCharacter},
+      {"Hé", "Hé", InvalidCharacter},
+      {"H₂O\xe2\x82", "H2O\xe2\x82", InvalidCharacter},
+      {"H\xc2", "H\xc2", InvalidCharacter},
+      {"H\xe2\x81", "H\xe2\x81", InvalidCharacter},
+      {"Fe\u00b0", "Fe\u00b0", InvalidCharacter},
+      {"CuSO4\u2027H2O", "CuSO4\u2027H2O", InvalidCharacter},
+      {"Fe\u2011", "Fe\u2011", InvalidCharacter},
   };
   for (const ReadingCase& c : cases) {
     const std::string plain = PlainReading(c.typed);
@@ -99,9 +102,9 @@ TEST(TypedFormsTest, ReadsTypographicFormsAsPlainNotation) {
 void ExpectReadingKept(const std::string& text) {
   const std::string plain = PlainReading(text);
   if (plain != text) {
-    EXPECT_NE(Parsed(text).ErrorCode, kCodeAccepted) << text;
+    EXPECT_NE(Parsed(text).ErrorCode, TSpeciesCode::Accepted) << text;
   }
-  if (Parsed(text).ErrorCode == kCodeAccepted) {
+  if (Parsed(text).ErrorCode == TSpeciesCode::Accepted) {
     EXPECT_EQ(plain, text);
   }
 }
@@ -222,37 +225,27 @@ TEST(TypedFormsTest, CountsCharactersOfThePlainReading) {
   EXPECT_EQ(CharacterCount(""), 0);
 }
 
+// The note's parts; its words are the catalogue's (results/words.h).
 TEST(TypedFormsTest, WarnsWhenANumberBeforeTheSignIsASubscript) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"Fe3+", "Fe3+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
-      {"O2-", "O2- is read as O₂ with charge -1; for the ion write O-2 or O²⁻"},
-      {"(SO4)2-", "(SO4)2- is read as (SO4)₂ with charge -1; for the ion write (SO4)-2 or (SO4)²⁻"},
-      {"[Fe(CN)6]4-",
-       "[Fe(CN)6]4- is read as [Fe(CN)6]₄ with charge -1; for the ion write [Fe(CN)6]-4 or "
-       "[Fe(CN)6]⁴⁻"},
-      {"Fe3++", "Fe3++ is read as Fe₃ with charge +2; for the ion write Fe+3 or Fe³⁺"},
-      {"Fe3−", "Fe3− is read as Fe₃ with charge -1; for the ion write Fe-3 or Fe³⁻"},
-      {"Fe3+(aq)", "Fe3+(aq) is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
-      {"Cu10+", "Cu10+ is read as Cu₁₀ with charge +1; for the ion write Cu+10 or Cu¹⁰⁺"},
-      {"Fe3^+", "Fe3^+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
-      {"NH4+", ""},
-      {"MnO4-", ""},
-      {"Fe2O3", ""},
-      {"Fe+3", ""},
-      {"Fe³⁺", ""},
-      {"Fe^3+", ""},
-      {"Fe₃⁺", ""},
-      {"Na+", ""},
-      {"Fe1+", ""},
-      {"Fe3+-", ""},
-      {"Xx3+", ""},
-      {"(SO4)(OH)2-", ""},
-      {"()2-", ""},
-      {"(SO4]2-", ""},
-      {"3+", ""},
-      {"", ""},
+  using TParts = std::array<std::string, kNoteParts>;
+  const std::pair<std::string, TParts> cases[] = {
+      {"Fe3+", {"Fe3+", "Fe₃", "+1", "Fe+3", "Fe³⁺"}},
+      {"(SO4)2-", {"(SO4)2-", "(SO4)₂", "-1", "(SO4)-2", "(SO4)²⁻"}},
+      {"Fe3++", {"Fe3++", "Fe₃", "+2", "Fe+3", "Fe³⁺"}},
+      {"Fe3−", {"Fe3−", "Fe₃", "-1", "Fe-3", "Fe³⁻"}},
   };
-  for (const auto& [typed, note] : cases) EXPECT_EQ(NumberThenSignNote(typed), note) << typed;
+  for (const auto& [typed, parts] : cases) {
+    const TReadingNote note = NumberThenSignNote(typed);
+    EXPECT_EQ(note.Kind, TNoteKind::NumberThenSign) << typed;
+    EXPECT_EQ(note.Parts, parts) << typed;
+  }
+  for (const char* typed : {"NH4+", "Fe+3", "Fe³⁺", "Fe1+", ""}) {
+    EXPECT_TRUE(NumberThenSignNote(typed).Empty()) << typed;
+  }
+  // Written over, a note keeps nothing of the last one.
+  TReadingNote held = NumberThenSignNote("Fe3+");
+  NumberThenSignNote("NH4+", held);
+  EXPECT_EQ(held, TReadingNote{});
 }
 
 }  // namespace

@@ -8,57 +8,90 @@
 namespace molvane {
 namespace {
 
+using enum TSpeciesCode;
+
 struct SetCase {
   const char* name;
   std::vector<std::string> texts;
-  std::vector<int> codes;
+  std::vector<TSpeciesCode> codes;
   bool accepted;
 };
 
-std::vector<int> CodesOf(const TSetVerdict& verdict, int n) {
-  return std::vector<int>(verdict.Codes.begin(), verdict.Codes.begin() + n);
+std::vector<TSpeciesCode> CodesOf(const TSetVerdict& verdict, int n) {
+  return std::vector<TSpeciesCode>(verdict.Codes.begin(), verdict.Codes.begin() + n);
 }
 
 TEST(ValidationTest, ChecksTheSetAsAWhole) {
   const SetCase cases[] = {
-      {"water", {"H2", "O2", "H2O"}, {0, 0, 0}, true},
-      {"duplicate marks the later box", {"H2", "H2", "H2O"}, {0, 6, 0}, false},
-      {"every later copy is marked", {"H2", "H2", "H2"}, {0, 6, 6}, false},
-      {"a duplicate replaces a parser code", {"Xx", "Xx"}, {2, 6}, false},
-      {"two empty boxes keep code 4", {"", ""}, {4, 4}, false},
-      {"trailing space is another text", {"H2O", "H2O "}, {0, 13}, false},
-      {"texts compare with case", {"Co", "CO", "C", "O2"}, {7, 0, 0, 0}, false},
-      {"salt", {"Na", "Cl2", "NaCl"}, {0, 0, 0}, true},
-      {"elements in one species only", {"Na", "Cl2", "KCl"}, {7, 0, 7}, false},
-      {"lone charge marks the last box", {"Na+", "Cl2", "NaCl"}, {0, 0, 8}, false},
-      {"lone charge in the last box", {"Na", "Cl2", "NaCl+"}, {0, 0, 8}, false},
-      {"two charges pass", {"Na+", "Cl-", "NaCl"}, {0, 0, 0}, true},
-      {"three charges pass", {"Fe+3", "Fe+2", "Fe", "Fe+"}, {0, 0, 0, 0}, true},
-      {"fault and lone charge; no code 7", {"Na+", "Xx", "NaCl"}, {0, 2, 8}, false},
-      {"code 8 replaces the last box's own", {"Na", "Cl2", "Xx+"}, {0, 0, 8}, false},
-      {"a second charge gives it back", {"Na+", "Cl-", "Xx+"}, {0, 0, 2}, false},
-      {"code 7 and code 8 together", {"Na+", "Cl2", "KCl"}, {7, 0, 8}, false},
+      {"water", {"H2", "O2", "H2O"}, {Accepted, Accepted, Accepted}, true},
+      {"duplicate marks the later box",
+       {"H2", "H2", "H2O"},
+       {Accepted, Duplicate, Accepted},
+       false},
+      {"every later copy is marked", {"H2", "H2", "H2"}, {Accepted, Duplicate, Duplicate}, false},
+      {"a duplicate replaces a parser code", {"Xx", "Xx"}, {UnknownElement, Duplicate}, false},
+      {"two empty boxes keep code 4", {"", ""}, {NoElements, NoElements}, false},
+      {"trailing space is another text", {"H2O", "H2O "}, {Accepted, InvalidSpace}, false},
+      {"texts compare with case",
+       {"Co", "CO", "C", "O2"},
+       {Unshared, Accepted, Accepted, Accepted},
+       false},
+      {"salt", {"Na", "Cl2", "NaCl"}, {Accepted, Accepted, Accepted}, true},
+      {"elements in one species only", {"Na", "Cl2", "KCl"}, {Unshared, Accepted, Unshared}, false},
+      {"lone charge marks the last box",
+       {"Na+", "Cl2", "NaCl"},
+       {Accepted, Accepted, LoneCharge},
+       false},
+      {"lone charge in the last box",
+       {"Na", "Cl2", "NaCl+"},
+       {Accepted, Accepted, LoneCharge},
+       false},
+      {"two charges pass", {"Na+", "Cl-", "NaCl"}, {Accepted, Accepted, Accepted}, true},
+      {"three charges pass",
+       {"Fe+3", "Fe+2", "Fe", "Fe+"},
+       {Accepted, Accepted, Accepted, Accepted},
+       true},
+      {"fault and lone charge; no code 7",
+       {"Na+", "Xx", "NaCl"},
+       {Accepted, UnknownElement, LoneCharge},
+       false},
+      {"code 8 replaces the last box's own",
+       {"Na", "Cl2", "Xx+"},
+       {Accepted, Accepted, LoneCharge},
+       false},
+      {"a second charge gives it back",
+       {"Na+", "Cl-", "Xx+"},
+       {Accepted, Accepted, UnknownElement},
+       false},
+      {"code 7 and code 8 together",
+       {"Na+", "Cl2", "KCl"},
+       {Unshared, Accepted, LoneCharge},
+       false},
       {"ten species",
        {"H2", "O2", "H2O", "H2O2", "O3", "H", "O", "HO", "H3O", "H2O3"},
-       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {Accepted, Accepted, Accepted, Accepted, Accepted, Accepted, Accepted, Accepted, Accepted,
+        Accepted},
        true},
       // Eleven distinct elements fit; a twelfth is refused where it is met.
-      {"eleven elements", {"HLiBeBCN", "OFNaMgAl", "HLiBeOFNa", "BCNMgAl"}, {0, 0, 0, 0}, true},
+      {"eleven elements",
+       {"HLiBeBCN", "OFNaMgAl", "HLiBeOFNa", "BCNMgAl"},
+       {Accepted, Accepted, Accepted, Accepted},
+       true},
       {"twelfth element",
        {"HLiBeBCN", "OFNaMgAlSi", "HLiBeOFNa", "BCNMgAlSi"},
-       {0, 18, 0, 0},
+       {Accepted, TooManySetElements, Accepted, Accepted},
        false},
       {"each species bringing more is marked",
        {"HLiBeBCNOFNa", "Mg", "Al", "Si", "P", "LiHBeBCNOFNa", "MgAlSiP"},
-       {0, 0, 0, 18, 18, 0, 0},
+       {Accepted, Accepted, Accepted, TooManySetElements, TooManySetElements, Accepted, Accepted},
        false},
       {"code 18 only when nothing else failed",
        {"HLiBeBCN", "OFNaMgAlSi", "HLiBeOFNa", "BCNMgAl"},
-       {0, 7, 0, 0},
+       {Accepted, Unshared, Accepted, Accepted},
        false},
       {"code 18 then a lone charge",
        {"HLiBeBCN", "OFNaMgAlSi", "HLiBeOFNa", "BCNMgAlSi+"},
-       {0, 18, 0, 8},
+       {Accepted, TooManySetElements, Accepted, LoneCharge},
        false},
   };
   for (const SetCase& c : cases) {
@@ -77,13 +110,13 @@ TEST(ValidationTest, ChecksTheSetAsAWhole) {
 TEST(ValidationTest, LeavesRecordsPastTheCountAlone) {
   TSpeciesTable table;
   table[3].SpeciesText = "kept";
-  table[3].ErrorCode = 5;
+  table[3].ErrorCode = TSpeciesCode::TooManyElements;
   const std::vector<std::string> texts{"H2", "O2", "H2O", "H2O2"};
   const TSetVerdict verdict = ValidateSpeciesSet(texts, 3, table);
   EXPECT_TRUE(verdict.Accepted);
   EXPECT_EQ(table[3].SpeciesText, "kept");
-  EXPECT_EQ(table[3].ErrorCode, 5);
-  EXPECT_EQ(verdict.Codes[3], 0);
+  EXPECT_EQ(table[3].ErrorCode, TSpeciesCode::TooManyElements);
+  EXPECT_EQ(verdict.Codes[3], TSpeciesCode::Accepted);
 }
 
 TEST(ValidationTest, SharedFlagsAreMarkedWhateverTheCodes) {
@@ -136,35 +169,6 @@ TEST(ValidationTest, AnElementRepeatedInOneSpeciesIsNotShared) {
   EXPECT_EQ(table[0].ElementShared[0], 0);
   EXPECT_EQ(table[0].ElementShared[1], 0);
   EXPECT_EQ(table[1].ElementShared[0], 0);
-}
-
-TEST(ValidationTest, MessagesAreTheProgramsOwn) {
-  const std::vector<std::string> messages{
-      "",
-      "Misplaced lowercase letter in this species.",
-      "A given element in this species does not exist.",
-      "Parentheses in this species are not matched.",
-      "No elements are detected in this species.",
-      "More than 10 elements have been defined in this species.  10 is the maximum.",
-      "Duplicate species are not allowed.",
-      "Each element must appear in at least two species.",
-      "At least 2 species must have a non-zero charge or all changes must be zero.",
-      "Error in charge definition.",
-      "Charge must be between +99 and -99.",
-      "Invalid character in species.",
-      "Molecules of solvation or double salt expected.",
-      "Invalid space in species.",
-      "An empty set of parentheses exist in this species.",
-      "Species cannot begin with a number.",
-      "Species cannot begin with a sign.",
-      "An atom count in this species is too large.  32767 is the maximum.",
-      "More than 11 different elements are in this set of species.  11 is the maximum.",
-      "",
-  };
-  for (std::size_t code = 0; code < messages.size(); ++code) {
-    EXPECT_EQ(SpeciesErrorMessage(static_cast<std::int16_t>(code)), messages[code]) << code;
-  }
-  EXPECT_EQ(SpeciesErrorMessage(-1), "");
 }
 
 }  // namespace

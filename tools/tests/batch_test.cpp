@@ -15,8 +15,8 @@
 
 namespace {
 
-using molvane::tests::RunProgram;
-using molvane::tests::RunResult;
+using molvane::testing::RunProgram;
+using molvane::testing::RunResult;
 
 constexpr int kMaxLineBytes = 4096;
 const std::string kNoEquation = "No balanced equation exists for the given set of compounds.\n";
@@ -51,7 +51,7 @@ class Runs : public testing::TestWithParam<RunCase> {};
 
 TEST_P(Runs, PrintAndExitAsPromised) {
   const RunCase& c = GetParam();
-  molvane::tests::ExpectRun(RunProgram(MOLVANE_BALANCE, c.args, c.input), c.out, c.err, c.status);
+  molvane::testing::ExpectRun(RunProgram(MOLVANE_BALANCE, c.args, c.input), c.out, c.err, c.status);
 }
 
 // A line of exactly the longest length: a balanced set padded with spaces.
@@ -106,13 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 6: no species given\n",
                 2},
         RunCase{"no set at all", {"--batch"}, "# nothing\n\n", "", "", 0},
+        // The limit counts a line without its ending, LF or CRLF alike; a
+        // carriage return not before the newline is a byte of the line.
         RunCase{"longest line read, one byte more refused and skipped to its end",
                 {"--batch"},
-                LongestLine() + "\n" + LongestLine() + "H\nNa Cl2 NaCl\n" +
+                LongestLine() + "\n" + LongestLine() + "\r\n" + LongestLine() + "H\n" +
+                    LongestLine() + "H\r\n" + LongestLine() + "\rH\nNa Cl2 NaCl\n" +
                     std::string(1 << 20, 'H') + "\n",
-                "2 H2 + O2 = 2 H2O\n\n\n2 Na + Cl2 = 2 NaCl\n\n\n",
-                "line 2: line is longer than 4096 bytes\n"
-                "line 4: line is longer than 4096 bytes\n",
+                "2 H2 + O2 = 2 H2O\n\n2 H2 + O2 = 2 H2O\n\n\n\n\n2 Na + Cl2 = 2 NaCl\n\n\n",
+                "line 3: line is longer than 4096 bytes\n"
+                "line 4: line is longer than 4096 bytes\n"
+                "line 5: line is longer than 4096 bytes\n"
+                "line 7: line is longer than 4096 bytes\n",
                 2}));
 
 const std::string kPermanganate = "2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2\n";

@@ -14,8 +14,8 @@
 
 namespace {
 
-using molvane::tests::RunProgram;
-using molvane::tests::RunResult;
+using molvane::testing::RunProgram;
+using molvane::testing::RunResult;
 using nlohmann::json;
 
 constexpr int kAnalysisColumns = 6;
@@ -160,6 +160,28 @@ TEST(JsonText, IsValidUtf8WhateverBytesCameIn) {
     EXPECT_EQ(set["texts"][2], "\xC3\xA9");
     EXPECT_EQ(set["status"], "rejected");
     for (const json& box : set["rejected"]) EXPECT_TRUE(box["text"].is_string());
+  }
+}
+
+// Written as they are: a coefficient that fits 64 bits as a number, also
+// past 2^63, and texts as raw UTF-8, never escaped.
+TEST(JsonText, NumbersAndTextsAreWrittenAsTheyAre) {
+  const struct {
+    std::vector<std::string> args;  // --json is added
+    std::string part;               // of the one line written
+  } cases[] = {
+      {{"H", "H32767O", "O32767N", "N32767C", "C32767S", "S10P", "P"},
+       "\"right\":[[11527807735608115210,\"H\"],[10736762890,\"O32767N\"]"},
+      {{"H\u2082", "O\u2082", "H\u2082O"}, "\"texts\":[\"H\u2082\",\"O\u2082\",\"H\u2082O\"]"},
+      {{"Fe3+", "Fe"},
+       "\"notes\":[\"Fe3+ is read as Fe\u2083 with charge +1; for the ion write Fe+3 or "
+       "Fe\u00b3\u207a\"]"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "--json");
+    const RunResult r = RunProgram(MOLVANE_BALANCE, args);
+    EXPECT_NE(r.out.find(c.part), std::string::npos) << r.out;
   }
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-using molvane::tests::RunProgram;
-using molvane::tests::RunResult;
+using molvane::testing::RunProgram;
+using molvane::testing::RunResult;
 using nlohmann::json;
 
 constexpr int kUsageStatus = 64;

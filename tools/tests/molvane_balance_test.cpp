@@ -10,10 +10,10 @@
 
 namespace {
 
-using molvane::tests::RunResult;
+using molvane::testing::RunResult;
 
 RunResult RunTool(const std::vector<std::string>& args) {
-  return molvane::tests::RunProgram(MOLVANE_BALANCE, args);
+  return molvane::testing::RunProgram(MOLVANE_BALANCE, args);
 }
 
 struct Case {
@@ -33,7 +33,7 @@ class MolvaneBalance : public testing::TestWithParam<Case> {};
 
 TEST_P(MolvaneBalance, PrintsAndExitsAsPromised) {
   const Case& c = GetParam();
-  molvane::tests::ExpectRun(RunTool(c.args), c.out, c.err, c.status);
+  molvane::testing::ExpectRun(RunTool(c.args), c.out, c.err, c.status);
 }
 
 const std::string kNoEquation = "No balanced equation exists for the given set of compounds.\n";
@@ -93,8 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MolvaneBalanceHelp, PrintsUsageOnStandardOutput) {
   const RunResult r = RunTool({"--help"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.rfind("usage: molvane-balance [--acidic | --basic] [--analysis] SPECIES...", 0),
-            0u);
+  EXPECT_EQ(
+      r.out.rfind("usage: molvane-balance [--acidic | --basic] [--analysis] [--json] SPECIES...\n"
+                  "       molvane-balance [--acidic | --basic] [--analysis] [--json] EQUATION\n",
+                  0),
+      0u);
   EXPECT_EQ(r.err, "");
 }
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdlib>
 
-namespace molvane::tests {
+namespace molvane::testing {
 
 namespace {
 
@@ -89,4 +89,4 @@ void ExpectRun(const RunResult& run, const std::string& out, const std::string& 
   }
 }
 
-}  // namespace molvane::tests
+}  // namespace molvane::testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace molvane::tests {
+namespace molvane::testing {
 
 struct RunResult {
   std::string out;
@@ -23,4 +23,4 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 // usage status 64 is expected, only that standard error holds the usage.
 void ExpectRun(const RunResult& run, const std::string& out, const std::string& err, int status);
 
-}  // namespace molvane::tests
+}  // namespace molvane::testing

@@ -1,9 +1,11 @@
 #pragma once
 
-// The one way from the texts of the formula boxes to everything the window
-// and the command-line tool show: each box's verdict, the species table, the
-// analysis grid's cells and the equation texts. Every front end calls it, so
-// a rule about what is read or shown lives in one place.
+// The one way from what the user gives to everything the window and the
+// command-line tool show: the set's shape, each box's verdict, the species
+// table, the analysis grid's cells and the equations as terms. Every front
+// end calls it, so a rule about what is read or shown lives in one place.
+// The result holds data, no prose: its words are in results/words.h, its
+// texts are written by the writers in results/equation_text.h.
 
 #include <array>
 #include <cstdint>
@@ -15,48 +17,60 @@
 #include "engine/solutions.h"
 #include "results/analysis_grid.h"
 #include "results/equation_text.h"
+#include "results/set_shape.h"
+#include "species/reading_note.h"
+#include "species/species_codes.h"
 #include "species/species_record.h"
 
 namespace molvane {
 
-// What the result pages say when an accepted set has no equation.
-inline constexpr std::string_view kNoEquationMessage =
-    "No balanced equation exists for the given set of compounds.";
-
-// The solution a reaction runs in. Acidic and basic solutions put their two
-// species before the typed ones.
-enum class TMedium { Neutral, Acidic, Basic };
-
-// "H+" and "H2O", "OH-" and "H2O", or nothing for a neutral solution.
-std::span<const std::string_view> MediumSpecies(TMedium medium);
-// The fewest species a set may have in that medium, its own included: one
-// more than the medium brings, and never fewer than two.
-int MinSpecies(TMedium medium);
+// How the species of a request are given.
+enum class TGivenAs : std::uint8_t {
+  // Texts: one text per formula box.
+  Boxes,
+  // Texts: the command line's species arguments; one argument alone is a
+  // whole equation or else one species.
+  Arguments,
+  // Whole: a batch line's species part, a whole equation or else species
+  // separated by white space.
+  Line,
+};
 
 struct TBalanceRequest {
   TMedium Medium = TMedium::Neutral;
-  // The species after the medium's own, one text per formula box, as typed:
-  // each is read by its plain reading and shown as it is. With the medium's,
-  // 2 to 10 species in all; texts past the tenth species are not read.
-  std::span<const std::string> Texts;
+  // The species after the medium's own, as typed: each is read by its plain
+  // reading and shown as it is. With the medium's, 2 to 10 species in all,
+  // each at most kMaxBoxLength characters, or the set is refused for its
+  // shape.
+  std::span<const std::string> Texts{};
   // Fill the analysis grid's cells too, and form the masses and molecular
   // weights it shows (the window's analysis page and molvane-balance
   // --analysis).
   bool Analysis = false;
+  TGivenAs GivenAs = TGivenAs::Boxes;
+  std::string_view Whole{};  // for TGivenAs::Line
 };
 
-// The verdict on one box: its text as typed, its code and, when rejected,
-// the reason.
+enum class TBalanceStatus : std::uint8_t {
+  Balanced,    // one equation or more
+  NoEquation,  // accepted, but no equation balances it
+  Rejected,    // a box's species was rejected: see the boxes' codes
+  Refused,     // the set's shape is wrong: see Shape
+};
+
+// The verdict on one box: its text as typed, its code and what to know
+// about how the text is read, accepted or not (usually nothing).
 struct TBoxVerdict {
   std::string Text;
-  std::int16_t Code = 0;
-  std::string_view Message;  // empty for an accepted box
-  // What to know about how the text is read, accepted or not (the
-  // number-then-sign note); usually empty.
-  std::string Note;
+  TSpeciesCode Code = TSpeciesCode::Accepted;
+  TReadingNote Note;
+  TReadingHint Hint;
 };
 
-struct TBalanceResult {
+class TBalanceResult {
+ public:
+  TBalanceStatus Status = TBalanceStatus::Refused;
+  TSetShape Shape;
   int SpeciesCount = 0;                        // boxes in use, medium species included
   std::array<TBoxVerdict, kMaxSpecies> Boxes;  // box i at index i - 1
   bool Accepted = false;
@@ -65,14 +79,42 @@ struct TBalanceResult {
   TSpeciesTable Species;
   TGridData Grid;  // filled for an accepted set when the request asked for it
   SolutionSet Solutions;
-  std::vector<TEquationText> Equations;  // one per equation, at most kMaxEquations
-  // kNoEquationMessage when the set was accepted and has no equation, else empty.
-  std::string_view NoEquation;
+
+  // Equations 1..min(Count, kMaxEquations) as terms.
+  std::span<const TEquation> Equations() const {
+    return {equations_.data(), static_cast<std::size_t>(equationCount_)};
+  }
+  // The species given after the medium's, whole texts split: the request's
+  // own texts (valid while they live) or the road's split of them.
+  std::span<const std::string> Given() const {
+    return givenSplit_ ? std::span<const std::string>(split_) : requestTexts_;
+  }
+
+ private:
+  friend void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result);
+  std::array<TEquation, kMaxEquations> equations_;
+  int equationCount_ = 0;
+  int boxesInUse_ = 0;  // boxes from the first that may hold a verdict
+  std::vector<std::string> split_;
+  std::span<const std::string> requestTexts_;
+  bool givenSplit_ = false;
 };
 
 // Runs one request, reusing the storage result already holds.
 void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result);
 TBalanceResult BalanceTexts(TMedium medium, std::span<const std::string> texts,
                             bool analysis = false);
+
+// A batch line's species part as the road reads it (TGivenAs::Line): the
+// species of a whole equation, or else its words between white space; into
+// given, whose storage is kept.
+void SplitLine(std::string_view species, std::vector<std::string>& given);
+
+// Writers of the result's equations, run only when asked for.
+// The result pages' sides of every equation, written over what sides holds.
+void WriteSides(const TBalanceResult& result, std::vector<TEquationText>& sides);
+std::vector<TEquationText> WriteSides(const TBalanceResult& result);
+// Equation e (from 1) on one line, appended to line.
+void AppendEquationLine(std::string& line, const TBalanceResult& result, int e);
 
 }  // namespace molvane

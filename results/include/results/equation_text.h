@@ -1,5 +1,12 @@
 #pragma once
 
+// Equations as parts, and the writers that make texts of them. Each
+// equation is held as its terms, side by side; a writer runs only when its
+// form is asked for.
+
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +16,41 @@
 
 namespace molvane {
 
+// A term's coefficient, its magnitude: in a machine word when it fits one,
+// else as a big Integer (the engine's coefficients have no upper bound).
+struct TCoefficient {
+  std::uint64_t Word = 0;  // when InWord
+  Integer Big;             // when not InWord
+  bool InWord = true;
+};
+
+struct TTerm {
+  TCoefficient Coefficient;
+  int Species = 0;  // from 1, as the boxes and the species table count
+};
+
+// One equation: the left side's terms, then the right side's, each side in
+// species order.
+struct TEquation {
+  std::array<TTerm, kMaxSpecies> Terms;
+  int LeftCount = 0;
+  int TermCount = 0;
+
+  std::span<const TTerm> Left() const {
+    return {Terms.data(), static_cast<std::size_t>(LeftCount)};
+  }
+  std::span<const TTerm> Right() const {
+    return {Terms.data() + LeftCount, static_cast<std::size_t>(TermCount - LeftCount)};
+  }
+};
+
+// The terms of equation e of the solutions (from 1), coefficients as
+// magnitudes on their side.
+void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equation);
+
+// The coefficient's decimal digits appended to text.
+void AppendCoefficient(std::string& text, const TCoefficient& coefficient);
+
 // One equation as the result pages show it: each side's terms joined by
 // "+ ", each term ending in one space ("2 H2 + O2 ", "2 H2O ").
 struct TEquationText {
@@ -16,19 +58,15 @@ struct TEquationText {
   std::string Right;
 };
 
-// The sides of equations 1..min(Count, kMaxEquations), written from the
-// species texts.
-std::vector<TEquationText> WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table,
-                                          int speciesCount);
-// The same into equations, which ends with one entry per equation; the texts
-// it already holds are written over, keeping their storage, so a result
-// reused from request to request takes nothing new from the heap.
-void WriteEquations(const SolutionSet& solutions, const TSpeciesTable& table, int speciesCount,
-                    std::vector<TEquationText>& equations);
+// The result pages' sides of an equation, written from the species texts
+// into sides, whose storage is kept.
+void WriteSides(const TEquation& equation, const TSpeciesTable& table, TEquationText& sides);
 
 // One equation on one line, as it is copied from the result pages and
-// printed by molvane-balance: both sides without their outer spaces, " = "
-// between them ("2 H2 + O2 = 2 H2O").
+// printed by molvane-balance: " = " between the sides ("2 H2 + O2 = 2 H2O"),
+// appended to line.
+void AppendEquationLine(std::string& line, const TEquation& equation, const TSpeciesTable& table);
+// The same from the result pages' sides, without their outer spaces.
 std::string EquationLine(const TEquationText& equation);
 
 }  // namespace molvane

@@ -8,21 +8,20 @@
 namespace molvane {
 
 inline constexpr int kElementCount = 103;
+inline constexpr std::string_view kElementNameContext = "Element";
 
 // The 103 elements, hydrogen to lawrencium, indexed by atomic number Z
 // (index 0 is unused). Names and weights are this program's own data and are
-// used exactly as listed, odd spellings included.
+// used exactly as listed, odd spellings included. A name is the English text
+// of its entry in the words' context kElementNameContext.
 struct ElementTable {
   std::array<std::string_view, kElementCount + 1> Symbol;
   std::array<std::string_view, kElementCount + 1> Name;
   std::array<TWeight, kElementCount + 1> AtomicWeight;
 };
 
-// Gives the filled table for one lookup; ReleaseElementTable hands it back.
-// The table is built once and shared, so a lookup allocates nothing.
+// The filled table, built once and shared by every lookup, so a lookup
+// allocates nothing.
 const ElementTable& BuildElementTable();
-// The table is built once and shared by every lookup, so there is nothing to
-// give back.
-inline void ReleaseElementTable(const ElementTable&) {}
 
 }  // namespace molvane

@@ -8,14 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace molvane {
+#include "species/reading_note.h"
 
-// What a respelling changes.
-enum class THintKind : std::uint8_t {
-  Capitalisation,  // the letters read as element symbols: h2o → H2O, NACL → NaCl
-  StateLabel,      // a state label of another form left out: TiB2(L) → TiB2
-  Coefficient,     // a coefficient before the formula left out: 2H2O → H2O
-};
+namespace molvane {
 
 struct TSpeciesHint {
   THintKind Kind = THintKind::Capitalisation;

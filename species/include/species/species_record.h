@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "species/species_codes.h"
 #include "species/weight.h"
 
 namespace molvane {
@@ -32,7 +33,8 @@ struct TSpeciesRecord {
   TWeight MolecularWeight;
   std::array<std::string, kSlotCount> ElementSymbol;
   // Quantities are held wider than a valid species needs so that a long
-  // subscript cannot wrap; anything above kMaxQuantity is rejected (code 17).
+  // subscript cannot wrap; anything above kMaxQuantity is rejected
+  // (TSpeciesCode::QuantityTooLarge).
   std::array<std::int32_t, kSlotCount> ElementQuantity{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   // The element's atomic weight from the lookup on; for an accepted species
   // whose masses were formed, that weight times the quantity.
@@ -44,7 +46,7 @@ struct TSpeciesRecord {
   // later steps compare elements as numbers, not as symbol texts.
   std::array<std::uint8_t, kSlotCount> ElementNumber{};
   std::array<std::int16_t, kSlotCount> ElementShared{};
-  std::int16_t ErrorCode = 0;
+  TSpeciesCode ErrorCode = TSpeciesCode::Accepted;
 };
 
 // Slots a record really holds: symbols past the twelfth are only counted.

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "species/reading_note.h"
+
 namespace molvane {
 
 // The plain text the parser reads for a typed species text:
@@ -119,10 +121,11 @@ bool FitsInBox(std::string_view typed);
 // For a species that is one element symbol or one bracketed group, followed
 // by a number and then only signs of one kind (Fe3+, O2-, (SO4)2-), what the
 // user should know before trusting the result: the number is read as a
-// subscript ("Fe3+ is read as Fe₃ with charge +1; for the ion write Fe+3 or
-// Fe³⁺"). Empty for every other text, also NH4+, MnO4- and Fe+3.
-std::string NumberThenSignNote(std::string_view typed);
-// The same written into note, which keeps its storage; cleared when empty.
-void NumberThenSignNote(std::string_view typed, std::string& note);
+// subscript (TNoteKind::NumberThenSign: Fe3+ is read as Fe₃ with charge +1;
+// the ion is Fe+3 or Fe³⁺). No note for every other text, also NH4+, MnO4-
+// and Fe+3.
+TReadingNote NumberThenSignNote(std::string_view typed);
+// The same written into note, which keeps its storage.
+void NumberThenSignNote(std::string_view typed, TReadingNote& note);
 
 }  // namespace molvane

@@ -18,7 +18,7 @@ void MarkSharedElements(TSpeciesTable& table, int speciesCount);
 
 struct TSetVerdict {
   bool Accepted = false;
-  std::array<std::int16_t, kMaxSpecies> Codes{};  // code of species i at index i - 1
+  std::array<TSpeciesCode, kMaxSpecies> Codes{};  // code of species i at index i - 1
 };
 
 // Parses box texts 1..speciesCount into the table and checks the set as a

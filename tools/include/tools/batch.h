@@ -39,18 +39,18 @@ struct TOutputOptions {
   bool Json = false;      // one JSON object per set instead of text
 };
 
-// Why a set cannot be balanced as given, before any formula is read: no
-// species, too few or too many for the medium, or a species whose plain
-// reading is longer than a box holds. Empty when the set can go to
-// BalanceTexts.
-std::string SetShapeProblem(TMedium medium, std::span<const std::string> given);
+// What the tool writes for one request's result: on out the analysis rows
+// and the equations or the no-equation message (or one JSON object line), on
+// err the notes and then one line per rejected species, "line N: " first in
+// a batch. A set refused for its shape is written as a refused line. Returns
+// the set's exit status.
+int WriteResult(const TBalanceResult& result, TMedium medium, const TOutputOptions& options,
+                int line, std::FILE* out, std::FILE* err);
 
-// Balances one set and writes what the tool prints for it: on out the
-// analysis rows and the equations or the no-equation message (or one JSON
-// object line), on err the notes and then one line per rejected species,
-// "line N: " first in a batch. Returns the set's exit status.
-int WriteSet(TMedium medium, std::span<const std::string> given, const TOutputOptions& options,
-             int line, std::FILE* out, std::FILE* err);
+// The same into both forms at once, text on textOut and JSON on jsonOut:
+// one run of the road for the two (the batch checks compare them).
+int WriteResultBoth(const TBalanceResult& result, TMedium medium, bool analysis, int line,
+                    std::FILE* textOut, std::FILE* jsonOut, std::FILE* err);
 
 // A batch line that cannot be taken as a set: problem on err after its line
 // number, and on out the empty text block or a rejected JSON object.
@@ -64,8 +64,9 @@ enum class TLineRead { Line, TooLong, End, Error };
 class TLineReader {
  public:
   explicit TLineReader(std::FILE* in) : In(in) {}
-  // The next line without its newline. A line over kMaxBatchLineBytes is
-  // read to its end and dropped (TooLong, line left empty).
+  // The next line without its line ending (a newline, or a carriage return
+  // and a newline). A line over kMaxBatchLineBytes, counted without its line
+  // ending, is read to its end and dropped (TooLong, line left empty).
   TLineRead Next(std::string& line);
   int LineNumber() const { return Number; }
 
@@ -74,14 +75,15 @@ class TLineReader {
   int Number = 0;
 };
 
-// One batch line read as a set: "[--acidic | --basic] [--] SPECIES...", the
-// species separated by white space or written as one whole equation.
+// One batch line read as far as its options: "[--acidic | --basic] [--]
+// SPECIES...". The species part goes to the road as it is (TGivenAs::Line),
+// which splits it.
 struct TBatchLine {
   enum class TKind { Skip, Set, Refused };
   TKind Kind = TKind::Skip;  // Skip: empty, only white space, or a comment
   TMedium Medium = TMedium::Neutral;
-  std::vector<std::string> Texts;
-  std::string Problem;  // why a Refused line is not a set
+  std::string_view Species;  // the part after the options, a view of the line
+  std::string Problem;       // why a Refused line is not a set
 };
 TBatchLine ReadBatchLine(std::string_view line, TMedium defaultMedium);
 
@@ -90,5 +92,10 @@ TBatchLine ReadBatchLine(std::string_view line, TMedium defaultMedium);
 // over 0), or kExitNoInput when in could not be read to its end.
 int RunBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
              const TOutputOptions& options, std::FILE* out, std::FILE* err);
+// The same writing both forms in one pass, text on textOut and JSON on
+// jsonOut, with what both say on err once; each set goes through reused, a
+// result the caller keeps from run to run.
+int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMedium, bool analysis,
+                 std::FILE* textOut, std::FILE* jsonOut, std::FILE* err, TBalanceResult& reused);
 
 }  // namespace molvane

@@ -1,0 +1,157 @@
+// The catalogue's texts: the program's own words, exactly, and the
+// patterns filled from the core's parts.
+#include "results/words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "results/analysis_grid.h"
+#include "results/set_shape.h"
+#include "species/typed_forms.h"
+
+namespace molvane {
+namespace {
+
+TEST(WordsTest, SpeciesMessagesAreTheProgramsOwn) {
+  const std::vector<std::string> messages{
+      "",
+      "Misplaced lowercase letter in this species.",
+      "A given element in this species does not exist.",
+      "Parentheses in this species are not matched.",
+      "No elements are detected in this species.",
+      "More than 10 elements have been defined in this species.  10 is the maximum.",
+      "Duplicate species are not allowed.",
+      "Each element must appear in at least two species.",
+      "At least 2 species must have a non-zero charge or all changes must be zero.",
+      "Error in charge definition.",
+      "Charge must be between +99 and -99.",
+      "Invalid character in species.",
+      "Molecules of solvation or double salt expected.",
+      "Invalid space in species.",
+      "An empty set of parentheses exist in this species.",
+      "Species cannot begin with a number.",
+      "Species cannot begin with a sign.",
+      "An atom count in this species is too large.  32767 is the maximum.",
+      "More than 11 different elements are in this set of species.  11 is the maximum.",
+      "",
+  };
+  for (std::size_t code = 0; code < messages.size(); ++code) {
+    const TWords words = SpeciesWords(static_cast<TSpeciesCode>(code));
+    EXPECT_EQ(words.English, messages[code]) << code;
+    EXPECT_EQ(words.Context, "SpeciesCode") << code;
+  }
+  EXPECT_EQ(SpeciesWords(static_cast<TSpeciesCode>(-1)).English, "");
+}
+
+TEST(WordsTest, TheNumberThenSignNoteReadsInFull) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Fe3+", "Fe3+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
+      {"O2-", "O2- is read as O₂ with charge -1; for the ion write O-2 or O²⁻"},
+      {"(SO4)2-", "(SO4)2- is read as (SO4)₂ with charge -1; for the ion write (SO4)-2 or (SO4)²⁻"},
+      {"[Fe(CN)6]4-",
+       "[Fe(CN)6]4- is read as [Fe(CN)6]₄ with charge -1; for the ion write [Fe(CN)6]-4 or "
+       "[Fe(CN)6]⁴⁻"},
+      {"Fe3++", "Fe3++ is read as Fe₃ with charge +2; for the ion write Fe+3 or Fe³⁺"},
+      {"Fe3−", "Fe3− is read as Fe₃ with charge -1; for the ion write Fe-3 or Fe³⁻"},
+      {"Fe3+(aq)", "Fe3+(aq) is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
+      {"Cu10+", "Cu10+ is read as Cu₁₀ with charge +1; for the ion write Cu+10 or Cu¹⁰⁺"},
+      {"Fe3^+", "Fe3^+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
+      {"NH4+", ""},
+      {"MnO4-", ""},
+      {"Fe2O3", ""},
+      {"Fe+3", ""},
+      {"Fe³⁺", ""},
+      {"Fe^3+", ""},
+      {"Fe₃⁺", ""},
+      {"Na+", ""},
+      {"Fe1+", ""},
+      {"Fe3+-", ""},
+      {"Xx3+", ""},
+      {"(SO4)(OH)2-", ""},
+      {"()2-", ""},
+      {"(SO4]2-", ""},
+      {"3+", ""},
+      {"", ""},
+  };
+  for (const auto& [typed, note] : cases)
+    EXPECT_EQ(NoteText(NumberThenSignNote(typed)), note) << typed;
+}
+
+TEST(WordsTest, PatternsTakeTheirArgumentsInOrder) {
+  const struct {
+    std::string_view pattern;
+    std::vector<std::string_view> args;
+    std::string text;
+  } cases[] = {
+      {"%1 and %2", {"a", "b"}, "a and b"},
+      {"%2 before %1", {"a", "b"}, "b before a"},
+      {"%1%1", {"x"}, "xx"},
+      {"%3 stays", {"a"}, "%3 stays"},
+      {"100% and %", {}, "100% and %"},
+      {"%0 and %a", {"a"}, "%0 and %a"},
+      {"%1", {"%2"}, "%2"},  // an argument is not read again
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    switch (c.args.size()) {
+      case 0:
+        text = FormatWords(c.pattern, {});
+        break;
+      case 1:
+        text = FormatWords(c.pattern, {c.args[0]});
+        break;
+      default:
+        text = FormatWords(c.pattern, {c.args[0], c.args[1]});
+    }
+    EXPECT_EQ(text, c.text) << c.pattern;
+  }
+}
+
+// The command line's words for a set refused for its shape, byte for byte.
+TEST(WordsTest, ShapeProblemsReadAsTheCommandLineWritesThem) {
+  const std::vector<std::string> none, one{"H2"}, eleven(11, "H2"), nine(9, "H2"),
+      longer{"H2", std::string(61, 'H')};
+  const struct {
+    TMedium medium;
+    const std::vector<std::string>& given;
+    TShapeCode code;
+    std::string text;
+  } cases[] = {
+      {TMedium::Neutral, none, TShapeCode::NoSpecies, "no species given"},
+      {TMedium::Neutral, one, TShapeCode::TooFew,
+       "the set must have 2 to 10 species in all, not 1"},
+      {TMedium::Acidic, nine, TShapeCode::TooMany,
+       "the set must have 3 to 10 species in all, not 11"},
+      {TMedium::Neutral, eleven, TShapeCode::TooMany,
+       "the set must have 2 to 10 species in all, not 11"},
+      {TMedium::Basic, longer, TShapeCode::TooLong, "species 4 is longer than 60 characters"},
+  };
+  for (const auto& c : cases) {
+    const TSetShape shape = SetShapeOf(c.medium, c.given);
+    EXPECT_EQ(shape.Code, c.code) << c.text;
+    EXPECT_EQ(ShapeText(shape), c.text);
+  }
+  EXPECT_TRUE(SetShapeOf(TMedium::Neutral, std::vector<std::string>{"H₂", "O₂"}).Fits());
+  EXPECT_EQ(ShapeText({}), "");
+}
+
+TEST(WordsTest, EveryHeadingAndTheNoEquationTextHaveTheirWords) {
+  EXPECT_EQ(NoEquationWords().English,
+            "No balanced equation exists for the given set of compounds.");
+  std::vector<std::string_view> headings;
+  for (int row = 0; row < kGridFixedRows; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      const std::string_view words = GridHeadingWords(row, column).English;
+      if (!words.empty()) headings.push_back(words);
+    }
+  }
+  EXPECT_EQ(headings, (std::vector<std::string_view>{"Molecular", "Element", "Species", "Charge",
+                                                     "Weight", "Symbol", "Quantity", "Name"}));
+  EXPECT_EQ(GridHeadingWords(kGridFixedRows, 0).English, "");
+}
+
+}  // namespace
+}  // namespace molvane

@@ -1,0 +1,160 @@
+#include "results/words.h"
+
+#include <array>
+
+#include "results/analysis_grid.h"
+#include "species/text_mark.h"
+
+namespace molvane {
+
+namespace {
+
+// The contexts, one per kind of text. Every entry below spells its context
+// out in MOLVANE_TEXT, where the translators' tools read it.
+constexpr std::string_view kSpeciesContext = "SpeciesCode";
+constexpr std::string_view kNoteContext = "ReadingNote";
+constexpr std::string_view kResultContext = "Result";
+constexpr std::string_view kShapeContext = "SetShape";
+constexpr std::string_view kGridContext = "AnalysisGrid";
+
+// Indexed by code; the texts are the program's own and are shown exactly.
+constexpr std::array<std::string_view, kCodeCount> kSpeciesTexts{{
+    "",
+    MOLVANE_TEXT("SpeciesCode", "Misplaced lowercase letter in this species."),
+    MOLVANE_TEXT("SpeciesCode", "A given element in this species does not exist."),
+    MOLVANE_TEXT("SpeciesCode", "Parentheses in this species are not matched."),
+    MOLVANE_TEXT("SpeciesCode", "No elements are detected in this species."),
+    MOLVANE_TEXT("SpeciesCode",
+                 "More than 10 elements have been defined in this species.  10 is the maximum."),
+    MOLVANE_TEXT("SpeciesCode", "Duplicate species are not allowed."),
+    MOLVANE_TEXT("SpeciesCode", "Each element must appear in at least two species."),
+    MOLVANE_TEXT("SpeciesCode",
+                 "At least 2 species must have a non-zero charge or all changes must be zero."),
+    MOLVANE_TEXT("SpeciesCode", "Error in charge definition."),
+    MOLVANE_TEXT("SpeciesCode", "Charge must be between +99 and -99."),
+    MOLVANE_TEXT("SpeciesCode", "Invalid character in species."),
+    MOLVANE_TEXT("SpeciesCode", "Molecules of solvation or double salt expected."),
+    MOLVANE_TEXT("SpeciesCode", "Invalid space in species."),
+    MOLVANE_TEXT("SpeciesCode", "An empty set of parentheses exist in this species."),
+    MOLVANE_TEXT("SpeciesCode", "Species cannot begin with a number."),
+    MOLVANE_TEXT("SpeciesCode", "Species cannot begin with a sign."),
+    MOLVANE_TEXT("SpeciesCode",
+                 "An atom count in this species is too large.  32767 is the maximum."),
+    MOLVANE_TEXT("SpeciesCode",
+                 "More than 11 different elements are in this set of species.  11 is the maximum."),
+}};
+
+constexpr std::string_view kNumberThenSignText =
+    MOLVANE_TEXT("ReadingNote", "%1 is read as %2 with charge %3; for the ion write %4 or %5");
+
+constexpr std::string_view kNoEquationText =
+    MOLVANE_TEXT("Result", "No balanced equation exists for the given set of compounds.");
+
+constexpr std::string_view kNoSpeciesText = MOLVANE_TEXT("SetShape", "no species given");
+constexpr std::string_view kSpeciesCountText =
+    MOLVANE_TEXT("SetShape", "the set must have %1 to %2 species in all, not %3");
+constexpr std::string_view kTooLongText =
+    MOLVANE_TEXT("SetShape", "species %1 is longer than %2 characters");
+
+// Row 0, then row 1, column by column.
+constexpr std::array<std::array<std::string_view, kGridColumns>, kGridFixedRows> kGridHeadings{{
+    {"", "", MOLVANE_TEXT("AnalysisGrid", "Molecular"), MOLVANE_TEXT("AnalysisGrid", "Element"), "",
+     ""},
+    {MOLVANE_TEXT("AnalysisGrid", "Species"), MOLVANE_TEXT("AnalysisGrid", "Charge"),
+     MOLVANE_TEXT("AnalysisGrid", "Weight"), MOLVANE_TEXT("AnalysisGrid", "Symbol"),
+     MOLVANE_TEXT("AnalysisGrid", "Quantity"), MOLVANE_TEXT("AnalysisGrid", "Name")},
+}};
+
+template <std::size_t N>
+std::string FormatParts(std::string_view pattern, const std::array<std::string, N>& parts) {
+  static_assert(N == 5);
+  return FormatWords(pattern, {parts[0], parts[1], parts[2], parts[3], parts[4]});
+}
+
+}  // namespace
+
+TWords SpeciesWords(TSpeciesCode code) {
+  const int at = CodeNumber(code);
+  if (at < 0 || at >= kCodeCount) return {kSpeciesContext, {}};
+  return {kSpeciesContext, kSpeciesTexts[static_cast<std::size_t>(at)]};
+}
+
+TWords NoteWords(TNoteKind kind) {
+  switch (kind) {
+    case TNoteKind::NumberThenSign:
+      return {kNoteContext, kNumberThenSignText};
+    case TNoteKind::None:
+      break;
+  }
+  return {kNoteContext, {}};
+}
+
+TWords HintWords(THintKind kind) {
+  switch (kind) {
+    case THintKind::None:
+      break;
+  }
+  return {kNoteContext, {}};
+}
+
+TWords NoEquationWords() {
+  return {kResultContext, kNoEquationText};
+}
+
+TWords ShapeWords(TShapeCode code) {
+  switch (code) {
+    case TShapeCode::NoSpecies:
+      return {kShapeContext, kNoSpeciesText};
+    case TShapeCode::TooFew:
+    case TShapeCode::TooMany:
+      return {kShapeContext, kSpeciesCountText};
+    case TShapeCode::TooLong:
+      return {kShapeContext, kTooLongText};
+    case TShapeCode::Fits:
+      break;
+  }
+  return {kShapeContext, {}};
+}
+
+TWords GridHeadingWords(int row, int column) {
+  if (row < 0 || row >= kGridFixedRows || column < 0 || column >= kGridColumns) {
+    return {kGridContext, {}};
+  }
+  return {kGridContext,
+          kGridHeadings[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]};
+}
+
+std::string FormatWords(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  std::string text;
+  text.reserve(pattern.size());
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const char c = pattern[at];
+    if (c == '%' && at + 1 < pattern.size() && pattern[at + 1] >= '1' && pattern[at + 1] <= '9') {
+      const auto number = static_cast<std::size_t>(pattern[at + 1] - '1');
+      if (number < args.size()) {
+        text += *(args.begin() + number);
+        ++at;
+        continue;
+      }
+    }
+    text += c;
+  }
+  return text;
+}
+
+std::string NoteText(const TReadingNote& note) {
+  return FormatParts(NoteWords(note.Kind).English, note.Parts);
+}
+
+std::string HintText(const TReadingHint& hint) {
+  return FormatParts(HintWords(hint.Kind).English, hint.Parts);
+}
+
+std::string ShapeText(const TSetShape& shape) {
+  const std::string first = std::to_string(shape.Arguments[0]);
+  const std::string second = std::to_string(shape.Arguments[1]);
+  const std::string third = std::to_string(shape.Arguments[2]);
+  return FormatWords(ShapeWords(shape.Code).English, {first, second, third});
+}
+
+}  // namespace molvane

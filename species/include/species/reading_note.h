@@ -1,0 +1,50 @@
+#pragma once
+
+// What a reading says beside a box's verdict, as data: a kind and the parts
+// its words are filled with, %1 from Parts[0] on. The words themselves are
+// in the catalogue (results/words.h), so no English is glued here.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace molvane {
+
+inline constexpr int kNoteParts = 5;
+
+enum class TNoteKind : std::uint8_t {
+  None,
+  // A number then signs read as a subscript: the typed text, what it is
+  // read as (Fe₃), the charge (+1), the plain spelling of the ion (Fe+3)
+  // and its typographic one (Fe³⁺).
+  NumberThenSign,
+};
+
+// What the user may have meant: the one respelling the parser accepts.
+enum class THintKind : std::uint8_t {
+  None,
+  Capitalisation,  // the letters read as element symbols: h2o → H2O, NACL → NaCl
+  StateLabel,      // a state label of another form left out: TiB2(L) → TiB2
+  Coefficient,     // a coefficient before the formula left out: 2H2O → H2O
+};
+
+template <typename TKind>
+struct TWordParts {
+  TKind Kind{};
+  // Only those the kind uses are filled; all are empty without a kind.
+  std::array<std::string, kNoteParts> Parts;
+
+  bool Empty() const { return Kind == TKind{}; }
+  // Back to no note, keeping the parts' storage.
+  void Clear() {
+    if (Empty()) return;
+    Kind = TKind{};
+    for (std::string& part : Parts) part.clear();
+  }
+  friend bool operator==(const TWordParts&, const TWordParts&) = default;
+};
+
+using TReadingNote = TWordParts<TNoteKind>;
+using TReadingHint = TWordParts<THintKind>;
+
+}  // namespace molvane
