@@ -12,11 +12,12 @@
 #include <QTableWidget>
 #include <new>
 
+#include "shell/pages.h"
+
 #include "results/analysis_grid.h"
 #include "shell/box_length.h"
 #include "shell/font_scaling.h"
 #include "shell/note_line.h"
-#include "shell/page_names.h"
 #include "shell/page_texts.h"
 #include "shell/pictures.h"
 #include "shell/quitform.h"
@@ -87,14 +88,14 @@ TFormMain::TFormMain(QWidget* parent)
              ui_->BalanceSymbol4, ui_->BalanceSymbol5, ui_->BalanceSymbol6,
              ui_->BalanceSymbol7, ui_->BalanceSymbol8, ui_->BalanceSymbol9};
   pageKeys_ = {{
-      {ui_->Title, ui_->NextToIntro, ui_->TitleQuitButton},
-      {ui_->Setup, ui_->EnterCompounds, ui_->SetupQuitBtn},
-      {ui_->CompIn, nullptr, ui_->CompInQuitBtn},
-      {ui_->CompAnalysis, ui_->RunMatrix, ui_->CompResultQuitBtn},
-      {ui_->Result, ui_->RestartBtn, ui_->ResultQuitBtn},
-      {ui_->Result2, ui_->Result2RestartBtn, ui_->Restart2QuitBtn},
-      {ui_->Intro, ui_->ReturnBtn, ui_->RulesQuitBtn},
-      {ui_->About, ui_->AboutReturnBtn, ui_->AboutQuitBtn},
+      {ui_->NextToIntro, ui_->TitleQuitButton},
+      {ui_->EnterCompounds, ui_->SetupQuitBtn},
+      {nullptr, ui_->CompInQuitBtn},
+      {ui_->RunMatrix, ui_->CompResultQuitBtn},
+      {ui_->RestartBtn, ui_->ResultQuitBtn},
+      {ui_->Result2RestartBtn, ui_->Restart2QuitBtn},
+      {ui_->ReturnBtn, ui_->RulesQuitBtn},
+      {ui_->AboutReturnBtn, ui_->AboutQuitBtn},
   }};
 
   SetUpButtons();
@@ -350,20 +351,19 @@ void TFormMain::ConnectHandlers() {
 
 // ---------------------------------------------------------------- pages
 
-void TFormMain::ShowPage(const QString& name) {
+void TFormMain::ShowPage(TPage page) {
   QStackedWidget* notebook = ui_->NotebookMain;
-  for (int i = 0; i < notebook->count(); ++i) {
-    QWidget* page = notebook->widget(i);
-    if (page->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
-    if (page == notebook->currentWidget()) return;
-    notebook->setCurrentWidget(page);
-    FocusFirstControl(page);
-    return;
-  }
+  if (page == ActivePage()) return;
+  notebook->setCurrentIndex(static_cast<int>(page));
+  FocusFirstControl(notebook->currentWidget());
 }
 
-QString TFormMain::ActivePageName() const {
-  return ui_->NotebookMain->currentWidget()->objectName();
+TPage TFormMain::ActivePage() const {
+  return static_cast<TPage>(ui_->NotebookMain->currentIndex());
+}
+
+QWidget* TFormMain::PageWidget(TPage page) const {
+  return ui_->NotebookMain->widget(static_cast<int>(page));
 }
 
 // The tab order runs page by page from the window itself, so the first
@@ -380,14 +380,6 @@ void TFormMain::FocusFirstControl(QWidget* page) {
 
 // ---------------------------------------------------------------- keys
 
-const TFormMain::TPageKeys* TFormMain::CurrentPageKeys() const {
-  const QWidget* page = ui_->NotebookMain->currentWidget();
-  for (const TPageKeys& keys : pageKeys_) {
-    if (keys.Page == page) return &keys;
-  }
-  return nullptr;
-}
-
 int TFormMain::BoxNumber(const QObject* object) const {
   for (int box = 1; box <= kMaxSpecies; ++box) {
     if (boxes_[box - 1] == object) return box;
@@ -403,22 +395,21 @@ bool TFormMain::HandleDialogKey(QKeyEvent* event) {
   if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter && event->key() != Qt::Key_Escape) return false;
-  const TPageKeys* keys = CurrentPageKeys();
-  if (keys == nullptr) return false;
+  const TPageKeys& keys = pageKeys_[static_cast<std::size_t>(ActivePage())];
   const auto press = [](QPushButton* button) {
     if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
     button->click();
     return true;
   };
-  if (!enter) return press(keys->Cancel);
+  if (!enter) return press(keys.Cancel);
 
   QWidget* focus = QApplication::focusWidget();
   if (focus == ui_->Rules || focus == ui_->AboutMemo) return false;
   if (auto* focusedButton = qobject_cast<QPushButton*>(focus);
-      focusedButton != nullptr && keys->Page->isAncestorOf(focusedButton)) {
+      focusedButton != nullptr && ui_->NotebookMain->currentWidget()->isAncestorOf(focusedButton)) {
     return press(focusedButton);
   }
-  return press(keys->Default);
+  return press(keys.Default);
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
@@ -436,14 +427,14 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (box != 0) {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      NextEditBox(13);
+      NextEditBox(kEnterCharacter);
       return true;
     }
     const QString text = key->text();
     const bool typed =
         key->key() == Qt::Key_Backspace ||
         (!text.isEmpty() && text != QLatin1String("\t") && text != QLatin1String("\x1b"));
-    if (typed) NextEditBox(text.isEmpty() ? 8 : text.at(0).unicode());
+    if (typed) NextEditBox(text.isEmpty() ? kBackspaceCharacter : text.at(0).unicode());
   }
   return HandleDialogKey(key);
 }
@@ -461,7 +452,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- navigation
 
 void TFormMain::NextToIntroClick() {
-  ShowPage(kPageSetup);
+  ShowPage(TPage::Setup);
   if (SpeciesTableReady == 0) {
     // Without memory for it the error is reported and the next Begin tries again.
     try {
@@ -474,11 +465,11 @@ void TFormMain::NextToIntroClick() {
 }
 
 void TFormMain::AboutBtnClick() {
-  ShowPage(kPageAbout);
+  ShowPage(TPage::About);
 }
 
 void TFormMain::AboutReturnBtnClick() {
-  ShowPage(kPageTitle);
+  ShowPage(TPage::Title);
 }
 
 void TFormMain::TitleQuitButtonClick() {
@@ -486,53 +477,53 @@ void TFormMain::TitleQuitButtonClick() {
 }
 
 void TFormMain::SetupRulesBtnClick() {
-  ShowPage(kPageRules);
-  ReturnPageName = kPageSetup;
+  ShowPage(TPage::Rules);
+  ReturnPage = TPage::Setup;
 }
 
 void TFormMain::CompInRulesBtnClick() {
-  ShowPage(kPageRules);
-  ReturnPageName = kPageCompIn;
+  ShowPage(TPage::Rules);
+  ReturnPage = TPage::CompIn;
 }
 
 void TFormMain::AnalysisRulesBtnClick() {
-  ShowPage(kPageRules);
-  ReturnPageName = kPageAnalysis;
+  ShowPage(TPage::Rules);
+  ReturnPage = TPage::Analysis;
 }
 
 void TFormMain::ReturnBtnClick() {
-  ShowPage(ReturnPageName);
+  ShowPage(ReturnPage);
 }
 
 void TFormMain::BackToIntroClick() {
-  ShowPage(kPageTitle);
+  ShowPage(TPage::Title);
 }
 
 void TFormMain::BackToSetupClick() {
-  ShowPage(kPageSetup);
+  ShowPage(TPage::Setup);
 }
 
 void TFormMain::BackToCompInClick() {
   ResetCompoundBoxes();
-  ShowPage(kPageCompIn);
+  ShowPage(TPage::CompIn);
 }
 
 void TFormMain::ReviewBtnClick() {
   ui_->BackToCompIn->hide();
   ui_->RunMatrix->setText(QStringLiteral("Re&turn"));
-  ShowPage(kPageAnalysis);
+  ShowPage(TPage::Analysis);
 }
 
 void TFormMain::NextToResult2Click() {
-  ShowPage(kPageResult2);
+  ShowPage(TPage::Result2);
 }
 
 void TFormMain::BackToResultClick() {
-  ShowPage(kPageResult);
+  ShowPage(TPage::Result);
 }
 
 void TFormMain::RestartBtnClick() {
-  ShowPage(kPageSetup);
+  ShowPage(TPage::Setup);
   for (QLineEdit* box : boxes_) box->clear();
   // Runs NeutralButtonClick when Neutral was not ticked.
   ui_->NeutralButton->setChecked(true);

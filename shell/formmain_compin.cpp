@@ -15,7 +15,6 @@
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
-#include "shell/page_names.h"
 #include "shell/readable_colours.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
@@ -29,6 +28,9 @@ QString TooLongMessage(int box) {
       .arg(box)
       .arg(kMaxBoxLength);
 }
+
+// The analysis grid's rows, both header lines counted, while a set is read.
+constexpr int kGridRowsBeforeReading = 101;
 
 }  // namespace
 
@@ -136,7 +138,7 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
 }
 
 void TFormMain::NextEditBox(int character) {
-  if (character == 13) {
+  if (character == kEnterCharacter) {
     // An equation typed into a box: this Enter fills the boxes from it.
     for (int box = 1; box <= kMaxSpecies; ++box) {
       if (boxes_[box - 1]->hasFocus() &&
@@ -161,8 +163,10 @@ void TFormMain::NextEditBox(int character) {
 }
 
 void TFormMain::ParseCompoundsClick() {
+  // A click that lands after its page was left does nothing.
+  if (ActivePage() != TPage::CompIn) return;
   if (!SpeciesTable) return;  // only when creating it failed
-  ui_->ResultGrid->setRowCount(101 - kGridFixedRows);
+  ui_->ResultGrid->setRowCount(kGridRowsBeforeReading - kGridFixedRows);
 
   // The solvent's boxes hold the medium's own species; the rest are typed.
   // An equation typed into one of them fills the boxes from it first.
@@ -191,7 +195,7 @@ void TFormMain::ParseCompoundsClick() {
   if (ui_->ShowResults->isChecked()) {
     ui_->BackToCompIn->show();
     ui_->RunMatrix->setText(QStringLiteral("&Next"));
-    ShowPage(kPageAnalysis);
+    ShowPage(TPage::Analysis);
   } else {
     ui_->RunMatrix->click();
   }

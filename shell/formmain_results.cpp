@@ -1,5 +1,5 @@
-// The two result pages: up to nine balanced equations, five on "Result" and
-// four on "Result2", and copying them.
+// The two result pages: up to nine balanced equations, five on the first and
+// four on the second, and copying them.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
-#include "shell/page_names.h"
 #include "ui_formmain.h"
 
 namespace molvane {
@@ -72,6 +71,9 @@ void TFormMain::CopyAllEquationsClick() {
 }
 
 void TFormMain::RunMatrixClick() {
+  // Run from the analysis page, or at once by Next on the entry page; a click
+  // that lands after its page was left does nothing.
+  if (ActivePage() != TPage::Analysis && ActivePage() != TPage::CompIn) return;
   ui_->ResultError->hide();
   if (!SpeciesTable) return;  // only when creating it failed
   const int count = lastResult_->Solutions.Count;
@@ -91,7 +93,7 @@ void TFormMain::RunMatrixClick() {
     right->setToolTip(slot <= written ? right->toPlainText().trimmed() : QString());
   }
   SetupResultOutput(count);
-  ShowPage(kPageResult);
+  ShowPage(TPage::Result);
 }
 
 // A result page's note line spans the page below the buttons; beside the page
@@ -145,7 +147,7 @@ void TFormMain::SetupResultOutput(int count) {
     ui_->ResultError->setText(QString::fromUtf8(kNoEquationMessage.data(),
                                                 static_cast<qsizetype>(kNoEquationMessage.size())));
   }
-  const bool secondPage = count >= 6;
+  const bool secondPage = count > kSlotsOnFirstPage;
   ui_->NextToResult2->setVisible(secondPage);
   ui_->ResultPageNum->setVisible(secondPage);
   PlaceResultNotes();

@@ -1,30 +1,29 @@
-// The setup page: the species count, the kind of solution and its Next.
+// The setup page: the species count, the reaction medium and its Next.
 #include <QFrame>
 #include <QLineEdit>
 
 #include "shell/font_scaling.h"
 #include "shell/formmain.h"
-#include "shell/page_names.h"
 #include "shell/speciesspin.h"
 #include "ui_formmain.h"
 
 namespace molvane {
 
 void TFormMain::NeutralButtonClick() {
-  ApplySolutionChoice(TMedium::Neutral);
+  ApplyMediumChoice(TMedium::Neutral);
 }
 
 void TFormMain::AcidicButtonClick() {
-  ApplySolutionChoice(TMedium::Acidic);
+  ApplyMediumChoice(TMedium::Acidic);
 }
 
 void TFormMain::BasicButtonClick() {
-  ApplySolutionChoice(TMedium::Basic);
+  ApplyMediumChoice(TMedium::Basic);
 }
 
-// The solvent species fill the first two boxes (a neutral solution empties
+// The solvent species fill the first two boxes (a neutral medium empties
 // them), and the count may not drop below the boxes they need plus one.
-void TFormMain::ApplySolutionChoice(TMedium medium) {
+void TFormMain::ApplyMediumChoice(TMedium medium) {
   medium_ = medium;
   const std::span<const std::string_view> solvent = MediumSpecies(medium);
   const int lowestCount = MinSpecies(medium);
@@ -46,7 +45,7 @@ void TFormMain::EnterCompoundsClick() {
 
   ResetCompoundBoxes();
   ShowBoxes(ui_->TotalSpeciesSpin->ClampedValue());
-  ShowPage(kPageCompIn);
+  ShowPage(TPage::CompIn);
 }
 
 // The first count boxes and the frame around them. Rows of boxes are 37

@@ -125,7 +125,7 @@ TEST(Appearance, TheGridScrollsByWholeRows) {
   TFormDriver d;
   d.Setup(10, TFormDriver::TSolution::Neutral, true);
   d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"});
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   QTableWidget* grid = d.Grid();
   EXPECT_EQ(grid->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
   for (int step = 1; step <= 3; ++step) {

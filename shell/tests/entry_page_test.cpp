@@ -25,7 +25,7 @@ TEST(EntryPage, EnterWalksTheShownBoxesAndPressesNextInTheLast) {
     d.Key(Qt::Key_Return);
     EXPECT_EQ(next.count(), 1);
     // Rejected: the page stays and the focus stays in the last box.
-    EXPECT_EQ(d.Page(), "CompIn");
+    EXPECT_EQ(d.Page(), TPage::CompIn);
     EXPECT_EQ(d.FocusName(), QStringLiteral("Compound%1").arg(count));
   }
 }
@@ -55,7 +55,7 @@ TEST(EntryPage, ARejectedSetMarksTheRightBoxesAndKeepsEveryText) {
     for (int k = 1; k <= count; ++k) d.Box(k)->setText(c.Texts[k - 1]);
     d.Click("ParseCompounds");
     SCOPED_TRACE(c.Texts.back().toStdString());
-    EXPECT_EQ(d.Page(), "CompIn");
+    EXPECT_EQ(d.Page(), TPage::CompIn);
     for (int k = 1; k <= count; ++k) {
       EXPECT_EQ(d.Box(k)->text(), c.Texts[k - 1]) << k;
       EXPECT_EQ(d.Box(k)->toolTip(), c.Messages[k - 1]) << k;
@@ -107,10 +107,10 @@ TEST(EntryPage, BackFromTheAnalysisPageClearsTheMarksAndKeepsTheTexts) {
   QTest::mouseClick(d.Box(1), Qt::LeftButton);
   d.Key(Qt::Key_Backspace);
   d.Click("ParseCompounds");
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   ASSERT_TRUE(d.Marked(3));
   d.Click("BackToCompIn");
-  EXPECT_EQ(d.Page(), "CompIn");
+  EXPECT_EQ(d.Page(), TPage::CompIn);
   for (int k = 1; k <= 10; ++k) EXPECT_TRUE(d.Normal(k)) << k;
   EXPECT_EQ(d.Box(1)->text(), "H2");
   EXPECT_EQ(d.Box(2)->text(), "O2");
@@ -164,10 +164,10 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   d.Key(Qt::Key_Backtab);
   EXPECT_EQ(d.Text("HelpLabel"), help);
   d.Key(Qt::Key_R, Qt::AltModifier);
-  ASSERT_TRUE(Eventually([&] { return d.Page() == "Intro"; }));
+  ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Rules; }));
   EXPECT_EQ(d.FocusName(), "ReturnBtn");
   d.Key(Qt::Key_Return);
-  ASSERT_EQ(d.Page(), "CompIn");
+  ASSERT_EQ(d.Page(), TPage::CompIn);
   EXPECT_EQ(d.FocusName(), "Compound1");
   EXPECT_EQ(d.Text("HelpLabel"), "Box 1 (Fe+100): Charge must be between +99 and -99.");
 
@@ -208,8 +208,8 @@ TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
   d.Key(Qt::Key_Backspace);
   d.Type("O");
   d.Key(Qt::Key_Return);
-  ASSERT_EQ(d.Page(), "CompAnalysis");
-  d.form.ShowPage("CompIn");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
+  d.form.ShowPage(TPage::CompIn);
   QTest::mouseClick(d.Box(3), Qt::LeftButton);
   EXPECT_EQ(d.Box(3)->whatsThis(), "");
   EXPECT_EQ(d.Text("HelpLabel"),

@@ -103,7 +103,7 @@ TEST(BoxLimit, ABoxAtTheLimitIsReadAndShownAsTyped) {
   Paste(d, longest);
   ASSERT_EQ(d.Box(3)->text(), longest);
   d.Key(Qt::Key_Return);
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   EXPECT_EQ(d.Left(1), "H2 + O2 ");
   EXPECT_EQ(d.Right(1), longest + " ");
 }
@@ -259,7 +259,7 @@ TEST(SetLimits, NextAcceptsEachLimitAndMarksOnePast) {
     d.Setup(count);
     for (int k = 1; k <= count; ++k) d.Box(k)->setText(c.Texts[k - 1]);
     d.Click("ParseCompounds");
-    EXPECT_EQ(d.Page(), c.Marked == 0 ? "Result" : "CompIn");
+    EXPECT_EQ(d.Page(), c.Marked == 0 ? TPage::Result : TPage::CompIn);
     for (int k = 1; k <= count; ++k) {
       EXPECT_EQ(d.Box(k)->toolTip(), k == c.Marked ? c.Reason : QString()) << k;
     }

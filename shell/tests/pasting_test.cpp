@@ -62,7 +62,7 @@ TEST(Pasting, AWholeEquationFillsTheBoxesAndRaisesTheCount) {
     EXPECT_EQ(d.form.GetSpeciesCount(), 6);
     EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), 6);
     d.Click("ParseCompounds");
-    ASSERT_EQ(d.Page(), "Result");
+    ASSERT_EQ(d.Page(), TPage::Result);
     d.Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2");
@@ -103,7 +103,7 @@ TEST(Pasting, TooManySpeciesLeaveEverythingAsItWas) {
   d.Key(Qt::Key_A, Qt::ControlModifier);
   d.Type(nine);
   d.Click("ParseCompounds");
-  EXPECT_EQ(d.Page(), "CompIn");
+  EXPECT_EQ(d.Page(), TPage::CompIn);
   EXPECT_EQ(d.Box(3)->text(), nine);
   EXPECT_EQ(d.Box(4)->text(), "O3");
   EXPECT_EQ(d.form.GetSpeciesCount(), 4);
@@ -201,7 +201,7 @@ TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {
   TFormDriver d;
   d.Setup(4, TSolution::Neutral, true);
   d.EnterSpecies({"Fe2O3", "Fe3+", "Fe2+", "O2"});
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   d.Click("BackToCompIn");
   QTest::mouseClick(d.Box(2), Qt::LeftButton);
   EXPECT_TRUE(showsNote(d.Text("HelpLabel"))) << d.Text("HelpLabel").toStdString();
@@ -212,7 +212,7 @@ TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {
   d.Box(3)->setText("MnO4-");
   d.Box(4)->setText("H2o");
   d.Click("ParseCompounds");
-  ASSERT_EQ(d.Page(), "CompIn");
+  ASSERT_EQ(d.Page(), TPage::CompIn);
   EXPECT_TRUE(showsNote(d.Text("HelpLabel"))) << d.Text("HelpLabel").toStdString();
   EXPECT_EQ(d.Box(1)->whatsThis(), "");
   EXPECT_EQ(d.Box(3)->whatsThis(), "");

@@ -69,12 +69,12 @@ void ExpectGridFits(const QTableWidget* grid) {
 // Every text shown in the window fits its control, every control stands
 // inside the window, and a note line leaves the page number beside it clear.
 void ExpectTextsFit(QWidget* window) {
-  for (const char* page : {"Result", "Result2"}) {
-    const auto* note = window->findChild<QLabel*>(QStringLiteral("%1Note").arg(page));
-    const auto* number = window->findChild<QLabel*>(QStringLiteral("%1PageNum").arg(page));
+  for (const auto& [noteName, numberName] : kNoteAndPageNumber) {
+    const auto* note = window->findChild<QLabel*>(noteName);
+    const auto* number = window->findChild<QLabel*>(numberName);
     if (note == nullptr || number == nullptr) continue;
     if (note->isVisibleTo(window) && number->isVisibleTo(window)) {
-      EXPECT_FALSE(note->geometry().intersects(number->geometry())) << page;
+      EXPECT_FALSE(note->geometry().intersects(number->geometry())) << noteName;
     }
   }
   const QRect inside = window->rect();
@@ -130,10 +130,10 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
   stop("3_entry_reason", &d.form);
   d.Box(9)->setText("C2H4");
   d.Click("ParseCompounds");
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   stop("4_analysis", &d.form);
   d.Click("RunMatrix");
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   stop("5_result", &d.form);
   d.Click("NextToResult2");
   stop("6_result2", &d.form);
@@ -141,23 +141,23 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
   stop("4_analysis_review", &d.form);
   d.Click("AnalysisRulesBtn");
   stop("7_rules", &d.form);
-  d.form.ShowPage("About");
+  d.form.ShowPage(TPage::About);
   stop("8_about", &d.form);
 
-  d.form.ShowPage("Result");
+  d.form.ShowPage(TPage::Result);
   d.Click("RestartBtn");
   d.Setup(4, TFormDriver::TSolution::Acidic);
   stop("3_entry_acidic", &d.form);
   d.Click("BackToSetup");
   d.Run(2, {"H2O", "H2O2"});
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   stop("5_result_no_equation", &d.form);
 
   // Notes on how species were read, beside the page number.
   d.Click("RestartBtn");
   d.Setup(10, TFormDriver::TSolution::Neutral, true);
   d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "O2-", "O3-"});
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   stop("4_analysis_notes", &d.form);
   d.Click("RunMatrix");
   stop("5_result_notes", &d.form);

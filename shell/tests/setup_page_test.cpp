@@ -84,7 +84,7 @@ TEST(SetupPage, ATypedCountIsBroughtWithinTheLimitsByNext) {
     d.Type(c.Typed);
     d.Key(Qt::Key_Return);  // Next is the page's default button
     SCOPED_TRACE(c.Typed);
-    EXPECT_EQ(d.Page(), "CompIn");
+    EXPECT_EQ(d.Page(), TPage::CompIn);
     EXPECT_EQ(d.form.GetSpeciesCount(), c.Count);
     EXPECT_EQ(ShownBoxes(d), c.Count);
     // Leaving the field put the nearest limit in it.

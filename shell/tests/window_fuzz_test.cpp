@@ -29,9 +29,6 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-const char* const kPages[] = {"Title",  "Setup",   "CompIn", "CompAnalysis",
-                              "Result", "Result2", "Intro",  "About"};
-
 // Species that often make a set that balances.
 const char* const kGoodSpecies[] = {"H2",   "O2",    "H2O",  "H2O2", "Fe",   "Fe+2", "Fe+3",
                                     "O",    "O3",    "Na",   "Cl2",  "NaCl", "C",    "CO2",
@@ -99,7 +96,7 @@ class TWindowFuzzer {
         RandomClick();
         break;
       case TStep::Page:
-        d_.form.ShowPage(QString::fromLatin1(kPages[Pick(std::size(kPages))]));
+        d_.form.ShowPage(TPage(Pick(kPageCount)));
         break;
       case TStep::Spin:
         d_.Get<TSpeciesSpin>("TotalSpeciesSpin")->setValue(static_cast<int>(Pick(12)));
@@ -109,7 +106,7 @@ class TWindowFuzzer {
     SCOPED_TRACE(::testing::Message()
                  << "step " << number << ": " << action_.toStdString() << " on "
                  << (focus != nullptr ? focus->objectName().toStdString() : "nothing") << ", page "
-                 << d_.Page().toStdString());
+                 << static_cast<int>(d_.Page()));
     ASSERT_FALSE(ended_) << "the program was ended";
     if (QWidget* now = QApplication::focusWidget(); now != nullptr && d_.form.isAncestorOf(now)) {
       EXPECT_TRUE(now->isVisible()) << "the focus is on hidden " << now->objectName().toStdString();
@@ -120,7 +117,7 @@ class TWindowFuzzer {
       const QString reason = d_.Box(k)->toolTip();
       EXPECT_TRUE(reason.isEmpty() || d_.Box(k)->whatsThis() == reason) << "box " << k;
     }
-    if (parsed_) RememberSet(d_.Page() != "CompIn");
+    if (parsed_) RememberSet(d_.Page() != TPage::CompIn);
     if (ran_ && accepted_) CheckShownEquations();
   }
 
@@ -286,7 +283,7 @@ class TWindowFuzzer {
   // On the entry page: a click into each enabled box shown, species typed
   // into it, and Enter after the last, so that runs reach the results.
   void Fill() {
-    if (d_.Page() != "CompIn") return;
+    if (d_.Page() != TPage::CompIn) return;
     std::vector<const char*> pool(std::begin(kFillSpecies), std::end(kFillSpecies));
     std::shuffle(pool.begin(), pool.end(), random_);
     action_ = QStringLiteral("filling the boxes");
@@ -478,7 +475,7 @@ class TWindowFuzzer {
   // checks them with the independent check, and their wording against the
   // independently written texts.
   void CheckShownEquations() {
-    if (d_.Page() != "Result") return;
+    if (d_.Page() != TPage::Result) return;
     const int n = static_cast<int>(acceptedTexts_.size());
     SolutionSet shown;
     std::vector<TEquationText> texts;

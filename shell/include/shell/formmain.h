@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "results/balance_texts.h"
+#include "shell/pages.h"
 #include "species/species_record.h"
 
 class QLabel;
@@ -39,11 +40,11 @@ class TFormMain : public QWidget {
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
 
-  // Shows the page of that name, compared without regard to case, and puts
-  // the focus on its first control. A name that matches no page, or the page
-  // already shown, changes nothing.
-  void ShowPage(const QString& name);
-  QString ActivePageName() const;
+  // Shows the page and puts the focus on its first control; the page
+  // already shown changes nothing.
+  void ShowPage(TPage page);
+  TPage ActivePage() const;
+  QWidget* PageWidget(TPage page) const;
 
   TQuitForm* QuitWindow() const { return quitForm_; }
   // The scale of every design position and size to the window's font.
@@ -53,7 +54,7 @@ class TFormMain : public QWidget {
   std::int16_t GetSpeciesCount() const { return SpeciesCount; }
   std::int16_t GetSpeciesTableReady() const { return SpeciesTableReady; }
   const TSpeciesTable* GetSpeciesTable() const { return SpeciesTable.get(); }
-  const QString& GetReturnPageName() const { return ReturnPageName; }
+  TPage GetReturnPage() const { return ReturnPage; }
 
   // Title and about pages.
   void NextToIntroClick();
@@ -81,7 +82,10 @@ class TFormMain : public QWidget {
   void ResetCompoundBoxes();
   // ResetComp1..ResetComp10: box (1..10) has received the focus.
   void ResetComp(int box);
-  // A character typed into a formula box; 13 is Enter.
+  // A character typed into a formula box: kEnterCharacter moves on, any
+  // other clears the box's mark.
+  static constexpr int kEnterCharacter = 13;
+  static constexpr int kBackspaceCharacter = 8;
   void NextEditBox(int character);
   // Text pasted into formula box 1..10.
   void PasteIntoBox(int box, const QString& text);
@@ -113,7 +117,6 @@ class TFormMain : public QWidget {
 
  private:
   struct TPageKeys {
-    QWidget* Page = nullptr;
     QPushButton* Default = nullptr;  // Enter
     QPushButton* Cancel = nullptr;   // Escape
   };
@@ -127,9 +130,8 @@ class TFormMain : public QWidget {
   void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
-  const TPageKeys* CurrentPageKeys() const;
   int BoxNumber(const QObject* object) const;  // 1..10, or 0 for no formula box
-  void ApplySolutionChoice(TMedium medium);
+  void ApplyMediumChoice(TMedium medium);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
   enum class TEquationFill { NoEquation, Filled, Refused };
@@ -151,15 +153,16 @@ class TFormMain : public QWidget {
   QRect noteDesign_, pageNumberDesign_;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
-  static constexpr int kEquationSlots = 9;  // five on "Result", four on "Result2"
+  static constexpr int kEquationSlots = 9;
+  static constexpr int kSlotsOnFirstPage = 5;  // the rest are on the second
   std::array<QPlainTextEdit*, kEquationSlots> leftSides_{};
   std::array<QPlainTextEdit*, kEquationSlots> rightSides_{};
   std::array<QLabel*, kEquationSlots> arrows_{};
-  std::array<TPageKeys, 8> pageKeys_{};
+  std::array<TPageKeys, kPageCount> pageKeys_{};  // by page
 
   std::int16_t SpeciesCount = 0;
   std::int16_t SpeciesTableReady = 0;
-  QString ReturnPageName;
+  TPage ReturnPage = TPage::Setup;
   std::unique_ptr<TSpeciesTable> SpeciesTable;
   // What the last Next on the species entry page found.
   std::unique_ptr<TBalanceResult> lastResult_;
