@@ -197,7 +197,9 @@ void TFormMain::ParseCompoundsClick() {
     ui_->RunMatrix->setText(QStringLiteral("&Next"));
     ShowPage(TPage::Analysis);
   } else {
+    runFromEntry_ = true;
     ui_->RunMatrix->click();
+    runFromEntry_ = false;
   }
 }
 

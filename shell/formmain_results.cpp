@@ -73,7 +73,7 @@ void TFormMain::CopyAllEquationsClick() {
 void TFormMain::RunMatrixClick() {
   // Run from the analysis page, or at once by Next on the entry page; a click
   // that lands after its page was left does nothing.
-  if (ActivePage() != TPage::Analysis && ActivePage() != TPage::CompIn) return;
+  if (ActivePage() != TPage::Analysis && !runFromEntry_) return;
   ui_->ResultError->hide();
   if (!SpeciesTable) return;  // only when creating it failed
   const int count = lastResult_->Solutions.Count;

@@ -368,13 +368,18 @@ class TWindowFuzzer {
 
   // Lets delayed clicks (Alt+letter) happen, closes popups the step opened
   // and says No to the exit window, so that no later step can reach its Yes.
+  // Waits the way the window runs: what the step posted is delivered (an
+  // Alt+letter presses its button and clicks it after a delay), and a
+  // delayed click lands before the next step.
   void Settle() {
+    QCoreApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([this] {
       for (QAbstractButton* button : d_.form.findChildren<QAbstractButton*>()) {
         if (button->isDown()) return false;
       }
       return true;
     })) << "a delayed click never came";
+    QCoreApplication::processEvents();
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window->isVisible() && window->inherits("QWhatsThat")) window->close();
@@ -529,21 +534,38 @@ class TWindowFuzzer {
   long checkedEquations_ = 0;
 };
 
-TEST(WindowFuzz, RandomUseNeverBreaksTheWindow) {
-  const std::uint64_t seed = EnvNumber("MOLVANE_WINDOW_FUZZ_SEED", kDefaultSeed);
-  const long steps = static_cast<long>(EnvNumber("MOLVANE_WINDOW_FUZZ_STEPS", kDefaultSteps));
+void RunFuzzer(std::uint64_t seed, long steps) {
   std::cout << "window fuzz seed " << seed << " (MOLVANE_WINDOW_FUZZ_SEED repeats it), " << steps
             << " steps" << std::endl;
-  RecordProperty("seed", std::to_string(seed));
+  ::testing::Test::RecordProperty("seed", std::to_string(seed));
   TWindowFuzzer fuzzer(seed);
-  for (long step = 1; step <= steps && !HasFatalFailure(); ++step) {
+  for (long step = 1; step <= steps && !::testing::Test::HasFatalFailure(); ++step) {
     fuzzer.Step(step);
-    if (HasFailure()) break;
+    if (::testing::Test::HasFailure()) break;
   }
   std::cout << "checked " << fuzzer.CheckedRuns() << " runs with " << fuzzer.CheckedEquations()
             << " equations\n";
   EXPECT_GT(fuzzer.CheckedRuns(), 0);
 }
+
+long StepsPerRun() {
+  return static_cast<long>(EnvNumber("MOLVANE_WINDOW_FUZZ_STEPS", kDefaultSteps));
+}
+
+TEST(WindowFuzz, RandomUseNeverBreaksTheWindow) {
+  RunFuzzer(EnvNumber("MOLVANE_WINDOW_FUZZ_SEED", kDefaultSeed), StepsPerRun());
+}
+
+// Seeds whose runs once left a shortcut's delayed click to land steps later,
+// on another page.
+class WindowFuzzSeed : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(WindowFuzzSeed, RandomUseNeverBreaksTheWindow) {
+  RunFuzzer(GetParam(), StepsPerRun());
+}
+
+INSTANTIATE_TEST_SUITE_P(DelayedClicks, WindowFuzzSeed,
+                         ::testing::Values(1032, 1153, 900007, 900019, 900026));
 
 }  // namespace
 }  // namespace molvane::testing

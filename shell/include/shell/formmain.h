@@ -167,6 +167,7 @@ class TFormMain : public QWidget {
   // What the last Next on the species entry page found.
   std::unique_ptr<TBalanceResult> lastResult_;
   TMedium medium_ = TMedium::Neutral;
+  bool runFromEntry_ = false;  // Next on the entry page runs the balance at once
 };
 
 }  // namespace molvane
