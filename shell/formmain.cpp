@@ -14,6 +14,7 @@
 
 #include "shell/pages.h"
 
+#include <QLayout>
 #include "results/analysis_grid.h"
 #include "shell/box_length.h"
 #include "shell/font_scaling.h"
@@ -32,8 +33,11 @@ namespace {
 constexpr QSize kDesignWindowSize(490, 331);
 constexpr int kDesignArrowPixels = 16;
 constexpr int kDesignEquationMargin = 2;
+constexpr int kDesignEquationHeight = 40;
 constexpr int kDesignGridRowHeight = 18;
 constexpr int kDesignGridNarrowestColumn = 10;
+constexpr int kDesignGridWidth = 477;
+constexpr QSize kDesignPictureSize(140, 225);
 constexpr std::array<int, kGridColumns> kDesignGridColumnWidths = {122, 50, 71, 60, 61, 91};
 constexpr int kProgramTitleExtraPoints = 8;
 constexpr int kPageTitleExtraPoints = 3;
@@ -54,6 +58,12 @@ void MakeTitle(QLabel* label, const QFont& windowFont, int extraPoints) {
     font.setPixelSize(windowFont.pixelSize() + qRound(extraPoints * pixelsPerPoint));
   }
   label->setFont(font);
+}
+
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
 }
 
 // Bold, and otherwise the window's font, also after it changes.
@@ -107,10 +117,14 @@ TFormMain::TFormMain(QWidget* parent)
   for (int sign = 2; sign <= kMaxSpecies - 1; ++sign) plusSigns_[sign - 1]->hide();
   UseWindowStyle(this);
   ApplyColours();
-  scaling_ = new TFontScaling(this, kDesignWindowSize,
-                              [this](const TFontScaling& scaling) { PlaceScaledParts(scaling); });
-  noteDesign_ = scaling_->DesignGeometry(ui_->ResultNote);
-  pageNumberDesign_ = scaling_->DesignGeometry(ui_->ResultPageNum);
+  // A row of buttons keeps every button's place while one is hidden, and the
+  // note line below it its room while it is empty.
+  for (QWidget* kept : ui_->NotebookMain->findChildren<QPushButton*>()) KeepPlaceWhenHidden(kept);
+  KeepPlaceWhenHidden(ui_->AnalysisNote);
+  // The smallest window is the design size at the font, or what the pages need.
+  layout()->setSizeConstraint(QLayout::SetMinimumSize);
+  ScaleToFont();
+  resize(minimumSizeHint().expandedTo(ui_->NotebookMain->minimumSize()));
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
@@ -133,10 +147,6 @@ TFormMain::TFormMain(QWidget* parent)
 }
 
 TFormMain::~TFormMain() = default;
-
-const TFontScaling& TFormMain::Scaling() const {
-  return *scaling_;
-}
 
 void TFormMain::SetUpButtons() {
   struct TButtonPicture {
@@ -239,8 +249,13 @@ void TFormMain::NameControls() {
   }
 }
 
-// The sizes set in code, at the window's present scale.
-void TFormMain::PlaceScaledParts(const TFontScaling& scaling) {
+// The sizes set in code, at the window's font: the titles, the pictures, the
+// equations' arrows and margins, the grid's rows and columns and the smallest
+// window. A window at its smallest stays at its smallest.
+void TFormMain::ScaleToFont() {
+  fontFactor_ = FontScaleFactor(font());
+  const double factor = fontFactor_;
+  const auto scaled = [factor](int designPixels) { return ScaledPixels(designPixels, factor); };
   const QFont windowFont = font();
   MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
   for (QLabel* title :
@@ -248,30 +263,54 @@ void TFormMain::PlaceScaledParts(const TFontScaling& scaling) {
         ui_->Result2Number, ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
     MakeTitle(title, windowFont, kPageTitleExtraPoints);
   }
-  const int iconPixels = scaling.Scaled(kDesignIconPixels);
+  const int iconPixels = scaled(kDesignIconPixels);
   for (QPushButton* button : ui_->NotebookMain->findChildren<QPushButton*>()) {
     button->setIconSize({iconPixels, iconPixels});
   }
-  // The picture fills its place, which the scaling has just set.
-  const QSize picture = ui_->TitleImage->size();
-  ui_->TitleImage->setPixmap(
-      MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
+  ui_->TitleImage->setMinimumSize(scaled(kDesignPictureSize.width()),
+                                  scaled(kDesignPictureSize.height()));
 
   QFont arrowFont;
-  arrowFont.setPixelSize(scaling.Scaled(kDesignArrowPixels));
+  arrowFont.setPixelSize(scaled(kDesignArrowPixels));
   arrowFont.setBold(true);
   for (QLabel* arrow : arrows_) arrow->setFont(arrowFont);
-  const int margin = scaling.Scaled(kDesignEquationMargin);
+  const int margin = scaled(kDesignEquationMargin);
+  for (QPlainTextEdit* side : leftSides_) side->setFixedHeight(scaled(kDesignEquationHeight));
+  for (QPlainTextEdit* side : rightSides_) side->setFixedHeight(scaled(kDesignEquationHeight));
   for (QPlainTextEdit* side : leftSides_) side->document()->setDocumentMargin(margin);
   for (QPlainTextEdit* side : rightSides_) side->document()->setDocumentMargin(margin);
 
   QTableWidget* grid = ui_->ResultGrid;
-  const int rowHeight = scaling.Scaled(kDesignGridRowHeight);
+  const int rowHeight = scaled(kDesignGridRowHeight);
   grid->verticalHeader()->setMinimumSectionSize(rowHeight);
   grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-  grid->horizontalHeader()->setMinimumSectionSize(scaling.Scaled(kDesignGridNarrowestColumn));
+  grid->horizontalHeader()->setMinimumSectionSize(scaled(kDesignGridNarrowestColumn));
+  FitGridColumns();
+
+  const bool atSmallest = size() == minimumSize();
+  ui_->NotebookMain->setMinimumSize(scaled(kDesignWindowSize.width()),
+                                    scaled(kDesignWindowSize.height()));
+  layout()->activate();
+  if (atSmallest) resize(minimumSize());
+}
+
+// The picture fills its place, drawn at the size it is shown.
+void TFormMain::DrawTitlePicture() {
+  const QSize picture = ui_->TitleImage->size();
+  ui_->TitleImage->setPixmap(
+      MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
+}
+
+// The columns keep their design widths at the font, and share out whatever
+// the grid is wider than its design, in proportion to them.
+void TFormMain::FitGridColumns() {
+  QTableWidget* grid = ui_->ResultGrid;
+  int designTotal = 0;
+  for (const int width : kDesignGridColumnWidths) designTotal += width;
+  const int extra = std::max(0, grid->width() - ScaledPixels(kDesignGridWidth, fontFactor_));
   for (int column = 0; column < kGridColumns; ++column) {
-    grid->setColumnWidth(column, scaling.Scaled(kDesignGridColumnWidths[column]));
+    const int design = kDesignGridColumnWidths[static_cast<std::size_t>(column)];
+    grid->setColumnWidth(column, ScaledPixels(design, fontFactor_) + extra * design / designTotal);
   }
 }
 
@@ -304,6 +343,7 @@ void TFormMain::ApplyColours() {
 void TFormMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) ApplyColours();
+  if (event->type() == QEvent::FontChange) ScaleToFont();
 }
 
 void TFormMain::ConnectHandlers() {
@@ -413,6 +453,11 @@ bool TFormMain::HandleDialogKey(QKeyEvent* event) {
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == ui_->TitleImage) DrawTitlePicture();
+    if (watched == ui_->ResultGrid) FitGridColumns();
+    return false;
+  }
   const int box = BoxNumber(watched);
   if (event->type() == QEvent::FocusIn && box != 0) {
     // Entering the box, not the window coming back to the front.

@@ -11,7 +11,6 @@
 
 #include "results/balance_texts.h"
 #include "results/text.h"
-#include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
 #include "ui_formmain.h"
@@ -19,11 +18,8 @@
 namespace molvane {
 namespace {
 
-// Design pixels of the page number beside a note: it holds "Page 1 of 2" at
-// every font and ends where the buttons end.
-constexpr int kDesignPageNumberWidth = 90;
-constexpr int kDesignButtonsRight = 477;
-constexpr int kDesignNoteGap = 4;
+// The page number beside a note ends where the buttons end.
+constexpr int kPageNumberRightMargin = 13;
 
 }  // namespace
 
@@ -107,18 +103,14 @@ void TFormMain::PlaceResultNotes() {
   } pages[] = {{ui_->ResultNote, ui_->ResultPageNum, noteLines_[1]},
                {ui_->Result2Note, ui_->Result2PageNum, noteLines_[2]}};
   for (const auto& page : pages) {
-    QRect note = noteDesign_;
-    QRect number = pageNumberDesign_;
     const bool beside = page.Line->HasNotes() && !page.PageNumber->isHidden();
-    if (beside) {
-      number.setWidth(kDesignPageNumberWidth);
-      number.moveRight(kDesignButtonsRight);
-      note.setRight(number.left() - kDesignNoteGap);
-    }
-    page.PageNumber->setAlignment(beside ? Qt::AlignRight | Qt::AlignVCenter
-                                         : Qt::AlignLeft | Qt::AlignVCenter);
-    scaling_->Place(page.PageNumber, number);
-    scaling_->Place(page.Note, note);
+    page.PageNumber->setAlignment(beside ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    page.PageNumber->setContentsMargins(0, 0, beside ? kPageNumberRightMargin : 0, 0);
+    QSizePolicy policy = page.PageNumber->sizePolicy();
+    policy.setHorizontalPolicy(beside ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    // Without notes the line keeps its room through the page number.
+    policy.setRetainSizeWhenHidden(!page.Line->HasNotes());
+    page.PageNumber->setSizePolicy(policy);
   }
 }
 

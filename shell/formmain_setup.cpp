@@ -1,8 +1,8 @@
 // The setup page: the species count, the reaction medium and its Next.
 #include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
 
-#include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/speciesspin.h"
 #include "ui_formmain.h"
@@ -48,15 +48,13 @@ void TFormMain::EnterCompoundsClick() {
   ShowPage(TPage::CompIn);
 }
 
-// The first count boxes and the frame around them. Rows of boxes are 37
-// design pixels apart; the frame's top edge stays put.
+// The first count boxes; the frame around them holds the rows shown.
 void TFormMain::ShowBoxes(int count) {
   SpeciesCount = static_cast<std::int16_t>(count);
-  const int rows = (SpeciesCount + 1) / 2;
-  QRect bevel = scaling_->DesignGeometry(ui_->BoxBevel);
-  bevel.setHeight(50 + 37 * (rows - 1));
-  scaling_->Place(ui_->BoxBevel, bevel);
   SetupCompoundEntry();
+  // Laid out now, not when the event loop comes to it.
+  ui_->BoxBevel->layout()->activate();
+  ui_->CompIn->layout()->activate();
 }
 
 }  // namespace molvane

@@ -12,7 +12,10 @@ TEST(Navigation, OpensOnTitleAndEnterAndEscapeUseItsButtons) {
   TFormDriver d;
   EXPECT_EQ(d.form.windowTitle(), "Molvane 16");
   EXPECT_EQ(d.form.size(), QSize(490, 331));
-  EXPECT_EQ(d.form.minimumSize(), d.form.maximumSize());
+  // The design size is the smallest; the user may enlarge the window.
+  EXPECT_EQ(d.form.minimumSize(), QSize(490, 331));
+  EXPECT_GT(d.form.maximumWidth(), 490);
+  EXPECT_GT(d.form.maximumHeight(), 331);
   EXPECT_EQ(d.Page(), TPage::Title);
   EXPECT_EQ(d.FocusName(), "NextToIntro");
 
@@ -197,6 +200,7 @@ TEST(Navigation, CommandButtonsShareOneSizeAndCarryPictures) {
   TFormDriver d;
   const QList<QPushButton*> buttons = d.Get("NotebookMain")->findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 27);
+  for (std::size_t page = 0; page < kPageCount; ++page) d.form.ShowPage(TPage(page));
   for (const QPushButton* button : buttons) {
     EXPECT_EQ(button->size(), buttons.front()->size()) << button->objectName().toStdString();
     EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();

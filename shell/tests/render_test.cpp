@@ -194,22 +194,130 @@ TEST(Render, EveryPageAtEveryFontShowsItsTextsWhole) {
     SCOPED_TRACE(look.Name);
     const TAppearance appearance(look.Size, look.Dark, look.Unit);
     TFormDriver d;
-    const double factor = d.form.Scaling().Factor();
+    const double factor = d.form.FontFactor();
     if (look.Size == 0) {
       EXPECT_EQ(factor, 1.0);
       EXPECT_EQ(d.form.size(), QSize(490, 331));
     } else if (look.Size >= 11) {
       EXPECT_GT(factor, 1.0);
     }
-    EXPECT_EQ(d.form.size(), d.form.Scaling().Scaled(QSize(490, 331)));
+    // The smallest window is the design size at the font, or larger.
+    EXPECT_EQ(d.form.size(), d.form.minimumSize());
+    EXPECT_GE(d.form.width(), ScaledPixels(490, factor));
+    EXPECT_GE(d.form.height(), ScaledPixels(331, factor));
     WalkEveryPage(d, [&](const char* page, QWidget* window) {
       SCOPED_TRACE(page);
       Save(window, QStringLiteral("%1_%2").arg(look.Name, page));
       ExpectTextsFit(window);
     });
     const QSize exitSize = d.Quit()->size();
-    EXPECT_EQ(exitSize,
-              look.Size == 0 ? QSize(226, 99) : QSize(qRound(226 * factor), qRound(99 * factor)));
+    if (look.Size == 0) {
+      EXPECT_EQ(exitSize, QSize(226, 99));
+    }
+    EXPECT_GE(exitSize.width(), ScaledPixels(226, factor));
+    EXPECT_GE(exitSize.height(), ScaledPixels(99, factor));
+  }
+}
+
+// At the default font every control stands where the design put it, within
+// a few pixels, on every page (the entry page with all ten boxes).
+TEST(Render, AtTheDefaultFontEveryControlStandsInItsDesignPlace) {
+  struct TPlace {
+    const char* Name;
+    QRect Design;
+  };
+  const TPlace places[] = {
+      {"TitleImageBevel", {12, 60, 146, 231}},
+      {"Bevel1", {170, 60, 308, 192}},
+      {"AboutBtn", {381, 8, 97, 33}},
+      {"NextToIntro", {258, 264, 97, 33}},
+      {"TitleQuitButton", {381, 264, 97, 33}},
+      {"TotalSpeciesSpin", {350, 50, 64, 28}},
+      {"RxnSolnBox", {40, 92, 410, 110}},
+      {"NeutralButton", {60, 116, 300, 24}},
+      {"AcidicButton", {60, 142, 300, 24}},
+      {"BasicButton", {60, 168, 300, 24}},
+      {"ShowResults", {40, 216, 400, 24}},
+      {"SetupRulesBtn", {12, 264, 97, 33}},
+      {"BackToTitle", {135, 264, 97, 33}},
+      {"EnterCompounds", {258, 264, 97, 33}},
+      {"SetupQuitBtn", {381, 264, 97, 33}},
+      {"BoxBevel", {12, 40, 466, 198}},
+      {"Compound1", {24, 53, 190, 24}},
+      {"Compound2", {244, 53, 190, 24}},
+      {"Compound3", {24, 90, 190, 24}},
+      {"Compound4", {244, 90, 190, 24}},
+      {"Compound5", {24, 127, 190, 24}},
+      {"Compound6", {244, 127, 190, 24}},
+      {"Compound7", {24, 164, 190, 24}},
+      {"Compound8", {244, 164, 190, 24}},
+      {"Compound9", {24, 201, 190, 24}},
+      {"Compound10", {244, 201, 190, 24}},
+      {"CompInRulesBtn", {12, 264, 97, 33}},
+      {"BackToSetup", {135, 264, 97, 33}},
+      {"ParseCompounds", {258, 264, 97, 33}},
+      {"CompInQuitBtn", {381, 264, 97, 33}},
+      {"ResultGrid", {6, 40, 477, 209}},
+      {"AnalysisRulesBtn", {12, 264, 97, 33}},
+      {"BackToCompIn", {135, 264, 97, 33}},
+      {"RunMatrix", {258, 264, 97, 33}},
+      {"CompResultQuitBtn", {381, 264, 97, 33}},
+      {"LHS1", {32, 48, 185, 41}},
+      {"RHS1", {274, 48, 185, 41}},
+      {"LHS2", {32, 88, 185, 41}},
+      {"RHS2", {274, 88, 185, 41}},
+      {"LHS3", {32, 128, 185, 41}},
+      {"RHS3", {274, 128, 185, 41}},
+      {"LHS4", {32, 168, 185, 41}},
+      {"RHS4", {274, 168, 185, 41}},
+      {"LHS5", {32, 208, 185, 41}},
+      {"RHS5", {274, 208, 185, 41}},
+      {"ReviewBtn", {12, 264, 97, 33}},
+      {"NextToResult2", {135, 264, 97, 33}},
+      {"RestartBtn", {258, 264, 97, 33}},
+      {"ResultQuitBtn", {381, 264, 97, 33}},
+      {"LHS6", {32, 48, 185, 41}},
+      {"RHS6", {274, 48, 185, 41}},
+      {"LHS7", {32, 88, 185, 41}},
+      {"RHS7", {274, 88, 185, 41}},
+      {"LHS8", {32, 128, 185, 41}},
+      {"RHS8", {274, 128, 185, 41}},
+      {"LHS9", {32, 168, 185, 41}},
+      {"RHS9", {274, 168, 185, 41}},
+      {"ReviewBtn2", {12, 264, 97, 33}},
+      {"BackToResult", {135, 264, 97, 33}},
+      {"Result2RestartBtn", {258, 264, 97, 33}},
+      {"Restart2QuitBtn", {381, 264, 97, 33}},
+      {"Rules", {12, 40, 466, 214}},
+      {"ReturnBtn", {12, 264, 97, 33}},
+      {"RulesQuitBtn", {381, 264, 97, 33}},
+      {"AboutMemo", {12, 40, 466, 214}},
+      {"AboutReturnBtn", {258, 264, 97, 33}},
+      {"AboutQuitBtn", {381, 264, 97, 33}},
+  };
+  constexpr int kFewPixels = 3;
+  TFormDriver d;
+  ASSERT_EQ(d.form.size(), QSize(490, 331));
+  d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"},
+        TFormDriver::TSolution::Neutral, true);
+  ASSERT_EQ(d.Page(), TPage::Result);
+  for (std::size_t index = 0; index < kPageCount; ++index) {
+    const auto page = static_cast<TPage>(index);
+    d.form.ShowPage(page);
+    if (page == TPage::CompIn) d.Get("ParseCompounds");
+    QWidget* shown = d.form.PageWidget(page);
+    QCoreApplication::processEvents();
+    for (const TPlace& place : places) {
+      QWidget* control = d.Get(place.Name);
+      if (!shown->isAncestorOf(control) || !control->isVisibleTo(shown)) continue;
+      const QRect at(control->mapTo(&d.form, QPoint(0, 0)), control->size());
+      EXPECT_LE((at.topLeft() - place.Design.topLeft()).manhattanLength(), kFewPixels)
+          << place.Name << " at " << at.x() << "," << at.y();
+      EXPECT_LE(std::abs(at.width() - place.Design.width()), kFewPixels)
+          << place.Name << " " << at.width() << " wide";
+      EXPECT_LE(std::abs(at.height() - place.Design.height()), kFewPixels)
+          << place.Name << " " << at.height() << " high";
+    }
   }
 }
 
@@ -224,8 +332,7 @@ TEST(Render, TheWindowFollowsAFontChange) {
     TFormMain fresh;
     EXPECT_EQ(d.form.size(), fresh.size());
     EXPECT_GT(d.form.width(), 800);
-    EXPECT_EQ(d.Get("BoxBevel")->height(), d.form.Scaling().Scaled(198));
-    EXPECT_EQ(d.Get("BoxBevel")->y(), d.form.Scaling().Scaled(40));
+    EXPECT_GT(d.Get("BoxBevel")->height(), 198);
     EXPECT_EQ(d.Quit()->size(), fresh.QuitWindow()->size());
     ExpectTextsFit(&d.form);
   }
@@ -242,7 +349,7 @@ TEST(Render, PicturesAreDrawnAtTheirShownSize) {
   EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
   const auto* begin = d.Get<QPushButton>("NextToIntro");
   const QSize icon = begin->iconSize();
-  EXPECT_EQ(icon.height(), d.form.Scaling().Scaled(16));
+  EXPECT_EQ(icon.height(), ScaledPixels(16, d.form.FontFactor()));
   EXPECT_EQ(begin->icon().pixmap(icon, 2.0).size(), icon * 2);
 }
 

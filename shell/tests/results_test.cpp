@@ -319,8 +319,7 @@ TEST(Results, ReadingNotesAreToldWithTheResults) {
   expectNotes("ResultNote");
   EXPECT_FALSE(d.Shown("ResultPageNum"));
 
-  // Without a note nothing is shown and the page number keeps its place.
-  const QRect pageNumber = d.Get("ResultPageNum")->geometry();
+  // Without a note nothing is shown and the page number has the line.
   for (bool analysis : {true, false}) {
     SCOPED_TRACE(analysis);
     d.Click("RestartBtn");
@@ -336,7 +335,7 @@ TEST(Results, ReadingNotesAreToldWithTheResults) {
     EXPECT_FALSE(d.Shown("ResultNote"));
     EXPECT_FALSE(d.Shown("Result2Note"));
     EXPECT_EQ(d.form.PageWidget(TPage::Result)->accessibleDescription(), "");
-    EXPECT_EQ(d.Get("ResultPageNum")->geometry(), pageNumber);
+    EXPECT_EQ(d.Get("ResultPageNum")->width(), d.form.width());
   }
 }
 
@@ -344,7 +343,6 @@ TEST(Results, ReadingNotesAreToldWithTheResults) {
 // the number; both pages show it, and without notes the number is back.
 TEST(Results, ANoteAndThePageNumberShareTheLine) {
   TFormDriver d;
-  const QRect design = d.Get("ResultPageNum")->geometry();
   d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "O2-", "O3-"});
   ASSERT_EQ(d.Page(), TPage::Result);
   for (const auto& [noteName, numberName] : kNoteAndPageNumber) {
@@ -363,8 +361,9 @@ TEST(Results, ANoteAndThePageNumberShareTheLine) {
   d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"});
   ASSERT_EQ(d.Page(), TPage::Result);
   EXPECT_FALSE(d.Shown("ResultNote"));
-  EXPECT_EQ(d.Get("ResultPageNum")->geometry(), design);
-  EXPECT_EQ(d.Get<QLabel>("ResultPageNum")->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  // Alone, the page number stands in the middle of the line.
+  EXPECT_EQ(d.Get("ResultPageNum")->width(), d.form.width());
+  EXPECT_EQ(d.Get<QLabel>("ResultPageNum")->alignment(), Qt::AlignCenter);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
-class TFontScaling;
 class TEntryHelp;
 class TNoteLine;
 class TQuitForm;
@@ -47,8 +46,8 @@ class TFormMain : public QWidget {
   QWidget* PageWidget(TPage page) const;
 
   TQuitForm* QuitWindow() const { return quitForm_; }
-  // The scale of every design position and size to the window's font.
-  const TFontScaling& Scaling() const;
+  // How much larger than the design font the window's font is.
+  double FontFactor() const { return fontFactor_; }
 
   // Program-wide state, read only from outside.
   std::int16_t GetSpeciesCount() const { return SpeciesCount; }
@@ -126,7 +125,9 @@ class TFormMain : public QWidget {
   void SetUpFixedPages();
   void SetUpAnalysisGrid();
   void NameControls();
-  void PlaceScaledParts(const TFontScaling& scaling);
+  void ScaleToFont();
+  void DrawTitlePicture();
+  void FitGridColumns();
   void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
@@ -144,13 +145,11 @@ class TFormMain : public QWidget {
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
-  TFontScaling* scaling_ = nullptr;  // owned by the window
+  double fontFactor_ = 1.0;
   TEntryHelp* entryHelp_ = nullptr;
   // The reading notes of an accepted set on the analysis page and on the two
   // result pages.
   std::array<TNoteLine*, 3> noteLines_{};
-  // The design places of a note line and of the page number beside it.
-  QRect noteDesign_, pageNumberDesign_;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
   static constexpr int kEquationSlots = 9;

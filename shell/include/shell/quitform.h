@@ -35,8 +35,11 @@ class TQuitForm : public QDialog {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void ScaleToFont();
+
   std::unique_ptr<Ui::TQuitForm> ui_;
   std::function<void()> exitAction_;
 };
