@@ -123,6 +123,7 @@ TFormMain::TFormMain(QWidget* parent)
   KeepPlaceWhenHidden(ui_->AnalysisNote);
   // The smallest window is the design size at the font, or what the pages need.
   layout()->setSizeConstraint(QLayout::SetMinimumSize);
+  gaps_ = std::make_unique<TDesignScale>(this);
   ScaleToFont();
   resize(minimumSizeHint().expandedTo(ui_->NotebookMain->minimumSize()));
   setGeometry(
@@ -256,6 +257,7 @@ void TFormMain::ScaleToFont() {
   fontFactor_ = FontScaleFactor(font());
   const double factor = fontFactor_;
   const auto scaled = [factor](int designPixels) { return ScaledPixels(designPixels, factor); };
+  if (gaps_) gaps_->Scale(factor);
   const QFont windowFont = font();
   MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
   for (QLabel* title :
@@ -286,6 +288,7 @@ void TFormMain::ScaleToFont() {
   grid->verticalHeader()->setDefaultSectionSize(rowHeight);
   grid->horizontalHeader()->setMinimumSectionSize(scaled(kDesignGridNarrowestColumn));
   FitGridColumns();
+  PlaceResultNotes();
 
   const bool atSmallest = size() == minimumSize();
   ui_->NotebookMain->setMinimumSize(scaled(kDesignWindowSize.width()),

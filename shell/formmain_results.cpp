@@ -11,6 +11,7 @@
 
 #include "results/balance_texts.h"
 #include "results/text.h"
+#include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
 #include "ui_formmain.h"
@@ -19,7 +20,7 @@ namespace molvane {
 namespace {
 
 // The page number beside a note ends where the buttons end.
-constexpr int kPageNumberRightMargin = 13;
+constexpr int kDesignPageNumberRightMargin = 13;
 
 }  // namespace
 
@@ -105,7 +106,8 @@ void TFormMain::PlaceResultNotes() {
   for (const auto& page : pages) {
     const bool beside = page.Line->HasNotes() && !page.PageNumber->isHidden();
     page.PageNumber->setAlignment(beside ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
-    page.PageNumber->setContentsMargins(0, 0, beside ? kPageNumberRightMargin : 0, 0);
+    page.PageNumber->setContentsMargins(
+        0, 0, beside ? ScaledPixels(kDesignPageNumberRightMargin, fontFactor_) : 0, 0);
     QSizePolicy policy = page.PageNumber->sizePolicy();
     policy.setHorizontalPolicy(beside ? QSizePolicy::Fixed : QSizePolicy::Expanding);
     // Without notes the line keeps its room through the page number.

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <QMargins>
+#include <QPointer>
+#include <QSize>
+#include <QSizePolicy>
+#include <utility>
+#include <vector>
+
 class QFont;
+class QLayout;
+class QSpacerItem;
+class QWidget;
 
 namespace molvane {
 
@@ -17,5 +27,33 @@ double FontScaleFactor(const QFont& font);
 
 // Design pixels at that factor.
 int ScaledPixels(int designPixels, double factor);
+
+// The margins, spacings and gaps of a window's layouts and the smallest sizes
+// its design gives controls, kept at their design sizes times a factor, so
+// that the window keeps its proportions at every font. Takes the present
+// sizes as the design.
+class TDesignScale {
+ public:
+  explicit TDesignScale(const QWidget* window);
+  void Scale(double factor) const;
+
+ private:
+  struct TLayoutDesign {
+    QPointer<QLayout> Layout;
+    QMargins Margins;
+    int Spacing = 0, HorizontalSpacing = 0, VerticalSpacing = 0;
+  };
+  struct TGapDesign {
+    QSpacerItem* Gap = nullptr;
+    QLayout* Owner = nullptr;
+    QSize Size;
+    QSizePolicy::Policy Horizontal = QSizePolicy::Fixed, Vertical = QSizePolicy::Fixed;
+  };
+  void Record(QLayout* layout);
+
+  std::vector<TLayoutDesign> layouts_;
+  std::vector<TGapDesign> gaps_;
+  std::vector<std::pair<QPointer<QWidget>, QSize>> smallest_;
+};
 
 }  // namespace molvane

@@ -25,6 +25,7 @@ QT_END_NAMESPACE
 namespace molvane {
 
 class TEntryHelp;
+class TDesignScale;
 class TNoteLine;
 class TQuitForm;
 
@@ -146,6 +147,7 @@ class TFormMain : public QWidget {
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
   double fontFactor_ = 1.0;
+  std::unique_ptr<TDesignScale> gaps_;
   TEntryHelp* entryHelp_ = nullptr;
   // The reading notes of an accepted set on the analysis page and on the two
   // result pages.

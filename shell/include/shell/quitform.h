@@ -12,6 +12,8 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
+class TDesignScale;
+
 // The exit confirmation: modeless and above other windows. Yes ends the
 // program; No, Escape and closing the window only hide it.
 class TQuitForm : public QDialog {
@@ -42,6 +44,7 @@ class TQuitForm : public QDialog {
 
   std::unique_ptr<Ui::TQuitForm> ui_;
   std::function<void()> exitAction_;
+  std::unique_ptr<TDesignScale> gaps_;
 };
 
 }  // namespace molvane
