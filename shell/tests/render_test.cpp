@@ -321,6 +321,42 @@ TEST(Render, AtTheDefaultFontEveryControlStandsInItsDesignPlace) {
   }
 }
 
+// Enlarged, the window gives the room to the equations, the boxes and the
+// grid: a nine-species equation is read whole.
+TEST(Render, AnEnlargedWindowShowsANineSpeciesEquationWhole) {
+  TFormDriver d;
+  d.form.resize(1100, 600);
+  d.Run(9,
+        {"K4Fe(CN)6", "KMnO4", "H2SO4", "KHSO4", "Fe2(SO4)3", "MnSO4", "HNO3", "CO2", "H2O"},
+        TFormDriver::TSolution::Neutral, true);
+  ASSERT_EQ(d.Page(), TPage::Result);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d.form.size(), QSize(1100, 600));
+  for (const char* name : {"LHS1", "RHS1"}) {
+    const auto* side = d.Get<QPlainTextEdit>(name);
+    EXPECT_GT(side->width(), 2 * 185) << name;
+    const int room = side->viewport()->width() - 2 * qRound(side->document()->documentMargin());
+    EXPECT_LE(side->fontMetrics().horizontalAdvance(side->toPlainText().trimmed()), room)
+        << name << ": " << side->toPlainText().toStdString();
+  }
+  Save(&d.form, QStringLiteral("enlarged_5_result"));
+  ExpectTextsFit(&d.form);
+  d.Click("ReviewBtn");
+  EXPECT_GT(d.Grid()->width(), 2 * 477);
+  int columns = 0;
+  for (int column = 0; column < d.Grid()->columnCount(); ++column) {
+    columns += d.Grid()->columnWidth(column);
+  }
+  EXPECT_GT(columns, 2 * 455);
+  Save(&d.form, QStringLiteral("enlarged_4_analysis"));
+  ExpectTextsFit(&d.form);
+  d.Click("RunMatrix");
+  d.Click("RestartBtn");
+  d.Click("EnterCompounds");
+  EXPECT_GT(d.Box(1)->width(), 2 * 190);
+  Save(&d.form, QStringLiteral("enlarged_3_entry"));
+}
+
 // The window follows a change of the general font while it is open, and
 // comes back to its design size with the font.
 TEST(Render, TheWindowFollowsAFontChange) {
