@@ -216,39 +216,43 @@ TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
             "If a box turns red, hold pointer over box to view error message.");
 }
 
-TEST(EntryPage, TheHelpLineFitsALongTextOrReasonIntoItsWidth) {
+// A rejected box's reason stands whole on the help line at every font the
+// window serves, on as many lines as it needs; a long text is shortened.
+TEST(EntryPage, TheHelpLineShowsTheWholeReasonAtEveryFont) {
   struct TCase {
-    QString Text;
-    QString Start, End;
+    std::vector<QString> Species;
+    QString Start, Reason;
   };
   const QString spaced = "H2O" + QString(50, ' ') + "H2O";
   const TCase cases[] = {
-      // The text is shortened in the middle; the reason stays whole.
-      {spaced, "Box 1 (H2O", "H2O): Invalid space in species."},
-      // No room for the text: the line is the number and as much of the
-      // reason as fits.
-      {QString(60, 'C'), "Box 1: More than 10 elements", ""},
+      // The text is shortened in the middle.
+      {{spaced, "O2"}, "Box 1 (H2O", "Invalid space in species."},
+      // No room for the text beside the reason.
+      {{QString(60, 'C'), "O2"},
+       "Box 1: ",
+       "More than 10 elements have been defined in this species.  10 is the maximum."},
+      {{"H2", "Fe+2"},
+       "Box 2: ",
+       "At least 2 species must have a non-zero charge or all changes must be zero."},
   };
   for (const TCase& c : cases) {
     TFormDriver d;
     d.Setup(2);
-    d.EnterSpecies({c.Text, "O2"});
-    ASSERT_TRUE(d.Marked(1));
-    const QString reason = d.Box(1)->toolTip();
-    QTest::mouseClick(d.Box(1), Qt::LeftButton);
-    const QString line = d.Text("HelpLabel");
-    const auto* help = d.Get<QLabel>("HelpLabel");
-    EXPECT_TRUE(line.startsWith(c.Start)) << line.toStdString();
-    EXPECT_TRUE(line.endsWith(c.End)) << line.toStdString();
-    EXPECT_LE(help->fontMetrics().horizontalAdvance(line), help->contentsRect().width());
-    EXPECT_EQ(d.Box(1)->whatsThis(), reason);
-    // Fitted again at another font.
-    for (int points : {8, 18}) {
+    d.EnterSpecies(c.Species);
+    const int box = c.Start.startsWith("Box 1") ? 1 : 2;
+    ASSERT_TRUE(d.Marked(box));
+    QTest::mouseClick(d.Box(box), Qt::LeftButton);
+    EXPECT_EQ(d.Box(box)->whatsThis(), c.Reason);
+    auto* help = d.Get<QLabel>("HelpLabel");
+    for (int points : {0, 8, 11, 14, 18, 20}) {
+      SCOPED_TRACE(points);
       const TAppearance font(points, false);
-      const QString refitted = d.Text("HelpLabel");
-      EXPECT_TRUE(refitted.startsWith(c.Start)) << points << refitted.toStdString();
-      EXPECT_LE(help->fontMetrics().horizontalAdvance(refitted), help->contentsRect().width())
-          << points;
+      QCoreApplication::processEvents();
+      const QString line = d.Text("HelpLabel");
+      EXPECT_TRUE(line.startsWith(c.Start)) << line.toStdString();
+      EXPECT_TRUE(line.endsWith(c.Reason)) << line.toStdString();
+      EXPECT_LE(help->heightForWidth(help->contentsRect().width()), help->height());
+      EXPECT_TRUE(d.form.rect().contains(QRect(help->mapTo(&d.form, QPoint()), help->size())));
     }
   }
 }

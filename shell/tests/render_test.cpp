@@ -128,6 +128,15 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
   d.Box(9)->setFocus(Qt::TabFocusReason);
   ASSERT_NE(d.form.findChild<QLabel*>("HelpLabel")->text().indexOf("Box 9"), -1);
   stop("3_entry_reason", &d.form);
+  // The longest reason takes a second line.
+  d.Box(9)->setText("H+");
+  d.Click("ParseCompounds");
+  int marked = 1;
+  while (marked < 10 && !d.Marked(marked)) ++marked;
+  ASSERT_TRUE(d.Marked(marked));
+  d.Box(marked)->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(d.Text("HelpLabel").endsWith("all changes must be zero."));
+  stop("3_entry_long_reason", &d.form);
   d.Box(9)->setText("C2H4");
   d.Click("ParseCompounds");
   ASSERT_EQ(d.Page(), TPage::Analysis);
@@ -207,6 +216,7 @@ TEST(Render, EveryPageAtEveryFontShowsItsTextsWhole) {
     EXPECT_GE(d.form.height(), ScaledPixels(331, factor));
     WalkEveryPage(d, [&](const char* page, QWidget* window) {
       SCOPED_TRACE(page);
+      QCoreApplication::processEvents();  // laid out as the user sees it
       Save(window, QStringLiteral("%1_%2").arg(look.Name, page));
       ExpectTextsFit(window);
     });
@@ -326,8 +336,7 @@ TEST(Render, AtTheDefaultFontEveryControlStandsInItsDesignPlace) {
 TEST(Render, AnEnlargedWindowShowsANineSpeciesEquationWhole) {
   TFormDriver d;
   d.form.resize(1100, 600);
-  d.Run(9,
-        {"K4Fe(CN)6", "KMnO4", "H2SO4", "KHSO4", "Fe2(SO4)3", "MnSO4", "HNO3", "CO2", "H2O"},
+  d.Run(9, {"K4Fe(CN)6", "KMnO4", "H2SO4", "KHSO4", "Fe2(SO4)3", "MnSO4", "HNO3", "CO2", "H2O"},
         TFormDriver::TSolution::Neutral, true);
   ASSERT_EQ(d.Page(), TPage::Result);
   QCoreApplication::processEvents();
