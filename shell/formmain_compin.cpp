@@ -101,19 +101,29 @@ void TFormMain::ResetComp(int box) {
 }
 
 // A whole equation in box `box` ("KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2")
-// puts its species into that box and the ones after it, showing as many
-// boxes as they need. When they would need more than the ten, or a species
-// is too long for a box, nothing changes and the help line says why.
+// puts its species into that box and the ones after it, and the count
+// becomes the boxes before it plus its species, raised or lowered. When that
+// count is outside the allowed range, or a species is too long for a box,
+// nothing changes and the help line says why.
 TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& text) {
   const std::optional<std::vector<std::string>> species = SplitEquation(text.toStdString());
   if (!species) return TEquationFill::NoEquation;
   const int count = static_cast<int>(species->size());
   const int last = box + count - 1;
   if (last > kMaxSpecies) {
-    entryHelp_->Say(QStringLiteral("The equation has %1 species, more than boxes %2 to %3 hold.")
+    entryHelp_->Say(tr("The equation has %1 species, more than boxes %2 to %3 hold.")
                         .arg(count)
                         .arg(box)
                         .arg(kMaxSpecies));
+    return TEquationFill::Refused;
+  }
+  const int lowest = ui_->TotalSpeciesSpin->minimum();
+  if (last < lowest) {
+    entryHelp_->Say(tr("The equation has %1 species; with the boxes before it that makes %2, "
+                       "fewer than the %3 this reaction needs.")
+                        .arg(count)
+                        .arg(last)
+                        .arg(lowest));
     return TEquationFill::Refused;
   }
   QStringList texts;
@@ -130,7 +140,7 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
     UnmarkBox(box + i);  // a new text, as if typed
     target->setText(texts[i]);
   }
-  if (last > SpeciesCount) {
+  if (last != SpeciesCount) {
     ui_->TotalSpeciesSpin->setValue(last);
     ShowBoxes(last);
   }
@@ -151,7 +161,10 @@ void TFormMain::NextEditBox(int character) {
       if (boxes_[box - 1]->hasFocus() && SpeciesCount == box) ui_->ParseCompounds->click();
     }
     for (int box = kMaxSpecies - 1; box >= 1; --box) {
-      if (boxes_[box - 1]->hasFocus() && SpeciesCount >= box + 1) boxes_[box]->setFocus();
+      // Its text selected, as Tab leaves it, so that typing replaces it.
+      if (boxes_[box - 1]->hasFocus() && SpeciesCount >= box + 1) {
+        boxes_[box]->setFocus(Qt::TabFocusReason);
+      }
     }
     return;
   }

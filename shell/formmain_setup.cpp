@@ -39,6 +39,9 @@ void TFormMain::ApplyMediumChoice(TMedium medium) {
 }
 
 void TFormMain::EnterCompoundsClick() {
+  // The count in the field is the count used: a number below the lowest is
+  // corrected there, as leaving the field would.
+  ui_->TotalSpeciesSpin->interpretText();
   const bool typedByUser = ui_->NeutralButton->isChecked();
   boxes_[0]->setEnabled(typedByUser);
   boxes_[1]->setEnabled(typedByUser);

@@ -81,6 +81,18 @@ TEST(Appearance, TextsReadWellInLightAndDarkPalettes) {
     EXPECT_EQ(marked.color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_GE(ContrastRatio(marked.color(QPalette::Text), marked.color(QPalette::Base)),
               kReadableContrast);
+    // As drawn, away from the focus: the text's core stands out from the red.
+    d.Box(1)->setFocus();
+    const QImage box = d.Box(2)->grab().toImage();
+    double strongest = 1.0;
+    constexpr int kInsideFrame = 3;
+    for (int y = kInsideFrame; y < box.height() - kInsideFrame; ++y) {
+      for (int x = kInsideFrame; x < box.width() / 2; ++x) {
+        const QColor pixel = box.pixelColor(x, y);
+        strongest = std::max(strongest, ContrastRatio(pixel, QColor(255, 0, 0)));
+      }
+    }
+    EXPECT_GE(strongest, kReadableContrast);
   }
 }
 

@@ -30,6 +30,19 @@ TEST(EntryPage, EnterWalksTheShownBoxesAndPressesNextInTheLast) {
   }
 }
 
+// Enter into a box selects its text, as Tab does, so that typing replaces a
+// wrong formula instead of running on after it.
+TEST(EntryPage, EnterSelectsTheNextBoxsTextAsTabDoes) {
+  TFormDriver d;
+  d.Setup(3);
+  d.Box(2)->setText("H2O2)");
+  d.EnterSpecies({"H2"});
+  ASSERT_EQ(d.FocusName(), "Compound2");
+  EXPECT_EQ(d.Box(2)->selectedText(), "H2O2)");
+  d.Type("H2O2");
+  EXPECT_EQ(d.Box(2)->text(), "H2O2");
+}
+
 TEST(EntryPage, ARejectedSetMarksTheRightBoxesAndKeepsEveryText) {
   const QString noElements = "No elements are detected in this species.";
   const QString unshared = "Each element must appear in at least two species.";

@@ -59,7 +59,7 @@ TEST(SetupPage, SolutionChoicesSetTheLowestCountAndTheSolventBoxes) {
   }
 }
 
-TEST(SetupPage, ATypedCountIsBroughtWithinTheLimitsByNext) {
+TEST(SetupPage, ATypedCountIsKeptWithinTheLimits) {
   struct TCase {
     const char* Typed;
     TSolution Solution;
@@ -82,6 +82,8 @@ TEST(SetupPage, ATypedCountIsBroughtWithinTheLimitsByNext) {
     d.Key(Qt::Key_A, Qt::ControlModifier);
     d.Key(Qt::Key_Backspace);
     d.Type(c.Typed);
+    // Never more than the highest count, even while typing.
+    EXPECT_LE(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->text().toInt(), 10);
     d.Key(Qt::Key_Return);  // Next is the page's default button
     SCOPED_TRACE(c.Typed);
     EXPECT_EQ(d.Page(), TPage::CompIn);
