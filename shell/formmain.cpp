@@ -77,8 +77,7 @@ void SetBold(QWidget* widget) {
 
 TFormMain::TFormMain(QWidget* parent)
     : QWidget(parent),
-      ui_(std::make_unique<Ui::TFormMain>()),
-      lastResult_(std::make_unique<TBalanceResult>()) {
+      ui_(std::make_unique<Ui::TFormMain>()) {
   ui_->setupUi(this);
   setWindowIcon(ProgramIcon());
 
@@ -504,7 +503,7 @@ void TFormMain::NextToIntroClick() {
   if (SpeciesTableReady == 0) {
     // Without memory for it the error is reported and the next Begin tries again.
     try {
-      SpeciesTable = std::make_unique<TSpeciesTable>();
+      lastResult_ = std::make_unique<TBalanceResult>();
       SpeciesTableReady = 1;
     } catch (const std::bad_alloc&) {
       QMessageBox::critical(this, windowTitle(), QStringLiteral("Out of memory."));

@@ -178,7 +178,7 @@ void TFormMain::NextEditBox(int character) {
 void TFormMain::ParseCompoundsClick() {
   // A click that lands after its page was left does nothing.
   if (ActivePage() != TPage::CompIn) return;
-  if (!SpeciesTable) return;  // only when creating it failed
+  if (!lastResult_) return;  // only when creating it failed
   ui_->ResultGrid->setRowCount(kGridRowsBeforeReading - kGridFixedRows);
 
   // The solvent's boxes hold the medium's own species; the rest are typed.
@@ -192,7 +192,6 @@ void TFormMain::ParseCompoundsClick() {
     typed.push_back(boxes_[box - 1]->text().toStdString());
   }
   BalanceTexts({medium_, typed, true}, *lastResult_);
-  *SpeciesTable = lastResult_->Species;
 
   if (lastResult_->Accepted) {
     SetupGridData();

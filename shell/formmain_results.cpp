@@ -60,6 +60,7 @@ void TFormMain::CopyKeyPress() {
 
 // Every equation the result pages show, both pages, in their order.
 void TFormMain::CopyAllEquationsClick() {
+  if (!lastResult_) return;
   QStringList lines;
   for (const TEquationText& equation : lastResult_->Equations) {
     lines << QString::fromStdString(EquationLine(equation));
@@ -72,7 +73,7 @@ void TFormMain::RunMatrixClick() {
   // that lands after its page was left does nothing.
   if (ActivePage() != TPage::Analysis && !runFromEntry_) return;
   ui_->ResultError->hide();
-  if (!SpeciesTable) return;  // only when creating it failed
+  if (!lastResult_) return;  // only when creating it failed
   const int count = lastResult_->Solutions.Count;
   ResetLHS_RHS(count);
   const std::vector<TEquationText>& equations = lastResult_->Equations;

@@ -53,7 +53,10 @@ class TFormMain : public QWidget {
   // Program-wide state, read only from outside.
   std::int16_t GetSpeciesCount() const { return SpeciesCount; }
   std::int16_t GetSpeciesTableReady() const { return SpeciesTableReady; }
-  const TSpeciesTable* GetSpeciesTable() const { return SpeciesTable.get(); }
+  // The species table of the last reading, from the first Begin on.
+  const TSpeciesTable* GetSpeciesTable() const {
+    return lastResult_ ? &lastResult_->Species : nullptr;
+  }
   TPage GetReturnPage() const { return ReturnPage; }
 
   // Title and about pages.
@@ -164,8 +167,8 @@ class TFormMain : public QWidget {
   std::int16_t SpeciesCount = 0;
   std::int16_t SpeciesTableReady = 0;
   TPage ReturnPage = TPage::Setup;
-  std::unique_ptr<TSpeciesTable> SpeciesTable;
-  // What the last Next on the species entry page found.
+  // What the last Next on the species entry page found, its species table
+  // included; obtained on the first Begin.
   std::unique_ptr<TBalanceResult> lastResult_;
   TMedium medium_ = TMedium::Neutral;
   bool runFromEntry_ = false;  // Next on the entry page runs the balance at once
