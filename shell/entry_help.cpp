@@ -95,9 +95,10 @@ QString TEntryHelp::HelpLine(int box) const {
   if (!ReasonHolds(box)) {
     return NoteHolds(box) ? metrics.elidedText(help.Note, Qt::ElideRight, width) : QString();
   }
-  const QString number = QStringLiteral("Box %1").arg(box);
-  const QString reason = QStringLiteral(": ") + help.Reason;
-  const int room = width - metrics.horizontalAdvance(number + QStringLiteral(" ()") + reason);
+  const QString number = QString::number(box);
+  const QString alone = tr("Box %1: %2").arg(number, help.Reason);
+  const QString withText = tr("Box %1 (%2): %3");
+  const int room = width - metrics.horizontalAdvance(withText.arg(number, QString(), help.Reason));
   QString text = help.ReasonText;
   if (metrics.horizontalAdvance(text) > room) {
     if (room < metrics.horizontalAdvance(text.left(kShortestShownText) + QChar(0x2026))) {
@@ -106,8 +107,8 @@ QString TEntryHelp::HelpLine(int box) const {
       text = metrics.elidedText(text, Qt::ElideMiddle, room);
     }
   }
-  if (text.isEmpty()) return number + reason;
-  return number + QStringLiteral(" (") + text + QLatin1Char(')') + reason;
+  if (text.isEmpty()) return alone;
+  return withText.arg(number, text, help.Reason);
 }
 
 int TEntryHelp::FocusedBox() const {

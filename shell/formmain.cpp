@@ -75,9 +75,7 @@ void SetBold(QWidget* widget) {
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent)
-    : QWidget(parent),
-      ui_(std::make_unique<Ui::TFormMain>()) {
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormMain>()) {
   ui_->setupUi(this);
   setWindowIcon(ProgramIcon());
 
@@ -238,14 +236,13 @@ void TFormMain::NameControls() {
   ui_->TotalSpeciesSpin->findChild<QLineEdit*>()->setAccessibleName(
       ui_->TotalSpeciesSpin->accessibleName());
   for (int box = 1; box <= kMaxSpecies; ++box) {
-    boxes_[box - 1]->setAccessibleName(QStringLiteral("Species %1").arg(box));
+    boxes_[box - 1]->setAccessibleName(tr("Species %1").arg(box));
   }
   for (int slot = 1; slot <= kEquationSlots; ++slot) {
-    leftSides_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, left side").arg(slot));
-    rightSides_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, right side").arg(slot));
-    arrows_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, arrow").arg(slot));
-    arrows_[slot - 1]->setAccessibleDescription(
-        QStringLiteral("The left side balances the right side."));
+    leftSides_[slot - 1]->setAccessibleName(tr("Equation %1, left side").arg(slot));
+    rightSides_[slot - 1]->setAccessibleName(tr("Equation %1, right side").arg(slot));
+    arrows_[slot - 1]->setAccessibleName(tr("Equation %1, arrow").arg(slot));
+    arrows_[slot - 1]->setAccessibleDescription(tr("The left side balances the right side."));
   }
 }
 
@@ -506,7 +503,7 @@ void TFormMain::NextToIntroClick() {
       lastResult_ = std::make_unique<TBalanceResult>();
       SpeciesTableReady = 1;
     } catch (const std::bad_alloc&) {
-      QMessageBox::critical(this, windowTitle(), QStringLiteral("Out of memory."));
+      QMessageBox::critical(this, windowTitle(), tr("Out of memory."));
     }
   }
 }
@@ -557,7 +554,7 @@ void TFormMain::BackToCompInClick() {
 
 void TFormMain::ReviewBtnClick() {
   ui_->BackToCompIn->hide();
-  ui_->RunMatrix->setText(QStringLiteral("Re&turn"));
+  ui_->RunMatrix->setText(tr("Re&turn"));
   ShowPage(TPage::Analysis);
 }
 

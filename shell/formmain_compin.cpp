@@ -12,6 +12,7 @@
 #include "results/balance_texts.h"
 #include "shell/box_length.h"
 #include "shell/box_paste.h"
+#include "shell/core_words.h"
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
@@ -24,7 +25,7 @@ namespace molvane {
 namespace {
 
 QString TooLongMessage(int box) {
-  return QStringLiteral("Box %1 holds at most %2 characters; nothing was pasted.")
+  return TFormMain::tr("Box %1 holds at most %2 characters; nothing was pasted.")
       .arg(box)
       .arg(kMaxBoxLength);
 }
@@ -206,7 +207,7 @@ void TFormMain::ParseCompoundsClick() {
 
   if (ui_->ShowResults->isChecked()) {
     ui_->BackToCompIn->show();
-    ui_->RunMatrix->setText(QStringLiteral("&Next"));
+    ui_->RunMatrix->setText(tr("&Next"));
     ShowPage(TPage::Analysis);
   } else {
     runFromEntry_ = true;
@@ -222,8 +223,9 @@ void TFormMain::ParseCompoundsClick() {
 void TFormMain::ShowReadingNotes() {
   QStringList notes;
   for (int box = 1; box <= kMaxSpecies; ++box) {
-    const QString note =
-        box <= SpeciesCount ? QString::fromStdString(lastResult_->Boxes[box - 1].Note) : QString();
+    const QString note = box <= SpeciesCount
+                             ? CoreText(kCoreWordsContext, lastResult_->Boxes[box - 1].Note)
+                             : QString();
     entryHelp_->SetNote(box, note);
     if (!note.isEmpty()) notes << note;
   }
@@ -235,7 +237,7 @@ void TFormMain::ShowReadingNotes() {
 
 void TFormMain::SetupCompoundErrorMsg(int species) {
   const std::string_view message = lastResult_->Boxes[species - 1].Message;
-  MarkBox(species, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  MarkBox(species, CoreText(kCoreWordsContext, message));
 }
 
 }  // namespace molvane

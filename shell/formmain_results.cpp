@@ -11,6 +11,7 @@
 
 #include "results/balance_texts.h"
 #include "results/text.h"
+#include "shell/core_words.h"
 #include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
@@ -39,7 +40,7 @@ void TFormMain::SetUpEquationCopy() {
         QMenu* menu = side->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
-        QAction* all = menu->addAction(QStringLiteral("Copy All Equations"));
+        QAction* all = menu->addAction(tr("Copy All Equations"));
         all->setObjectName(QStringLiteral("CopyAllEquations"));
         connect(all, &QAction::triggered, this, &TFormMain::CopyAllEquationsClick);
         // Shown without waiting in a loop of its own, so the window runs on.
@@ -136,11 +137,11 @@ void TFormMain::SetupResultOutput(int count) {
   ui_->ResultNumber->setText(number);
   ui_->Result2Number->setText(number);
   if (count < 1) {
-    ui_->ResultNumber->setText(QStringLiteral("0"));
-    ui_->Result2Number->setText(QStringLiteral("0"));
+    const QString none = QString::number(0);
+    ui_->ResultNumber->setText(none);
+    ui_->Result2Number->setText(none);
     ui_->ResultError->show();
-    ui_->ResultError->setText(QString::fromUtf8(kNoEquationMessage.data(),
-                                                static_cast<qsizetype>(kNoEquationMessage.size())));
+    ui_->ResultError->setText(CoreText(kCoreWordsContext, kNoEquationMessage));
   }
   const bool secondPage = count > kSlotsOnFirstPage;
   ui_->NextToResult2->setVisible(secondPage);
