@@ -96,7 +96,7 @@ QString TEntryHelp::HelpLine(int box) const {
     return NoteHolds(box) ? metrics.elidedText(help.Note, Qt::ElideRight, width) : QString();
   }
   const QString number = QString::number(box);
-  const QString alone = tr("Box %1: %2").arg(number, help.Reason);
+  QString alone = tr("Box %1: %2").arg(number, help.Reason);
   const QString withText = tr("Box %1 (%2): %3");
   const int room = width - metrics.horizontalAdvance(withText.arg(number, QString(), help.Reason));
   QString text = help.ReasonText;

@@ -105,9 +105,9 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
       {ui_->AboutReturnBtn, ui_->AboutQuitBtn},
   }};
 
-  SetUpButtons();
-  SetUpFixedPages();
-  SetUpAnalysisGrid();
+  GiveButtonsPictures();
+  FillFixedTexts();
+  ShapeAnalysisGrid();
   NameControls();
   for (QLabel* sign : plusSigns_) SetBold(sign);
   for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
@@ -132,8 +132,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
     child->installEventFilter(this);
   }
   ConnectHandlers();
-  SetUpBoxHelp();
-  SetUpEquationCopy();
+  ConnectBoxHelpAndPastes();
+  ConnectEquationCopy();
 
   quitForm_ = new TQuitForm(this);
   quitForm_->setObjectName(QStringLiteral("QuitForm"));
@@ -146,7 +146,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::SetUpButtons() {
+void TFormMain::GiveButtonsPictures() {
   struct TButtonPicture {
     QPushButton* Button;
     TGlyph Glyph;
@@ -188,7 +188,7 @@ void TFormMain::SetUpButtons() {
   }
 }
 
-void TFormMain::SetUpFixedPages() {
+void TFormMain::FillFixedTexts() {
   for (QLabel* heading : {ui_->CreditLabel1, ui_->CreditLabel3, ui_->CreditLabel5}) {
     SetBold(heading);
   }
@@ -214,7 +214,7 @@ void TFormMain::SetUpFixedPages() {
 // The grid's two fixed rows are its horizontal header, two lines high, so
 // they stay in place while the body scrolls; body row r is grid row r + 2.
 // It scrolls by whole rows, so that no row is left half shown.
-void TFormMain::SetUpAnalysisGrid() {
+void TFormMain::ShapeAnalysisGrid() {
   QTableWidget* grid = ui_->ResultGrid;
   grid->setColumnCount(kGridColumns);
   grid->setRowCount(kGridRowsAtCreation - kGridFixedRows);
@@ -284,7 +284,7 @@ void TFormMain::ScaleToFont() {
   grid->verticalHeader()->setDefaultSectionSize(rowHeight);
   grid->horizontalHeader()->setMinimumSectionSize(scaled(kDesignGridNarrowestColumn));
   FitGridColumns();
-  PlaceResultNotes();
+  ArrangeNoteLines();
 
   const bool atSmallest = size() == minimumSize();
   ui_->NotebookMain->setMinimumSize(scaled(kDesignWindowSize.width()),

@@ -46,7 +46,7 @@ void TFormMain::SetupCompoundEntry() {
   }
 }
 
-void TFormMain::SetUpBoxHelp() {
+void TFormMain::ConnectBoxHelpAndPastes() {
   entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
   auto* paste = new TBoxPasteFilter(
       [this](QLineEdit* box, const QString& text) { PasteIntoBox(BoxNumber(box), text); }, this);
@@ -143,7 +143,7 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
   }
   if (last != SpeciesCount) {
     ui_->TotalSpeciesSpin->setValue(last);
-    ShowBoxes(last);
+    SetCountAndShowBoxes(last);
   }
   return TEquationFill::Filled;
 }
@@ -232,7 +232,7 @@ void TFormMain::ShowReadingNotes() {
   if (!notes.isEmpty()) entryHelp_->Say(notes.first());
   if (!lastResult_->Accepted) notes.clear();
   for (TNoteLine* line : noteLines_) line->SetNotes(notes);
-  PlaceResultNotes();
+  ArrangeNoteLines();
 }
 
 void TFormMain::SetupCompoundErrorMsg(int species) {

@@ -27,7 +27,7 @@ constexpr int kDesignPageNumberRightMargin = 13;
 
 // Ctrl+C anywhere on a result page, and one more entry in the equation
 // boxes' own menu. A read-only box leaves the copy key to the shortcut.
-void TFormMain::SetUpEquationCopy() {
+void TFormMain::ConnectEquationCopy() {
   for (QWidget* page : {ui_->Result, ui_->Result2}) {
     auto* copy = new QShortcut(QKeySequence::Copy, page);
     copy->setContext(Qt::WidgetWithChildrenShortcut);
@@ -98,7 +98,7 @@ void TFormMain::RunMatrixClick() {
 // A result page's note line spans the page below the buttons; beside the page
 // number it ends before it, and the number moves to the right edge, under
 // Quit, so that both show whole.
-void TFormMain::PlaceResultNotes() {
+void TFormMain::ArrangeNoteLines() {
   const struct {
     QLabel* Note;
     QLabel* PageNumber;
@@ -146,7 +146,7 @@ void TFormMain::SetupResultOutput(int count) {
   const bool secondPage = count > kSlotsOnFirstPage;
   ui_->NextToResult2->setVisible(secondPage);
   ui_->ResultPageNum->setVisible(secondPage);
-  PlaceResultNotes();
+  ArrangeNoteLines();
   for (int slot = 1; slot <= kEquationSlots; ++slot) {
     if (count >= slot) {
       leftSides_[slot - 1]->show();

@@ -47,12 +47,12 @@ void TFormMain::EnterCompoundsClick() {
   boxes_[1]->setEnabled(typedByUser);
 
   ResetCompoundBoxes();
-  ShowBoxes(ui_->TotalSpeciesSpin->ClampedValue());
+  SetCountAndShowBoxes(ui_->TotalSpeciesSpin->ClampedValue());
   ShowPage(TPage::CompIn);
 }
 
 // The first count boxes; the frame around them holds the rows shown.
-void TFormMain::ShowBoxes(int count) {
+void TFormMain::SetCountAndShowBoxes(int count) {
   SpeciesCount = static_cast<std::int16_t>(count);
   SetupCompoundEntry();
   // Laid out now, not when the event loop comes to it.

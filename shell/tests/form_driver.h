@@ -80,7 +80,7 @@ class TFormDriver {
 
   // Setup page to entry page: count and solution, Next by mouse.
   enum class TSolution { Neutral, Acidic, Basic };
-  void Setup(int count, TSolution solution = TSolution::Neutral, bool analysis = false) {
+  void Setup(int count, TSolution solution = TSolution::Neutral, bool analysis = false) const {
     if (Page() == TPage::Title) Click(QStringLiteral("NextToIntro"));
     const char* radio = solution == TSolution::Neutral  ? "NeutralButton"
                         : solution == TSolution::Acidic ? "AcidicButton"
@@ -92,7 +92,7 @@ class TFormDriver {
   }
   // Types each formula into the focused box and presses Enter after it, as
   // the entry page expects; the last Enter presses Next.
-  void EnterSpecies(const std::vector<QString>& formulas) {
+  void EnterSpecies(const std::vector<QString>& formulas) const {
     for (const QString& formula : formulas) {
       Type(formula);
       Key(Qt::Key_Return);
@@ -100,7 +100,7 @@ class TFormDriver {
   }
   // The whole road from the title page to the results.
   void Run(int count, const std::vector<QString>& formulas, TSolution solution = TSolution::Neutral,
-           bool analysis = false) {
+           bool analysis = false) const {
     Setup(count, solution, analysis);
     EnterSpecies(formulas);
     if (analysis && Page() == TPage::Analysis) Click(QStringLiteral("RunMatrix"));

@@ -125,9 +125,9 @@ class TFormMain : public QWidget {
   };
 
   void ConnectHandlers();
-  void SetUpButtons();
-  void SetUpFixedPages();
-  void SetUpAnalysisGrid();
+  void GiveButtonsPictures();
+  void FillFixedTexts();
+  void ShapeAnalysisGrid();
   void NameControls();
   void ScaleToFont();
   void DrawTitlePicture();
@@ -141,11 +141,11 @@ class TFormMain : public QWidget {
   void UnmarkBox(int box);
   enum class TEquationFill { NoEquation, Filled, Refused };
   TEquationFill FillFromEquation(int box, const QString& text);
-  void ShowBoxes(int count);
+  void SetCountAndShowBoxes(int count);
   void ShowReadingNotes();
-  void PlaceResultNotes();
-  void SetUpBoxHelp();
-  void SetUpEquationCopy();
+  void ArrangeNoteLines();
+  void ConnectBoxHelpAndPastes();
+  void ConnectEquationCopy();
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
