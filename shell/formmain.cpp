@@ -110,8 +110,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   ShapeAnalysisGrid();
   NameControls();
   for (QLabel* sign : plusSigns_) SetBold(sign);
-  for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
-  for (int sign = 2; sign <= kMaxSpecies - 1; ++sign) plusSigns_[sign - 1]->hide();
+  SetupCompoundEntry();
   UseWindowStyle(this);
   ApplyColours();
   // A row of buttons keeps every button's place while one is hidden, and the

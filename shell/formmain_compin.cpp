@@ -36,9 +36,12 @@ constexpr int kGridRowsBeforeReading = 101;
 }  // namespace
 
 void TFormMain::SetupCompoundEntry() {
-  for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
-  for (int sign = 2; sign <= kMaxSpecies - 1; ++sign) plusSigns_[sign - 1]->hide();
-  for (int box = 3; box <= kMaxSpecies; ++box) {
+  // The first two boxes and the sign between them are always shown.
+  for (int box = kBoxesAlwaysShown + 1; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
+  for (int sign = kBoxesAlwaysShown; sign <= kMaxSpecies - 1; ++sign) {
+    plusSigns_[sign - 1]->hide();
+  }
+  for (int box = kBoxesAlwaysShown + 1; box <= kMaxSpecies; ++box) {
     if (SpeciesCount >= box) {
       boxes_[box - 1]->show();
       plusSigns_[box - 2]->show();

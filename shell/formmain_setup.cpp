@@ -31,7 +31,7 @@ void TFormMain::ApplyMediumChoice(TMedium medium) {
   spin->setMinimum(lowestCount);
   if (spin->ReadValue() > kMaxSpecies) spin->setValue(kMaxSpecies);
   if (spin->ReadValue() < lowestCount) spin->setValue(lowestCount);
-  for (int box = 1; box <= 2; ++box) {
+  for (int box = 1; box <= kSolventBoxes; ++box) {
     const std::size_t index = static_cast<std::size_t>(box - 1);
     const std::string_view text = index < solvent.size() ? solvent[index] : std::string_view();
     boxes_[box - 1]->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

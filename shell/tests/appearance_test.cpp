@@ -62,7 +62,7 @@ TEST(Appearance, TextsReadWellInLightAndDarkPalettes) {
               window.color(QPalette::WindowText));
 
     // The greyed solvent boxes, drawn on their disabled base.
-    d.Setup(3, TFormDriver::TSolution::Acidic);
+    d.Setup(3, TMedium::Acidic);
     QLineEdit* solvent = d.Box(1);
     ASSERT_FALSE(solvent->isEnabled());
     const QPalette greyed = solvent->palette();
@@ -135,7 +135,7 @@ TEST(Appearance, TheFocusIsDrawnUnlikeTheDefaultFrame) {
 
 TEST(Appearance, TheGridScrollsByWholeRows) {
   TFormDriver d;
-  d.Setup(10, TFormDriver::TSolution::Neutral, true);
+  d.Setup(10, TMedium::Neutral, true);
   d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"});
   ASSERT_EQ(d.Page(), TPage::Analysis);
   QTableWidget* grid = d.Grid();

@@ -113,7 +113,7 @@ TEST(EntryPage, ABoxTakesAtMostSixtyCharacters) {
 
 TEST(EntryPage, BackFromTheAnalysisPageClearsTheMarksAndKeepsTheTexts) {
   TFormDriver d;
-  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.Setup(3, TMedium::Neutral, true);
   d.EnterSpecies({"H2O", "O2", "H2O"});
   ASSERT_TRUE(d.Marked(3));
   // Mending box 1 leaves the duplicate's mark on box 3 through acceptance.
@@ -200,9 +200,9 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.Box(k)->whatsThis(), "") << k;
 }
 
-TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheSolutionChangesItsText) {
+TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheMediumChangesItsText) {
   TFormDriver d;
-  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.Setup(3, TMedium::Neutral, true);
   d.EnterSpecies({"H2o", "O2", "H2O"});
   ASSERT_TRUE(d.Marked(1));
   d.Click("BackToSetup");
@@ -215,7 +215,7 @@ TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheSolutionChangesItsText) 
 
 TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
   TFormDriver d;
-  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.Setup(3, TMedium::Neutral, true);
   d.EnterSpecies({"H2", "O2", "H2o"});
   ASSERT_TRUE(d.Marked(3));
   d.Key(Qt::Key_Backspace);

@@ -78,13 +78,12 @@ class TFormDriver {
   }
   void Type(const QString& text) const { QTest::keyClicks(QApplication::focusWidget(), text); }
 
-  // Setup page to entry page: count and solution, Next by mouse.
-  enum class TSolution { Neutral, Acidic, Basic };
-  void Setup(int count, TSolution solution = TSolution::Neutral, bool analysis = false) const {
+  // Setup page to entry page: count and medium, Next by mouse.
+  void Setup(int count, TMedium medium = TMedium::Neutral, bool analysis = false) const {
     if (Page() == TPage::Title) Click(QStringLiteral("NextToIntro"));
-    const char* radio = solution == TSolution::Neutral  ? "NeutralButton"
-                        : solution == TSolution::Acidic ? "AcidicButton"
-                                                        : "BasicButton";
+    const char* radio = medium == TMedium::Neutral  ? "NeutralButton"
+                        : medium == TMedium::Acidic ? "AcidicButton"
+                                                    : "BasicButton";
     Tick(radio);
     Get<TSpeciesSpin>(QStringLiteral("TotalSpeciesSpin"))->setValue(count);
     Get<QCheckBox>(QStringLiteral("ShowResults"))->setChecked(analysis);
@@ -99,9 +98,9 @@ class TFormDriver {
     }
   }
   // The whole road from the title page to the results.
-  void Run(int count, const std::vector<QString>& formulas, TSolution solution = TSolution::Neutral,
+  void Run(int count, const std::vector<QString>& formulas, TMedium medium = TMedium::Neutral,
            bool analysis = false) const {
-    Setup(count, solution, analysis);
+    Setup(count, medium, analysis);
     EnterSpecies(formulas);
     if (analysis && Page() == TPage::Analysis) Click(QStringLiteral("RunMatrix"));
   }

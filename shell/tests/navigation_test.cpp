@@ -48,6 +48,30 @@ TEST(Navigation, EachPageIsItsNotebookIndex) {
   EXPECT_EQ(d.FocusName(), "Compound2");
 }
 
+// A delayed click that lands after its page was left does nothing.
+TEST(Navigation, NextOfALeftPageDoesNothing) {
+  TFormDriver d;
+  d.Setup(2);
+  d.EnterSpecies({"H2"});
+  d.Type("O2");
+  d.Click("BackToSetup");
+  d.form.ParseCompoundsClick();
+  EXPECT_EQ(d.Page(), TPage::Setup);
+  EXPECT_FALSE(d.Marked(1));
+
+  d.Setup(2, TMedium::Neutral, true);
+  d.Box(1)->clear();
+  d.Box(2)->clear();
+  d.EnterSpecies({"H2O", "H2O2"});
+  ASSERT_EQ(d.Page(), TPage::Analysis);
+  d.Click("BackToCompIn");
+  d.form.RunMatrixClick();
+  EXPECT_EQ(d.Page(), TPage::CompIn);
+  d.form.ShowPage(TPage::Title);
+  d.form.RunMatrixClick();
+  EXPECT_EQ(d.Page(), TPage::Title);
+}
+
 TEST(Navigation, EveryPageGivesTheFocusToItsFirstControl) {
   TFormDriver d;
   const std::pair<TPage, const char*> firsts[] = {

@@ -14,8 +14,6 @@
 namespace molvane::testing {
 namespace {
 
-using TSolution = TFormDriver::TSolution;
-
 void Paste(TFormDriver& d, const QString& text) {
   QApplication::clipboard()->setText(text);
   d.Key(Qt::Key_V, Qt::ControlModifier);
@@ -73,7 +71,7 @@ TEST(Pasting, AWholeEquationFillsTheBoxesAndRaisesTheCount) {
 // lowered as well as raised, so that no empty box is left to turn red.
 TEST(Pasting, AnEquationFillsFromItsBoxOnAndSetsTheCountToItsTerms) {
   TFormDriver d;
-  d.Setup(8, TSolution::Acidic);
+  d.Setup(8, TMedium::Acidic);
   ASSERT_EQ(d.FocusName(), "Compound3");
   d.Box(8)->setText("Zn");
   Paste(d, "2 MnO4- + Fe+2 -> Mn+2 + 5 Fe+3");
@@ -234,7 +232,7 @@ TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {
            (line.endsWith(QChar(0x2026)) && line.size() > 10 && note.startsWith(line.chopped(1)));
   };
   TFormDriver d;
-  d.Setup(4, TSolution::Neutral, true);
+  d.Setup(4, TMedium::Neutral, true);
   d.EnterSpecies({"Fe2O3", "Fe3+", "Fe2+", "O2"});
   ASSERT_EQ(d.Page(), TPage::Analysis);
   d.Click("BackToCompIn");

@@ -120,7 +120,7 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
   d.Click("NextToIntro");
   stop("2_setup", &d.form);
 
-  d.Setup(10, TFormDriver::TSolution::Neutral, true);
+  d.Setup(10, TMedium::Neutral, true);
   d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "c2H4", "C2H2"});
   ASSERT_TRUE(d.Marked(9));
   stop("3_entry_rejected", &d.form);
@@ -155,7 +155,7 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
 
   d.form.ShowPage(TPage::Result);
   d.Click("RestartBtn");
-  d.Setup(4, TFormDriver::TSolution::Acidic);
+  d.Setup(4, TMedium::Acidic);
   stop("3_entry_acidic", &d.form);
   d.Click("BackToSetup");
   d.Run(2, {"H2O", "H2O2"});
@@ -164,7 +164,7 @@ void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget
 
   // Notes on how species were read, beside the page number.
   d.Click("RestartBtn");
-  d.Setup(10, TFormDriver::TSolution::Neutral, true);
+  d.Setup(10, TMedium::Neutral, true);
   d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "O2-", "O3-"});
   ASSERT_EQ(d.Page(), TPage::Analysis);
   stop("4_analysis_notes", &d.form);
@@ -308,8 +308,8 @@ TEST(Render, AtTheDefaultFontEveryControlStandsInItsDesignPlace) {
   constexpr int kFewPixels = 3;
   TFormDriver d;
   ASSERT_EQ(d.form.size(), QSize(490, 331));
-  d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"},
-        TFormDriver::TSolution::Neutral, true);
+  d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"}, TMedium::Neutral,
+        true);
   ASSERT_EQ(d.Page(), TPage::Result);
   for (std::size_t index = 0; index < kPageCount; ++index) {
     const auto page = static_cast<TPage>(index);
@@ -337,7 +337,7 @@ TEST(Render, AnEnlargedWindowShowsANineSpeciesEquationWhole) {
   TFormDriver d;
   d.form.resize(1100, 600);
   d.Run(9, {"K4Fe(CN)6", "KMnO4", "H2SO4", "KHSO4", "Fe2(SO4)3", "MnSO4", "HNO3", "CO2", "H2O"},
-        TFormDriver::TSolution::Neutral, true);
+        TMedium::Neutral, true);
   ASSERT_EQ(d.Page(), TPage::Result);
   QCoreApplication::processEvents();
   EXPECT_EQ(d.form.size(), QSize(1100, 600));

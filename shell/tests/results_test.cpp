@@ -10,13 +10,11 @@
 namespace molvane::testing {
 namespace {
 
-using TSolution = TFormDriver::TSolution;
-
 TEST(Results, HydrogenAndOxygenGiveWaterWithAndWithoutTheAnalysisPage) {
   for (bool analysis : {true, false}) {
     TFormDriver d;
     SCOPED_TRACE(analysis);
-    d.Setup(3, TSolution::Neutral, analysis);
+    d.Setup(3, TMedium::Neutral, analysis);
     d.EnterSpecies({"H2", "O2", "H2O"});
     if (analysis) {
       ASSERT_EQ(d.Page(), TPage::Analysis);
@@ -67,7 +65,7 @@ TEST(Results, TheGridKeepsItsShapeAndItsHeader) {
 
   // Ten species of ten elements fill rows 2 to 101; a small set after them
   // leaves nothing behind.
-  d.Setup(10, TSolution::Neutral, true);
+  d.Setup(10, TMedium::Neutral, true);
   const QString tenElements = "HLiNaKRbCsBeMgCaSr";
   for (int k = 1; k <= 10; ++k) d.Box(k)->setText(tenElements + QString::number(k + 1));
   d.Click("ParseCompounds");
@@ -82,7 +80,7 @@ TEST(Results, TheGridKeepsItsShapeAndItsHeader) {
 
   d.Click("BackToCompIn");
   d.Click("BackToSetup");
-  d.Setup(2, TSolution::Neutral, true);
+  d.Setup(2, TMedium::Neutral, true);
   d.Box(1)->setText("NaCl");
   d.Box(2)->setText("Na2Cl2");
   d.Click("ParseCompounds");
@@ -94,23 +92,23 @@ TEST(Results, TheGridKeepsItsShapeAndItsHeader) {
 
 TEST(Results, AcidicAndBasicRunsBalanceWithTheSolventSpecies) {
   struct TCase {
-    TSolution Solution;
+    TMedium Medium;
     std::vector<QString> Typed;
     const char *Left, *Right;
   };
   const TCase cases[] = {
-      {TSolution::Acidic,
+      {TMedium::Acidic,
        {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
        "8 H+ + MnO4- + 5 Fe+2 ",
        "4 H2O + Mn+2 + 5 Fe+3 "},
-      {TSolution::Basic,
+      {TMedium::Basic,
        {"MnO4-", "I-", "MnO2", "I2"},
        "4 H2O + 2 MnO4- + 6 I- ",
        "8 OH- + 2 MnO2 + 3 I2 "},
   };
   for (const TCase& c : cases) {
     TFormDriver d;
-    d.Run(6, c.Typed, c.Solution);
+    d.Run(6, c.Typed, c.Medium);
     ASSERT_EQ(d.Page(), TPage::Result);
     EXPECT_EQ(d.Left(1), c.Left);
     EXPECT_EQ(d.Right(1), c.Right);
@@ -174,7 +172,7 @@ TEST(Results, NoEquationShowsTheMessageUntilARunFindsOne) {
 
 TEST(Results, RestartAfterAnAcidicRunEmptiesTheBoxesAndTicksNeutral) {
   TFormDriver d;
-  d.Run(6, {"Zn", "NO3-", "Zn+2", "NO"}, TSolution::Acidic, true);
+  d.Run(6, {"Zn", "NO3-", "Zn+2", "NO"}, TMedium::Acidic, true);
   ASSERT_EQ(d.Page(), TPage::Result);
   d.Click("RestartBtn");
   EXPECT_EQ(d.Page(), TPage::Setup);
@@ -309,7 +307,7 @@ TEST(Results, ReadingNotesAreToldWithTheResults) {
     EXPECT_GE(line->y(),
               d.Get(d.Page() == TPage::Result ? "RestartBtn" : "RunMatrix")->geometry().bottom());
   };
-  d.Setup(4, TSolution::Neutral, true);
+  d.Setup(4, TMedium::Neutral, true);
   d.EnterSpecies({"Fe2O3", "Fe3+", "Fe2+", "O2"});
   ASSERT_EQ(d.Page(), TPage::Analysis);
   expectNotes("AnalysisNote");
@@ -323,7 +321,7 @@ TEST(Results, ReadingNotesAreToldWithTheResults) {
   for (bool analysis : {true, false}) {
     SCOPED_TRACE(analysis);
     d.Click("RestartBtn");
-    d.Setup(3, TSolution::Neutral, analysis);
+    d.Setup(3, TMedium::Neutral, analysis);
     d.EnterSpecies({"H2", "O2", "H2O"});
     if (analysis) {
       ASSERT_EQ(d.Page(), TPage::Analysis);

@@ -3,7 +3,7 @@
 // MOLVANE_WINDOW_FUZZ_STEPS sets its length). After every step: the program
 // has not ended, the exit window's Yes was never pressed, a box's text
 // changed only by what was typed or pasted into it (or by Restart and the
-// solution buttons), a marked box's reason is its What's This as well, and
+// medium buttons), a marked box's reason is its What's This as well, and
 // every equation a run shows balances by the independent check.
 #include <QAbstractSpinBox>
 #include <QClipboard>
@@ -52,7 +52,7 @@ class TWindowFuzzer {
     }
     for (const char* radio : {"NeutralButton", "AcidicButton", "BasicButton"}) {
       QObject::connect(d_.Get<QRadioButton>(radio), &QRadioButton::toggled,
-                       [this] { solutionChanged_ = true; });
+                       [this] { mediumChanged_ = true; });
     }
     QObject::connect(d_.Get<QPushButton>("ParseCompounds"), &QPushButton::clicked,
                      [this] { parsed_ = true; });
@@ -63,7 +63,7 @@ class TWindowFuzzer {
   void Step(long number) {
     const std::array<QString, kMaxSpecies> before = Texts();
     QWidget* focus = QApplication::focusWidget();
-    restarted_ = solutionChanged_ = parsed_ = ran_ = false;
+    restarted_ = mediumChanged_ = parsed_ = ran_ = false;
     pasted_.reset();
     pastedWhole_.reset();
     countBefore_ = d_.form.GetSpeciesCount();
@@ -437,7 +437,7 @@ class TWindowFuzzer {
       SCOPED_TRACE(::testing::Message() << "box " << k << " from \"" << before[k - 1].toStdString()
                                         << "\" to \"" << after[k - 1].toStdString() << '"');
       if (restarted_ && after[k - 1].isEmpty()) continue;
-      if (solutionChanged_ && k <= 2) {
+      if (mediumChanged_ && k <= 2) {
         const std::span<const std::string_view> solvent = MediumSpecies(Medium());
         const std::string_view expected =
             static_cast<std::size_t>(k) <= solvent.size() ? solvent[k - 1] : std::string_view();
@@ -461,7 +461,7 @@ class TWindowFuzzer {
     return TMedium::Neutral;
   }
 
-  // The texts an accepted set was read from: the solution's own species,
+  // The texts an accepted set was read from: the medium's own species,
   // then the boxes after them.
   void RememberSet(bool accepted) {
     accepted_ = accepted;
@@ -521,7 +521,7 @@ class TWindowFuzzer {
   TFormDriver d_;
   std::mt19937_64 random_;
   bool ended_ = false;
-  bool restarted_ = false, solutionChanged_ = false, parsed_ = false, ran_ = false;
+  bool restarted_ = false, mediumChanged_ = false, parsed_ = false, ran_ = false;
   std::optional<QString> pasted_;
   std::optional<QString> pastedWhole_;
   int countBefore_ = 0;  // the box's text with the paste, for a paste into a box

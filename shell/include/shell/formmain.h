@@ -157,6 +157,10 @@ class TFormMain : public QWidget {
   std::array<TNoteLine*, 3> noteLines_{};
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
+  // The two first boxes: always shown, and filled by an acidic or basic
+  // medium's solvent species.
+  static constexpr int kBoxesAlwaysShown = 2;
+  static constexpr int kSolventBoxes = 2;
   static constexpr int kEquationSlots = 9;
   static constexpr int kSlotsOnFirstPage = 5;  // the rest are on the second
   std::array<QPlainTextEdit*, kEquationSlots> leftSides_{};
