@@ -195,7 +195,11 @@ const TLook kLooks[] = {
     {"20pt", 20, false},
     {"22px", 22, false, TAppearance::TUnit::Pixels},
     {"dark", 0, true},
+    {"dark_8pt", 8, true},
+    {"dark_11pt", 11, true},
+    {"dark_14pt", 14, true},
     {"dark_18pt", 18, true},
+    {"dark_20pt", 20, true},
 };
 
 TEST(Render, EveryPageAtEveryFontShowsItsTextsWhole) {
