@@ -6,20 +6,19 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <new>
 
-#include "shell/pages.h"
-
-#include <QLayout>
 #include "results/analysis_grid.h"
 #include "shell/box_length.h"
 #include "shell/font_scaling.h"
 #include "shell/note_line.h"
 #include "shell/page_texts.h"
+#include "shell/pages.h"
 #include "shell/pictures.h"
 #include "shell/quitform.h"
 #include "shell/readable_colours.h"
