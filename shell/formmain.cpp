@@ -118,7 +118,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   KeepPlaceWhenHidden(ui_->AnalysisNote);
   // The smallest window is the design size at the font, or what the pages need.
   layout()->setSizeConstraint(QLayout::SetMinimumSize);
-  gaps_ = std::make_unique<TDesignScale>(this);
+  designScale_ = std::make_unique<TDesignScale>(this);
   ScaleToFont();
   resize(minimumSizeHint().expandedTo(ui_->NotebookMain->minimumSize()));
   setGeometry(
@@ -251,7 +251,7 @@ void TFormMain::ScaleToFont() {
   fontFactor_ = FontScaleFactor(font());
   const double factor = fontFactor_;
   const auto scaled = [factor](int designPixels) { return ScaledPixels(designPixels, factor); };
-  if (gaps_) gaps_->Scale(factor);
+  if (designScale_) designScale_->Scale(factor);
   const QFont windowFont = font();
   MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
   for (QLabel* title :

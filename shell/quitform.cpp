@@ -39,7 +39,7 @@ TQuitForm::TQuitForm(QWidget* parent)
   ui_->ExitNoBtn->setAutoDefault(true);
   ui_->ExitNoBtn->setDefault(true);
   UseWindowStyle(this);
-  gaps_ = std::make_unique<TDesignScale>(this);
+  designScale_ = std::make_unique<TDesignScale>(this);
   ScaleToFont();
 
   connect(ui_->ExitYesBtn, &QPushButton::clicked, this, &TQuitForm::ExitYesBtnClick);
@@ -52,7 +52,7 @@ TQuitForm::~TQuitForm() = default;
 // texts need.
 void TQuitForm::ScaleToFont() {
   const double factor = FontScaleFactor(font());
-  gaps_->Scale(factor);
+  designScale_->Scale(factor);
   const int icon = ScaledPixels(kDesignIconPixels, factor);
   ui_->ExitYesBtn->setIconSize({icon, icon});
   ui_->ExitNoBtn->setIconSize({icon, icon});

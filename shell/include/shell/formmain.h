@@ -150,7 +150,7 @@ class TFormMain : public QWidget {
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
   double fontFactor_ = 1.0;
-  std::unique_ptr<TDesignScale> gaps_;
+  std::unique_ptr<TDesignScale> designScale_;
   TEntryHelp* entryHelp_ = nullptr;
   // The reading notes of an accepted set on the analysis page and on the two
   // result pages.

@@ -44,7 +44,7 @@ class TQuitForm : public QDialog {
 
   std::unique_ptr<Ui::TQuitForm> ui_;
   std::function<void()> exitAction_;
-  std::unique_ptr<TDesignScale> gaps_;
+  std::unique_ptr<TDesignScale> designScale_;
 };
 
 }  // namespace molvane
