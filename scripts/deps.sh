@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev libboost-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libboost-dev libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core
   nlohmann-json3-dev

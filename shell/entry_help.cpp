@@ -86,17 +86,19 @@ QString TEntryHelp::Help(int box) const {
 QString TEntryHelp::HelpLine(int box) const {
   const TBoxHelp& help = help_[box - 1];
   // "Box 3 (Fe+100): reason". A long text is shortened in the middle, or left
-  // out where even a short one leaves no room; a reason or note too long for
-  // the line is cut at its end (What's This holds it whole). A note names
-  // its species itself.
+  // out where even a short one leaves no room on one line; the reason stays
+  // whole, on a second line where it needs one. A note too long for the line
+  // is cut at its end (What's This holds it whole); it names its species
+  // itself.
   const QFontMetrics metrics = helpLine_->fontMetrics();
   const int width = helpLine_->contentsRect().width();
   if (!ReasonHolds(box)) {
     return NoteHolds(box) ? metrics.elidedText(help.Note, Qt::ElideRight, width) : QString();
   }
-  const QString number = QStringLiteral("Box %1").arg(box);
-  const QString reason = QStringLiteral(": ") + help.Reason;
-  const int room = width - metrics.horizontalAdvance(number + QStringLiteral(" ()") + reason);
+  const QString number = QString::number(box);
+  QString alone = tr("Box %1: %2").arg(number, help.Reason);
+  const QString withText = tr("Box %1 (%2): %3");
+  const int room = width - metrics.horizontalAdvance(withText.arg(number, QString(), help.Reason));
   QString text = help.ReasonText;
   if (metrics.horizontalAdvance(text) > room) {
     if (room < metrics.horizontalAdvance(text.left(kShortestShownText) + QChar(0x2026))) {
@@ -105,8 +107,8 @@ QString TEntryHelp::HelpLine(int box) const {
       text = metrics.elidedText(text, Qt::ElideMiddle, room);
     }
   }
-  if (text.isEmpty()) return metrics.elidedText(number + reason, Qt::ElideRight, width);
-  return number + QStringLiteral(" (") + text + QLatin1Char(')') + reason;
+  if (text.isEmpty()) return alone;
+  return withText.arg(number, text, help.Reason);
 }
 
 int TEntryHelp::FocusedBox() const {
@@ -124,8 +126,8 @@ void TEntryHelp::Refresh() {
     boxes_[box - 1]->setAccessibleDescription(help);
   }
   const int focused = FocusedBox();
-  QString line = helpLine_->fontMetrics().elidedText(message_, Qt::ElideRight,
-                                                     helpLine_->contentsRect().width());
+  // A passing message stands whole, wrapped where it needs to be.
+  QString line = message_;
   if (line.isEmpty() && focused != 0) line = HelpLine(focused);
   helpLine_->setText(line.isEmpty() ? usualHelp_ : line);
 }

@@ -1,29 +1,14 @@
 #include "shell/font_scaling.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QFrame>
-#include <QStackedWidget>
+#include <QGridLayout>
+#include <QLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 namespace molvane {
-namespace {
-
-int Rounded(double pixels) {
-  return static_cast<int>(std::lround(pixels));
-}
-
-// Containers whose children the design places itself; every other control
-// lays out its own parts.
-bool IsPlainContainer(const QWidget* widget) {
-  const QMetaObject* kind = widget->metaObject();
-  return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject;
-}
-
-}  // namespace
 
 double FontScaleFactor(const QFont& font) {
   QFont design = font;
@@ -32,73 +17,62 @@ double FontScaleFactor(const QFont& font) {
   return std::max(1.0, ratio);
 }
 
-TFontScaling::TFontScaling(QWidget* window, QSize designSize,
-                           std::function<void(const TFontScaling&)> placeMore)
-    : QObject(window), window_(window), designSize_(designSize), placeMore_(std::move(placeMore)) {
-  Record(window_);
-  window_->installEventFilter(this);
-  Rescale();
+int ScaledPixels(int designPixels, double factor) {
+  return static_cast<int>(std::lround(designPixels * factor));
 }
 
-int TFontScaling::Scaled(int designPixels) const {
-  return Rounded(designPixels * factor_);
-}
-
-QSize TFontScaling::Scaled(QSize design) const {
-  return {Scaled(design.width()), Scaled(design.height())};
-}
-
-// Edges are scaled, not sizes, so that controls that touch keep touching.
-QRect TFontScaling::Scaled(const QRect& design) const {
-  const int left = Scaled(design.x());
-  const int top = Scaled(design.y());
-  return {left, top, Scaled(design.x() + design.width()) - left,
-          Scaled(design.y() + design.height()) - top};
-}
-
-QRect TFontScaling::DesignGeometry(const QWidget* control) const {
-  for (const TDesign& design : designs_) {
-    if (design.Control == control) return design.Geometry;
+TDesignScale::TDesignScale(const QWidget* window) {
+  if (window->layout() != nullptr) Record(window->layout());
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (child->window() != window) continue;
+    if (child->layout() != nullptr) Record(child->layout());
+    if (!child->minimumSize().isNull()) smallest_.emplace_back(child, child->minimumSize());
   }
-  return control->geometry();
 }
 
-void TFontScaling::Place(QWidget* control, const QRect& design) {
-  const auto known = std::find_if(designs_.begin(), designs_.end(),
-                                  [control](const TDesign& d) { return d.Control == control; });
-  if (known != designs_.end()) {
-    known->Geometry = design;
+void TDesignScale::Record(QLayout* layout) {
+  TLayoutDesign design{layout, layout->contentsMargins()};
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    design.HorizontalSpacing = grid->horizontalSpacing();
+    design.VerticalSpacing = grid->verticalSpacing();
   } else {
-    designs_.push_back({control, design});
+    design.Spacing = layout->spacing();
   }
-  control->setGeometry(Scaled(design));
-}
-
-void TFontScaling::Rescale() {
-  factor_ = FontScaleFactor(window_->font());
-  window_->setFixedSize(Scaled(designSize_));
-  for (const TDesign& design : designs_) {
-    if (!design.Control.isNull()) design.Control->setGeometry(Scaled(design.Geometry));
-  }
-  if (placeMore_) placeMore_(*this);
-}
-
-bool TFontScaling::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::FontChange) Rescale();
-  return false;
-}
-
-void TFontScaling::Record(QWidget* container) {
-  for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control->isWindow()) continue;
-    if (auto* notebook = qobject_cast<QStackedWidget*>(control)) {
-      // The notebook lays out its pages; the design places what is on them.
-      designs_.push_back({control, control->geometry()});
-      for (int page = 0; page < notebook->count(); ++page) Record(notebook->widget(page));
-      continue;
+  layouts_.push_back(design);
+  for (int index = 0; index < layout->count(); ++index) {
+    QLayoutItem* item = layout->itemAt(index);
+    if (QSpacerItem* gap = item->spacerItem()) {
+      const QSizePolicy policy = gap->sizePolicy();
+      gaps_.push_back(
+          {gap, layout, gap->sizeHint(), policy.horizontalPolicy(), policy.verticalPolicy()});
+    } else if (QLayout* inner = item->layout()) {
+      Record(inner);
     }
-    designs_.push_back({control, control->geometry()});
-    if (IsPlainContainer(control)) Record(control);
+  }
+}
+
+void TDesignScale::Scale(double factor) const {
+  const auto scaled = [factor](int pixels) { return ScaledPixels(pixels, factor); };
+  for (const TLayoutDesign& design : layouts_) {
+    if (design.Layout.isNull()) continue;
+    const QMargins& m = design.Margins;
+    design.Layout->setContentsMargins(scaled(m.left()), scaled(m.top()), scaled(m.right()),
+                                      scaled(m.bottom()));
+    if (auto* grid = qobject_cast<QGridLayout*>(design.Layout.data())) {
+      grid->setHorizontalSpacing(scaled(design.HorizontalSpacing));
+      grid->setVerticalSpacing(scaled(design.VerticalSpacing));
+    } else {
+      design.Layout->setSpacing(scaled(design.Spacing));
+    }
+  }
+  for (const auto& [control, smallest] : smallest_) {
+    if (!control.isNull())
+      control->setMinimumSize(scaled(smallest.width()), scaled(smallest.height()));
+  }
+  for (const TGapDesign& gap : gaps_) {
+    gap.Gap->changeSize(scaled(gap.Size.width()), scaled(gap.Size.height()), gap.Horizontal,
+                        gap.Vertical);
+    gap.Owner->invalidate();
   }
 }
 

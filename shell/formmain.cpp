@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -16,8 +17,8 @@
 #include "shell/box_length.h"
 #include "shell/font_scaling.h"
 #include "shell/note_line.h"
-#include "shell/page_names.h"
 #include "shell/page_texts.h"
+#include "shell/pages.h"
 #include "shell/pictures.h"
 #include "shell/quitform.h"
 #include "shell/readable_colours.h"
@@ -31,8 +32,11 @@ namespace {
 constexpr QSize kDesignWindowSize(490, 331);
 constexpr int kDesignArrowPixels = 16;
 constexpr int kDesignEquationMargin = 2;
+constexpr int kDesignEquationHeight = 40;
 constexpr int kDesignGridRowHeight = 18;
 constexpr int kDesignGridNarrowestColumn = 10;
+constexpr int kDesignGridWidth = 477;
+constexpr QSize kDesignPictureSize(140, 225);
 constexpr std::array<int, kGridColumns> kDesignGridColumnWidths = {122, 50, 71, 60, 61, 91};
 constexpr int kProgramTitleExtraPoints = 8;
 constexpr int kPageTitleExtraPoints = 3;
@@ -55,6 +59,12 @@ void MakeTitle(QLabel* label, const QFont& windowFont, int extraPoints) {
   label->setFont(font);
 }
 
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
 // Bold, and otherwise the window's font, also after it changes.
 void SetBold(QWidget* widget) {
   QFont font;
@@ -64,10 +74,7 @@ void SetBold(QWidget* widget) {
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent)
-    : QWidget(parent),
-      ui_(std::make_unique<Ui::TFormMain>()),
-      lastResult_(std::make_unique<TBalanceResult>()) {
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormMain>()) {
   ui_->setupUi(this);
   setWindowIcon(ProgramIcon());
 
@@ -87,29 +94,33 @@ TFormMain::TFormMain(QWidget* parent)
              ui_->BalanceSymbol4, ui_->BalanceSymbol5, ui_->BalanceSymbol6,
              ui_->BalanceSymbol7, ui_->BalanceSymbol8, ui_->BalanceSymbol9};
   pageKeys_ = {{
-      {ui_->Title, ui_->NextToIntro, ui_->TitleQuitButton},
-      {ui_->Setup, ui_->EnterCompounds, ui_->SetupQuitBtn},
-      {ui_->CompIn, nullptr, ui_->CompInQuitBtn},
-      {ui_->CompAnalysis, ui_->RunMatrix, ui_->CompResultQuitBtn},
-      {ui_->Result, ui_->RestartBtn, ui_->ResultQuitBtn},
-      {ui_->Result2, ui_->Result2RestartBtn, ui_->Restart2QuitBtn},
-      {ui_->Intro, ui_->ReturnBtn, ui_->RulesQuitBtn},
-      {ui_->About, ui_->AboutReturnBtn, ui_->AboutQuitBtn},
+      {ui_->NextToIntro, ui_->TitleQuitButton},
+      {ui_->EnterCompounds, ui_->SetupQuitBtn},
+      {nullptr, ui_->CompInQuitBtn},
+      {ui_->RunMatrix, ui_->CompResultQuitBtn},
+      {ui_->RestartBtn, ui_->ResultQuitBtn},
+      {ui_->Result2RestartBtn, ui_->Restart2QuitBtn},
+      {ui_->ReturnBtn, ui_->RulesQuitBtn},
+      {ui_->AboutReturnBtn, ui_->AboutQuitBtn},
   }};
 
-  SetUpButtons();
-  SetUpFixedPages();
-  SetUpAnalysisGrid();
+  GiveButtonsPictures();
+  FillFixedTexts();
+  ShapeAnalysisGrid();
   NameControls();
   for (QLabel* sign : plusSigns_) SetBold(sign);
-  for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
-  for (int sign = 2; sign <= kMaxSpecies - 1; ++sign) plusSigns_[sign - 1]->hide();
+  SetupCompoundEntry();
   UseWindowStyle(this);
   ApplyColours();
-  scaling_ = new TFontScaling(this, kDesignWindowSize,
-                              [this](const TFontScaling& scaling) { PlaceScaledParts(scaling); });
-  noteDesign_ = scaling_->DesignGeometry(ui_->ResultNote);
-  pageNumberDesign_ = scaling_->DesignGeometry(ui_->ResultPageNum);
+  // A row of buttons keeps every button's place while one is hidden, and the
+  // note line below it its room while it is empty.
+  for (QWidget* kept : ui_->NotebookMain->findChildren<QPushButton*>()) KeepPlaceWhenHidden(kept);
+  KeepPlaceWhenHidden(ui_->AnalysisNote);
+  // The smallest window is the design size at the font, or what the pages need.
+  layout()->setSizeConstraint(QLayout::SetMinimumSize);
+  designScale_ = std::make_unique<TDesignScale>(this);
+  ScaleToFont();
+  resize(minimumSizeHint().expandedTo(ui_->NotebookMain->minimumSize()));
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
@@ -119,8 +130,8 @@ TFormMain::TFormMain(QWidget* parent)
     child->installEventFilter(this);
   }
   ConnectHandlers();
-  SetUpBoxHelp();
-  SetUpEquationCopy();
+  ConnectBoxHelpAndPastes();
+  ConnectEquationCopy();
 
   quitForm_ = new TQuitForm(this);
   quitForm_->setObjectName(QStringLiteral("QuitForm"));
@@ -133,11 +144,7 @@ TFormMain::TFormMain(QWidget* parent)
 
 TFormMain::~TFormMain() = default;
 
-const TFontScaling& TFormMain::Scaling() const {
-  return *scaling_;
-}
-
-void TFormMain::SetUpButtons() {
+void TFormMain::GiveButtonsPictures() {
   struct TButtonPicture {
     QPushButton* Button;
     TGlyph Glyph;
@@ -179,7 +186,7 @@ void TFormMain::SetUpButtons() {
   }
 }
 
-void TFormMain::SetUpFixedPages() {
+void TFormMain::FillFixedTexts() {
   for (QLabel* heading : {ui_->CreditLabel1, ui_->CreditLabel3, ui_->CreditLabel5}) {
     SetBold(heading);
   }
@@ -205,7 +212,7 @@ void TFormMain::SetUpFixedPages() {
 // The grid's two fixed rows are its horizontal header, two lines high, so
 // they stay in place while the body scrolls; body row r is grid row r + 2.
 // It scrolls by whole rows, so that no row is left half shown.
-void TFormMain::SetUpAnalysisGrid() {
+void TFormMain::ShapeAnalysisGrid() {
   QTableWidget* grid = ui_->ResultGrid;
   grid->setColumnCount(kGridColumns);
   grid->setRowCount(kGridRowsAtCreation - kGridFixedRows);
@@ -227,19 +234,24 @@ void TFormMain::NameControls() {
   ui_->TotalSpeciesSpin->findChild<QLineEdit*>()->setAccessibleName(
       ui_->TotalSpeciesSpin->accessibleName());
   for (int box = 1; box <= kMaxSpecies; ++box) {
-    boxes_[box - 1]->setAccessibleName(QStringLiteral("Species %1").arg(box));
+    boxes_[box - 1]->setAccessibleName(tr("Species %1").arg(box));
   }
   for (int slot = 1; slot <= kEquationSlots; ++slot) {
-    leftSides_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, left side").arg(slot));
-    rightSides_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, right side").arg(slot));
-    arrows_[slot - 1]->setAccessibleName(QStringLiteral("Equation %1, arrow").arg(slot));
-    arrows_[slot - 1]->setAccessibleDescription(
-        QStringLiteral("The left side balances the right side."));
+    leftSides_[slot - 1]->setAccessibleName(tr("Equation %1, left side").arg(slot));
+    rightSides_[slot - 1]->setAccessibleName(tr("Equation %1, right side").arg(slot));
+    arrows_[slot - 1]->setAccessibleName(tr("Equation %1, arrow").arg(slot));
+    arrows_[slot - 1]->setAccessibleDescription(tr("The left side balances the right side."));
   }
 }
 
-// The sizes set in code, at the window's present scale.
-void TFormMain::PlaceScaledParts(const TFontScaling& scaling) {
+// The sizes set in code, at the window's font: the titles, the pictures, the
+// equations' arrows and margins, the grid's rows and columns and the smallest
+// window. A window at its smallest stays at its smallest.
+void TFormMain::ScaleToFont() {
+  fontFactor_ = FontScaleFactor(font());
+  const double factor = fontFactor_;
+  const auto scaled = [factor](int designPixels) { return ScaledPixels(designPixels, factor); };
+  if (designScale_) designScale_->Scale(factor);
   const QFont windowFont = font();
   MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
   for (QLabel* title :
@@ -247,30 +259,55 @@ void TFormMain::PlaceScaledParts(const TFontScaling& scaling) {
         ui_->Result2Number, ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
     MakeTitle(title, windowFont, kPageTitleExtraPoints);
   }
-  const int iconPixels = scaling.Scaled(kDesignIconPixels);
+  const int iconPixels = scaled(kDesignIconPixels);
   for (QPushButton* button : ui_->NotebookMain->findChildren<QPushButton*>()) {
     button->setIconSize({iconPixels, iconPixels});
   }
-  // The picture fills its place, which the scaling has just set.
-  const QSize picture = ui_->TitleImage->size();
-  ui_->TitleImage->setPixmap(
-      MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
+  ui_->TitleImage->setMinimumSize(scaled(kDesignPictureSize.width()),
+                                  scaled(kDesignPictureSize.height()));
 
   QFont arrowFont;
-  arrowFont.setPixelSize(scaling.Scaled(kDesignArrowPixels));
+  arrowFont.setPixelSize(scaled(kDesignArrowPixels));
   arrowFont.setBold(true);
   for (QLabel* arrow : arrows_) arrow->setFont(arrowFont);
-  const int margin = scaling.Scaled(kDesignEquationMargin);
+  const int margin = scaled(kDesignEquationMargin);
+  for (QPlainTextEdit* side : leftSides_) side->setFixedHeight(scaled(kDesignEquationHeight));
+  for (QPlainTextEdit* side : rightSides_) side->setFixedHeight(scaled(kDesignEquationHeight));
   for (QPlainTextEdit* side : leftSides_) side->document()->setDocumentMargin(margin);
   for (QPlainTextEdit* side : rightSides_) side->document()->setDocumentMargin(margin);
 
   QTableWidget* grid = ui_->ResultGrid;
-  const int rowHeight = scaling.Scaled(kDesignGridRowHeight);
+  const int rowHeight = scaled(kDesignGridRowHeight);
   grid->verticalHeader()->setMinimumSectionSize(rowHeight);
   grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-  grid->horizontalHeader()->setMinimumSectionSize(scaling.Scaled(kDesignGridNarrowestColumn));
+  grid->horizontalHeader()->setMinimumSectionSize(scaled(kDesignGridNarrowestColumn));
+  FitGridColumns();
+  ArrangeNoteLines();
+
+  const bool atSmallest = size() == minimumSize();
+  ui_->NotebookMain->setMinimumSize(scaled(kDesignWindowSize.width()),
+                                    scaled(kDesignWindowSize.height()));
+  layout()->activate();
+  if (atSmallest) resize(minimumSize());
+}
+
+// The picture fills its place, drawn at the size it is shown.
+void TFormMain::DrawTitlePicture() {
+  const QSize picture = ui_->TitleImage->size();
+  ui_->TitleImage->setPixmap(
+      MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
+}
+
+// The columns keep their design widths at the font, and share out whatever
+// the grid is wider than its design, in proportion to them.
+void TFormMain::FitGridColumns() {
+  QTableWidget* grid = ui_->ResultGrid;
+  int designTotal = 0;
+  for (const int width : kDesignGridColumnWidths) designTotal += width;
+  const int extra = std::max(0, grid->width() - ScaledPixels(kDesignGridWidth, fontFactor_));
   for (int column = 0; column < kGridColumns; ++column) {
-    grid->setColumnWidth(column, scaling.Scaled(kDesignGridColumnWidths[column]));
+    const int design = kDesignGridColumnWidths[static_cast<std::size_t>(column)];
+    grid->setColumnWidth(column, ScaledPixels(design, fontFactor_) + extra * design / designTotal);
   }
 }
 
@@ -303,6 +340,7 @@ void TFormMain::ApplyColours() {
 void TFormMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) ApplyColours();
+  if (event->type() == QEvent::FontChange) ScaleToFont();
 }
 
 void TFormMain::ConnectHandlers() {
@@ -350,20 +388,19 @@ void TFormMain::ConnectHandlers() {
 
 // ---------------------------------------------------------------- pages
 
-void TFormMain::ShowPage(const QString& name) {
+void TFormMain::ShowPage(TPage page) {
   QStackedWidget* notebook = ui_->NotebookMain;
-  for (int i = 0; i < notebook->count(); ++i) {
-    QWidget* page = notebook->widget(i);
-    if (page->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
-    if (page == notebook->currentWidget()) return;
-    notebook->setCurrentWidget(page);
-    FocusFirstControl(page);
-    return;
-  }
+  if (page == ActivePage()) return;
+  notebook->setCurrentIndex(static_cast<int>(page));
+  FocusFirstControl(notebook->currentWidget());
 }
 
-QString TFormMain::ActivePageName() const {
-  return ui_->NotebookMain->currentWidget()->objectName();
+TPage TFormMain::ActivePage() const {
+  return static_cast<TPage>(ui_->NotebookMain->currentIndex());
+}
+
+QWidget* TFormMain::PageWidget(TPage page) const {
+  return ui_->NotebookMain->widget(static_cast<int>(page));
 }
 
 // The tab order runs page by page from the window itself, so the first
@@ -380,14 +417,6 @@ void TFormMain::FocusFirstControl(QWidget* page) {
 
 // ---------------------------------------------------------------- keys
 
-const TFormMain::TPageKeys* TFormMain::CurrentPageKeys() const {
-  const QWidget* page = ui_->NotebookMain->currentWidget();
-  for (const TPageKeys& keys : pageKeys_) {
-    if (keys.Page == page) return &keys;
-  }
-  return nullptr;
-}
-
 int TFormMain::BoxNumber(const QObject* object) const {
   for (int box = 1; box <= kMaxSpecies; ++box) {
     if (boxes_[box - 1] == object) return box;
@@ -403,25 +432,29 @@ bool TFormMain::HandleDialogKey(QKeyEvent* event) {
   if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter && event->key() != Qt::Key_Escape) return false;
-  const TPageKeys* keys = CurrentPageKeys();
-  if (keys == nullptr) return false;
+  const TPageKeys& keys = pageKeys_[static_cast<std::size_t>(ActivePage())];
   const auto press = [](QPushButton* button) {
     if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
     button->click();
     return true;
   };
-  if (!enter) return press(keys->Cancel);
+  if (!enter) return press(keys.Cancel);
 
   QWidget* focus = QApplication::focusWidget();
   if (focus == ui_->Rules || focus == ui_->AboutMemo) return false;
   if (auto* focusedButton = qobject_cast<QPushButton*>(focus);
-      focusedButton != nullptr && keys->Page->isAncestorOf(focusedButton)) {
+      focusedButton != nullptr && ui_->NotebookMain->currentWidget()->isAncestorOf(focusedButton)) {
     return press(focusedButton);
   }
-  return press(keys->Default);
+  return press(keys.Default);
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == ui_->TitleImage) DrawTitlePicture();
+    if (watched == ui_->ResultGrid) FitGridColumns();
+    return false;
+  }
   const int box = BoxNumber(watched);
   if (event->type() == QEvent::FocusIn && box != 0) {
     // Entering the box, not the window coming back to the front.
@@ -436,14 +469,14 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (box != 0) {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      NextEditBox(13);
+      NextEditBox(kEnterCharacter);
       return true;
     }
     const QString text = key->text();
     const bool typed =
         key->key() == Qt::Key_Backspace ||
         (!text.isEmpty() && text != QLatin1String("\t") && text != QLatin1String("\x1b"));
-    if (typed) NextEditBox(text.isEmpty() ? 8 : text.at(0).unicode());
+    if (typed) NextEditBox(text.isEmpty() ? kBackspaceCharacter : text.at(0).unicode());
   }
   return HandleDialogKey(key);
 }
@@ -461,24 +494,24 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- navigation
 
 void TFormMain::NextToIntroClick() {
-  ShowPage(kPageSetup);
+  ShowPage(TPage::Setup);
   if (SpeciesTableReady == 0) {
     // Without memory for it the error is reported and the next Begin tries again.
     try {
-      SpeciesTable = std::make_unique<TSpeciesTable>();
+      lastResult_ = std::make_unique<TBalanceResult>();
       SpeciesTableReady = 1;
     } catch (const std::bad_alloc&) {
-      QMessageBox::critical(this, windowTitle(), QStringLiteral("Out of memory."));
+      QMessageBox::critical(this, windowTitle(), tr("Out of memory."));
     }
   }
 }
 
 void TFormMain::AboutBtnClick() {
-  ShowPage(kPageAbout);
+  ShowPage(TPage::About);
 }
 
 void TFormMain::AboutReturnBtnClick() {
-  ShowPage(kPageTitle);
+  ShowPage(TPage::Title);
 }
 
 void TFormMain::TitleQuitButtonClick() {
@@ -486,53 +519,53 @@ void TFormMain::TitleQuitButtonClick() {
 }
 
 void TFormMain::SetupRulesBtnClick() {
-  ShowPage(kPageRules);
-  ReturnPageName = kPageSetup;
+  ShowPage(TPage::Rules);
+  ReturnPage = TPage::Setup;
 }
 
 void TFormMain::CompInRulesBtnClick() {
-  ShowPage(kPageRules);
-  ReturnPageName = kPageCompIn;
+  ShowPage(TPage::Rules);
+  ReturnPage = TPage::CompIn;
 }
 
 void TFormMain::AnalysisRulesBtnClick() {
-  ShowPage(kPageRules);
-  ReturnPageName = kPageAnalysis;
+  ShowPage(TPage::Rules);
+  ReturnPage = TPage::Analysis;
 }
 
 void TFormMain::ReturnBtnClick() {
-  ShowPage(ReturnPageName);
+  ShowPage(ReturnPage);
 }
 
 void TFormMain::BackToIntroClick() {
-  ShowPage(kPageTitle);
+  ShowPage(TPage::Title);
 }
 
 void TFormMain::BackToSetupClick() {
-  ShowPage(kPageSetup);
+  ShowPage(TPage::Setup);
 }
 
 void TFormMain::BackToCompInClick() {
   ResetCompoundBoxes();
-  ShowPage(kPageCompIn);
+  ShowPage(TPage::CompIn);
 }
 
 void TFormMain::ReviewBtnClick() {
   ui_->BackToCompIn->hide();
-  ui_->RunMatrix->setText(QStringLiteral("Re&turn"));
-  ShowPage(kPageAnalysis);
+  ui_->RunMatrix->setText(tr("Re&turn"));
+  ShowPage(TPage::Analysis);
 }
 
 void TFormMain::NextToResult2Click() {
-  ShowPage(kPageResult2);
+  ShowPage(TPage::Result2);
 }
 
 void TFormMain::BackToResultClick() {
-  ShowPage(kPageResult);
+  ShowPage(TPage::Result);
 }
 
 void TFormMain::RestartBtnClick() {
-  ShowPage(kPageSetup);
+  ShowPage(TPage::Setup);
   for (QLineEdit* box : boxes_) box->clear();
   // Runs NeutralButtonClick when Neutral was not ticked.
   ui_->NeutralButton->setChecked(true);

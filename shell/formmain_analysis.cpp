@@ -7,10 +7,16 @@
 #include <string>
 
 #include "results/balance_texts.h"
+#include "shell/core_words.h"
 #include "shell/formmain.h"
 #include "ui_formmain.h"
 
 namespace molvane {
+namespace {
+
+constexpr int kNameColumn = 5;  // the element's name
+
+}  // namespace
 
 void TFormMain::SetupGridData() {
   const TGridData& cells = lastResult_->Grid;
@@ -20,7 +26,10 @@ void TFormMain::SetupGridData() {
   grid->setRowCount(cells.RowCount - kGridFixedRows);
   for (int row = kGridFixedRows; row < cells.RowCount; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
-      const QString text = QString::fromStdString(cells.Cells[row][column]);
+      const std::string& cell = cells.Cells[row][column];
+      // The name column holds element names; the others formulas and numbers.
+      const QString text = column == kNameColumn ? ElementName(cell)
+                                                 : QString::fromStdString(cell);
       QTableWidgetItem* item = grid->item(row - kGridFixedRows, column);
       if (item == nullptr) {
         item = new QTableWidgetItem();
@@ -31,9 +40,9 @@ void TFormMain::SetupGridData() {
     }
   }
   for (int column = 0; column < kGridColumns; ++column) {
-    grid->horizontalHeaderItem(column)->setText(QString::fromStdString(cells.Cells[0][column]) +
-                                                QLatin1Char('\n') +
-                                                QString::fromStdString(cells.Cells[1][column]));
+    grid->horizontalHeaderItem(column)->setText(
+        CoreText(GridHeadingWords(0, column)) + QLatin1Char('\n') +
+        CoreText(GridHeadingWords(1, column)));
   }
   grid->scrollToTop();
 }

@@ -13,10 +13,10 @@
 #include "results/words.h"
 #include "shell/box_length.h"
 #include "shell/box_paste.h"
+#include "shell/core_words.h"
 #include "shell/entry_help.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
-#include "shell/page_names.h"
 #include "shell/readable_colours.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
@@ -26,17 +26,23 @@ namespace molvane {
 namespace {
 
 QString TooLongMessage(int box) {
-  return QStringLiteral("Box %1 holds at most %2 characters; nothing was pasted.")
+  return TFormMain::tr("Box %1 holds at most %2 characters; nothing was pasted.")
       .arg(box)
       .arg(kMaxBoxLength);
 }
 
+// The analysis grid's rows, both header lines counted, while a set is read.
+constexpr int kGridRowsBeforeReading = 101;
+
 }  // namespace
 
 void TFormMain::SetupCompoundEntry() {
-  for (int box = 3; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
-  for (int sign = 2; sign <= kMaxSpecies - 1; ++sign) plusSigns_[sign - 1]->hide();
-  for (int box = 3; box <= kMaxSpecies; ++box) {
+  // The first two boxes and the sign between them are always shown.
+  for (int box = kBoxesAlwaysShown + 1; box <= kMaxSpecies; ++box) boxes_[box - 1]->hide();
+  for (int sign = kBoxesAlwaysShown; sign <= kMaxSpecies - 1; ++sign) {
+    plusSigns_[sign - 1]->hide();
+  }
+  for (int box = kBoxesAlwaysShown + 1; box <= kMaxSpecies; ++box) {
     if (SpeciesCount >= box) {
       boxes_[box - 1]->show();
       plusSigns_[box - 2]->show();
@@ -44,7 +50,7 @@ void TFormMain::SetupCompoundEntry() {
   }
 }
 
-void TFormMain::SetUpBoxHelp() {
+void TFormMain::ConnectBoxHelpAndPastes() {
   entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
   auto* paste = new TBoxPasteFilter(
       [this](QLineEdit* box, const QString& text) { PasteIntoBox(BoxNumber(box), text); }, this);
@@ -100,19 +106,29 @@ void TFormMain::ResetComp(int box) {
 }
 
 // A whole equation in box `box` ("KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2")
-// puts its species into that box and the ones after it, showing as many
-// boxes as they need. When they would need more than the ten, or a species
-// is too long for a box, nothing changes and the help line says why.
+// puts its species into that box and the ones after it, and the count
+// becomes the boxes before it plus its species, raised or lowered. When that
+// count is outside the allowed range, or a species is too long for a box,
+// nothing changes and the help line says why.
 TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& text) {
   const std::optional<std::vector<std::string>> species = SplitEquation(text.toStdString());
   if (!species) return TEquationFill::NoEquation;
   const int count = static_cast<int>(species->size());
   const int last = box + count - 1;
   if (last > kMaxSpecies) {
-    entryHelp_->Say(QStringLiteral("The equation has %1 species, more than boxes %2 to %3 hold.")
+    entryHelp_->Say(tr("The equation has %1 species, more than boxes %2 to %3 hold.")
                         .arg(count)
                         .arg(box)
                         .arg(kMaxSpecies));
+    return TEquationFill::Refused;
+  }
+  const int lowest = ui_->TotalSpeciesSpin->minimum();
+  if (last < lowest) {
+    entryHelp_->Say(tr("The equation has %1 species; with the boxes before it that makes %2, "
+                       "fewer than the %3 this reaction needs.")
+                        .arg(count)
+                        .arg(last)
+                        .arg(lowest));
     return TEquationFill::Refused;
   }
   QStringList texts;
@@ -129,15 +145,15 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
     UnmarkBox(box + i);  // a new text, as if typed
     target->setText(texts[i]);
   }
-  if (last > SpeciesCount) {
+  if (last != SpeciesCount) {
     ui_->TotalSpeciesSpin->setValue(last);
-    ShowBoxes(last);
+    SetCountAndShowBoxes(last);
   }
   return TEquationFill::Filled;
 }
 
 void TFormMain::NextEditBox(int character) {
-  if (character == 13) {
+  if (character == kEnterCharacter) {
     // An equation typed into a box: this Enter fills the boxes from it.
     for (int box = 1; box <= kMaxSpecies; ++box) {
       if (boxes_[box - 1]->hasFocus() &&
@@ -150,7 +166,10 @@ void TFormMain::NextEditBox(int character) {
       if (boxes_[box - 1]->hasFocus() && SpeciesCount == box) ui_->ParseCompounds->click();
     }
     for (int box = kMaxSpecies - 1; box >= 1; --box) {
-      if (boxes_[box - 1]->hasFocus() && SpeciesCount >= box + 1) boxes_[box]->setFocus();
+      // Its text selected, as Tab leaves it, so that typing replaces it.
+      if (boxes_[box - 1]->hasFocus() && SpeciesCount >= box + 1) {
+        boxes_[box]->setFocus(Qt::TabFocusReason);
+      }
     }
     return;
   }
@@ -162,8 +181,10 @@ void TFormMain::NextEditBox(int character) {
 }
 
 void TFormMain::ParseCompoundsClick() {
-  if (!SpeciesTable) return;  // only when creating it failed
-  ui_->ResultGrid->setRowCount(101 - kGridFixedRows);
+  // A click that lands after its page was left does nothing.
+  if (ActivePage() != TPage::CompIn) return;
+  if (!lastResult_) return;  // only when creating it failed
+  ui_->ResultGrid->setRowCount(kGridRowsBeforeReading - kGridFixedRows);
 
   // The solvent's boxes hold the medium's own species; the rest are typed.
   // An equation typed into one of them fills the boxes from it first.
@@ -176,7 +197,6 @@ void TFormMain::ParseCompoundsClick() {
     typed.push_back(boxes_[box - 1]->text().toStdString());
   }
   BalanceTexts({medium_, typed, true}, *lastResult_);
-  *SpeciesTable = lastResult_->Species;
 
   if (lastResult_->Accepted) {
     SetupGridData();
@@ -192,10 +212,12 @@ void TFormMain::ParseCompoundsClick() {
 
   if (ui_->ShowResults->isChecked()) {
     ui_->BackToCompIn->show();
-    ui_->RunMatrix->setText(QStringLiteral("&Next"));
-    ShowPage(kPageAnalysis);
+    ui_->RunMatrix->setText(tr("&Next"));
+    ShowPage(TPage::Analysis);
   } else {
+    runFromEntry_ = true;
     ui_->RunMatrix->click();
+    runFromEntry_ = false;
   }
 }
 
@@ -207,7 +229,7 @@ void TFormMain::ShowReadingNotes() {
   QStringList notes;
   for (int box = 1; box <= kMaxSpecies; ++box) {
     const QString note = box <= SpeciesCount
-                             ? QString::fromStdString(NoteText(lastResult_->Boxes[box - 1].Note))
+                             ? CoreNote(lastResult_->Boxes[box - 1].Note)
                              : QString();
     entryHelp_->SetNote(box, note);
     if (!note.isEmpty()) notes << note;
@@ -215,12 +237,11 @@ void TFormMain::ShowReadingNotes() {
   if (!notes.isEmpty()) entryHelp_->Say(notes.first());
   if (!lastResult_->Accepted) notes.clear();
   for (TNoteLine* line : noteLines_) line->SetNotes(notes);
-  PlaceResultNotes();
+  ArrangeNoteLines();
 }
 
 void TFormMain::SetupCompoundErrorMsg(int species) {
-  const std::string_view message = SpeciesWords(lastResult_->Boxes[species - 1].Code).English;
-  MarkBox(species, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  MarkBox(species, CoreText(SpeciesWords(lastResult_->Boxes[species - 1].Code)));
 }
 
 }  // namespace molvane

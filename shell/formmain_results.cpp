@@ -1,5 +1,5 @@
-// The two result pages: up to nine balanced equations, five on "Result" and
-// four on "Result2", and copying them.
+// The two result pages: up to nine balanced equations, five on the first and
+// four on the second, and copying them.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -12,26 +12,23 @@
 #include "results/balance_texts.h"
 #include "results/text.h"
 #include "results/words.h"
+#include "shell/core_words.h"
 #include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
-#include "shell/page_names.h"
 #include "ui_formmain.h"
 
 namespace molvane {
 namespace {
 
-// Design pixels of the page number beside a note: it holds "Page 1 of 2" at
-// every font and ends where the buttons end.
-constexpr int kDesignPageNumberWidth = 90;
-constexpr int kDesignButtonsRight = 477;
-constexpr int kDesignNoteGap = 4;
+// The page number beside a note ends where the buttons end.
+constexpr int kDesignPageNumberRightMargin = 13;
 
 }  // namespace
 
 // Ctrl+C anywhere on a result page, and one more entry in the equation
 // boxes' own menu. A read-only box leaves the copy key to the shortcut.
-void TFormMain::SetUpEquationCopy() {
+void TFormMain::ConnectEquationCopy() {
   for (QWidget* page : {ui_->Result, ui_->Result2}) {
     auto* copy = new QShortcut(QKeySequence::Copy, page);
     copy->setContext(Qt::WidgetWithChildrenShortcut);
@@ -44,7 +41,7 @@ void TFormMain::SetUpEquationCopy() {
         QMenu* menu = side->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
-        QAction* all = menu->addAction(QStringLiteral("Copy All Equations"));
+        QAction* all = menu->addAction(tr("Copy All Equations"));
         all->setObjectName(QStringLiteral("CopyAllEquations"));
         connect(all, &QAction::triggered, this, &TFormMain::CopyAllEquationsClick);
         // Shown without waiting in a loop of its own, so the window runs on.
@@ -65,6 +62,7 @@ void TFormMain::CopyKeyPress() {
 
 // Every equation the result pages show, both pages, in their order.
 void TFormMain::CopyAllEquationsClick() {
+  if (!lastResult_) return;
   QStringList lines;
   for (const TEquationText& equation : WriteSides(*lastResult_)) {
     lines << QString::fromStdString(EquationLine(equation));
@@ -73,8 +71,11 @@ void TFormMain::CopyAllEquationsClick() {
 }
 
 void TFormMain::RunMatrixClick() {
+  // Run from the analysis page, or at once by Next on the entry page; a click
+  // that lands after its page was left does nothing.
+  if (ActivePage() != TPage::Analysis && !runFromEntry_) return;
   ui_->ResultError->hide();
-  if (!SpeciesTable) return;  // only when creating it failed
+  if (!lastResult_) return;  // only when creating it failed
   const int count = lastResult_->Solutions.Count;
   ResetLHS_RHS(count);
   const std::vector<TEquationText> equations = WriteSides(*lastResult_);
@@ -92,13 +93,13 @@ void TFormMain::RunMatrixClick() {
     right->setToolTip(slot <= written ? right->toPlainText().trimmed() : QString());
   }
   SetupResultOutput(count);
-  ShowPage(kPageResult);
+  ShowPage(TPage::Result);
 }
 
 // A result page's note line spans the page below the buttons; beside the page
 // number it ends before it, and the number moves to the right edge, under
 // Quit, so that both show whole.
-void TFormMain::PlaceResultNotes() {
+void TFormMain::ArrangeNoteLines() {
   const struct {
     QLabel* Note;
     QLabel* PageNumber;
@@ -106,18 +107,15 @@ void TFormMain::PlaceResultNotes() {
   } pages[] = {{ui_->ResultNote, ui_->ResultPageNum, noteLines_[1]},
                {ui_->Result2Note, ui_->Result2PageNum, noteLines_[2]}};
   for (const auto& page : pages) {
-    QRect note = noteDesign_;
-    QRect number = pageNumberDesign_;
     const bool beside = page.Line->HasNotes() && !page.PageNumber->isHidden();
-    if (beside) {
-      number.setWidth(kDesignPageNumberWidth);
-      number.moveRight(kDesignButtonsRight);
-      note.setRight(number.left() - kDesignNoteGap);
-    }
-    page.PageNumber->setAlignment(beside ? Qt::AlignRight | Qt::AlignVCenter
-                                         : Qt::AlignLeft | Qt::AlignVCenter);
-    scaling_->Place(page.PageNumber, number);
-    scaling_->Place(page.Note, note);
+    page.PageNumber->setAlignment(beside ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    page.PageNumber->setContentsMargins(
+        0, 0, beside ? ScaledPixels(kDesignPageNumberRightMargin, fontFactor_) : 0, 0);
+    QSizePolicy policy = page.PageNumber->sizePolicy();
+    policy.setHorizontalPolicy(beside ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    // Without notes the line keeps its room through the page number.
+    policy.setRetainSizeWhenHidden(!page.Line->HasNotes());
+    page.PageNumber->setSizePolicy(policy);
   }
 }
 
@@ -140,17 +138,16 @@ void TFormMain::SetupResultOutput(int count) {
   ui_->ResultNumber->setText(number);
   ui_->Result2Number->setText(number);
   if (count < 1) {
-    ui_->ResultNumber->setText(QStringLiteral("0"));
-    ui_->Result2Number->setText(QStringLiteral("0"));
+    const QString none = QString::number(0);
+    ui_->ResultNumber->setText(none);
+    ui_->Result2Number->setText(none);
     ui_->ResultError->show();
-    const std::string_view noEquation = NoEquationWords().English;
-    ui_->ResultError->setText(
-        QString::fromUtf8(noEquation.data(), static_cast<qsizetype>(noEquation.size())));
+    ui_->ResultError->setText(CoreText(NoEquationWords()));
   }
-  const bool secondPage = count >= 6;
+  const bool secondPage = count > kSlotsOnFirstPage;
   ui_->NextToResult2->setVisible(secondPage);
   ui_->ResultPageNum->setVisible(secondPage);
-  PlaceResultNotes();
+  ArrangeNoteLines();
   for (int slot = 1; slot <= kEquationSlots; ++slot) {
     if (count >= slot) {
       leftSides_[slot - 1]->show();

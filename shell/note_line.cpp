@@ -7,11 +7,12 @@
 namespace molvane {
 namespace {
 
-const QLatin1String kNotePrefix("Note: ");
+QString NotePrefix() {
+  return TNoteLine::tr("Note: ");
+}
 
 QString MoreNotes(qsizetype more) {
-  return more == 1 ? QStringLiteral(" (1 more note)")
-                   : QStringLiteral(" (%1 more notes)").arg(more);
+  return more == 1 ? TNoteLine::tr(" (1 more note)") : TNoteLine::tr(" (%1 more notes)").arg(more);
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ QString NoteLineText(const QStringList& notes, const QFontMetrics& metrics, int 
   if (notes.isEmpty()) return {};
   // Cut in the middle, a note keeps its species at the start and the
   // spelling to use at the end.
-  const QString first = kNotePrefix + notes.first();
+  const QString first = NotePrefix() + notes.first();
   if (notes.size() == 1) return metrics.elidedText(first, Qt::ElideMiddle, width);
   // The count of the others stays whole; only the first note is cut.
   const QString more = MoreNotes(notes.size() - 1);
@@ -31,7 +32,7 @@ QString NoteLineText(const QStringList& notes, const QFontMetrics& metrics, int 
 }
 
 TNoteLine::TNoteLine(QLabel* line) : QObject(line), line_(line) {
-  line_->setAccessibleName(QStringLiteral("Note"));
+  line_->setAccessibleName(tr("Note"));
   line_->installEventFilter(this);
   SetNotes({});
 }

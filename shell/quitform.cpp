@@ -1,6 +1,8 @@
 #include "shell/quitform.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 
@@ -37,17 +39,33 @@ TQuitForm::TQuitForm(QWidget* parent)
   ui_->ExitNoBtn->setAutoDefault(true);
   ui_->ExitNoBtn->setDefault(true);
   UseWindowStyle(this);
-  new TFontScaling(this, kDesignSize, [this](const TFontScaling& scaling) {
-    const int icon = scaling.Scaled(kDesignIconPixels);
-    ui_->ExitYesBtn->setIconSize({icon, icon});
-    ui_->ExitNoBtn->setIconSize({icon, icon});
-  });
+  designScale_ = std::make_unique<TDesignScale>(this);
+  ScaleToFont();
 
   connect(ui_->ExitYesBtn, &QPushButton::clicked, this, &TQuitForm::ExitYesBtnClick);
   connect(ui_->ExitNoBtn, &QPushButton::clicked, this, &TQuitForm::ExitNoBtnClick);
 }
 
 TQuitForm::~TQuitForm() = default;
+
+// The window keeps one size: the design size at the font, or what its
+// texts need.
+void TQuitForm::ScaleToFont() {
+  const double factor = FontScaleFactor(font());
+  designScale_->Scale(factor);
+  const int icon = ScaledPixels(kDesignIconPixels, factor);
+  ui_->ExitYesBtn->setIconSize({icon, icon});
+  ui_->ExitNoBtn->setIconSize({icon, icon});
+  layout()->activate();
+  setFixedSize(
+      QSize(ScaledPixels(kDesignSize.width(), factor), ScaledPixels(kDesignSize.height(), factor))
+          .expandedTo(layout()->minimumSize()));
+}
+
+void TQuitForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::FontChange) ScaleToFont();
+}
 
 void TQuitForm::ShowCentred() {
   if (isVisible()) return;

@@ -35,14 +35,21 @@ int TSpeciesSpin::Clamp(long long value) const {
   return static_cast<int>(std::clamp<long long>(value, minimum(), maximum()));
 }
 
-QValidator::State TSpeciesSpin::validate(QString& input, int& /*pos*/) const {
+// A number past the highest count becomes the highest as it is typed; one
+// below the lowest may still grow into the range ("1" on the way to "10"),
+// and is brought to the lowest when the field is left or Enter is pressed.
+QValidator::State TSpeciesSpin::validate(QString& input, int& pos) const {
   const QString text = input.trimmed();
   if (text.isEmpty() || text == QLatin1String("+") || text == QLatin1String("-"))
     return QValidator::Intermediate;
   const std::optional<long long> number = WholeNumber(text);
   if (!number) return QValidator::Invalid;
-  return *number >= minimum() && *number <= maximum() ? QValidator::Acceptable
-                                                      : QValidator::Intermediate;
+  if (*number > maximum()) {
+    input = QString::number(maximum());
+    pos = static_cast<int>(input.size());
+    return QValidator::Acceptable;
+  }
+  return *number >= minimum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void TSpeciesSpin::fixup(QString& input) const {

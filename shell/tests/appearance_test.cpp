@@ -62,7 +62,7 @@ TEST(Appearance, TextsReadWellInLightAndDarkPalettes) {
               window.color(QPalette::WindowText));
 
     // The greyed solvent boxes, drawn on their disabled base.
-    d.Setup(3, TFormDriver::TSolution::Acidic);
+    d.Setup(3, TMedium::Acidic);
     QLineEdit* solvent = d.Box(1);
     ASSERT_FALSE(solvent->isEnabled());
     const QPalette greyed = solvent->palette();
@@ -81,6 +81,18 @@ TEST(Appearance, TextsReadWellInLightAndDarkPalettes) {
     EXPECT_EQ(marked.color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_GE(ContrastRatio(marked.color(QPalette::Text), marked.color(QPalette::Base)),
               kReadableContrast);
+    // As drawn, away from the focus: the text's core stands out from the red.
+    d.Box(1)->setFocus();
+    const QImage box = d.Box(2)->grab().toImage();
+    double strongest = 1.0;
+    constexpr int kInsideFrame = 3;
+    for (int y = kInsideFrame; y < box.height() - kInsideFrame; ++y) {
+      for (int x = kInsideFrame; x < box.width() / 2; ++x) {
+        const QColor pixel = box.pixelColor(x, y);
+        strongest = std::max(strongest, ContrastRatio(pixel, QColor(255, 0, 0)));
+      }
+    }
+    EXPECT_GE(strongest, kReadableContrast);
   }
 }
 
@@ -123,9 +135,9 @@ TEST(Appearance, TheFocusIsDrawnUnlikeTheDefaultFrame) {
 
 TEST(Appearance, TheGridScrollsByWholeRows) {
   TFormDriver d;
-  d.Setup(10, TFormDriver::TSolution::Neutral, true);
+  d.Setup(10, TMedium::Neutral, true);
   d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"});
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   QTableWidget* grid = d.Grid();
   EXPECT_EQ(grid->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
   for (int step = 1; step <= 3; ++step) {

@@ -25,9 +25,22 @@ TEST(EntryPage, EnterWalksTheShownBoxesAndPressesNextInTheLast) {
     d.Key(Qt::Key_Return);
     EXPECT_EQ(next.count(), 1);
     // Rejected: the page stays and the focus stays in the last box.
-    EXPECT_EQ(d.Page(), "CompIn");
+    EXPECT_EQ(d.Page(), TPage::CompIn);
     EXPECT_EQ(d.FocusName(), QStringLiteral("Compound%1").arg(count));
   }
+}
+
+// Enter into a box selects its text, as Tab does, so that typing replaces a
+// wrong formula instead of running on after it.
+TEST(EntryPage, EnterSelectsTheNextBoxsTextAsTabDoes) {
+  TFormDriver d;
+  d.Setup(3);
+  d.Box(2)->setText("H2O2)");
+  d.EnterSpecies({"H2"});
+  ASSERT_EQ(d.FocusName(), "Compound2");
+  EXPECT_EQ(d.Box(2)->selectedText(), "H2O2)");
+  d.Type("H2O2");
+  EXPECT_EQ(d.Box(2)->text(), "H2O2");
 }
 
 TEST(EntryPage, ARejectedSetMarksTheRightBoxesAndKeepsEveryText) {
@@ -55,7 +68,7 @@ TEST(EntryPage, ARejectedSetMarksTheRightBoxesAndKeepsEveryText) {
     for (int k = 1; k <= count; ++k) d.Box(k)->setText(c.Texts[k - 1]);
     d.Click("ParseCompounds");
     SCOPED_TRACE(c.Texts.back().toStdString());
-    EXPECT_EQ(d.Page(), "CompIn");
+    EXPECT_EQ(d.Page(), TPage::CompIn);
     for (int k = 1; k <= count; ++k) {
       EXPECT_EQ(d.Box(k)->text(), c.Texts[k - 1]) << k;
       EXPECT_EQ(d.Box(k)->toolTip(), c.Messages[k - 1]) << k;
@@ -100,17 +113,17 @@ TEST(EntryPage, ABoxTakesAtMostSixtyCharacters) {
 
 TEST(EntryPage, BackFromTheAnalysisPageClearsTheMarksAndKeepsTheTexts) {
   TFormDriver d;
-  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.Setup(3, TMedium::Neutral, true);
   d.EnterSpecies({"H2O", "O2", "H2O"});
   ASSERT_TRUE(d.Marked(3));
   // Mending box 1 leaves the duplicate's mark on box 3 through acceptance.
   QTest::mouseClick(d.Box(1), Qt::LeftButton);
   d.Key(Qt::Key_Backspace);
   d.Click("ParseCompounds");
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   ASSERT_TRUE(d.Marked(3));
   d.Click("BackToCompIn");
-  EXPECT_EQ(d.Page(), "CompIn");
+  EXPECT_EQ(d.Page(), TPage::CompIn);
   for (int k = 1; k <= 10; ++k) EXPECT_TRUE(d.Normal(k)) << k;
   EXPECT_EQ(d.Box(1)->text(), "H2");
   EXPECT_EQ(d.Box(2)->text(), "O2");
@@ -164,10 +177,10 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   d.Key(Qt::Key_Backtab);
   EXPECT_EQ(d.Text("HelpLabel"), help);
   d.Key(Qt::Key_R, Qt::AltModifier);
-  ASSERT_TRUE(Eventually([&] { return d.Page() == "Intro"; }));
+  ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Rules; }));
   EXPECT_EQ(d.FocusName(), "ReturnBtn");
   d.Key(Qt::Key_Return);
-  ASSERT_EQ(d.Page(), "CompIn");
+  ASSERT_EQ(d.Page(), TPage::CompIn);
   EXPECT_EQ(d.FocusName(), "Compound1");
   EXPECT_EQ(d.Text("HelpLabel"), "Box 1 (Fe+100): Charge must be between +99 and -99.");
 
@@ -187,9 +200,9 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.Box(k)->whatsThis(), "") << k;
 }
 
-TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheSolutionChangesItsText) {
+TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheMediumChangesItsText) {
   TFormDriver d;
-  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.Setup(3, TMedium::Neutral, true);
   d.EnterSpecies({"H2o", "O2", "H2O"});
   ASSERT_TRUE(d.Marked(1));
   d.Click("BackToSetup");
@@ -202,53 +215,57 @@ TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheSolutionChangesItsText) 
 
 TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
   TFormDriver d;
-  d.Setup(3, TFormDriver::TSolution::Neutral, true);
+  d.Setup(3, TMedium::Neutral, true);
   d.EnterSpecies({"H2", "O2", "H2o"});
   ASSERT_TRUE(d.Marked(3));
   d.Key(Qt::Key_Backspace);
   d.Type("O");
   d.Key(Qt::Key_Return);
-  ASSERT_EQ(d.Page(), "CompAnalysis");
-  d.form.ShowPage("CompIn");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
+  d.form.ShowPage(TPage::CompIn);
   QTest::mouseClick(d.Box(3), Qt::LeftButton);
   EXPECT_EQ(d.Box(3)->whatsThis(), "");
   EXPECT_EQ(d.Text("HelpLabel"),
             "If a box turns red, hold pointer over box to view error message.");
 }
 
-TEST(EntryPage, TheHelpLineFitsALongTextOrReasonIntoItsWidth) {
+// A rejected box's reason stands whole on the help line at every font the
+// window serves, on as many lines as it needs; a long text is shortened.
+TEST(EntryPage, TheHelpLineShowsTheWholeReasonAtEveryFont) {
   struct TCase {
-    QString Text;
-    QString Start, End;
+    std::vector<QString> Species;
+    QString Start, Reason;
   };
   const QString spaced = "H2O" + QString(50, ' ') + "H2O";
   const TCase cases[] = {
-      // The text is shortened in the middle; the reason stays whole.
-      {spaced, "Box 1 (H2O", "H2O): Invalid space in species."},
-      // No room for the text: the line is the number and as much of the
-      // reason as fits.
-      {QString(60, 'C'), "Box 1: More than 10 elements", ""},
+      // The text is shortened in the middle.
+      {{spaced, "O2"}, "Box 1 (H2O", "Invalid space in species."},
+      // No room for the text beside the reason.
+      {{QString(60, 'C'), "O2"},
+       "Box 1: ",
+       "More than 10 elements have been defined in this species.  10 is the maximum."},
+      {{"H2", "Fe+2"},
+       "Box 2: ",
+       "At least 2 species must have a non-zero charge or all changes must be zero."},
   };
   for (const TCase& c : cases) {
     TFormDriver d;
     d.Setup(2);
-    d.EnterSpecies({c.Text, "O2"});
-    ASSERT_TRUE(d.Marked(1));
-    const QString reason = d.Box(1)->toolTip();
-    QTest::mouseClick(d.Box(1), Qt::LeftButton);
-    const QString line = d.Text("HelpLabel");
-    const auto* help = d.Get<QLabel>("HelpLabel");
-    EXPECT_TRUE(line.startsWith(c.Start)) << line.toStdString();
-    EXPECT_TRUE(line.endsWith(c.End)) << line.toStdString();
-    EXPECT_LE(help->fontMetrics().horizontalAdvance(line), help->contentsRect().width());
-    EXPECT_EQ(d.Box(1)->whatsThis(), reason);
-    // Fitted again at another font.
-    for (int points : {8, 18}) {
+    d.EnterSpecies(c.Species);
+    const int box = c.Start.startsWith("Box 1") ? 1 : 2;
+    ASSERT_TRUE(d.Marked(box));
+    QTest::mouseClick(d.Box(box), Qt::LeftButton);
+    EXPECT_EQ(d.Box(box)->whatsThis(), c.Reason);
+    auto* help = d.Get<QLabel>("HelpLabel");
+    for (int points : {0, 8, 11, 14, 18, 20}) {
+      SCOPED_TRACE(points);
       const TAppearance font(points, false);
-      const QString refitted = d.Text("HelpLabel");
-      EXPECT_TRUE(refitted.startsWith(c.Start)) << points << refitted.toStdString();
-      EXPECT_LE(help->fontMetrics().horizontalAdvance(refitted), help->contentsRect().width())
-          << points;
+      QCoreApplication::processEvents();
+      const QString line = d.Text("HelpLabel");
+      EXPECT_TRUE(line.startsWith(c.Start)) << line.toStdString();
+      EXPECT_TRUE(line.endsWith(c.Reason)) << line.toStdString();
+      EXPECT_LE(help->heightForWidth(help->contentsRect().width()), help->height());
+      EXPECT_TRUE(d.form.rect().contains(QRect(help->mapTo(&d.form, QPoint()), help->size())));
     }
   }
 }

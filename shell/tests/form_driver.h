@@ -18,18 +18,29 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/formmain.h"
+#include "shell/pages.h"
 #include "shell/quitform.h"
 #include "shell/speciesspin.h"
 
-// Readable QStrings in failure messages.
+// Readable QStrings and pages in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
+namespace molvane {
+inline void PrintTo(TPage page, std::ostream* out) {
+  *out << "page " << static_cast<int>(page);
+}
+}  // namespace molvane
 
 namespace molvane::testing {
+
+// The result pages' note lines, each with the page number beside it.
+inline constexpr std::pair<const char*, const char*> kNoteAndPageNumber[] = {
+    {"ResultNote", "ResultPageNum"}, {"Result2Note", "Result2PageNum"}};
 
 class TFormDriver {
  public:
@@ -45,7 +56,7 @@ class TFormDriver {
     return widget;
   }
   QLineEdit* Box(int k) const { return Get<QLineEdit>(QStringLiteral("Compound%1").arg(k)); }
-  QString Page() const { return form.ActivePageName(); }
+  TPage Page() const { return form.ActivePage(); }
   QString FocusName() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName() : QString();
@@ -67,13 +78,12 @@ class TFormDriver {
   }
   void Type(const QString& text) const { QTest::keyClicks(QApplication::focusWidget(), text); }
 
-  // Setup page to entry page: count and solution, Next by mouse.
-  enum class TSolution { Neutral, Acidic, Basic };
-  void Setup(int count, TSolution solution = TSolution::Neutral, bool analysis = false) {
-    if (Page() == QLatin1String("Title")) Click(QStringLiteral("NextToIntro"));
-    const char* radio = solution == TSolution::Neutral  ? "NeutralButton"
-                        : solution == TSolution::Acidic ? "AcidicButton"
-                                                        : "BasicButton";
+  // Setup page to entry page: count and medium, Next by mouse.
+  void Setup(int count, TMedium medium = TMedium::Neutral, bool analysis = false) const {
+    if (Page() == TPage::Title) Click(QStringLiteral("NextToIntro"));
+    const char* radio = medium == TMedium::Neutral  ? "NeutralButton"
+                        : medium == TMedium::Acidic ? "AcidicButton"
+                                                    : "BasicButton";
     Tick(radio);
     Get<TSpeciesSpin>(QStringLiteral("TotalSpeciesSpin"))->setValue(count);
     Get<QCheckBox>(QStringLiteral("ShowResults"))->setChecked(analysis);
@@ -81,18 +91,18 @@ class TFormDriver {
   }
   // Types each formula into the focused box and presses Enter after it, as
   // the entry page expects; the last Enter presses Next.
-  void EnterSpecies(const std::vector<QString>& formulas) {
+  void EnterSpecies(const std::vector<QString>& formulas) const {
     for (const QString& formula : formulas) {
       Type(formula);
       Key(Qt::Key_Return);
     }
   }
   // The whole road from the title page to the results.
-  void Run(int count, const std::vector<QString>& formulas, TSolution solution = TSolution::Neutral,
-           bool analysis = false) {
-    Setup(count, solution, analysis);
+  void Run(int count, const std::vector<QString>& formulas, TMedium medium = TMedium::Neutral,
+           bool analysis = false) const {
+    Setup(count, medium, analysis);
     EnterSpecies(formulas);
-    if (analysis && Page() == QLatin1String("CompAnalysis")) Click(QStringLiteral("RunMatrix"));
+    if (analysis && Page() == TPage::Analysis) Click(QStringLiteral("RunMatrix"));
   }
 
   QString Left(int slot) const {

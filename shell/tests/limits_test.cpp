@@ -9,8 +9,6 @@
 namespace molvane::testing {
 namespace {
 
-using TSolution = TFormDriver::TSolution;
-
 constexpr int kBoxCharacters = 60;
 const QString kTooLong = "Box 1 holds at most 60 characters; nothing was pasted.";
 
@@ -103,7 +101,7 @@ TEST(BoxLimit, ABoxAtTheLimitIsReadAndShownAsTyped) {
   Paste(d, longest);
   ASSERT_EQ(d.Box(3)->text(), longest);
   d.Key(Qt::Key_Return);
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   EXPECT_EQ(d.Left(1), "H2 + O2 ");
   EXPECT_EQ(d.Right(1), longest + " ");
 }
@@ -125,33 +123,33 @@ TEST(EquationLimit, AnEquationFillsUpToTheTenthBoxAndNoFurther) {
   };
   const QString longest = DottedPeroxide(kBoxCharacters) + "(aq)";
   struct TCase {
-    TSolution Solution;
+    TMedium Medium;
     QString Equation;
     bool Typed;           // typed into the box and Enter, else pasted
     QStringList Species;  // filled from the first typed box on; empty: refused
     QString Refusal;
   };
   const TCase cases[] = {
-      {TSolution::Neutral, equation(ten, 5), false, ten, ""},
-      {TSolution::Neutral,
+      {TMedium::Neutral, equation(ten, 5), false, ten, ""},
+      {TMedium::Neutral,
        equation(ten, 5, " + H3"),
        false,
        {},
        "The equation has 11 species, more than boxes 1 to 10 hold."},
-      {TSolution::Neutral, equation(ten, 5), true, ten, ""},
-      {TSolution::Neutral,
+      {TMedium::Neutral, equation(ten, 5), true, ten, ""},
+      {TMedium::Neutral,
        equation(ten, 5, " + H3"),
        true,
        {},
        "The equation has 11 species, more than boxes 1 to 10 hold."},
-      {TSolution::Acidic, equation(eight, 4), false, eight, ""},
-      {TSolution::Acidic,
+      {TMedium::Acidic, equation(eight, 4), false, eight, ""},
+      {TMedium::Acidic,
        equation(eight, 4, " + H"),
        false,
        {},
        "The equation has 9 species, more than boxes 3 to 10 hold."},
-      {TSolution::Neutral, "H2 + O2 = " + longest, false, {"H2", "O2", longest}, ""},
-      {TSolution::Neutral,
+      {TMedium::Neutral, "H2 + O2 = " + longest, false, {"H2", "O2", longest}, ""},
+      {TMedium::Neutral,
        "H2 + O2 = " + DottedPeroxide(kBoxCharacters + 1),
        false,
        {},
@@ -160,7 +158,7 @@ TEST(EquationLimit, AnEquationFillsUpToTheTenthBoxAndNoFurther) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Equation.toStdString());
     TFormDriver d;
-    d.Setup(2, c.Solution);
+    d.Setup(2, c.Medium);
     const int first = d.form.GetSpeciesCount() == 2 ? 1 : 3;
     const int count = d.form.GetSpeciesCount();
     if (c.Typed) {
@@ -189,23 +187,23 @@ TEST(EquationLimit, AnEquationFillsUpToTheTenthBoxAndNoFurther) {
 // The arrows stop at the ends of the range, which the medium raises.
 TEST(SpeciesCountLimit, TheSpinBoxStopsAtItsEnds) {
   struct TCase {
-    TSolution Solution;
+    TMedium Medium;
     int Start;
     Qt::Key Key;
     int Value;
   };
   const TCase cases[] = {
-      {TSolution::Neutral, 9, Qt::Key_Up, 10},  {TSolution::Neutral, 10, Qt::Key_Up, 10},
-      {TSolution::Neutral, 3, Qt::Key_Down, 2}, {TSolution::Neutral, 2, Qt::Key_Down, 2},
-      {TSolution::Acidic, 4, Qt::Key_Down, 3},  {TSolution::Acidic, 3, Qt::Key_Down, 3},
-      {TSolution::Basic, 10, Qt::Key_Up, 10},
+      {TMedium::Neutral, 9, Qt::Key_Up, 10},  {TMedium::Neutral, 10, Qt::Key_Up, 10},
+      {TMedium::Neutral, 3, Qt::Key_Down, 2}, {TMedium::Neutral, 2, Qt::Key_Down, 2},
+      {TMedium::Acidic, 4, Qt::Key_Down, 3},  {TMedium::Acidic, 3, Qt::Key_Down, 3},
+      {TMedium::Basic, 10, Qt::Key_Up, 10},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.Start << " " << c.Value);
     TFormDriver d;
     d.Click("NextToIntro");
-    if (c.Solution != TSolution::Neutral) {
-      d.Tick(c.Solution == TSolution::Acidic ? "AcidicButton" : "BasicButton");
+    if (c.Medium != TMedium::Neutral) {
+      d.Tick(c.Medium == TMedium::Acidic ? "AcidicButton" : "BasicButton");
     }
     auto* spin = d.Get<TSpeciesSpin>("TotalSpeciesSpin");
     spin->setValue(c.Start);
@@ -259,7 +257,7 @@ TEST(SetLimits, NextAcceptsEachLimitAndMarksOnePast) {
     d.Setup(count);
     for (int k = 1; k <= count; ++k) d.Box(k)->setText(c.Texts[k - 1]);
     d.Click("ParseCompounds");
-    EXPECT_EQ(d.Page(), c.Marked == 0 ? "Result" : "CompIn");
+    EXPECT_EQ(d.Page(), c.Marked == 0 ? TPage::Result : TPage::CompIn);
     for (int k = 1; k <= count; ++k) {
       EXPECT_EQ(d.Box(k)->toolTip(), k == c.Marked ? c.Reason : QString()) << k;
     }

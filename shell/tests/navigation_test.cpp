@@ -1,6 +1,7 @@
 // The page flow: showing pages by name, where the focus lands, the default
 // and cancel buttons, the accelerators, and the rules page's way back.
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include "shell/tests/form_driver.h"
 
@@ -11,8 +12,11 @@ TEST(Navigation, OpensOnTitleAndEnterAndEscapeUseItsButtons) {
   TFormDriver d;
   EXPECT_EQ(d.form.windowTitle(), "Molvane 16");
   EXPECT_EQ(d.form.size(), QSize(490, 331));
-  EXPECT_EQ(d.form.minimumSize(), d.form.maximumSize());
-  EXPECT_EQ(d.Page(), "Title");
+  // The design size is the smallest; the user may enlarge the window.
+  EXPECT_EQ(d.form.minimumSize(), QSize(490, 331));
+  EXPECT_GT(d.form.maximumWidth(), 490);
+  EXPECT_GT(d.form.maximumHeight(), 331);
+  EXPECT_EQ(d.Page(), TPage::Title);
   EXPECT_EQ(d.FocusName(), "NextToIntro");
 
   d.Key(Qt::Key_Escape);
@@ -22,36 +26,63 @@ TEST(Navigation, OpensOnTitleAndEnterAndEscapeUseItsButtons) {
   ASSERT_TRUE(BecomesActive(&d.form));
 
   d.Key(Qt::Key_Return);
-  EXPECT_EQ(d.Page(), "Setup");
+  EXPECT_EQ(d.Page(), TPage::Setup);
   EXPECT_EQ(d.FocusName(), "TotalSpeciesSpin");
 }
 
-TEST(Navigation, PagesAreFoundWithoutRegardToCase) {
+TEST(Navigation, EachPageIsItsNotebookIndex) {
   TFormDriver d;
-  d.form.ShowPage("compin");
-  EXPECT_EQ(d.Page(), "CompIn");
+  const auto* notebook = d.Get<QStackedWidget>("NotebookMain");
+  ASSERT_EQ(static_cast<std::size_t>(notebook->count()), kPageCount);
+  for (std::size_t index = 0; index < kPageCount; ++index) {
+    EXPECT_EQ(notebook->widget(static_cast<int>(index)), d.form.PageWidget(TPage(index)));
+  }
+  d.form.ShowPage(TPage::CompIn);
+  EXPECT_EQ(d.Page(), TPage::CompIn);
   EXPECT_EQ(d.FocusName(), "Compound1");
 
-  // Unknown names and the page already shown change nothing, focus included.
+  // The page already shown changes nothing, focus included.
   d.Box(2)->setFocus();
-  for (const char* name : {"Nowhere", "", "COMPIN"}) {
-    d.form.ShowPage(name);
-    EXPECT_EQ(d.Page(), "CompIn") << name;
-    EXPECT_EQ(d.FocusName(), "Compound2") << name;
-  }
+  d.form.ShowPage(TPage::CompIn);
+  EXPECT_EQ(d.Page(), TPage::CompIn);
+  EXPECT_EQ(d.FocusName(), "Compound2");
+}
+
+// A delayed click that lands after its page was left does nothing.
+TEST(Navigation, NextOfALeftPageDoesNothing) {
+  TFormDriver d;
+  d.Setup(2);
+  d.EnterSpecies({"H2"});
+  d.Type("O2");
+  d.Click("BackToSetup");
+  d.form.ParseCompoundsClick();
+  EXPECT_EQ(d.Page(), TPage::Setup);
+  EXPECT_FALSE(d.Marked(1));
+
+  d.Setup(2, TMedium::Neutral, true);
+  d.Box(1)->clear();
+  d.Box(2)->clear();
+  d.EnterSpecies({"H2O", "H2O2"});
+  ASSERT_EQ(d.Page(), TPage::Analysis);
+  d.Click("BackToCompIn");
+  d.form.RunMatrixClick();
+  EXPECT_EQ(d.Page(), TPage::CompIn);
+  d.form.ShowPage(TPage::Title);
+  d.form.RunMatrixClick();
+  EXPECT_EQ(d.Page(), TPage::Title);
 }
 
 TEST(Navigation, EveryPageGivesTheFocusToItsFirstControl) {
   TFormDriver d;
-  const std::pair<const char*, const char*> firsts[] = {
-      {"Setup", "TotalSpeciesSpin"},    {"CompIn", "Compound1"},
-      {"CompAnalysis", "ResultGrid"},   {"Result", "RestartBtn"},
-      {"Result2", "Result2RestartBtn"}, {"Intro", "ReturnBtn"},
-      {"About", "AboutReturnBtn"},      {"Title", "NextToIntro"},
+  const std::pair<TPage, const char*> firsts[] = {
+      {TPage::Setup, "TotalSpeciesSpin"},    {TPage::CompIn, "Compound1"},
+      {TPage::Analysis, "ResultGrid"},       {TPage::Result, "RestartBtn"},
+      {TPage::Result2, "Result2RestartBtn"}, {TPage::Rules, "ReturnBtn"},
+      {TPage::About, "AboutReturnBtn"},      {TPage::Title, "NextToIntro"},
   };
   for (const auto& [page, first] : firsts) {
     d.form.ShowPage(page);
-    EXPECT_EQ(d.FocusName(), first) << page;
+    EXPECT_EQ(d.FocusName(), first) << static_cast<int>(page);
   }
 }
 
@@ -88,7 +119,7 @@ TEST(Navigation, TabOrderOfTheSetupEntryAndResultPages) {
 
   d.Box(1)->setFocus();
   d.EnterSpecies({"H2", "O2", "H2O", "H2O2"});  // two equations
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   walk = TabWalk(d, 8);
   // LHS2 alone is left out of the Tab walk.
   EXPECT_EQ(walk, QStringList({"RestartBtn", "ReviewBtn", "ResultQuitBtn", "LHS1", "RHS1", "RHS2",
@@ -98,34 +129,34 @@ TEST(Navigation, TabOrderOfTheSetupEntryAndResultPages) {
 TEST(Navigation, EnterPressesTheFocusedButtonOrTheDefaultOne) {
   TFormDriver d;
   d.Setup(2);
-  d.form.ShowPage("Setup");
+  d.form.ShowPage(TPage::Setup);
   // A focused button takes Enter itself: Back, not the default Next.
   d.Get<QPushButton>("BackToTitle")->setFocus();
   d.Key(Qt::Key_Return);
-  EXPECT_EQ(d.Page(), "Title");
+  EXPECT_EQ(d.Page(), TPage::Title);
 
   // On the about page the default is Return; the text box keeps Enter.
   d.Click("AboutBtn");
   d.Get("AboutMemo")->setFocus();
   d.Key(Qt::Key_Return);
   d.Key(Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(d.Page(), "About");
+  EXPECT_EQ(d.Page(), TPage::About);
   d.Key(Qt::Key_Tab);
   EXPECT_EQ(d.FocusName(), "AboutQuitBtn");
   d.Get("AboutReturnBtn")->setFocus();
   d.Key(Qt::Key_Return);
-  EXPECT_EQ(d.Page(), "Title");
+  EXPECT_EQ(d.Page(), TPage::Title);
 }
 
 TEST(Navigation, AltLetterPressesTheButtonOfTheShownPage) {
   TFormDriver d;
   d.Key(Qt::Key_B, Qt::AltModifier);
-  ASSERT_TRUE(Eventually([&] { return d.Page() == "Setup"; }));
+  ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Setup; }));
   // "&Back" on the setup page, not the entry page's hidden one.
   d.Key(Qt::Key_B, Qt::AltModifier);
-  ASSERT_TRUE(Eventually([&] { return d.Page() == "Title"; }));
+  ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Title; }));
   d.Key(Qt::Key_A, Qt::AltModifier);
-  EXPECT_TRUE(Eventually([&] { return d.Page() == "About"; }));
+  EXPECT_TRUE(Eventually([&] { return d.Page() == TPage::About; }));
 }
 
 TEST(Navigation, BeginCreatesTheSpeciesTableOnce) {
@@ -147,10 +178,10 @@ TEST(Navigation, RulesReturnToThePageThatLedThere) {
   TFormDriver d;
   d.Click("NextToIntro");
   d.Click("SetupRulesBtn");
-  EXPECT_EQ(d.Page(), "Intro");
-  EXPECT_EQ(d.form.GetReturnPageName(), "Setup");
+  EXPECT_EQ(d.Page(), TPage::Rules);
+  EXPECT_EQ(d.form.GetReturnPage(), TPage::Setup);
   d.Key(Qt::Key_Return);  // Return is the default
-  EXPECT_EQ(d.Page(), "Setup");
+  EXPECT_EQ(d.Page(), TPage::Setup);
 
   // From the entry page: texts and red boxes as they were left.
   d.Setup(3);
@@ -158,18 +189,18 @@ TEST(Navigation, RulesReturnToThePageThatLedThere) {
   ASSERT_TRUE(d.Marked(2));
   d.Click("CompInRulesBtn");
   d.Click("ReturnBtn");
-  EXPECT_EQ(d.Page(), "CompIn");
+  EXPECT_EQ(d.Page(), TPage::CompIn);
   EXPECT_TRUE(d.Marked(2));
   EXPECT_EQ(d.Box(2)->text(), "H2");
 
   // From the analysis page in review mode: still Re&turn, still no Back.
   d.Box(2)->setText("O2");
   d.Click("ParseCompounds");
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   d.Click("ReviewBtn");
   d.Click("AnalysisRulesBtn");
   d.Click("ReturnBtn");
-  EXPECT_EQ(d.Page(), "CompAnalysis");
+  EXPECT_EQ(d.Page(), TPage::Analysis);
   EXPECT_EQ(d.Text("RunMatrix"), "Re&turn");
   EXPECT_FALSE(d.Shown("BackToCompIn"));
 }
@@ -193,6 +224,7 @@ TEST(Navigation, CommandButtonsShareOneSizeAndCarryPictures) {
   TFormDriver d;
   const QList<QPushButton*> buttons = d.Get("NotebookMain")->findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 27);
+  for (std::size_t page = 0; page < kPageCount; ++page) d.form.ShowPage(TPage(page));
   for (const QPushButton* button : buttons) {
     EXPECT_EQ(button->size(), buttons.front()->size()) << button->objectName().toStdString();
     EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();

@@ -14,8 +14,6 @@
 namespace molvane::testing {
 namespace {
 
-using TSolution = TFormDriver::TSolution;
-
 void Paste(TFormDriver& d, const QString& text) {
   QApplication::clipboard()->setText(text);
   d.Key(Qt::Key_V, Qt::ControlModifier);
@@ -62,23 +60,58 @@ TEST(Pasting, AWholeEquationFillsTheBoxesAndRaisesTheCount) {
     EXPECT_EQ(d.form.GetSpeciesCount(), 6);
     EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), 6);
     d.Click("ParseCompounds");
-    ASSERT_EQ(d.Page(), "Result");
+    ASSERT_EQ(d.Page(), TPage::Result);
     d.Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2");
   }
 }
 
-TEST(Pasting, AnEquationFillsFromItsBoxOnAndNeverLowersTheCount) {
+// The count becomes the boxes before the equation's plus its species,
+// lowered as well as raised, so that no empty box is left to turn red.
+TEST(Pasting, AnEquationFillsFromItsBoxOnAndSetsTheCountToItsTerms) {
   TFormDriver d;
-  d.Setup(8, TSolution::Acidic);
+  d.Setup(8, TMedium::Acidic);
   ASSERT_EQ(d.FocusName(), "Compound3");
   d.Box(8)->setText("Zn");
   Paste(d, "2 MnO4- + Fe+2 -> Mn+2 + 5 Fe+3");
-  const QStringList expected = {"H+", "H2O", "MnO4-", "Fe+2", "Mn+2", "Fe+3", "", "Zn"};
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(d.Box(k)->text(), expected[k - 1]) << k;
-  EXPECT_EQ(d.form.GetSpeciesCount(), 8);
-  EXPECT_EQ(ShownBoxes(d), 8);
+  const QStringList expected = {"H+", "H2O", "MnO4-", "Fe+2", "Mn+2", "Fe+3"};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(d.Box(k)->text(), expected[k - 1]) << k;
+  EXPECT_EQ(d.form.GetSpeciesCount(), 6);
+  EXPECT_EQ(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->value(), 6);
+  EXPECT_EQ(ShownBoxes(d), 6);
+
+  // Four terms into box 1 of six boxes: four boxes, and Next reads them.
+  d.Click("BackToSetup");
+  d.Setup(6);
+  Paste(d, "H2 + O2 = H2O + H2O2");
+  EXPECT_EQ(d.form.GetSpeciesCount(), 4);
+  EXPECT_EQ(ShownBoxes(d), 4);
+  d.Click("ParseCompounds");
+  EXPECT_EQ(d.Page(), TPage::Result);
+}
+
+// The box's text changes, so its mark goes, as with a typed character: by
+// Ctrl+V into the focused red box and by the menu's Paste into one without
+// the focus.
+TEST(Pasting, APasteIntoAMarkedBoxClearsItsMark) {
+  for (const bool menu : {false, true}) {
+    SCOPED_TRACE(menu ? "menu" : "keys");
+    TFormDriver d;
+    d.Setup(2);
+    d.EnterSpecies({"H2", "Xx"});
+    ASSERT_TRUE(d.Marked(2));
+    ASSERT_EQ(d.FocusName(), "Compound2");
+    if (menu) {
+      d.Box(1)->setFocus(Qt::MouseFocusReason);
+      ASSERT_TRUE(d.Marked(2));
+      PasteFromMenu(d.Box(2), "O");
+    } else {
+      Paste(d, "O");
+    }
+    EXPECT_EQ(d.Box(2)->text(), "XxO");
+    EXPECT_TRUE(d.Normal(2));
+  }
 }
 
 TEST(Pasting, TooManySpeciesLeaveEverythingAsItWas) {
@@ -103,7 +136,7 @@ TEST(Pasting, TooManySpeciesLeaveEverythingAsItWas) {
   d.Key(Qt::Key_A, Qt::ControlModifier);
   d.Type(nine);
   d.Click("ParseCompounds");
-  EXPECT_EQ(d.Page(), "CompIn");
+  EXPECT_EQ(d.Page(), TPage::CompIn);
   EXPECT_EQ(d.Box(3)->text(), nine);
   EXPECT_EQ(d.Box(4)->text(), "O3");
   EXPECT_EQ(d.form.GetSpeciesCount(), 4);
@@ -199,9 +232,9 @@ TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {
            (line.endsWith(QChar(0x2026)) && line.size() > 10 && note.startsWith(line.chopped(1)));
   };
   TFormDriver d;
-  d.Setup(4, TSolution::Neutral, true);
+  d.Setup(4, TMedium::Neutral, true);
   d.EnterSpecies({"Fe2O3", "Fe3+", "Fe2+", "O2"});
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   d.Click("BackToCompIn");
   QTest::mouseClick(d.Box(2), Qt::LeftButton);
   EXPECT_TRUE(showsNote(d.Text("HelpLabel"))) << d.Text("HelpLabel").toStdString();
@@ -212,7 +245,7 @@ TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {
   d.Box(3)->setText("MnO4-");
   d.Box(4)->setText("H2o");
   d.Click("ParseCompounds");
-  ASSERT_EQ(d.Page(), "CompIn");
+  ASSERT_EQ(d.Page(), TPage::CompIn);
   EXPECT_TRUE(showsNote(d.Text("HelpLabel"))) << d.Text("HelpLabel").toStdString();
   EXPECT_EQ(d.Box(1)->whatsThis(), "");
   EXPECT_EQ(d.Box(3)->whatsThis(), "");

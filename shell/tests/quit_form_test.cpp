@@ -13,11 +13,11 @@ QPushButton* Yes(const TFormDriver& d) {
 }
 
 TEST(QuitForm, EveryQuitShowsOneExitWindowWithTheFocusOnNo) {
-  const std::pair<const char*, const char*> quits[] = {
-      {"Title", "TitleQuitButton"}, {"Setup", "SetupQuitBtn"},
-      {"CompIn", "CompInQuitBtn"},  {"CompAnalysis", "CompResultQuitBtn"},
-      {"Result", "ResultQuitBtn"},  {"Result2", "Restart2QuitBtn"},
-      {"Intro", "RulesQuitBtn"},    {"About", "AboutQuitBtn"},
+  const std::pair<TPage, const char*> quits[] = {
+      {TPage::Title, "TitleQuitButton"}, {TPage::Setup, "SetupQuitBtn"},
+      {TPage::CompIn, "CompInQuitBtn"},  {TPage::Analysis, "CompResultQuitBtn"},
+      {TPage::Result, "ResultQuitBtn"},  {TPage::Result2, "Restart2QuitBtn"},
+      {TPage::Rules, "RulesQuitBtn"},    {TPage::About, "AboutQuitBtn"},
   };
   for (const auto& [page, quit] : quits) {
     TFormDriver d;
@@ -54,7 +54,7 @@ TEST(QuitForm, NoEscapeAndClosingOnlyHideIt) {
     EXPECT_FALSE(d.Quit()->isVisible());
   }
   EXPECT_EQ(ended, 0);
-  EXPECT_EQ(d.Page(), "Title");
+  EXPECT_EQ(d.Page(), TPage::Title);
 }
 
 TEST(QuitForm, TheMainWindowStaysUsableWhileItIsShown) {
@@ -63,7 +63,7 @@ TEST(QuitForm, TheMainWindowStaysUsableWhileItIsShown) {
   d.Click("TitleQuitButton");  // a second Quit changes nothing
   EXPECT_EQ(d.form.findChildren<TQuitForm*>().size(), 1);
   d.Click("NextToIntro");
-  EXPECT_EQ(d.Page(), "Setup");
+  EXPECT_EQ(d.Page(), TPage::Setup);
   EXPECT_TRUE(d.Quit()->isVisible());
 }
 

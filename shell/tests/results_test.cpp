@@ -10,22 +10,20 @@
 namespace molvane::testing {
 namespace {
 
-using TSolution = TFormDriver::TSolution;
-
 TEST(Results, HydrogenAndOxygenGiveWaterWithAndWithoutTheAnalysisPage) {
   for (bool analysis : {true, false}) {
     TFormDriver d;
     SCOPED_TRACE(analysis);
-    d.Setup(3, TSolution::Neutral, analysis);
+    d.Setup(3, TMedium::Neutral, analysis);
     d.EnterSpecies({"H2", "O2", "H2O"});
     if (analysis) {
-      ASSERT_EQ(d.Page(), "CompAnalysis");
+      ASSERT_EQ(d.Page(), TPage::Analysis);
       EXPECT_EQ(d.Text("RunMatrix"), "&Next");
       EXPECT_TRUE(d.Shown("BackToCompIn"));
       EXPECT_EQ(d.FocusName(), "ResultGrid");
       d.Key(Qt::Key_Return);  // Next is the default
     }
-    ASSERT_EQ(d.Page(), "Result");
+    ASSERT_EQ(d.Page(), TPage::Result);
     EXPECT_EQ(d.Left(1), "2 H2 + O2 ");
     EXPECT_EQ(d.Right(1), "2 H2O ");
     EXPECT_EQ(d.Text("ResultNumber"), "1");
@@ -67,11 +65,11 @@ TEST(Results, TheGridKeepsItsShapeAndItsHeader) {
 
   // Ten species of ten elements fill rows 2 to 101; a small set after them
   // leaves nothing behind.
-  d.Setup(10, TSolution::Neutral, true);
+  d.Setup(10, TMedium::Neutral, true);
   const QString tenElements = "HLiNaKRbCsBeMgCaSr";
   for (int k = 1; k <= 10; ++k) d.Box(k)->setText(tenElements + QString::number(k + 1));
   d.Click("ParseCompounds");
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   EXPECT_EQ(d.GridRowCount(), 102);
   EXPECT_EQ(grid->rowHeight(0), 18);
   EXPECT_EQ(d.GridCell(101, 5), "Strontium");
@@ -82,7 +80,7 @@ TEST(Results, TheGridKeepsItsShapeAndItsHeader) {
 
   d.Click("BackToCompIn");
   d.Click("BackToSetup");
-  d.Setup(2, TSolution::Neutral, true);
+  d.Setup(2, TMedium::Neutral, true);
   d.Box(1)->setText("NaCl");
   d.Box(2)->setText("Na2Cl2");
   d.Click("ParseCompounds");
@@ -94,24 +92,24 @@ TEST(Results, TheGridKeepsItsShapeAndItsHeader) {
 
 TEST(Results, AcidicAndBasicRunsBalanceWithTheSolventSpecies) {
   struct TCase {
-    TSolution Solution;
+    TMedium Medium;
     std::vector<QString> Typed;
     const char *Left, *Right;
   };
   const TCase cases[] = {
-      {TSolution::Acidic,
+      {TMedium::Acidic,
        {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
        "8 H+ + MnO4- + 5 Fe+2 ",
        "4 H2O + Mn+2 + 5 Fe+3 "},
-      {TSolution::Basic,
+      {TMedium::Basic,
        {"MnO4-", "I-", "MnO2", "I2"},
        "4 H2O + 2 MnO4- + 6 I- ",
        "8 OH- + 2 MnO2 + 3 I2 "},
   };
   for (const TCase& c : cases) {
     TFormDriver d;
-    d.Run(6, c.Typed, c.Solution);
-    ASSERT_EQ(d.Page(), "Result");
+    d.Run(6, c.Typed, c.Medium);
+    ASSERT_EQ(d.Page(), TPage::Result);
     EXPECT_EQ(d.Left(1), c.Left);
     EXPECT_EQ(d.Right(1), c.Right);
   }
@@ -120,7 +118,7 @@ TEST(Results, AcidicAndBasicRunsBalanceWithTheSolventSpecies) {
 TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
   TFormDriver d;
   d.Run(7, {"O", "O2", "O3", "O4", "O5", "O6", "O7"});
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   EXPECT_EQ(d.Text("ResultNumber"), "6");
   EXPECT_EQ(d.Text("Result2Number"), "6");
   for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(d.SlotShown(slot)) << slot;
@@ -129,7 +127,7 @@ TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
   EXPECT_EQ(d.Text("ResultPageNum"), "Page 1 of 2");
 
   d.Key(Qt::Key_M, Qt::AltModifier);
-  ASSERT_TRUE(Eventually([&] { return d.Page() == "Result2"; }));
+  ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Result2; }));
   EXPECT_EQ(d.Text("Result2PageNum"), "Page 2 of 2");
   EXPECT_TRUE(d.SlotShown(6));
   EXPECT_FALSE(d.SlotShown(7));
@@ -139,11 +137,11 @@ TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
   // Review from the second page; Re&turn lands on the first with the same
   // equations.
   d.Click("ReviewBtn2");
-  EXPECT_EQ(d.Page(), "CompAnalysis");
+  EXPECT_EQ(d.Page(), TPage::Analysis);
   EXPECT_EQ(d.Text("RunMatrix"), "Re&turn");
   EXPECT_FALSE(d.Shown("BackToCompIn"));
   d.Key(Qt::Key_T, Qt::AltModifier);
-  ASSERT_TRUE(Eventually([&] { return d.Page() == "Result"; }));
+  ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Result; }));
   EXPECT_EQ(d.Left(1), "2 O ");
   EXPECT_EQ(d.Right(1), "O2 ");
   EXPECT_EQ(d.Text("ResultNumber"), "6");
@@ -159,7 +157,7 @@ TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
 TEST(Results, NoEquationShowsTheMessageUntilARunFindsOne) {
   TFormDriver d;
   d.Run(2, {"H2O", "H2O2"});
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   EXPECT_EQ(d.Text("ResultNumber"), "0");
   EXPECT_TRUE(d.Shown("ResultError"));
   EXPECT_EQ(d.Text("ResultError"), "No balanced equation exists for the given set of compounds.");
@@ -174,10 +172,10 @@ TEST(Results, NoEquationShowsTheMessageUntilARunFindsOne) {
 
 TEST(Results, RestartAfterAnAcidicRunEmptiesTheBoxesAndTicksNeutral) {
   TFormDriver d;
-  d.Run(6, {"Zn", "NO3-", "Zn+2", "NO"}, TSolution::Acidic, true);
-  ASSERT_EQ(d.Page(), "Result");
+  d.Run(6, {"Zn", "NO3-", "Zn+2", "NO"}, TMedium::Acidic, true);
+  ASSERT_EQ(d.Page(), TPage::Result);
   d.Click("RestartBtn");
-  EXPECT_EQ(d.Page(), "Setup");
+  EXPECT_EQ(d.Page(), TPage::Setup);
   EXPECT_TRUE(d.Get<QRadioButton>("NeutralButton")->isChecked());
   const auto* spin = d.Get<TSpeciesSpin>("TotalSpeciesSpin");
   EXPECT_EQ(spin->minimum(), 2);
@@ -200,7 +198,7 @@ TEST(Results, ALongSideIsShownWhole) {
   species.push_back("H2O");
   TFormDriver d;
   d.Run(7, species);
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   const QString left = d.Left(1);
   EXPECT_GT(left.size(), 255);
   EXPECT_EQ(left, species[0] + " + " + species[1] + " + " + species[2] + " + " + species[3] +
@@ -221,7 +219,7 @@ QString Clipboard() {
 TEST(Results, CtrlCCopiesEveryEquationUnlessTextIsSelected) {
   TFormDriver d;
   d.Run(3, {"H2", "O2", "H2O"});
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   QApplication::clipboard()->clear();
   d.Key(Qt::Key_C, Qt::ControlModifier);  // the focus is on Restart
   EXPECT_EQ(Clipboard(), "2 H2 + O2 = 2 H2O");
@@ -247,12 +245,12 @@ TEST(Results, CtrlCCopiesEveryEquationUnlessTextIsSelected) {
 TEST(Results, BothPagesCopyAllTheirEquationsFromKeyOrMenu) {
   TFormDriver d;
   d.Run(7, {"O", "O2", "O3", "O4", "O5", "O6", "O7"});
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   const QString all = "2 O = O2\n3 O = O3\n4 O = O4\n5 O = O5\n6 O = O6\n7 O = O7";
   d.Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), all);
   d.Click("NextToResult2");
-  ASSERT_EQ(d.Page(), "Result2");
+  ASSERT_EQ(d.Page(), TPage::Result2);
   QApplication::clipboard()->clear();
   d.Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), all);
@@ -307,36 +305,35 @@ TEST(Results, ReadingNotesAreToldWithTheResults) {
         whole);
     // Below the buttons, clear of them.
     EXPECT_GE(line->y(),
-              d.Get(d.Page() == "Result" ? "RestartBtn" : "RunMatrix")->geometry().bottom());
+              d.Get(d.Page() == TPage::Result ? "RestartBtn" : "RunMatrix")->geometry().bottom());
   };
-  d.Setup(4, TSolution::Neutral, true);
+  d.Setup(4, TMedium::Neutral, true);
   d.EnterSpecies({"Fe2O3", "Fe3+", "Fe2+", "O2"});
-  ASSERT_EQ(d.Page(), "CompAnalysis");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
   expectNotes("AnalysisNote");
   d.Click("RunMatrix");
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   EXPECT_EQ(d.Left(1), "2 Fe2O3 + 4 Fe2+ ");
   expectNotes("ResultNote");
   EXPECT_FALSE(d.Shown("ResultPageNum"));
 
-  // Without a note nothing is shown and the page number keeps its place.
-  const QRect pageNumber = d.Get("ResultPageNum")->geometry();
+  // Without a note nothing is shown and the page number has the line.
   for (bool analysis : {true, false}) {
     SCOPED_TRACE(analysis);
     d.Click("RestartBtn");
-    d.Setup(3, TSolution::Neutral, analysis);
+    d.Setup(3, TMedium::Neutral, analysis);
     d.EnterSpecies({"H2", "O2", "H2O"});
     if (analysis) {
-      ASSERT_EQ(d.Page(), "CompAnalysis");
+      ASSERT_EQ(d.Page(), TPage::Analysis);
       EXPECT_FALSE(d.Shown("AnalysisNote"));
-      EXPECT_EQ(d.Get("CompAnalysis")->accessibleDescription(), "");
+      EXPECT_EQ(d.form.PageWidget(TPage::Analysis)->accessibleDescription(), "");
       d.Click("RunMatrix");
     }
-    ASSERT_EQ(d.Page(), "Result");
+    ASSERT_EQ(d.Page(), TPage::Result);
     EXPECT_FALSE(d.Shown("ResultNote"));
     EXPECT_FALSE(d.Shown("Result2Note"));
-    EXPECT_EQ(d.Get("Result")->accessibleDescription(), "");
-    EXPECT_EQ(d.Get("ResultPageNum")->geometry(), pageNumber);
+    EXPECT_EQ(d.form.PageWidget(TPage::Result)->accessibleDescription(), "");
+    EXPECT_EQ(d.Get("ResultPageNum")->width(), d.form.width());
   }
 }
 
@@ -344,15 +341,13 @@ TEST(Results, ReadingNotesAreToldWithTheResults) {
 // the number; both pages show it, and without notes the number is back.
 TEST(Results, ANoteAndThePageNumberShareTheLine) {
   TFormDriver d;
-  const QRect design = d.Get("ResultPageNum")->geometry();
   d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "O2-", "O3-"});
-  ASSERT_EQ(d.Page(), "Result");
-  for (const char* page : {"Result", "Result2"}) {
-    SCOPED_TRACE(page);
-    if (QLatin1String(page) == QLatin1String("Result2")) d.Click("NextToResult2");
-    const QString prefix = QLatin1String(page);
-    auto* note = d.Get<QLabel>(prefix + "Note");
-    auto* number = d.Get<QLabel>(prefix + "PageNum");
+  ASSERT_EQ(d.Page(), TPage::Result);
+  for (const auto& [noteName, numberName] : kNoteAndPageNumber) {
+    SCOPED_TRACE(noteName);
+    if (d.Page() == TPage::Result && !d.Shown(noteName)) d.Click("NextToResult2");
+    auto* note = d.Get<QLabel>(noteName);
+    auto* number = d.Get<QLabel>(numberName);
     ASSERT_TRUE(note->isVisible());
     ASSERT_TRUE(number->isVisible());
     EXPECT_TRUE(note->text().startsWith("Note: O2- ")) << note->text().toStdString();
@@ -362,10 +357,11 @@ TEST(Results, ANoteAndThePageNumberShareTheLine) {
   }
   d.Click("Result2RestartBtn");
   d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"});
-  ASSERT_EQ(d.Page(), "Result");
+  ASSERT_EQ(d.Page(), TPage::Result);
   EXPECT_FALSE(d.Shown("ResultNote"));
-  EXPECT_EQ(d.Get("ResultPageNum")->geometry(), design);
-  EXPECT_EQ(d.Get<QLabel>("ResultPageNum")->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  // Alone, the page number stands in the middle of the line.
+  EXPECT_EQ(d.Get("ResultPageNum")->width(), d.form.width());
+  EXPECT_EQ(d.Get<QLabel>("ResultPageNum")->alignment(), Qt::AlignCenter);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The setup page: the species count as typed, the solution choices and what
+// The setup page: the species count as typed, the medium choices and what
 // Next prepares on the entry page.
 #include <QFrame>
 
@@ -6,8 +6,6 @@
 
 namespace molvane::testing {
 namespace {
-
-using TSolution = TFormDriver::TSolution;
 
 int ShownBoxes(const TFormDriver& d) {
   int shown = 0;
@@ -30,7 +28,7 @@ TEST(SetupPage, StartsWithTwoSpeciesNeutralAndNoAnalysis) {
             "OH- and H2O will be automatically included in the list of compounds.");
 }
 
-TEST(SetupPage, SolutionChoicesSetTheLowestCountAndTheSolventBoxes) {
+TEST(SetupPage, MediumChoicesSetTheLowestCountAndTheSolventBoxes) {
   struct TCase {
     int StartCount;
     std::vector<const char*> Choices;
@@ -59,32 +57,34 @@ TEST(SetupPage, SolutionChoicesSetTheLowestCountAndTheSolventBoxes) {
   }
 }
 
-TEST(SetupPage, ATypedCountIsBroughtWithinTheLimitsByNext) {
+TEST(SetupPage, ATypedCountIsKeptWithinTheLimits) {
   struct TCase {
     const char* Typed;
-    TSolution Solution;
+    TMedium Medium;
     int Count;
   };
   const TCase cases[] = {
-      {"25", TSolution::Neutral, 10}, {"0", TSolution::Neutral, 2},   {"0", TSolution::Acidic, 3},
-      {"", TSolution::Neutral, 2},    {"", TSolution::Basic, 3},      {"7", TSolution::Neutral, 7},
-      {"10", TSolution::Neutral, 10}, {"11", TSolution::Neutral, 10}, {"2", TSolution::Neutral, 2},
-      {"1", TSolution::Neutral, 2},   {"3", TSolution::Acidic, 3},    {"2", TSolution::Acidic, 3},
-      {"2", TSolution::Basic, 3},     {"11", TSolution::Basic, 10},
+      {"25", TMedium::Neutral, 10}, {"0", TMedium::Neutral, 2},   {"0", TMedium::Acidic, 3},
+      {"", TMedium::Neutral, 2},    {"", TMedium::Basic, 3},      {"7", TMedium::Neutral, 7},
+      {"10", TMedium::Neutral, 10}, {"11", TMedium::Neutral, 10}, {"2", TMedium::Neutral, 2},
+      {"1", TMedium::Neutral, 2},   {"3", TMedium::Acidic, 3},    {"2", TMedium::Acidic, 3},
+      {"2", TMedium::Basic, 3},     {"11", TMedium::Basic, 10},
   };
   for (const TCase& c : cases) {
     TFormDriver d;
     d.Click("NextToIntro");
-    if (c.Solution != TSolution::Neutral) {
-      d.Tick(c.Solution == TSolution::Acidic ? "AcidicButton" : "BasicButton");
+    if (c.Medium != TMedium::Neutral) {
+      d.Tick(c.Medium == TMedium::Acidic ? "AcidicButton" : "BasicButton");
     }
     d.Get("TotalSpeciesSpin")->setFocus();
     d.Key(Qt::Key_A, Qt::ControlModifier);
     d.Key(Qt::Key_Backspace);
     d.Type(c.Typed);
+    // Never more than the highest count, even while typing.
+    EXPECT_LE(d.Get<TSpeciesSpin>("TotalSpeciesSpin")->text().toInt(), 10);
     d.Key(Qt::Key_Return);  // Next is the page's default button
     SCOPED_TRACE(c.Typed);
-    EXPECT_EQ(d.Page(), "CompIn");
+    EXPECT_EQ(d.Page(), TPage::CompIn);
     EXPECT_EQ(d.form.GetSpeciesCount(), c.Count);
     EXPECT_EQ(ShownBoxes(d), c.Count);
     // Leaving the field put the nearest limit in it.
@@ -107,13 +107,13 @@ TEST(SetupPage, NextSizesTheFrameAndShowsTheBoxesAndPlusSigns) {
 }
 
 TEST(SetupPage, AcidicAndBasicBoxesAreGreyedAndTheFocusStartsInBoxThree) {
-  for (TSolution solution : {TSolution::Acidic, TSolution::Basic}) {
+  for (TMedium medium : {TMedium::Acidic, TMedium::Basic}) {
     TFormDriver d;
-    d.Setup(2, solution);
+    d.Setup(2, medium);
     EXPECT_EQ(d.form.GetSpeciesCount(), 3);
     EXPECT_FALSE(d.Box(1)->isEnabled());
     EXPECT_FALSE(d.Box(2)->isEnabled());
-    EXPECT_EQ(d.Box(1)->text(), solution == TSolution::Acidic ? "H+" : "OH-");
+    EXPECT_EQ(d.Box(1)->text(), medium == TMedium::Acidic ? "H+" : "OH-");
     EXPECT_EQ(d.Box(2)->text(), "H2O");
     EXPECT_EQ(d.FocusName(), "Compound3");
   }

@@ -3,7 +3,7 @@
 // MOLVANE_WINDOW_FUZZ_STEPS sets its length). After every step: the program
 // has not ended, the exit window's Yes was never pressed, a box's text
 // changed only by what was typed or pasted into it (or by Restart and the
-// solution buttons), a marked box's reason is its What's This as well, and
+// medium buttons), a marked box's reason is its What's This as well, and
 // every equation a run shows balances by the independent check.
 #include <QAbstractSpinBox>
 #include <QClipboard>
@@ -29,9 +29,6 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-const char* const kPages[] = {"Title",  "Setup",   "CompIn", "CompAnalysis",
-                              "Result", "Result2", "Intro",  "About"};
-
 // Species that often make a set that balances.
 const char* const kGoodSpecies[] = {"H2",   "O2",    "H2O",  "H2O2", "Fe",   "Fe+2", "Fe+3",
                                     "O",    "O3",    "Na",   "Cl2",  "NaCl", "C",    "CO2",
@@ -55,7 +52,7 @@ class TWindowFuzzer {
     }
     for (const char* radio : {"NeutralButton", "AcidicButton", "BasicButton"}) {
       QObject::connect(d_.Get<QRadioButton>(radio), &QRadioButton::toggled,
-                       [this] { solutionChanged_ = true; });
+                       [this] { mediumChanged_ = true; });
     }
     QObject::connect(d_.Get<QPushButton>("ParseCompounds"), &QPushButton::clicked,
                      [this] { parsed_ = true; });
@@ -66,7 +63,7 @@ class TWindowFuzzer {
   void Step(long number) {
     const std::array<QString, kMaxSpecies> before = Texts();
     QWidget* focus = QApplication::focusWidget();
-    restarted_ = solutionChanged_ = parsed_ = ran_ = false;
+    restarted_ = mediumChanged_ = parsed_ = ran_ = false;
     pasted_.reset();
     pastedWhole_.reset();
     countBefore_ = d_.form.GetSpeciesCount();
@@ -99,7 +96,7 @@ class TWindowFuzzer {
         RandomClick();
         break;
       case TStep::Page:
-        d_.form.ShowPage(QString::fromLatin1(kPages[Pick(std::size(kPages))]));
+        d_.form.ShowPage(TPage(Pick(kPageCount)));
         break;
       case TStep::Spin:
         d_.Get<TSpeciesSpin>("TotalSpeciesSpin")->setValue(static_cast<int>(Pick(12)));
@@ -109,7 +106,7 @@ class TWindowFuzzer {
     SCOPED_TRACE(::testing::Message()
                  << "step " << number << ": " << action_.toStdString() << " on "
                  << (focus != nullptr ? focus->objectName().toStdString() : "nothing") << ", page "
-                 << d_.Page().toStdString());
+                 << static_cast<int>(d_.Page()));
     ASSERT_FALSE(ended_) << "the program was ended";
     if (QWidget* now = QApplication::focusWidget(); now != nullptr && d_.form.isAncestorOf(now)) {
       EXPECT_TRUE(now->isVisible()) << "the focus is on hidden " << now->objectName().toStdString();
@@ -120,7 +117,7 @@ class TWindowFuzzer {
       const QString reason = d_.Box(k)->toolTip();
       EXPECT_TRUE(reason.isEmpty() || d_.Box(k)->whatsThis() == reason) << "box " << k;
     }
-    if (parsed_) RememberSet(d_.Page() != "CompIn");
+    if (parsed_) RememberSet(d_.Page() != TPage::CompIn);
     if (ran_ && accepted_) CheckShownEquations();
   }
 
@@ -286,7 +283,7 @@ class TWindowFuzzer {
   // On the entry page: a click into each enabled box shown, species typed
   // into it, and Enter after the last, so that runs reach the results.
   void Fill() {
-    if (d_.Page() != "CompIn") return;
+    if (d_.Page() != TPage::CompIn) return;
     std::vector<const char*> pool(std::begin(kFillSpecies), std::end(kFillSpecies));
     std::shuffle(pool.begin(), pool.end(), random_);
     action_ = QStringLiteral("filling the boxes");
@@ -371,13 +368,18 @@ class TWindowFuzzer {
 
   // Lets delayed clicks (Alt+letter) happen, closes popups the step opened
   // and says No to the exit window, so that no later step can reach its Yes.
+  // Waits the way the window runs: what the step posted is delivered (an
+  // Alt+letter presses its button and clicks it after a delay), and a
+  // delayed click lands before the next step.
   void Settle() {
+    QCoreApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([this] {
       for (QAbstractButton* button : d_.form.findChildren<QAbstractButton*>()) {
         if (button->isDown()) return false;
       }
       return true;
     })) << "a delayed click never came";
+    QCoreApplication::processEvents();
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window->isVisible() && window->inherits("QWhatsThat")) window->close();
@@ -435,7 +437,7 @@ class TWindowFuzzer {
       SCOPED_TRACE(::testing::Message() << "box " << k << " from \"" << before[k - 1].toStdString()
                                         << "\" to \"" << after[k - 1].toStdString() << '"');
       if (restarted_ && after[k - 1].isEmpty()) continue;
-      if (solutionChanged_ && k <= 2) {
+      if (mediumChanged_ && k <= 2) {
         const std::span<const std::string_view> solvent = MediumSpecies(Medium());
         const std::string_view expected =
             static_cast<std::size_t>(k) <= solvent.size() ? solvent[k - 1] : std::string_view();
@@ -459,7 +461,7 @@ class TWindowFuzzer {
     return TMedium::Neutral;
   }
 
-  // The texts an accepted set was read from: the solution's own species,
+  // The texts an accepted set was read from: the medium's own species,
   // then the boxes after them.
   void RememberSet(bool accepted) {
     accepted_ = accepted;
@@ -478,7 +480,7 @@ class TWindowFuzzer {
   // checks them with the independent check, and their wording against the
   // independently written texts.
   void CheckShownEquations() {
-    if (d_.Page() != "Result") return;
+    if (d_.Page() != TPage::Result) return;
     const int n = static_cast<int>(acceptedTexts_.size());
     SolutionSet shown;
     std::vector<TEquationText> texts;
@@ -519,7 +521,7 @@ class TWindowFuzzer {
   TFormDriver d_;
   std::mt19937_64 random_;
   bool ended_ = false;
-  bool restarted_ = false, solutionChanged_ = false, parsed_ = false, ran_ = false;
+  bool restarted_ = false, mediumChanged_ = false, parsed_ = false, ran_ = false;
   std::optional<QString> pasted_;
   std::optional<QString> pastedWhole_;
   int countBefore_ = 0;  // the box's text with the paste, for a paste into a box
@@ -532,21 +534,38 @@ class TWindowFuzzer {
   long checkedEquations_ = 0;
 };
 
-TEST(WindowFuzz, RandomUseNeverBreaksTheWindow) {
-  const std::uint64_t seed = EnvNumber("MOLVANE_WINDOW_FUZZ_SEED", kDefaultSeed);
-  const long steps = static_cast<long>(EnvNumber("MOLVANE_WINDOW_FUZZ_STEPS", kDefaultSteps));
+void RunFuzzer(std::uint64_t seed, long steps) {
   std::cout << "window fuzz seed " << seed << " (MOLVANE_WINDOW_FUZZ_SEED repeats it), " << steps
             << " steps" << std::endl;
-  RecordProperty("seed", std::to_string(seed));
+  ::testing::Test::RecordProperty("seed", std::to_string(seed));
   TWindowFuzzer fuzzer(seed);
-  for (long step = 1; step <= steps && !HasFatalFailure(); ++step) {
+  for (long step = 1; step <= steps && !::testing::Test::HasFatalFailure(); ++step) {
     fuzzer.Step(step);
-    if (HasFailure()) break;
+    if (::testing::Test::HasFailure()) break;
   }
   std::cout << "checked " << fuzzer.CheckedRuns() << " runs with " << fuzzer.CheckedEquations()
             << " equations\n";
   EXPECT_GT(fuzzer.CheckedRuns(), 0);
 }
+
+long StepsPerRun() {
+  return static_cast<long>(EnvNumber("MOLVANE_WINDOW_FUZZ_STEPS", kDefaultSteps));
+}
+
+TEST(WindowFuzz, RandomUseNeverBreaksTheWindow) {
+  RunFuzzer(EnvNumber("MOLVANE_WINDOW_FUZZ_SEED", kDefaultSeed), StepsPerRun());
+}
+
+// Seeds whose runs once left a shortcut's delayed click to land steps later,
+// on another page.
+class WindowFuzzSeed : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(WindowFuzzSeed, RandomUseNeverBreaksTheWindow) {
+  RunFuzzer(GetParam(), StepsPerRun());
+}
+
+INSTANTIATE_TEST_SUITE_P(DelayedClicks, WindowFuzzSeed,
+                         ::testing::Values(1032, 1153, 900007, 900019, 900026));
 
 }  // namespace
 }  // namespace molvane::testing

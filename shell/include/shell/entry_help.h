@@ -23,6 +23,8 @@ namespace molvane {
 // message (a refused paste) stays on the help line until the focus moves or
 // a box changes.
 class TEntryHelp : public QObject {
+  Q_OBJECT
+
  public:
   TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* helpLine, QObject* parent);
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QObject>
+#include <QMargins>
 #include <QPointer>
-#include <QRect>
 #include <QSize>
-#include <functional>
+#include <QSizePolicy>
+#include <utility>
 #include <vector>
 
 class QFont;
+class QLayout;
+class QSpacerItem;
 class QWidget;
 
 namespace molvane {
@@ -18,49 +20,40 @@ inline constexpr int kDesignFontPixels = 13;
 inline constexpr int kDesignIconPixels = 16;
 
 // How much larger than the design font a font is: the ratio of their line
-// heights in the same face, never below 1.
+// heights in the same face, never below 1. The layouts follow the font by
+// themselves; this scales the few sizes set in code (pictures, the smallest
+// window) to it.
 double FontScaleFactor(const QFont& font);
 
-// Keeps a window's controls at their design places and sizes times the scale
-// of the window's font: at start-up, and again whenever the font changes.
-class TFontScaling : public QObject {
-  Q_OBJECT
+// Design pixels at that factor.
+int ScaledPixels(int designPixels, double factor);
 
+// The margins, spacings and gaps of a window's layouts and the smallest sizes
+// its design gives controls, kept at their design sizes times a factor, so
+// that the window keeps its proportions at every font. Takes the present
+// sizes as the design.
+class TDesignScale {
  public:
-  // Takes the present geometry of every control placed in the window's
-  // design as that control's design. `placeMore` runs after every scaling,
-  // for the sizes that are set in code.
-  TFontScaling(QWidget* window, QSize designSize,
-               std::function<void(const TFontScaling&)> placeMore = {});
-
-  double Factor() const { return factor_; }
-  int Scaled(int designPixels) const;
-  QSize Scaled(QSize design) const;
-  QRect Scaled(const QRect& design) const;
-
-  // The design geometry of a control, and a new one for it (placed at the
-  // present scale at once, and kept on later scalings).
-  QRect DesignGeometry(const QWidget* control) const;
-  void Place(QWidget* control, const QRect& design);
-
-  // Measures the window's font and places everything anew.
-  void Rescale();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  explicit TDesignScale(const QWidget* window);
+  void Scale(double factor) const;
 
  private:
-  struct TDesign {
-    QPointer<QWidget> Control;
-    QRect Geometry;
+  struct TLayoutDesign {
+    QPointer<QLayout> Layout;
+    QMargins Margins;
+    int Spacing = 0, HorizontalSpacing = 0, VerticalSpacing = 0;
   };
-  void Record(QWidget* container);
+  struct TGapDesign {
+    QSpacerItem* Gap = nullptr;
+    QLayout* Owner = nullptr;
+    QSize Size;
+    QSizePolicy::Policy Horizontal = QSizePolicy::Fixed, Vertical = QSizePolicy::Fixed;
+  };
+  void Record(QLayout* layout);
 
-  QWidget* window_;
-  QSize designSize_;
-  std::function<void(const TFontScaling&)> placeMore_;
-  std::vector<TDesign> designs_;
-  double factor_ = 1.0;
+  std::vector<TLayoutDesign> layouts_;
+  std::vector<TGapDesign> gaps_;
+  std::vector<std::pair<QPointer<QWidget>, QSize>> smallest_;
 };
 
 }  // namespace molvane

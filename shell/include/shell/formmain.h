@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "results/balance_texts.h"
+#include "shell/pages.h"
 #include "species/species_record.h"
 
 class QLabel;
@@ -23,8 +24,8 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
-class TFontScaling;
 class TEntryHelp;
+class TDesignScale;
 class TNoteLine;
 class TQuitForm;
 
@@ -39,21 +40,24 @@ class TFormMain : public QWidget {
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
 
-  // Shows the page of that name, compared without regard to case, and puts
-  // the focus on its first control. A name that matches no page, or the page
-  // already shown, changes nothing.
-  void ShowPage(const QString& name);
-  QString ActivePageName() const;
+  // Shows the page and puts the focus on its first control; the page
+  // already shown changes nothing.
+  void ShowPage(TPage page);
+  TPage ActivePage() const;
+  QWidget* PageWidget(TPage page) const;
 
   TQuitForm* QuitWindow() const { return quitForm_; }
-  // The scale of every design position and size to the window's font.
-  const TFontScaling& Scaling() const;
+  // How much larger than the design font the window's font is.
+  double FontFactor() const { return fontFactor_; }
 
   // Program-wide state, read only from outside.
   std::int16_t GetSpeciesCount() const { return SpeciesCount; }
   std::int16_t GetSpeciesTableReady() const { return SpeciesTableReady; }
-  const TSpeciesTable* GetSpeciesTable() const { return SpeciesTable.get(); }
-  const QString& GetReturnPageName() const { return ReturnPageName; }
+  // The species table of the last reading, from the first Begin on.
+  const TSpeciesTable* GetSpeciesTable() const {
+    return lastResult_ ? &lastResult_->Species : nullptr;
+  }
+  TPage GetReturnPage() const { return ReturnPage; }
 
   // Title and about pages.
   void NextToIntroClick();
@@ -81,7 +85,10 @@ class TFormMain : public QWidget {
   void ResetCompoundBoxes();
   // ResetComp1..ResetComp10: box (1..10) has received the focus.
   void ResetComp(int box);
-  // A character typed into a formula box; 13 is Enter.
+  // A character typed into a formula box: kEnterCharacter moves on, any
+  // other clears the box's mark.
+  static constexpr int kEnterCharacter = 13;
+  static constexpr int kBackspaceCharacter = 8;
   void NextEditBox(int character);
   // Text pasted into formula box 1..10.
   void PasteIntoBox(int box, const QString& text);
@@ -113,57 +120,62 @@ class TFormMain : public QWidget {
 
  private:
   struct TPageKeys {
-    QWidget* Page = nullptr;
     QPushButton* Default = nullptr;  // Enter
     QPushButton* Cancel = nullptr;   // Escape
   };
 
   void ConnectHandlers();
-  void SetUpButtons();
-  void SetUpFixedPages();
-  void SetUpAnalysisGrid();
+  void GiveButtonsPictures();
+  void FillFixedTexts();
+  void ShapeAnalysisGrid();
   void NameControls();
-  void PlaceScaledParts(const TFontScaling& scaling);
+  void ScaleToFont();
+  void DrawTitlePicture();
+  void FitGridColumns();
   void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
-  const TPageKeys* CurrentPageKeys() const;
   int BoxNumber(const QObject* object) const;  // 1..10, or 0 for no formula box
-  void ApplySolutionChoice(TMedium medium);
+  void ApplyMediumChoice(TMedium medium);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
   enum class TEquationFill { NoEquation, Filled, Refused };
   TEquationFill FillFromEquation(int box, const QString& text);
-  void ShowBoxes(int count);
+  void SetCountAndShowBoxes(int count);
   void ShowReadingNotes();
-  void PlaceResultNotes();
-  void SetUpBoxHelp();
-  void SetUpEquationCopy();
+  void ArrangeNoteLines();
+  void ConnectBoxHelpAndPastes();
+  void ConnectEquationCopy();
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
-  TFontScaling* scaling_ = nullptr;  // owned by the window
+  double fontFactor_ = 1.0;
+  std::unique_ptr<TDesignScale> designScale_;
   TEntryHelp* entryHelp_ = nullptr;
   // The reading notes of an accepted set on the analysis page and on the two
   // result pages.
   std::array<TNoteLine*, 3> noteLines_{};
-  // The design places of a note line and of the page number beside it.
-  QRect noteDesign_, pageNumberDesign_;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
-  static constexpr int kEquationSlots = 9;  // five on "Result", four on "Result2"
+  // The two first boxes: always shown, and filled by an acidic or basic
+  // medium's solvent species.
+  static constexpr int kBoxesAlwaysShown = 2;
+  static constexpr int kSolventBoxes = 2;
+  static constexpr int kEquationSlots = 9;
+  static constexpr int kSlotsOnFirstPage = 5;  // the rest are on the second
   std::array<QPlainTextEdit*, kEquationSlots> leftSides_{};
   std::array<QPlainTextEdit*, kEquationSlots> rightSides_{};
   std::array<QLabel*, kEquationSlots> arrows_{};
-  std::array<TPageKeys, 8> pageKeys_{};
+  std::array<TPageKeys, kPageCount> pageKeys_{};  // by page
 
   std::int16_t SpeciesCount = 0;
   std::int16_t SpeciesTableReady = 0;
-  QString ReturnPageName;
-  std::unique_ptr<TSpeciesTable> SpeciesTable;
-  // What the last Next on the species entry page found.
+  TPage ReturnPage = TPage::Setup;
+  // What the last Next on the species entry page found, its species table
+  // included; obtained on the first Begin.
   std::unique_ptr<TBalanceResult> lastResult_;
   TMedium medium_ = TMedium::Neutral;
+  bool runFromEntry_ = false;  // Next on the entry page runs the balance at once
 };
 
 }  // namespace molvane

@@ -20,6 +20,8 @@ QString NoteLineText(const QStringList& notes, const QFontMetrics& metrics, int 
 // page too, so that a screen reader reaches it although a label takes no
 // focus. With no note the line is hidden and its page has no description.
 class TNoteLine : public QObject {
+  Q_OBJECT
+
  public:
   explicit TNoteLine(QLabel* line);
 

@@ -12,6 +12,8 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
+class TDesignScale;
+
 // The exit confirmation: modeless and above other windows. Yes ends the
 // program; No, Escape and closing the window only hide it.
 class TQuitForm : public QDialog {
@@ -35,10 +37,14 @@ class TQuitForm : public QDialog {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void ScaleToFont();
+
   std::unique_ptr<Ui::TQuitForm> ui_;
   std::function<void()> exitAction_;
+  std::unique_ptr<TDesignScale> designScale_;
 };
 
 }  // namespace molvane

@@ -4,9 +4,9 @@
 
 namespace molvane {
 
-// The setup page's species count. Unlike a stock spin box it lets the user
-// type any whole number ("25" while the range is 2..10) and brings it within
-// the limits only when the value is read or the field is left.
+// The setup page's species count. A number typed past the highest count is
+// the highest at once; one below the lowest is brought to it when the field
+// is left or its value is taken.
 class TSpeciesSpin : public QSpinBox {
   Q_OBJECT
 
