@@ -31,7 +31,9 @@ std::string PlainReading(std::string_view typed);
 // change), found without building it; false when it may differ.
 bool ReadsAsTyped(std::string_view typed);
 
-// The species of a whole equation, left side then right side, as typed:
+// The species of a whole equation, left side then right side, as typed (the
+// road reads requests with it, results/balance_texts.h, and the window's
+// paste through ReadWholeEquation, results/set_shape.h):
 // the sides meet at one "=", "->", "→", "⇌" or "<=>", terms are separated by
 // a "+" with white space on both sides, and a whole number followed by white
 // space at the start of a term is a coefficient and is dropped ("2 H2O" is
