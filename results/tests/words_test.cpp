@@ -138,6 +138,35 @@ TEST(WordsTest, ShapeProblemsReadAsTheCommandLineWritesThem) {
   EXPECT_EQ(ShapeText({}), "");
 }
 
+// A paste into box k counts the k - 1 boxes before it and the equation's
+// terms, by the one shape rule.
+TEST(SetShapeTest, APastedEquationIsShapedWithTheBoxesBeforeIt) {
+  const std::vector<std::string> none, three{"A", "B", "C"}, nine(9, "H");
+  const struct {
+    TMedium medium;
+    const std::vector<std::string>& before;
+    std::string text;
+    bool isEquation;
+    std::size_t species;
+    TShapeCode shape;
+  } cases[] = {
+      {TMedium::Neutral, none, "H2 + O2 = H2O", true, 3, TShapeCode::Fits},
+      {TMedium::Neutral, three, "2 H2 + O2 -> 2 H2O", true, 6, TShapeCode::Fits},
+      {TMedium::Neutral, nine, "H2 + O2 = H2O", true, 12, TShapeCode::TooMany},
+      {TMedium::Acidic, nine, "H2 = H", true, 11, TShapeCode::TooMany},
+      {TMedium::Neutral, none, "H2O", false, 0, TShapeCode::Fits},
+      {TMedium::Neutral, three, "H2 = = H", false, 0, TShapeCode::Fits},
+  };
+  for (const auto& c : cases) {
+    const TEquationPaste paste = ReadEquationPaste(c.medium, c.before, c.text);
+    EXPECT_EQ(paste.IsEquation, c.isEquation) << c.text;
+    EXPECT_EQ(paste.Species.size(), c.species) << c.text;
+    EXPECT_EQ(paste.Shape.Code, c.shape) << c.text;
+  }
+  EXPECT_EQ(ShapeText(ReadEquationPaste(TMedium::Neutral, nine, "H2 + O2 = H2O").Shape),
+            "the set must have 2 to 10 species in all, not 12");
+}
+
 TEST(WordsTest, EveryHeadingAndTheNoEquationTextHaveTheirWords) {
   EXPECT_EQ(NoEquationWords().English,
             "No balanced equation exists for the given set of compounds.");
