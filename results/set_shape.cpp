@@ -1,5 +1,7 @@
 #include "results/set_shape.h"
 
+#include <iterator>
+
 #include "species/species_record.h"
 #include "species/typed_forms.h"
 
@@ -45,6 +47,19 @@ TSetShape SetShapeOf(TMedium medium, std::span<const std::string> given) {
 
 std::optional<std::vector<std::string>> ReadWholeEquation(std::string_view text) {
   return SplitEquation(text);
+}
+
+TEquationPaste ReadEquationPaste(TMedium medium, std::span<const std::string> before,
+                                 std::string_view text) {
+  TEquationPaste paste;
+  std::optional<std::vector<std::string>> terms = SplitEquation(text);
+  if (!terms) return paste;
+  paste.IsEquation = true;
+  paste.Species.assign(before.begin(), before.end());
+  paste.Species.insert(paste.Species.end(), std::make_move_iterator(terms->begin()),
+                       std::make_move_iterator(terms->end()));
+  paste.Shape = SetShapeOf(medium, paste.Species);
+  return paste;
 }
 
 }  // namespace molvane

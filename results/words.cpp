@@ -44,6 +44,13 @@ constexpr std::array<std::string_view, kCodeCount> kSpeciesTexts{{
                  "More than 11 different elements are in this set of species.  11 is the maximum."),
 }};
 
+// The one respelling of a refused species that the parser accepts.
+constexpr std::string_view kCapitalisationHintText =
+    MOLVANE_TEXT("ReadingNote", "did you mean %1?");
+constexpr std::string_view kStateLabelHintText =
+    MOLVANE_TEXT("ReadingNote", "Type the formula without its state label: %1");
+constexpr std::string_view kCoefficientHintText =
+    MOLVANE_TEXT("ReadingNote", "Type the formula without its coefficient: %1");
 constexpr std::string_view kNumberThenSignText =
     MOLVANE_TEXT("ReadingNote", "%1 is read as %2 with charge %3; for the ion write %4 or %5");
 
@@ -91,6 +98,12 @@ TWords NoteWords(TNoteKind kind) {
 
 TWords HintWords(THintKind kind) {
   switch (kind) {
+    case THintKind::Capitalisation:
+      return {kNoteContext, kCapitalisationHintText};
+    case THintKind::StateLabel:
+      return {kNoteContext, kStateLabelHintText};
+    case THintKind::Coefficient:
+      return {kNoteContext, kCoefficientHintText};
     case THintKind::None:
       break;
   }

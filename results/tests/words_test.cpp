@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "results/analysis_grid.h"
 #include "results/set_shape.h"
+#include "species/element_table.h"
 #include "species/typed_forms.h"
 
 namespace molvane {
@@ -136,6 +141,82 @@ TEST(WordsTest, ShapeProblemsReadAsTheCommandLineWritesThem) {
   }
   EXPECT_TRUE(SetShapeOf(TMedium::Neutral, std::vector<std::string>{"H₂", "O₂"}).Fits());
   EXPECT_EQ(ShapeText({}), "");
+}
+
+// A paste into box k counts the k - 1 boxes before it and the equation's
+// terms, by the one shape rule.
+TEST(SetShapeTest, APastedEquationIsShapedWithTheBoxesBeforeIt) {
+  const std::vector<std::string> none, three{"A", "B", "C"}, nine(9, "H");
+  const struct {
+    TMedium medium;
+    const std::vector<std::string>& before;
+    std::string text;
+    bool isEquation;
+    std::size_t species;
+    TShapeCode shape;
+  } cases[] = {
+      {TMedium::Neutral, none, "H2 + O2 = H2O", true, 3, TShapeCode::Fits},
+      {TMedium::Neutral, three, "2 H2 + O2 -> 2 H2O", true, 6, TShapeCode::Fits},
+      {TMedium::Neutral, nine, "H2 + O2 = H2O", true, 12, TShapeCode::TooMany},
+      {TMedium::Acidic, nine, "H2 = H", true, 11, TShapeCode::TooMany},
+      {TMedium::Neutral, none, "H2O", false, 0, TShapeCode::Fits},
+      {TMedium::Neutral, three, "H2 = = H", false, 0, TShapeCode::Fits},
+  };
+  for (const auto& c : cases) {
+    const TEquationPaste paste = ReadEquationPaste(c.medium, c.before, c.text);
+    EXPECT_EQ(paste.IsEquation, c.isEquation) << c.text;
+    EXPECT_EQ(paste.Species.size(), c.species) << c.text;
+    EXPECT_EQ(paste.Shape.Code, c.shape) << c.text;
+  }
+  EXPECT_EQ(ShapeText(ReadEquationPaste(TMedium::Neutral, nine, "H2 + O2 = H2O").Shape),
+            "the set must have 2 to 10 species in all, not 12");
+}
+
+// The texts as the translators' tools find them: every MOLVANE_TEXT of the
+// catalogue and of the element table, by context and English text.
+std::set<std::pair<std::string, std::string>> MarkedTexts(const std::string& path) {
+  std::ifstream file(std::string(MOLVANE_SOURCE_DIR) + "/" + path);
+  const std::string source{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_FALSE(source.empty()) << path;
+  static const std::regex mark(R"re(MOLVANE_TEXT\(\s*"([^"]*)",\s*"([^"]*)"\s*\))re");
+  std::set<std::pair<std::string, std::string>> texts;
+  for (auto at = std::sregex_iterator(source.begin(), source.end(), mark);
+       at != std::sregex_iterator(); ++at) {
+    texts.emplace((*at)[1], (*at)[2]);
+  }
+  return texts;
+}
+
+// Every text the catalogue gives is marked where it is written, under the
+// context it gives, and nothing else is marked: the window's translation of
+// a core text finds its entry.
+TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
+  std::set<std::pair<std::string, std::string>> given;
+  auto add = [&](const TWords& words) {
+    if (!words.English.empty()) given.emplace(words.Context, words.English);
+  };
+  for (int code = 0; code < kCodeCount; ++code) add(SpeciesWords(static_cast<TSpeciesCode>(code)));
+  add(NoteWords(TNoteKind::NumberThenSign));
+  for (const THintKind kind :
+       {THintKind::Capitalisation, THintKind::StateLabel, THintKind::Coefficient}) {
+    add(HintWords(kind));
+  }
+  add(NoEquationWords());
+  for (const TShapeCode code :
+       {TShapeCode::NoSpecies, TShapeCode::TooFew, TShapeCode::TooMany, TShapeCode::TooLong}) {
+    add(ShapeWords(code));
+  }
+  for (int row = 0; row < kGridFixedRows; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) add(GridHeadingWords(row, column));
+  }
+  EXPECT_EQ(MarkedTexts("results/words.cpp"), given);
+
+  std::set<std::pair<std::string, std::string>> names;
+  const ElementTable& elements = BuildElementTable();
+  for (int z = 1; z <= kElementCount; ++z) {
+    names.emplace(kElementNameContext, elements.Name[static_cast<std::size_t>(z)]);
+  }
+  EXPECT_EQ(MarkedTexts("species/element_table.cpp"), names);
 }
 
 TEST(WordsTest, EveryHeadingAndTheNoEquationTextHaveTheirWords) {

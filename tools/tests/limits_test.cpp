@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "species/species_codes.h"
 #include "tools/tests/run_program.h"
 
 namespace {
 
+using enum molvane::TSpeciesCode;
 using molvane::testing::RunProgram;
 using molvane::testing::RunResult;
 using nlohmann::json;
@@ -52,7 +54,7 @@ struct LimitCase {
   // Its standard error; for status 64, the problem the usage follows.
   std::string err;
   int status;
-  int code;  // the code of the first rejected species, 0 when none is
+  molvane::TSpeciesCode code;  // of the first rejected species, Accepted when none is
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) {
@@ -87,11 +89,11 @@ void ExpectJson(const RunResult& run, const LimitCase& c, bool refusedLine) {
     return;
   }
   EXPECT_FALSE(set.contains("error"));
-  if (c.code == 0) {
+  if (c.code == Accepted) {
     EXPECT_TRUE(set["rejected"].empty()) << set;
   } else {
     ASSERT_FALSE(set["rejected"].empty()) << set;
-    EXPECT_EQ(set["rejected"][0]["code"], c.code);
+    EXPECT_EQ(set["rejected"][0]["code"], molvane::CodeNumber(c.code));
     EXPECT_NE(c.err.find(set["rejected"][0]["message"].get<std::string>()), std::string::npos);
   }
   const std::size_t lines = static_cast<std::size_t>(std::count(c.out.begin(), c.out.end(), '\n'));
@@ -137,16 +139,16 @@ const std::string kSymbols =
 INSTANTIATE_TEST_SUITE_P(
     SpeciesCount, Limits,
     testing::Values(
-        LimitCase{"ten species", kTen, kTenOut, "", 0, 0},
+        LimitCase{"ten species", kTen, kTenOut, "", 0, Accepted},
         LimitCase{"eleven species", Plus(kTen, "H3"), "",
-                  "the set must have 2 to 10 species in all, not 11", kUsageStatus, 0},
-        LimitCase{"two species", {"O2", "O3"}, "3 O2 = 2 O3\n", "", 0, 0},
+                  "the set must have 2 to 10 species in all, not 11", kUsageStatus, Accepted},
+        LimitCase{"two species", {"O2", "O3"}, "3 O2 = 2 O3\n", "", 0, Accepted},
         LimitCase{"one species",
                   {"O2"},
                   "",
                   "the set must have 2 to 10 species in all, not 1",
                   kUsageStatus,
-                  0},
+                  Accepted},
         LimitCase{"ten species with the acidic medium's two",
                   {"--acidic", "MnO4-", "Fe+2", "Mn+2", "Fe+3", "O2", "H2", "H2O2", "O3"},
                   "8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3\n"
@@ -156,39 +158,43 @@ INSTANTIATE_TEST_SUITE_P(
                   "18 H+ + 6 MnO4- = 9 H2O + 6 Mn+2 + 5 O3\n",
                   "",
                   0,
-                  0},
+                  Accepted},
         LimitCase{"eleven with the acidic medium's two",
                   {"--acidic", "MnO4-", "Fe+2", "Mn+2", "Fe+3", "O2", "H2", "H2O2", "O3", "H"},
                   "",
                   "the set must have 3 to 10 species in all, not 11",
                   kUsageStatus,
-                  0},
+                  Accepted},
         LimitCase{"eleven with the basic medium's two",
                   {"--basic", "MnO4-", "I-", "MnO2", "I2", "O2", "H2", "H2O2", "O3", "H"},
                   "",
                   "the set must have 3 to 10 species in all, not 11",
                   kUsageStatus,
-                  0},
+                  Accepted},
         LimitCase{"three with the acidic medium's two",
                   {"--acidic", "OH-"},
                   "H2O = H+ + OH-\n",
                   "",
                   0,
-                  0},
-        LimitCase{
-            "the acidic medium's two alone", {"--acidic"}, "", "no species given", kUsageStatus, 0},
+                  Accepted},
+        LimitCase{"the acidic medium's two alone",
+                  {"--acidic"},
+                  "",
+                  "no species given",
+                  kUsageStatus,
+                  Accepted},
         LimitCase{"a whole equation of ten species",
                   {"H2 + O2 + H2O + H2O2 + O3 = H + O + HO + H3O + H2O3"},
                   kTenOut,
                   "",
                   0,
-                  0},
+                  Accepted},
         LimitCase{"a whole equation of eleven species",
                   {"H2 + O2 + H2O + H2O2 + O3 = H + O + HO + H3O + H2O3 + H3"},
                   "",
                   "the set must have 2 to 10 species in all, not 11",
                   kUsageStatus,
-                  0}));
+                  Accepted}));
 
 INSTANTIATE_TEST_SUITE_P(
     BoxLength, Limits,
@@ -197,160 +203,169 @@ INSTANTIATE_TEST_SUITE_P(
                               "H2 + O2 = H2" + std::string(kBoxCharacters - 4, '.') + "O2\n",
                               "",
                               0,
-                              0},
+                              Accepted},
                     LimitCase{"60 typographic characters",
                               {"H2", "O2", DottedPeroxide(kBoxCharacters)},
                               "H2 + O2 = " + DottedPeroxide(kBoxCharacters) + "\n",
                               "",
                               0,
-                              0},
+                              Accepted},
                     LimitCase{"61 typographic characters",
                               {"H2", "O2", DottedPeroxide(kBoxCharacters + 1)},
                               "",
                               "species 3 is longer than 60 characters",
                               kUsageStatus,
-                              0},
+                              Accepted},
                     LimitCase{"64 typed, 60 read past a state label",
                               {"H2", "O2", DottedPeroxide(kBoxCharacters) + "(aq)"},
                               "H2 + O2 = " + DottedPeroxide(kBoxCharacters) + "(aq)\n",
                               "",
                               0,
-                              0},
+                              Accepted},
                     LimitCase{"65 typed, 61 read",
                               {"H2", "O2", DottedPeroxide(kBoxCharacters + 1) + "(aq)"},
                               "",
                               "species 3 is longer than 60 characters",
                               kUsageStatus,
-                              0},
+                              Accepted},
                     LimitCase{"counted after the medium's species",
                               {"--acidic", "OH-", DottedPeroxide(kBoxCharacters + 1)},
                               "",
                               "species 4 is longer than 60 characters",
                               kUsageStatus,
-                              0},
+                              Accepted},
                     LimitCase{"in a whole equation",
                               {"H2 + O2 = " + DottedPeroxide(kBoxCharacters)},
                               "H2 + O2 = " + DottedPeroxide(kBoxCharacters) + "\n",
                               "",
                               0,
-                              0},
+                              Accepted},
                     LimitCase{"one past in a whole equation",
                               {"H2 + O2 = " + DottedPeroxide(kBoxCharacters + 1)},
                               "",
                               "species 3 is longer than 60 characters",
                               kUsageStatus,
-                              0}));
+                              Accepted}));
 
 INSTANTIATE_TEST_SUITE_P(
     SpeciesAndSet, Limits,
     testing::Values(
-        LimitCase{"32767 atoms", {"H32767", "H2"}, "2 H32767 = 32767 H2\n", "", 0, 0},
+        LimitCase{"32767 atoms", {"H32767", "H2"}, "2 H32767 = 32767 H2\n", "", 0, Accepted},
         LimitCase{"32768 atoms",
                   {"H32768", "H2"},
                   "",
                   "species 1 (H32768): " + kTooLarge + "\n",
                   kRejectedStatus,
-                  17},
-        LimitCase{
-            "32767 atoms by multipliers", {"(H7)4681", "H2"}, "2 (H7)4681 = 32767 H2\n", "", 0, 0},
+                  QuantityTooLarge},
+        LimitCase{"32767 atoms by multipliers",
+                  {"(H7)4681", "H2"},
+                  "2 (H7)4681 = 32767 H2\n",
+                  "",
+                  0,
+                  Accepted},
         LimitCase{"32768 atoms by multipliers",
                   {"((H2)128)128", "H2"},
                   "",
                   "species 1 (((H2)128)128): " + kTooLarge + "\n",
                   kRejectedStatus,
-                  17},
-        LimitCase{"32767 atoms merged", {"H32766H", "H2"}, "2 H32766H = 32767 H2\n", "", 0, 0},
+                  QuantityTooLarge},
+        LimitCase{
+            "32767 atoms merged", {"H32766H", "H2"}, "2 H32766H = 32767 H2\n", "", 0, Accepted},
         LimitCase{"32768 atoms merged",
                   {"H32767H", "H2"},
                   "",
                   "species 1 (H32767H): " + kTooLarge + "\n",
                   kRejectedStatus,
-                  17},
+                  QuantityTooLarge},
         LimitCase{"32767 atoms typed",
                   {"H\u2083\u2082\u2087\u2086\u2087", "H2"},
                   "2 H\u2083\u2082\u2087\u2086\u2087 = 32767 H2\n",
                   "",
                   0,
-                  0},
+                  Accepted},
         LimitCase{"32768 atoms typed",
                   {"H\u2083\u2082\u2087\u2086\u2088", "H2"},
                   "",
                   "species 1 (H\u2083\u2082\u2087\u2086\u2088): " + kTooLarge + "\n",
                   kRejectedStatus,
-                  17},
-        LimitCase{"charge +99", {"H+99", "H-", "H"}, "H+99 + 99 H- = 100 H\n", "", 0, 0},
+                  QuantityTooLarge},
+        LimitCase{"charge +99", {"H+99", "H-", "H"}, "H+99 + 99 H- = 100 H\n", "", 0, Accepted},
         LimitCase{"charge +100",
                   {"H+100", "H-", "H"},
                   "",
                   "species 1 (H+100): " + kCharge + "\n",
                   kRejectedStatus,
-                  10},
-        LimitCase{"charge -99", {"H-99", "H+", "H"}, "H-99 + 99 H+ = 100 H\n", "", 0, 0},
+                  ChargeRange},
+        LimitCase{"charge -99", {"H-99", "H+", "H"}, "H-99 + 99 H+ = 100 H\n", "", 0, Accepted},
         LimitCase{"charge -100",
                   {"H-100", "H+", "H"},
                   "",
                   "species 1 (H-100): " + kCharge + "\n",
                   kRejectedStatus,
-                  10},
-        LimitCase{
-            "charges added to 99", {"H+50+49", "H-", "H"}, "H+50+49 + 99 H- = 100 H\n", "", 0, 0},
+                  ChargeRange},
+        LimitCase{"charges added to 99",
+                  {"H+50+49", "H-", "H"},
+                  "H+50+49 + 99 H- = 100 H\n",
+                  "",
+                  0,
+                  Accepted},
         LimitCase{"charges added to 100",
                   {"H+50+50", "H-", "H"},
                   "",
                   "species 1 (H+50+50): " + kCharge + "\n",
                   kRejectedStatus,
-                  10},
+                  ChargeRange},
         LimitCase{"charge +99 typed",
                   {"H\u2079\u2079\u207a", "H-", "H"},
                   "H\u2079\u2079\u207a + 99 H- = 100 H\n",
                   "",
                   0,
-                  0},
+                  Accepted},
         LimitCase{"charge +100 typed",
                   {"H\u00b9\u2070\u2070\u207a", "H-", "H"},
                   "",
                   "species 1 (H\u00b9\u2070\u2070\u207a): " + kCharge + "\n",
                   kRejectedStatus,
-                  10},
+                  ChargeRange},
         // The longest run of signs a box holds.
         LimitCase{"a run of 59 signs",
                   {"H" + std::string(kBoxCharacters - 1, '+'), "H-", "H"},
                   "H" + std::string(kBoxCharacters - 1, '+') + " + 59 H- = 60 H\n",
                   "",
                   0,
-                  0},
-        LimitCase{"ten symbols", {"HHHHHHHHHH", "H2"}, "HHHHHHHHHH = 5 H2\n", "", 0, 0},
+                  Accepted},
+        LimitCase{"ten symbols", {"HHHHHHHHHH", "H2"}, "HHHHHHHHHH = 5 H2\n", "", 0, Accepted},
         LimitCase{"eleven symbols",
                   {"HHHHHHHHHHH", "H2"},
                   "",
                   "species 1 (HHHHHHHHHHH): " + kSymbols + "\n",
                   kRejectedStatus,
-                  5},
+                  TooManyElements},
         LimitCase{"ten elements in a species",
                   {"HLiBeBCNOFNaMg", "H2Li2Be2B2C2N2O2F2Na2Mg2"},
                   "2 HLiBeBCNOFNaMg = H2Li2Be2B2C2N2O2F2Na2Mg2\n",
                   "",
                   0,
-                  0},
+                  Accepted},
         LimitCase{"eleven elements in a species",
                   {"HLiBeBCNOFNaMgAl", "H2Li2Be2B2C2N2O2F2Na2Mg2Al2"},
                   "",
                   "species 1 (HLiBeBCNOFNaMgAl): " + kSymbols +
                       "\nspecies 2 (H2Li2Be2B2C2N2O2F2Na2Mg2Al2): " + kSymbols + "\n",
                   kRejectedStatus,
-                  5},
+                  TooManyElements},
         LimitCase{"eleven elements in a set",
                   {"HLiBeBCN", "OFNaMgAl", "HLiBeOFNa", "BCNMgAl"},
                   "HLiBeBCN + OFNaMgAl = HLiBeOFNa + BCNMgAl\n",
                   "",
                   0,
-                  0},
+                  Accepted},
         LimitCase{"twelve elements in a set",
                   {"HLiBeBCN", "OFNaMgAlSi", "HLiBeOFNa", "BCNMgAlSi"},
                   "",
                   "species 2 (OFNaMgAlSi): More than 11 different elements are in this set of "
                   "species.  11 is the maximum.\n",
                   kRejectedStatus,
-                  18}));
+                  TooManySetElements}));
 
 }  // namespace

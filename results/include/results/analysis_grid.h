@@ -17,6 +17,9 @@ inline constexpr int kGridFixedRows = 2;
 struct TGridData {
   int RowCount = kGridRowsAtCreation;
   std::array<std::array<std::string, kGridColumns>, kGridRowsAtCreation> Cells{};
+  // Rows 1 to RowsWritten - 1 may hold text; the rows after them are clear
+  // (every row, before the first call).
+  int RowsWritten = kGridRowsAtCreation;
 };
 
 // What the analysis grid shows for an accepted set: clears rows 1..119,

@@ -43,9 +43,20 @@ struct TSetShape {
 // box holds.
 TSetShape SetShapeOf(TMedium medium, std::span<const std::string> given);
 
-// The species of a whole equation as typed, left side then right, for the
-// window's paste into a box; nullopt when the text is not one whole
-// equation (no arrow or more than one, an empty side or term).
+// The species of a whole equation as typed, left side then right; nullopt
+// when the text is not one whole equation (no arrow or more than one, an
+// empty side or term).
 std::optional<std::vector<std::string>> ReadWholeEquation(std::string_view text);
+
+// A whole equation pasted into a box: the typed boxes before it, then the
+// equation's species, and the shape of that set in the medium, so that the
+// window fills the boxes only when it fits and can say why not.
+struct TEquationPaste {
+  bool IsEquation = false;  // false: the text is not one whole equation
+  std::vector<std::string> Species;
+  TSetShape Shape;
+};
+TEquationPaste ReadEquationPaste(TMedium medium, std::span<const std::string> before,
+                                 std::string_view text);
 
 }  // namespace molvane
