@@ -135,6 +135,7 @@ void OnePass(benchmark::State& state, bool analysis) {
       samples[i].push_back(spent.count() - clockCost);
     }
   std::vector<double> perReaction;
+  perReaction.reserve(samples.size());
   for (const std::vector<double>& own : samples) perReaction.push_back(Median(own));
   state.counters["median_us"] = Median(perReaction) * kMicrosecondsPerSecond;
   state.counters["mean_us"] = Mean(perReaction) * kMicrosecondsPerSecond;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails on any C++ file that clang-format would change, and on any clang-tidy
-# finding in the Qt-free folders. clang-tidy reads the compile database of
-# build/default, so this configures that build first when it is missing.
+# finding in the files the default build compiles. clang-tidy reads the
+# compile database of build/default, so this configures that build first when
+# it is missing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -15,9 +16,12 @@ clang-format --dry-run --Werror "${sources[@]}"
 mkdir -p build/default/tidy
 sed -E 's/ -m(memset|memcpy)-strategy=[^ "]*//g' build/default/compile_commands.json \
   >build/default/tidy/compile_commands.json
-# The generated headers the core includes must exist before clang-tidy reads them.
-mapfile -t core < <(git ls-files 'species/*.cpp' 'engine/*.cpp' 'results/*.cpp' 'checks/*.cpp' \
-  'tools/*.cpp' | grep -v '/tests/')
-echo "== clang-tidy on ${#core[@]} files"
-printf '%s\n' "${core[@]}" |
+# Every file the default build compiles: the core, the window, main.cpp, the
+# tests and the benchmark (the fuzz targets build with their own preset).
+# The window's generated headers (ui_*.h, moc) must exist, so the window is
+# built first.
+cmake --build build/default --target molvane_shell >/dev/null
+mapfile -t sources < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+echo "== clang-tidy on ${#sources[@]} files"
+printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -n 2 clang-tidy -p build/default/tidy --quiet 2> >(grep -v 'warnings generated' >&2)

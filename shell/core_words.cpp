@@ -28,10 +28,16 @@ QString CoreText(const TWords& words) {
   return QCoreApplication::translate(scope.c_str(), key.c_str());
 }
 
-QString ElementName(std::string_view english) { return CoreText({kElementContext, english}); }
+QString ElementName(std::string_view english) {
+  return CoreText({kElementContext, english});
+}
 
-QString CoreNote(const TReadingNote& note) { return Filled(NoteWords(note.Kind), note); }
+QString CoreNote(const TReadingNote& note) {
+  return Filled(NoteWords(note.Kind), note);
+}
 
-QString CoreHint(const TReadingHint& hint) { return Filled(HintWords(hint.Kind), hint); }
+QString CoreHint(const TReadingHint& hint) {
+  return Filled(HintWords(hint.Kind), hint);
+}
 
 }  // namespace molvane

@@ -28,8 +28,7 @@ void TFormMain::SetupGridData() {
     for (int column = 0; column < kGridColumns; ++column) {
       const std::string& cell = cells.Cells[row][column];
       // The name column holds element names; the others formulas and numbers.
-      const QString text = column == kNameColumn ? ElementName(cell)
-                                                 : QString::fromStdString(cell);
+      const QString text = column == kNameColumn ? ElementName(cell) : QString::fromStdString(cell);
       QTableWidgetItem* item = grid->item(row - kGridFixedRows, column);
       if (item == nullptr) {
         item = new QTableWidgetItem();
@@ -40,9 +39,9 @@ void TFormMain::SetupGridData() {
     }
   }
   for (int column = 0; column < kGridColumns; ++column) {
-    grid->horizontalHeaderItem(column)->setText(
-        CoreText(GridHeadingWords(0, column)) + QLatin1Char('\n') +
-        CoreText(GridHeadingWords(1, column)));
+    grid->horizontalHeaderItem(column)->setText(CoreText(GridHeadingWords(0, column)) +
+                                                QLatin1Char('\n') +
+                                                CoreText(GridHeadingWords(1, column)));
   }
   grid->scrollToTop();
 }

@@ -228,9 +228,8 @@ void TFormMain::ParseCompoundsClick() {
 void TFormMain::ShowReadingNotes() {
   QStringList notes;
   for (int box = 1; box <= kMaxSpecies; ++box) {
-    const QString note = box <= SpeciesCount
-                             ? CoreNote(lastResult_->Boxes[box - 1].Note)
-                             : QString();
+    const QString note =
+        box <= SpeciesCount ? CoreNote(lastResult_->Boxes[box - 1].Note) : QString();
     entryHelp_->SetNote(box, note);
     if (!note.isEmpty()) notes << note;
   }

@@ -84,6 +84,7 @@ TEST(BalanceLimits, TypedTextsAtEachLimitAndOnePast) {
     const int n = static_cast<int>(c.texts.size());
     ASSERT_EQ(result.SpeciesCount, n);
     std::vector<TSpeciesCode> codes;
+    codes.reserve(c.texts.size());
     for (int i = 0; i < n; ++i) codes.push_back(result.Boxes[i].Code);
     EXPECT_EQ(codes, c.codes) << c.texts[0];
     std::vector<std::string> equations;

@@ -107,7 +107,7 @@ std::string CheckWorking(const TSpeciesTable& table, int n, const TWorking& work
   for (const TEquationCheck& equation : check->Equations)
     for (const TCheckRow& row : equation.Rows)
       if (row.Left != row.Right) return "the check does not hold for " + row.Row.Symbol;
-  if (CheckSolutionSet(table, n, BalanceSpecies(table, n)) != "") return "road check";
+  if (!CheckSolutionSet(table, n, BalanceSpecies(table, n)).empty()) return "road check";
   return "";
 }
 
@@ -234,6 +234,7 @@ TEST(WorkingText, EachPartInWords) {
        {"C", "O2", "CO", "CO2"},
        {"  c = 1 (the other free species 0): a = -1, b = -1/2, d = 0", "2 C + O2 = 2 CO",
         "C + O2 = CO2", "Several equations",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text on two lines
         "This set holds 2 independent reactions: every balanced equation of these species is a "
         "combination of them.",
         "One in which every species takes part: equation 1 + equation 2",
@@ -299,6 +300,7 @@ TEST(WorkingText, NoEquationNamesTheMediumThatBalances) {
   for (const char* expected :
        {"O appears only in MnO4-, so MnO4- cannot take part.",
         "Without MnO4-, Mn appears only in Mn+2, so Mn+2 cannot take part.",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text on two lines
         "Without MnO4- and Mn+2, the only way to keep Fe and the charge balanced is to take none "
         "of each species: b = d = 0.",
         "In acidic solution: 8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3",

@@ -40,7 +40,8 @@ void ExpectHints(std::initializer_list<HintCase> cases) {
     if (!hint) continue;
     // A hint is given only for a refused text, and its respelling is accepted.
     EXPECT_NE(testing::Parsed(PlainReading(c.typed)).ErrorCode, TSpeciesCode::Accepted) << c.typed;
-    EXPECT_EQ(testing::Parsed(PlainReading(hint->Respelling)).ErrorCode, TSpeciesCode::Accepted) << c.typed;
+    EXPECT_EQ(testing::Parsed(PlainReading(hint->Respelling)).ErrorCode, TSpeciesCode::Accepted)
+        << c.typed;
   }
 }
 

@@ -151,6 +151,7 @@ TEST(ValidationTest, UnknownSymbolsAreSharedByTheirText) {
     ValidateSpeciesSet(c.texts, n, table);
     for (int i = 0; i < n; ++i) {
       std::vector<int> flags;
+      flags.reserve(static_cast<std::size_t>(SlotsInUse(table[i])));
       for (int k = 0; k < SlotsInUse(table[i]); ++k) flags.push_back(table[i].ElementShared[k]);
       EXPECT_EQ(flags, c.shared[i]) << c.texts[i];
     }
