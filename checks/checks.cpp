@@ -146,10 +146,11 @@ IntegerMatrix CompositionRowsLabelled(const TSpeciesTable& table, int speciesCou
 }
 
 // Each box's code by the set rules, from the species parsed on their own:
-// a text equal to an earlier one marks the later box (an empty one keeps
-// code 4); when nothing has failed, a species with an element that no other
-// species has gets 7, and each species that brings in a twelfth or later
-// distinct element 18; exactly one charged species puts 8 on the last box.
+// a text equal to an earlier one marks the later box Duplicate (an empty one
+// keeps NoElements); when nothing has failed, a species with an element that
+// no other species has gets Unshared, and each species that brings in a
+// twelfth or later distinct element TooManySetElements; exactly one charged
+// species puts LoneCharge on the last box.
 std::array<TSpeciesCode, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
                                                        std::span<const std::string> texts,
                                                        bool& accepted) {

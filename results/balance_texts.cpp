@@ -112,7 +112,7 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     box.Text = typed[i];
     box.Code = verdict.Codes[i];
     NumberThenSignNote(typed[i], box.Note);
-    box.Hint.Clear();
+    // No reading gives a hint yet, so the box's hint stays as it was: none.
   }
   // Boxes past the count are clear but for those the last request used.
   for (int i = n; i < result.boxesInUse_; ++i) ClearBox(result.Boxes[i]);

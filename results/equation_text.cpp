@@ -15,9 +15,10 @@ bool IsOne(const TCoefficient& coefficient) {
 }
 
 // The coefficient (left out when 1), a space and the formula.
-void AppendTerm(std::string& text, const TTerm& term, const TSpeciesTable& table) {
+void AppendTerm(std::string& text, const TEquation& equation, const TTerm& term,
+                const TSpeciesTable& table) {
   if (!IsOne(term.Coefficient)) {
-    AppendCoefficient(text, term.Coefficient);
+    AppendCoefficient(text, equation, term);
     text += ' ';
   }
   text += table[static_cast<std::size_t>(term.Species - 1)].SpeciesText;
@@ -25,20 +26,21 @@ void AppendTerm(std::string& text, const TTerm& term, const TSpeciesTable& table
 
 // One side's terms with separator between them. Sides are never cut: a cut
 // side would show an equation that does not balance.
-void AppendSide(std::string& text, std::span<const TTerm> terms, const TSpeciesTable& table,
-                std::string_view separator) {
+void AppendSide(std::string& text, const TEquation& equation, std::span<const TTerm> terms,
+                const TSpeciesTable& table, std::string_view separator) {
   for (std::size_t k = 0; k < terms.size(); ++k) {
     if (k > 0) text += separator;
-    AppendTerm(text, terms[k], table);
+    AppendTerm(text, equation, terms[k], table);
   }
 }
 
 // The page's form of a side: each term followed by one space, "+ " between.
-void WriteSide(std::string& side, std::span<const TTerm> terms, const TSpeciesTable& table) {
+void WriteSide(std::string& side, const TEquation& equation, std::span<const TTerm> terms,
+               const TSpeciesTable& table) {
   side.clear();
   for (const TTerm& term : terms) {
     if (!side.empty()) side += "+ ";
-    AppendTerm(side, term, table);
+    AppendTerm(side, equation, term, table);
     side += ' ';
   }
 }
@@ -85,7 +87,7 @@ void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equat
       if (term.Coefficient.InWord) {
         term.Coefficient.Word = magnitude.convert_to<std::uint64_t>();
       } else {
-        term.Coefficient.Big = std::move(magnitude);
+        equation.Big[static_cast<std::size_t>(count - 1)] = std::move(magnitude);
       }
     }
     if (side < 0) equation.LeftCount = count;
@@ -93,14 +95,15 @@ void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equat
   equation.TermCount = count;
 }
 
-void AppendCoefficient(std::string& text, const TCoefficient& coefficient) {
+void AppendCoefficient(std::string& text, const TEquation& equation, const TTerm& term) {
+  const TCoefficient& coefficient = term.Coefficient;
   constexpr std::uint64_t kOneDigit = 10;
   if (coefficient.InWord && coefficient.Word < kOneDigit) {  // the usual coefficient
     text += static_cast<char>('0' + coefficient.Word);
     return;
   }
   if (!coefficient.InWord) {
-    text += coefficient.Big.str();
+    text += equation.BigOf(term).str();
     return;
   }
   std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
@@ -110,14 +113,14 @@ void AppendCoefficient(std::string& text, const TCoefficient& coefficient) {
 }
 
 void WriteSides(const TEquation& equation, const TSpeciesTable& table, TEquationText& sides) {
-  WriteSide(sides.Left, equation.Left(), table);
-  WriteSide(sides.Right, equation.Right(), table);
+  WriteSide(sides.Left, equation, equation.Left(), table);
+  WriteSide(sides.Right, equation, equation.Right(), table);
 }
 
 void AppendEquationLine(std::string& line, const TEquation& equation, const TSpeciesTable& table) {
-  AppendSide(line, equation.Left(), table, kPlus);
+  AppendSide(line, equation, equation.Left(), table, kPlus);
   line += kEquals;
-  AppendSide(line, equation.Right(), table, kPlus);
+  AppendSide(line, equation, equation.Right(), table, kPlus);
 }
 
 std::string EquationLine(const TEquationText& equation) {

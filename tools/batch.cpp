@@ -91,15 +91,16 @@ std::string_view MediumName(TMedium medium) {
 
 // A coefficient as a JSON integer, or as its digits when it does not fit 64
 // bits.
-json CoefficientJson(const TCoefficient& coefficient) {
-  if (coefficient.InWord) return coefficient.Word;
-  return coefficient.Big.str();
+json CoefficientJson(const TEquation& equation, const TTerm& term) {
+  if (term.Coefficient.InWord) return term.Coefficient.Word;
+  return equation.BigOf(term).str();
 }
 
-json SideJson(std::span<const TTerm> terms, const TSpeciesTable& species) {
+json SideJson(const TEquation& equation, std::span<const TTerm> terms,
+              const TSpeciesTable& species) {
   json side = json::array();
   for (const TTerm& term : terms) {
-    side.push_back(json::array({CoefficientJson(term.Coefficient),
+    side.push_back(json::array({CoefficientJson(equation, term),
                                 species[static_cast<std::size_t>(term.Species - 1)].SpeciesText}));
   }
   return side;
@@ -132,8 +133,9 @@ json SetJson(const TBalanceResult& result, int line, TMedium medium, bool analys
                                   {"message", SpeciesWords(box.Code).English}});
   }
   for (const TEquation& equation : result.Equations()) {
-    object["equations"].push_back({{"left", SideJson(equation.Left(), result.Species)},
-                                   {"right", SideJson(equation.Right(), result.Species)}});
+    object["equations"].push_back(
+        {{"left", SideJson(equation, equation.Left(), result.Species)},
+         {"right", SideJson(equation, equation.Right(), result.Species)}});
   }
   if (analysis) {
     object["analysis"] = json::array();

@@ -70,7 +70,7 @@ TEST(ElementTableTest, IsBuiltOnceAndShared) {
 TEST(ElementLookupTest, MatchesSymbolsExactly) {
   const struct {
     const char* symbol;
-    const char* name;  // empty: no match, code 2
+    const char* name;  // empty: no match, UnknownElement
     const char* weight;
   } cases[] = {
       {"H", "Hydrogen", "1.0094"}, {"Co", "Cobalt", "58.933"}, {"Lr", "Lawrencium", "260"},

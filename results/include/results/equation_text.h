@@ -17,10 +17,9 @@
 namespace molvane {
 
 // A term's coefficient, its magnitude: in a machine word when it fits one,
-// else as a big Integer (the engine's coefficients have no upper bound).
+// else (the engine's coefficients have no upper bound) held by the equation.
 struct TCoefficient {
   std::uint64_t Word = 0;  // when InWord
-  Integer Big;             // when not InWord
   bool InWord = true;
 };
 
@@ -35,6 +34,9 @@ struct TEquation {
   std::array<TTerm, kMaxSpecies> Terms;
   int LeftCount = 0;
   int TermCount = 0;
+  // By term position, the magnitudes of the coefficients not InWord, kept
+  // apart so that the usual equation's terms stay small.
+  std::array<Integer, kMaxSpecies> Big;
 
   std::span<const TTerm> Left() const {
     return {Terms.data(), static_cast<std::size_t>(LeftCount)};
@@ -42,14 +44,18 @@ struct TEquation {
   std::span<const TTerm> Right() const {
     return {Terms.data() + LeftCount, static_cast<std::size_t>(TermCount - LeftCount)};
   }
+  // The magnitude of a term of this equation whose coefficient is not InWord.
+  const Integer& BigOf(const TTerm& term) const {
+    return Big[static_cast<std::size_t>(&term - Terms.data())];
+  }
 };
 
 // The terms of equation e of the solutions (from 1), coefficients as
 // magnitudes on their side.
 void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equation);
 
-// The coefficient's decimal digits appended to text.
-void AppendCoefficient(std::string& text, const TCoefficient& coefficient);
+// The decimal digits of the coefficient of a term of equation, appended to text.
+void AppendCoefficient(std::string& text, const TEquation& equation, const TTerm& term);
 
 // One equation as the result pages show it: each side's terms joined by
 // "+ ", each term ending in one space ("2 H2 + O2 ", "2 H2O ").
