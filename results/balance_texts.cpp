@@ -1,7 +1,9 @@
 #include "results/balance_texts.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "species/hints.h"
 #include "species/parser.h"
 #include "species/typed_forms.h"
 #include "species/validation.h"
@@ -59,6 +61,37 @@ void SplitWords(std::string_view text, std::vector<std::string>& words) {
   }
 }
 
+// Reads text as a whole equation into the result's split and notes; false
+// when it has no arrow. A refused equation leaves shape with its code.
+bool ReadWhole(std::string_view text, std::vector<std::string>& split,
+               std::vector<TReadingNote>& notes, TSetShape& shape) {
+  TEquationReading reading = ReadEquation(text);
+  if (reading.Refusal == TEquationRefusal::NoArrow) return false;
+  shape = EquationShape(reading);
+  if (!reading.Accepted()) return true;
+  notes = EquationNotes(text, reading);
+  split = std::move(reading.Species);
+  return true;
+}
+
+// The refusals a respelling can mend: a coefficient, a state label or the
+// capitalisation. Others (too many elements, a charge, a bracket, the set's
+// own rules) are about what the text says, and respelling its letters would
+// change that (HLiBeBCNOFNaMgAl has eleven elements; NO read as No gives ten).
+bool MayHaveHint(TSpeciesCode code) {
+  switch (code) {
+    case TSpeciesCode::MisplacedLowercase:
+    case TSpeciesCode::UnknownElement:
+    case TSpeciesCode::NoElements:
+    case TSpeciesCode::InvalidCharacter:
+    case TSpeciesCode::InvalidSpace:
+    case TSpeciesCode::BeginsWithNumber:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void ClearBox(TBoxVerdict& box) {
   box.Text.clear();
   box.Code = TSpeciesCode::Accepted;
@@ -71,21 +104,27 @@ void ClearBox(TBoxVerdict& box) {
 void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   result.givenSplit_ = false;
   result.requestTexts_ = request.Texts;
+  result.Notes.clear();
+  TSetShape equationShape;
   if (request.GivenAs == TGivenAs::Arguments && request.Texts.size() == 1) {
-    if (std::optional<std::vector<std::string>> species = SplitEquation(request.Texts.front())) {
-      result.split_ = std::move(*species);
-      result.givenSplit_ = true;
-    }
+    result.givenSplit_ =
+        ReadWhole(request.Texts.front(), result.split_, result.Notes, equationShape) &&
+        equationShape.Fits();
   } else if (request.GivenAs == TGivenAs::Line) {
-    SplitLine(request.Whole, result.split_);
+    if (!ReadWhole(request.Whole, result.split_, result.Notes, equationShape) ||
+        !equationShape.Fits()) {
+      SplitWords(request.Whole, result.split_);
+    }
     result.givenSplit_ = true;
     result.requestTexts_ = {};
   }
   const std::span<const std::string> given = result.Given();
 
   result.equationCount_ = 0;
-  result.Shape = SetShapeOf(request.Medium, given);
+  result.Shape =
+      equationShape.Fits() ? SetShapeOf(request.Medium, given) : std::move(equationShape);
   if (!result.Shape.Fits()) {
+    result.Notes.clear();
     result.Status = TBalanceStatus::Refused;
     result.SpeciesCount = 0;
     result.Accepted = false;
@@ -112,7 +151,12 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     box.Text = typed[i];
     box.Code = verdict.Codes[i];
     NumberThenSignNote(typed[i], box.Note);
-    // No reading gives a hint yet, so the box's hint stays as it was: none.
+    box.Hint.Clear();
+    if (!MayHaveHint(box.Code)) continue;
+    if (const std::optional<TSpeciesHint> hint = SpeciesHint(typed[i])) {
+      box.Hint.Kind = hint->Kind;
+      box.Hint.Parts[0] = hint->Respelling;
+    }
   }
   // Boxes past the count are clear but for those the last request used.
   for (int i = n; i < result.boxesInUse_; ++i) ClearBox(result.Boxes[i]);
@@ -138,8 +182,9 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
 }
 
 void SplitLine(std::string_view species, std::vector<std::string>& given) {
-  if (std::optional<std::vector<std::string>> equation = SplitEquation(species)) {
-    given = std::move(*equation);
+  TEquationReading reading = ReadEquation(species);
+  if (reading.Accepted()) {
+    given = std::move(reading.Species);
   } else {
     SplitWords(species, given);
   }

@@ -31,33 +31,75 @@ int MinSpecies(TMedium medium) {
 }
 
 TSetShape SetShapeOf(TMedium medium, std::span<const std::string> given) {
-  if (given.empty()) return {TShapeCode::NoSpecies, {}};
+  if (given.empty()) return {TShapeCode::NoSpecies, {}, {}};
   const int added = static_cast<int>(MediumSpecies(medium).size());
   const int lowest = MinSpecies(medium);
   const int count = added + static_cast<int>(given.size());
-  if (count < lowest) return {TShapeCode::TooFew, {lowest, kMaxSpecies, count}};
-  if (count > kMaxSpecies) return {TShapeCode::TooMany, {lowest, kMaxSpecies, count}};
+  if (count < lowest) return {TShapeCode::TooFew, {lowest, kMaxSpecies, count}, {}};
+  if (count > kMaxSpecies) return {TShapeCode::TooMany, {lowest, kMaxSpecies, count}, {}};
   for (std::size_t i = 0; i < given.size(); ++i) {
     if (!FitsInBox(given[i])) {
-      return {TShapeCode::TooLong, {added + static_cast<int>(i) + 1, kMaxBoxLength, 0}};
+      return {TShapeCode::TooLong, {added + static_cast<int>(i) + 1, kMaxBoxLength, 0}, {}};
     }
   }
   return {};
 }
 
-std::optional<std::vector<std::string>> ReadWholeEquation(std::string_view text) {
-  return SplitEquation(text);
+TSetShape EquationShape(const TEquationReading& reading) {
+  const bool left = reading.Where.Side == TEquationSide::Left;
+  const int term = reading.Where.Term;
+  switch (reading.Refusal) {
+    case TEquationRefusal::EmptySide:
+      return {left ? TShapeCode::EmptyLeftSide : TShapeCode::EmptyRightSide, {}, {}};
+    case TEquationRefusal::EmptyTerm:
+      return {left ? TShapeCode::EmptyLeftTerm : TShapeCode::EmptyRightTerm, {term, 0, 0}, {}};
+    case TEquationRefusal::SecondArrow:
+      return {TShapeCode::SecondArrow, {}, {}};
+    case TEquationRefusal::FractionCoefficient:
+      return {left ? TShapeCode::LeftFraction : TShapeCode::RightFraction,
+              {term, 0, 0},
+              reading.Coefficient};
+    case TEquationRefusal::None:
+    case TEquationRefusal::NoArrow:
+      break;
+  }
+  return {};
+}
+
+bool IsEquationShape(TShapeCode code) {
+  switch (code) {
+    case TShapeCode::EmptyLeftSide:
+    case TShapeCode::EmptyRightSide:
+    case TShapeCode::EmptyLeftTerm:
+    case TShapeCode::EmptyRightTerm:
+    case TShapeCode::SecondArrow:
+    case TShapeCode::LeftFraction:
+    case TShapeCode::RightFraction:
+      return true;
+    case TShapeCode::Fits:
+    case TShapeCode::NoSpecies:
+    case TShapeCode::TooFew:
+    case TShapeCode::TooMany:
+    case TShapeCode::TooLong:
+      break;
+  }
+  return false;
 }
 
 TEquationPaste ReadEquationPaste(TMedium medium, std::span<const std::string> before,
                                  std::string_view text) {
   TEquationPaste paste;
-  std::optional<std::vector<std::string>> terms = SplitEquation(text);
-  if (!terms) return paste;
+  TEquationReading reading = ReadEquation(text);
+  if (reading.Refusal == TEquationRefusal::NoArrow) return paste;
   paste.IsEquation = true;
+  if (!reading.Accepted()) {
+    paste.Shape = EquationShape(reading);
+    return paste;
+  }
+  paste.Notes = EquationNotes(text, reading);
   paste.Species.assign(before.begin(), before.end());
-  paste.Species.insert(paste.Species.end(), std::make_move_iterator(terms->begin()),
-                       std::make_move_iterator(terms->end()));
+  paste.Species.insert(paste.Species.end(), std::make_move_iterator(reading.Species.begin()),
+                       std::make_move_iterator(reading.Species.end()));
   paste.Shape = SetShapeOf(medium, paste.Species);
   return paste;
 }

@@ -53,6 +53,14 @@ constexpr std::string_view kCoefficientHintText =
     MOLVANE_TEXT("ReadingNote", "Type the formula without its coefficient: %1");
 constexpr std::string_view kNumberThenSignText =
     MOLVANE_TEXT("ReadingNote", "%1 is read as %2 with charge %3; for the ion write %4 or %5");
+constexpr std::string_view kNumberThenSignReadText =
+    MOLVANE_TEXT("ReadingNote", "%1 is read as %2 with charge %3");
+constexpr std::string_view kPlusSeparatorText = MOLVANE_TEXT("ReadingNote", "%1 is read as %2");
+// One literal each, where the translators' tools read them whole.
+// clang-format off
+constexpr std::string_view kChargeBeforeArrowText = MOLVANE_TEXT("ReadingNote",
+    "the - before --> is read as the charge of %1; put a space before the arrow if it is not a charge");
+// clang-format on
 
 constexpr std::string_view kNoEquationText =
     MOLVANE_TEXT("Result", "No balanced equation exists for the given set of compounds.");
@@ -62,6 +70,22 @@ constexpr std::string_view kSpeciesCountText =
     MOLVANE_TEXT("SetShape", "the set must have %1 to %2 species in all, not %3");
 constexpr std::string_view kTooLongText =
     MOLVANE_TEXT("SetShape", "species %1 is longer than %2 characters");
+constexpr std::string_view kEmptyLeftSideText =
+    MOLVANE_TEXT("SetShape", "the left side of the equation is empty");
+constexpr std::string_view kEmptyRightSideText =
+    MOLVANE_TEXT("SetShape", "the right side of the equation is empty");
+constexpr std::string_view kEmptyLeftTermText =
+    MOLVANE_TEXT("SetShape", "term %1 of the left side is empty");
+constexpr std::string_view kEmptyRightTermText =
+    MOLVANE_TEXT("SetShape", "term %1 of the right side is empty");
+constexpr std::string_view kSecondArrowText =
+    MOLVANE_TEXT("SetShape", "the equation has more than one arrow");
+// clang-format off
+constexpr std::string_view kLeftFractionText = MOLVANE_TEXT("SetShape",
+    "term %1 of the left side has the coefficient %2; coefficients must be whole numbers");
+constexpr std::string_view kRightFractionText = MOLVANE_TEXT("SetShape",
+    "term %1 of the right side has the coefficient %2; coefficients must be whole numbers");
+// clang-format on
 
 // Row 0, then row 1, column by column.
 constexpr std::array<std::array<std::string_view, kGridColumns>, kGridFixedRows> kGridHeadings{{
@@ -90,6 +114,12 @@ TWords NoteWords(TNoteKind kind) {
   switch (kind) {
     case TNoteKind::NumberThenSign:
       return {kNoteContext, kNumberThenSignText};
+    case TNoteKind::NumberThenSignRead:
+      return {kNoteContext, kNumberThenSignReadText};
+    case TNoteKind::PlusSeparator:
+      return {kNoteContext, kPlusSeparatorText};
+    case TNoteKind::ChargeBeforeArrow:
+      return {kNoteContext, kChargeBeforeArrowText};
     case TNoteKind::None:
       break;
   }
@@ -123,6 +153,20 @@ TWords ShapeWords(TShapeCode code) {
       return {kShapeContext, kSpeciesCountText};
     case TShapeCode::TooLong:
       return {kShapeContext, kTooLongText};
+    case TShapeCode::EmptyLeftSide:
+      return {kShapeContext, kEmptyLeftSideText};
+    case TShapeCode::EmptyRightSide:
+      return {kShapeContext, kEmptyRightSideText};
+    case TShapeCode::EmptyLeftTerm:
+      return {kShapeContext, kEmptyLeftTermText};
+    case TShapeCode::EmptyRightTerm:
+      return {kShapeContext, kEmptyRightTermText};
+    case TShapeCode::SecondArrow:
+      return {kShapeContext, kSecondArrowText};
+    case TShapeCode::LeftFraction:
+      return {kShapeContext, kLeftFractionText};
+    case TShapeCode::RightFraction:
+      return {kShapeContext, kRightFractionText};
     case TShapeCode::Fits:
       break;
   }
@@ -163,11 +207,17 @@ std::string HintText(const TReadingHint& hint) {
   return FormatParts(HintWords(hint.Kind).English, hint.Parts);
 }
 
+std::array<std::string, 3> ShapeParts(const TSetShape& shape) {
+  std::array<std::string, 3> parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) parts[i] = std::to_string(shape.Arguments[i]);
+  // A text argument follows the one number that comes before it.
+  if (!shape.Text.empty()) parts[1] = shape.Text;
+  return parts;
+}
+
 std::string ShapeText(const TSetShape& shape) {
-  const std::string first = std::to_string(shape.Arguments[0]);
-  const std::string second = std::to_string(shape.Arguments[1]);
-  const std::string third = std::to_string(shape.Arguments[2]);
-  return FormatWords(ShapeWords(shape.Code).English, {first, second, third});
+  const std::array<std::string, 3> parts = ShapeParts(shape);
+  return FormatWords(ShapeWords(shape.Code).English, {parts[0], parts[1], parts[2]});
 }
 
 }  // namespace molvane

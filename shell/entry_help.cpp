@@ -11,6 +11,11 @@ namespace {
 // Shorter than this, a box's text in the help line would say nothing.
 constexpr int kShortestShownText = 3;
 
+// A hint follows its reason on a line of its own.
+QString WithHint(const QString& line, const QString& hint) {
+  return hint.isEmpty() ? line : line + QLatin1Char('\n') + hint;
+}
+
 }  // namespace
 
 TEntryHelp::TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* helpLine,
@@ -42,6 +47,12 @@ void TEntryHelp::SetReason(int box, const QString& reason) {
   TBoxHelp& help = help_[box - 1];
   help.ReasonText = boxes_[box - 1]->text();
   help.Reason = reason;
+  help.Hint.clear();
+  Refresh();
+}
+
+void TEntryHelp::SetHint(int box, const QString& hint) {
+  help_[box - 1].Hint = hint;
   Refresh();
 }
 
@@ -53,7 +64,10 @@ void TEntryHelp::SetNote(int box, const QString& note) {
 }
 
 void TEntryHelp::ClearReasons() {
-  for (TBoxHelp& help : help_) help.Reason.clear();
+  for (TBoxHelp& help : help_) {
+    help.Reason.clear();
+    help.Hint.clear();
+  }
   message_.clear();
   Refresh();
 }
@@ -78,7 +92,7 @@ bool TEntryHelp::NoteHolds(int box) const {
 }
 
 QString TEntryHelp::Help(int box) const {
-  if (ReasonHolds(box)) return help_[box - 1].Reason;
+  if (ReasonHolds(box)) return WithHint(help_[box - 1].Reason, help_[box - 1].Hint);
   if (NoteHolds(box)) return help_[box - 1].Note;
   return {};
 }
@@ -107,8 +121,8 @@ QString TEntryHelp::HelpLine(int box) const {
       text = metrics.elidedText(text, Qt::ElideMiddle, room);
     }
   }
-  if (text.isEmpty()) return alone;
-  return withText.arg(number, text, help.Reason);
+  if (text.isEmpty()) return WithHint(alone, help.Hint);
+  return WithHint(withText.arg(number, text, help.Reason), help.Hint);
 }
 
 int TEntryHelp::FocusedBox() const {

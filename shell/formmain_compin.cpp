@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "results/analysis_grid.h"
 #include "results/balance_texts.h"
+#include "results/set_shape.h"
 #include "results/words.h"
 #include "shell/box_length.h"
 #include "shell/box_paste.h"
@@ -111,9 +111,15 @@ void TFormMain::ResetComp(int box) {
 // count is outside the allowed range, or a species is too long for a box,
 // nothing changes and the help line says why.
 TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& text) {
-  const std::optional<std::vector<std::string>> species = SplitEquation(text.toStdString());
-  if (!species) return TEquationFill::NoEquation;
-  const int count = static_cast<int>(species->size());
+  // The window counts the boxes itself, to say which boxes would not hold
+  // the species; the road reads the equation and says why it cannot.
+  const TEquationPaste paste = ReadEquationPaste(medium_, {}, text.toStdString());
+  if (!paste.IsEquation) return TEquationFill::NoEquation;
+  if (IsEquationShape(paste.Shape.Code)) {
+    entryHelp_->Say(CoreShape(paste.Shape));
+    return TEquationFill::Refused;
+  }
+  const int count = static_cast<int>(paste.Species.size());
   const int last = box + count - 1;
   if (last > kMaxSpecies) {
     entryHelp_->Say(tr("The equation has %1 species, more than boxes %2 to %3 hold.")
@@ -132,7 +138,7 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
     return TEquationFill::Refused;
   }
   QStringList texts;
-  for (const std::string& one : *species) texts << QString::fromStdString(one);
+  for (const std::string& one : paste.Species) texts << QString::fromStdString(one);
   for (int i = 0; i < count; ++i) {
     if (!BoxHolds(texts[i])) {
       entryHelp_->Say(TooLongMessage(box + i));
@@ -149,6 +155,11 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
     ui_->TotalSpeciesSpin->setValue(last);
     SetCountAndShowBoxes(last);
   }
+  // How the equation was read ("H2+O2 is read as H2 + O2"), until the focus
+  // moves or a box changes.
+  QStringList notes;
+  for (const TReadingNote& note : paste.Notes) notes << CoreNote(note);
+  if (!notes.isEmpty()) entryHelp_->Say(notes.join(QLatin1Char('\n')));
   return TEquationFill::Filled;
 }
 
@@ -240,7 +251,9 @@ void TFormMain::ShowReadingNotes() {
 }
 
 void TFormMain::SetupCompoundErrorMsg(int species) {
-  MarkBox(species, CoreText(SpeciesWords(lastResult_->Boxes[species - 1].Code)));
+  const TBoxVerdict& verdict = lastResult_->Boxes[species - 1];
+  MarkBox(species, CoreText(SpeciesWords(verdict.Code)));
+  entryHelp_->SetHint(species, CoreHint(verdict.Hint));
 }
 
 }  // namespace molvane

@@ -99,6 +99,21 @@ QStringList RulesLines() {
       QT_TRANSLATE_NOOP("molvane::PageTexts",
                         "rule 5 as three iron atoms with a charge of +1; for the ion, enter "),
       QT_TRANSLATE_NOOP("molvane::PageTexts", "Fe+3 or Fe³⁺."),
+      QT_TRANSLATE_NOOP("molvane::PageTexts",
+                        "In a whole equation a coefficient may touch its formula (2H2O), "),
+      QT_TRANSLATE_NOOP("molvane::PageTexts",
+                        "and =>, -->, <->, ↔, ⟶ and ⇄ are arrows too.  On a side with no "),
+      QT_TRANSLATE_NOOP("molvane::PageTexts",
+                        "+ between spaces, a + after a formula and before a capital "),
+      QT_TRANSLATE_NOOP("molvane::PageTexts",
+                        "letter, a bracket or a coefficient and formula separates terms, "),
+      QT_TRANSLATE_NOOP("molvane::PageTexts",
+                        "with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, "),
+      QT_TRANSLATE_NOOP("molvane::PageTexts",
+                        "while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An "),
+      QT_TRANSLATE_NOOP("molvane::PageTexts",
+                        "empty side or term, or a fraction as a coefficient, is refused "),
+      QT_TRANSLATE_NOOP("molvane::PageTexts", "and nothing is pasted."),
   };
   return TranslatedLines(kLines);
 }

@@ -1,6 +1,7 @@
 #include "species/typed_forms.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "species/element_index.h"
+#include "species/hints.h"
 #include "species/species_record.h"
 
 namespace molvane {
@@ -265,6 +267,7 @@ bool TEquationReader::ReadSide(std::size_t begin, std::size_t end, TEquationSide
     begin += static_cast<std::size_t>(trimmed.data() - text.data());
     text = trimmed;
   }
+  reading_.Sides[static_cast<std::size_t>(side)] = {begin, begin + text.size()};
   // Where the terms are cut, as positions in text.
   std::vector<std::size_t> cuts;
   for (std::size_t p = 0; p < text.size(); ++p) {
@@ -417,13 +420,23 @@ void NoteOn(std::string_view typed, std::string_view plain, TReadingNote& note) 
   if (HasSubscriptDigits(typed)) return;  // the slowest test last
   const std::string_view name = plain.substr(0, group);
   const char sign = tail.front();
-  note.Kind = TNoteKind::NumberThenSign;
   auto& [shownTyped, readAs, charge, plainIon, typographicIon] = note.Parts;
   shownTyped = typed;
   readAs = name;
   for (const char d : number) readAs += kSubscriptDigits[d - '0'];
   charge = sign;
   charge += std::to_string(tail.size());
+  // An element's ion is suggested only when chemistry knows it; a group's
+  // charge is whatever its atoms make it.
+  if (IsCapital(name.front())) {
+    int ionCharge = 0;
+    std::from_chars(number.data(), number.data() + number.size(), ionCharge);
+    if (!IsUsualIonCharge(name, sign == '+' ? ionCharge : -ionCharge)) {
+      note.Kind = TNoteKind::NumberThenSignRead;
+      return;
+    }
+  }
+  note.Kind = TNoteKind::NumberThenSign;
   plainIon = name;
   plainIon += sign;
   plainIon += number;
@@ -489,6 +502,35 @@ std::string PlainReading(std::string_view typed) {
 
 TEquationReading ReadEquation(std::string_view text) {
   return TEquationReader(text, TRules::Whole).Read();
+}
+
+std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationReading& reading) {
+  std::vector<TReadingNote> notes;
+  if (!reading.Accepted()) return notes;
+  for (const TEquationSide side : {TEquationSide::Left, TEquationSide::Right}) {
+    const TEquationReading::TSpan span = reading.Sides[static_cast<std::size_t>(side)];
+    std::string terms;
+    std::size_t start = span.Begin;
+    for (const TEquationNote& note : reading.Notes) {
+      if (note.Kind != TEquationNoteKind::PlusSeparator || note.Where.Side != side) continue;
+      terms += Trimmed(text.substr(start, note.At - start));
+      terms += " + ";
+      start = note.At + 1;
+    }
+    if (terms.empty()) continue;
+    terms += Trimmed(text.substr(start, span.End - start));
+    TReadingNote& note = notes.emplace_back();
+    note.Kind = TNoteKind::PlusSeparator;
+    note.Parts[0] = text.substr(span.Begin, span.End - span.Begin);
+    note.Parts[1] = std::move(terms);
+  }
+  for (const TEquationNote& note : reading.Notes) {
+    if (note.Kind != TEquationNoteKind::ChargeBeforeArrow || note.Where.Term < 1) continue;
+    TReadingNote& charge = notes.emplace_back();
+    charge.Kind = TNoteKind::ChargeBeforeArrow;
+    charge.Parts[0] = reading.Species[static_cast<std::size_t>(note.Where.Term - 1)];
+  }
+  return notes;
 }
 
 std::optional<std::vector<std::string>> SplitEquation(std::string_view text) {

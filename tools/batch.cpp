@@ -123,14 +123,17 @@ json SetJsonStart(int line, TMedium medium, std::span<const std::string> given) 
 json SetJson(const TBalanceResult& result, int line, TMedium medium, bool analysis) {
   json object = SetJsonStart(line, medium, result.Given());
   object["status"] = StatusName(SetStatus(result));
+  for (const TReadingNote& note : result.Notes) object["notes"].push_back(NoteText(note));
   for (int i = 0; i < result.SpeciesCount; ++i) {
     const TBoxVerdict& box = result.Boxes[i];
     if (!box.Note.Empty()) object["notes"].push_back(NoteText(box.Note));
     if (box.Code == TSpeciesCode::Accepted) continue;
-    object["rejected"].push_back({{"species", i + 1},
-                                  {"text", box.Text},
-                                  {"code", CodeNumber(box.Code)},
-                                  {"message", SpeciesWords(box.Code).English}});
+    json rejected = {{"species", i + 1},
+                     {"text", box.Text},
+                     {"code", CodeNumber(box.Code)},
+                     {"message", SpeciesWords(box.Code).English}};
+    if (!box.Hint.Empty()) rejected["hint"] = HintText(box.Hint);
+    object["rejected"].push_back(std::move(rejected));
   }
   for (const TEquation& equation : result.Equations()) {
     object["equations"].push_back(
@@ -170,8 +173,10 @@ void WriteSetText(const TBalanceResult& result, bool analysis, std::FILE* out) {
   Write(out, text);
 }
 
-// What a result says on err: the notes, then the rejected species.
+// What a result says on err: the notes, then the rejected species, each
+// with its hint on the line after it.
 void WriteMessages(const TBalanceResult& result, int line, std::FILE* err) {
+  for (const TReadingNote& note : result.Notes) WriteLine(err, line, "note: " + NoteText(note));
   for (int i = 0; i < result.SpeciesCount; ++i) {
     if (!result.Boxes[i].Note.Empty()) {
       WriteLine(err, line, "note: " + NoteText(result.Boxes[i].Note));
@@ -183,6 +188,7 @@ void WriteMessages(const TBalanceResult& result, int line, std::FILE* err) {
     WriteLine(err, line,
               "species " + std::to_string(i + 1) + " (" + box.Text +
                   "): " + std::string(SpeciesWords(box.Code).English));
+    if (!box.Hint.Empty()) WriteLine(err, line, "hint: " + HintText(box.Hint));
   }
 }
 

@@ -31,6 +31,14 @@ constexpr std::string_view kUsage =
     "dots, dashes, caret charges (SO4^2-) and state labels (NaCl(aq)) are read as\n"
     "the plain notation.\n"
     "\n"
+    "In a whole equation the arrow is =, ->, =>, -->, <=>, <-> or one of U+2192,\n"
+    "U+21CC, U+2194, U+27F6, U+21C4, and a coefficient may touch its formula\n"
+    "(2H2O). On a side with no \" + \", a + after a formula and before a capital\n"
+    "letter, a bracket or a coefficient and formula separates terms, with a\n"
+    "note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, while\n"
+    "\"Na+ + Cl- = NaCl\", Fe+3 and Fe+++ keep their charges. An empty side or\n"
+    "term, a second arrow or a fraction as a coefficient is a usage error.\n"
+    "\n"
     "  --acidic    put H+ and H2O before the given species\n"
     "  --basic     put OH- and H2O before the given species\n"
     "  --analysis  print the species analysis first: species, charge, molecular\n"
@@ -47,9 +55,11 @@ constexpr std::string_view kUsage =
     "  --          every later argument is a species, even one starting with --\n"
     "\n"
     "Prints one balanced equation per line. A species such as Fe3+, read as Fe3\n"
-    "with charge +1, gets a line \"note: ...\" on stderr. Exit status: 0 balanced,\n"
-    "1 no balanced equation, 2 a species was rejected (reasons on stderr), 64 usage\n"
-    "error; with --batch the worst status of the lines, 66 if FILE cannot be read.\n";
+    "with charge +1, gets a line \"note: ...\" on stderr; a rejected species with\n"
+    "one obvious respelling (h2o, NACL, 2H2O) a line \"hint: ...\" after its\n"
+    "reason. Exit status: 0 balanced, 1 no balanced equation, 2 a species was\n"
+    "rejected (reasons on stderr), 64 usage error; with --batch the worst status\n"
+    "of the lines, 66 if FILE cannot be read.\n";
 
 int UsageError(std::string_view why) {
   std::fprintf(stderr, "molvane-balance: %.*s\n\n%.*s", static_cast<int>(why.size()), why.data(),

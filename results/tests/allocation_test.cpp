@@ -1,6 +1,7 @@
 // The road on a reused result allocates nothing once it has run, for the
 // window's boxes and the command line's arguments, up to the equations'
-// lines: the common request has no time for the heap.
+// lines: the common request has no time for the heap. (A box the parser
+// refuses is looked at for a hint, which may take some.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +18,7 @@ TEST(RoadAllocationTest, AReusedResultAllocatesNothing) {
       {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
       {"C2H4", "C3H6", "CH2", "C4H8"},
       {"H2O", "H2O2"},
-      {"Xx", "H2"},
+      {"H2", "H2"},
       {"CuSO₄·5H₂O", "CuSO₄", "H₂O"},
       {"Fe3+", "Fe2+", "Fe2O3", "O2"},
   };

@@ -369,6 +369,132 @@ TEST(BalanceTextsTest, EachFormOfRequestIsReadByTheRoad) {
   }
 }
 
+// Whole equations as students and mechanism files write them, the same as one
+// argument and as a batch line: glued coefficients dropped, a "+" without
+// spaces read by its rule (and noted), other arrows, and equations that
+// cannot be read refused for their shape with their own code.
+TEST(BalanceTextsTest, WholeEquationsAreReadAsStudentsWriteThem) {
+  using Texts = std::vector<std::string>;
+  const struct {
+    std::string whole;
+    Texts given;  // none when refused
+    TShapeCode shape;
+    std::string line;  // the first equation
+    Texts notes;
+  } cases[] = {
+      {"C7H16 + 11O2 => 7CO2 + 8H2O",
+       {"C7H16", "O2", "CO2", "H2O"},
+       TShapeCode::Fits,
+       "C7H16 + 11 O2 = 7 CO2 + 8 H2O",
+       {}},
+      {"2H2 + O2 = 2H2O", {"H2", "O2", "H2O"}, TShapeCode::Fits, "2 H2 + O2 = 2 H2O", {}},
+      {"H2+O2=H2O",
+       {"H2", "O2", "H2O"},
+       TShapeCode::Fits,
+       "2 H2 + O2 = 2 H2O",
+       {"H2+O2 is read as H2 + O2"}},
+      {"2Na+Cl2=2NaCl",
+       {"Na", "Cl2", "NaCl"},
+       TShapeCode::Fits,
+       "2 Na + Cl2 = 2 NaCl",
+       {"2Na+Cl2 is read as 2Na + Cl2"}},
+      {"Na+ + Cl- = NaCl", {"Na+", "Cl-", "NaCl"}, TShapeCode::Fits, "Na+ + Cl- = NaCl", {}},
+      {"Fe+++ + Cu \u21c4 Fe++ + Cu++",
+       {"Fe+++", "Cu", "Fe++", "Cu++"},
+       TShapeCode::Fits,
+       "2 Fe+++ + Cu = 2 Fe++ + Cu++",
+       {}},
+      {"NH4+ + OH- \u2194 NH3 + H2O",
+       {"NH4+", "OH-", "NH3", "H2O"},
+       TShapeCode::Fits,
+       "NH4+ + OH- = NH3 + H2O",
+       {}},
+      {"H2\u00a0+\u2009O2 --> H2O", {"H2", "O2", "H2O"}, TShapeCode::Fits, "2 H2 + O2 = 2 H2O", {}},
+      {"-> H3O+ + HSO4-", {}, TShapeCode::EmptyLeftSide, "", {}},
+      {"H2 + O2 =", {}, TShapeCode::EmptyRightSide, "", {}},
+      {"H2 + + O2 -> H2O", {}, TShapeCode::EmptyLeftTerm, "", {}},
+      {"H2O -> H2 + ", {}, TShapeCode::EmptyRightTerm, "", {}},
+      {"H2 = H = H2", {}, TShapeCode::SecondArrow, "", {}},
+      {"H2 + 1/2O2 = H2O", {}, TShapeCode::LeftFraction, "", {}},
+      {"H2O = H2 + 0.5 O2", {}, TShapeCode::RightFraction, "", {}},
+  };
+  TBalanceResult reused;
+  for (const auto& c : cases) {
+    for (const TGivenAs givenAs : {TGivenAs::Arguments, TGivenAs::Line}) {
+      SCOPED_TRACE(c.whole + (givenAs == TGivenAs::Line ? " (line)" : " (argument)"));
+      const Texts one{c.whole};
+      BalanceTexts({.Texts = givenAs == TGivenAs::Line ? Texts{} : one,
+                    .GivenAs = givenAs,
+                    .Whole = givenAs == TGivenAs::Line ? c.whole : std::string()},
+                   reused);
+      EXPECT_EQ(reused.Shape.Code, c.shape);
+      Texts notes;
+      for (const TReadingNote& note : reused.Notes) notes.push_back(NoteText(note));
+      EXPECT_EQ(notes, c.notes);
+      if (c.shape != TShapeCode::Fits) {
+        EXPECT_EQ(reused.Status, TBalanceStatus::Refused);
+        continue;
+      }
+      EXPECT_EQ(Texts(reused.Given().begin(), reused.Given().end()), c.given);
+      ASSERT_EQ(reused.Status, TBalanceStatus::Balanced);
+      std::string line;
+      AppendEquationLine(line, reused, 1);
+      EXPECT_EQ(line, c.line);
+    }
+  }
+  // One argument that is one species, and a line of words, are not equations.
+  const Texts one{"2H2O"};
+  BalanceTexts({.Texts = one, .GivenAs = TGivenAs::Arguments}, reused);
+  EXPECT_EQ(reused.Shape.Code, TShapeCode::TooFew);
+  BalanceTexts({.GivenAs = TGivenAs::Line, .Whole = "2H2O H2 O2"}, reused);
+  EXPECT_EQ(reused.Status, TBalanceStatus::Rejected);
+  EXPECT_EQ(reused.Boxes[0].Code, TSpeciesCode::BeginsWithNumber);
+}
+
+// A rejected box's hint is the one obvious respelling, or none: no hint is
+// better than a wrong one, so letters with two readings get none.
+TEST(BalanceTextsTest, ARejectedBoxHasItsOneObviousRespellingAsHint) {
+  const struct {
+    std::string text;
+    THintKind kind;
+    std::string respelling;
+  } cases[] = {
+      {"h2o", THintKind::Capitalisation, "H2O"},
+      {"NACL", THintKind::Capitalisation, "NaCl"},
+      {"CL2", THintKind::Capitalisation, "Cl2"},
+      {"AR", THintKind::Capitalisation, "Ar"},
+      {"HE", THintKind::Capitalisation, "He"},
+      {"TiB2(L)", THintKind::StateLabel, "TiB2"},
+      {"Al2O3(cr)", THintKind::StateLabel, "Al2O3"},
+      {"Fe(c)", THintKind::StateLabel, "Fe"},
+      {"SO3_g", THintKind::StateLabel, "SO3"},
+      {"2H2O", THintKind::Coefficient, "H2O"},
+      {"co", THintKind::None, ""},
+      {"no", THintKind::None, ""},
+      {"sn", THintKind::None, ""},
+      {"cs", THintKind::None, ""},
+      {"Xx", THintKind::None, ""},
+      // Eleven elements; reading its N and O as No would change what it says.
+      {"HLiBeBCNOFNaMgAl", THintKind::None, ""},
+  };
+  TBalanceResult reused;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> texts{c.text, "H2O2"};
+    BalanceTexts({.Texts = texts}, reused);
+    ASSERT_NE(reused.Boxes[0].Code, TSpeciesCode::Accepted);
+    EXPECT_EQ(reused.Boxes[0].Hint.Kind, c.kind);
+    EXPECT_EQ(reused.Boxes[0].Hint.Parts[0], c.respelling);
+    EXPECT_TRUE(reused.Boxes[1].Hint.Empty());
+  }
+  // CO, Co, NO, No, SN, Sn, CS and Cs are formulas as typed: no hint at all.
+  for (const char* text : {"CO", "Co", "NO", "No", "SN", "Sn", "CS", "Cs"}) {
+    const std::vector<std::string> texts{text, text};  // a duplicate, refused by the set
+    BalanceTexts({.Texts = texts}, reused);
+    EXPECT_TRUE(reused.Boxes[1].Hint.Empty()) << text;
+  }
+}
+
 // The status follows what the road found, and the equations' terms are what
 // the pages' sides and the line are written from.
 TEST(BalanceTextsTest, TermsHoldEachSideInSpeciesOrder) {

@@ -60,9 +60,10 @@ TEST(WordsTest, TheNumberThenSignNoteReadsInFull) {
        "[Fe(CN)6]4- is read as [Fe(CN)6]₄ with charge -1; for the ion write [Fe(CN)6]-4 or "
        "[Fe(CN)6]⁴⁻"},
       {"Fe3++", "Fe3++ is read as Fe₃ with charge +2; for the ion write Fe+3 or Fe³⁺"},
-      {"Fe3−", "Fe3− is read as Fe₃ with charge -1; for the ion write Fe-3 or Fe³⁻"},
+      {"Fe3−", "Fe3− is read as Fe₃ with charge -1"},
+      {"H2+", "H2+ is read as H₂ with charge +1"},
       {"Fe3+(aq)", "Fe3+(aq) is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
-      {"Cu10+", "Cu10+ is read as Cu₁₀ with charge +1; for the ion write Cu+10 or Cu¹⁰⁺"},
+      {"Cu10+", "Cu10+ is read as Cu₁₀ with charge +1"},
       {"Fe3^+", "Fe3^+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"},
       {"NH4+", ""},
       {"MnO4-", ""},
@@ -143,6 +144,49 @@ TEST(WordsTest, ShapeProblemsReadAsTheCommandLineWritesThem) {
   EXPECT_EQ(ShapeText({}), "");
 }
 
+// A whole equation that cannot be read says where, in the words the command
+// line writes; one that is read, or has no arrow, fits.
+TEST(WordsTest, EquationsThatCannotBeReadSayWhere) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"-> H3O+ + HSO4-", "the left side of the equation is empty"},
+      {"H2 + O2 =", "the right side of the equation is empty"},
+      {"H2 + + O2 -> H2O", "term 2 of the left side is empty"},
+      {"H2 + O2 = H2O + ", "term 2 of the right side is empty"},
+      {"A = B = C", "the equation has more than one arrow"},
+      {"H2 + 1/2O2 = H2O",
+       "term 2 of the left side has the coefficient 1/2; coefficients must be whole numbers"},
+      {"H2O = H2 + 0.5 O2",
+       "term 2 of the right side has the coefficient 0.5; coefficients must be whole numbers"},
+      {"2H2 + O2 = 2H2O", ""},
+      {"H2O", ""},
+  };
+  for (const auto& [text, words] : cases) {
+    EXPECT_EQ(ShapeText(EquationShape(ReadEquation(text))), words) << text;
+  }
+}
+
+// How a whole equation was read, in its notes' words.
+TEST(WordsTest, EquationNotesSayHowTheEquationWasRead) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"H2+O2=H2O", {"H2+O2 is read as H2 + O2"}},
+      {" OH+H2 => H+H2O ", {"OH+H2 is read as OH + H2", "H+H2O is read as H + H2O"}},
+      {"2Na+Cl2=2NaCl", {"2Na+Cl2 is read as 2Na + Cl2"}},
+      {"Cl-->Cl2",
+       {"the - before --> is read as the charge of Cl-; put a space before the arrow if it is "
+        "not a charge"}},
+      {"Na+ + Cl- = NaCl", {}},
+      {"Fe+3 + e = Fe+2", {}},
+      {"H2 + + O2 = H2O", {}},
+  };
+  for (const auto& [text, words] : cases) {
+    std::vector<std::string> notes;
+    for (const TReadingNote& note : EquationNotes(text, ReadEquation(text))) {
+      notes.push_back(NoteText(note));
+    }
+    EXPECT_EQ(notes, words) << text;
+  }
+}
+
 // A paste into box k counts the k - 1 boxes before it and the equation's
 // terms, by the one shape rule.
 TEST(SetShapeTest, APastedEquationIsShapedWithTheBoxesBeforeIt) {
@@ -160,7 +204,11 @@ TEST(SetShapeTest, APastedEquationIsShapedWithTheBoxesBeforeIt) {
       {TMedium::Neutral, nine, "H2 + O2 = H2O", true, 12, TShapeCode::TooMany},
       {TMedium::Acidic, nine, "H2 = H", true, 11, TShapeCode::TooMany},
       {TMedium::Neutral, none, "H2O", false, 0, TShapeCode::Fits},
-      {TMedium::Neutral, three, "H2 = = H", false, 0, TShapeCode::Fits},
+      {TMedium::Neutral, none, "2Na+Cl2=2NaCl", true, 3, TShapeCode::Fits},
+      {TMedium::Neutral, three, "H2 = = H", true, 0, TShapeCode::SecondArrow},
+      {TMedium::Neutral, none, "-> H3O+ + HSO4-", true, 0, TShapeCode::EmptyLeftSide},
+      {TMedium::Neutral, none, "H2 + + O2 -> H2O", true, 0, TShapeCode::EmptyLeftTerm},
+      {TMedium::Neutral, none, "H2 + 1/2O2 = H2O", true, 0, TShapeCode::LeftFraction},
   };
   for (const auto& c : cases) {
     const TEquationPaste paste = ReadEquationPaste(c.medium, c.before, c.text);
@@ -196,14 +244,20 @@ TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
     if (!words.English.empty()) given.emplace(words.Context, words.English);
   };
   for (int code = 0; code < kCodeCount; ++code) add(SpeciesWords(static_cast<TSpeciesCode>(code)));
-  add(NoteWords(TNoteKind::NumberThenSign));
+  for (const TNoteKind kind : {TNoteKind::NumberThenSign, TNoteKind::NumberThenSignRead,
+                               TNoteKind::PlusSeparator, TNoteKind::ChargeBeforeArrow}) {
+    add(NoteWords(kind));
+  }
   for (const THintKind kind :
        {THintKind::Capitalisation, THintKind::StateLabel, THintKind::Coefficient}) {
     add(HintWords(kind));
   }
   add(NoEquationWords());
   for (const TShapeCode code :
-       {TShapeCode::NoSpecies, TShapeCode::TooFew, TShapeCode::TooMany, TShapeCode::TooLong}) {
+       {TShapeCode::NoSpecies, TShapeCode::TooFew, TShapeCode::TooMany, TShapeCode::TooLong,
+        TShapeCode::EmptyLeftSide, TShapeCode::EmptyRightSide, TShapeCode::EmptyLeftTerm,
+        TShapeCode::EmptyRightTerm, TShapeCode::SecondArrow, TShapeCode::LeftFraction,
+        TShapeCode::RightFraction}) {
     add(ShapeWords(code));
   }
   for (int row = 0; row < kGridFixedRows; ++row) {

@@ -149,6 +149,8 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   const QString reasons[] = {"Charge must be between +99 and -99.",
                              "Misplaced lowercase letter in this species.", "",
                              "Duplicate species are not allowed.", ""};
+  // What's This and the help line add the hint on a line of its own.
+  const QString helps[] = {reasons[0], reasons[1] + "\ndid you mean H2O?", "", reasons[3], ""};
   for (int k = 1; k <= 5; ++k) ASSERT_EQ(d.Box(k)->toolTip(), reasons[k - 1]) << k;
   // Backwards through the boxes with the keyboard: each mark clears as the
   // box is entered, and its reason stays readable.
@@ -156,7 +158,7 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
     SCOPED_TRACE(k);
     if (k < 5) d.Key(Qt::Key_Backtab);
     ASSERT_EQ(d.FocusName(), QStringLiteral("Compound%1").arg(k));
-    const QString reason = reasons[k - 1];
+    const QString reason = helps[k - 1];
     const QString line = QStringLiteral("Box %1 (%2): %3").arg(k).arg(d.Box(k)->text(), reason);
     EXPECT_EQ(d.Text("HelpLabel"), reason.isEmpty() ? help : line);
     EXPECT_EQ(d.Box(k)->whatsThis(), reason);
@@ -209,8 +211,9 @@ TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheMediumChangesItsText) {
   d.Tick("AcidicButton");
   ASSERT_EQ(d.Box(1)->text(), "H+");
   ASSERT_TRUE(d.Marked(1));
-  EXPECT_EQ(d.Box(1)->whatsThis(), "Misplaced lowercase letter in this species.");
-  EXPECT_EQ(Description(d.Box(1)), "Misplaced lowercase letter in this species.");
+  const QString reason = "Misplaced lowercase letter in this species.\ndid you mean H2O?";
+  EXPECT_EQ(d.Box(1)->whatsThis(), reason);
+  EXPECT_EQ(Description(d.Box(1)), reason);
 }
 
 TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
@@ -227,6 +230,36 @@ TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
   EXPECT_EQ(d.Box(3)->whatsThis(), "");
   EXPECT_EQ(d.Text("HelpLabel"),
             "If a box turns red, hold pointer over box to view error message.");
+}
+
+// A rejected box's hint, when one respelling is obvious, is a second line
+// after its reason on the help line and in What's This; none for "co" (CO or
+// Co).
+TEST(EntryPage, ARejectedBoxShowsItsHintAfterItsReason) {
+  struct TCase {
+    std::vector<QString> Species;
+    QString Reason, Hint;
+  };
+  const TCase cases[] = {
+      {{"h2o", "O2", "H2O2"}, "No elements are detected in this species.", "did you mean H2O?"},
+      {{"2H2O", "H2", "O2"},
+       "Species cannot begin with a number.",
+       "Type the formula without its coefficient: H2O"},
+      {{"co", "O2", "CO2"}, "No elements are detected in this species.", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Species.front().toStdString());
+    TFormDriver d;
+    d.Setup(3);
+    d.EnterSpecies(c.Species);
+    ASSERT_TRUE(d.Marked(1));
+    QTest::mouseClick(d.Box(1), Qt::LeftButton);
+    const QString help = c.Hint.isEmpty() ? c.Reason : c.Reason + "\n" + c.Hint;
+    const QString line = QStringLiteral("Box 1 (%1): %2").arg(c.Species.front(), help);
+    QTRY_COMPARE(d.Text("HelpLabel"), line);
+    EXPECT_EQ(d.Box(1)->whatsThis(), help);
+    EXPECT_EQ(Description(d.Box(1)), help);
+  }
 }
 
 // A rejected box's reason stands whole on the help line at every font the

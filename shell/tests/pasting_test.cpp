@@ -223,6 +223,43 @@ TEST(Pasting, AMiddleClickPastesTheSelectionWholeOrNotAtAll) {
   EXPECT_EQ(d.Box(1)->text(), "OFe");
 }
 
+// Equations as students write them: glued coefficients and a "+" without
+// spaces fill the boxes, with a note on how the "+" was read; an equation
+// that cannot be read says why, and nothing is pasted.
+TEST(Pasting, AStudentsEquationFillsTheBoxesOrSaysWhyNot) {
+  struct TCase {
+    QString Text;
+    QStringList Species;
+    QString Help;
+  };
+  const TCase cases[] = {
+      {"2Na+Cl2=2NaCl", {"Na", "Cl2", "NaCl"}, "2Na+Cl2 is read as 2Na + Cl2"},
+      {"C7H16 + 11O2 => 7CO2 + 8H2O", {"C7H16", "O2", "CO2", "H2O"}, ""},
+      {"-> H3O+ + HSO4-", {}, "the left side of the equation is empty"},
+      {"H2 + + O2 -> H2O", {}, "term 2 of the left side is empty"},
+      {"H2 + 1/2O2 = H2O",
+       {},
+       "term 2 of the left side has the coefficient 1/2; coefficients must be whole numbers"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    TFormDriver d;
+    d.Setup(2);
+    const QString usual = d.Text("HelpLabel");
+    Paste(d, c.Text);
+    if (c.Species.isEmpty()) {
+      EXPECT_EQ(d.Box(1)->text(), "");
+      EXPECT_EQ(ShownBoxes(d), 2);
+    } else {
+      ASSERT_EQ(ShownBoxes(d), c.Species.size());
+      for (int k = 1; k <= c.Species.size(); ++k) {
+        EXPECT_EQ(d.Box(k)->text(), c.Species[k - 1]) << k;
+      }
+    }
+    QTRY_COMPARE(d.Text("HelpLabel"), c.Help.isEmpty() ? usual : c.Help);
+  }
+}
+
 TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {
   const QString note = QString::fromUtf8(
       "Fe3+ is read as Fe\u2083 with charge +1; for the ion write Fe+3 or Fe\u00b3\u207a");

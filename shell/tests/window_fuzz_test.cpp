@@ -112,10 +112,13 @@ class TWindowFuzzer {
       EXPECT_TRUE(now->isVisible()) << "the focus is on hidden " << now->objectName().toStdString();
     }
     CheckBoxTexts(before, step);
-    // A marked box's reason is there for the keyboard too.
+    // A marked box's reason is there for the keyboard too, its hint on a
+    // line after it.
     for (int k = 1; k <= kMaxSpecies; ++k) {
       const QString reason = d_.Box(k)->toolTip();
-      EXPECT_TRUE(reason.isEmpty() || d_.Box(k)->whatsThis() == reason) << "box " << k;
+      const QString whatsThis = d_.Box(k)->whatsThis();
+      EXPECT_TRUE(reason.isEmpty() || whatsThis == reason || whatsThis.startsWith(reason + '\n'))
+          << "box " << k;
     }
     if (parsed_) RememberSet(d_.Page() != TPage::CompIn);
     if (ran_ && accepted_) CheckShownEquations();
@@ -409,8 +412,9 @@ class TWindowFuzzer {
       std::vector<QString> sources = {before[t - 1]};
       if (pastedWhole_ && keyTargets_.contains(d_.Box(t))) sources.push_back(*pastedWhole_);
       for (const QString& source : sources) {
-        const std::optional<std::vector<std::string>> species = SplitEquation(source.toStdString());
-        if (!species) continue;
+        const TEquationReading reading = ReadEquation(source.toStdString());
+        if (!reading.Accepted()) continue;
+        const std::vector<std::string>* species = &reading.Species;
         const int last = t + static_cast<int>(species->size()) - 1;
         if (last > kMaxSpecies) continue;
         bool holds = true;

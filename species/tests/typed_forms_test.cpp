@@ -225,19 +225,33 @@ TEST(TypedFormsTest, CountsCharactersOfThePlainReading) {
   EXPECT_EQ(CharacterCount(""), 0);
 }
 
-// The note's parts; its words are the catalogue's (results/words.h).
+// The note's parts; its words are the catalogue's (results/words.h). The ion
+// is suggested only when its charge is a usual one of the element (or for a
+// group); else the note only says how the text is read.
 TEST(TypedFormsTest, WarnsWhenANumberBeforeTheSignIsASubscript) {
   using TParts = std::array<std::string, kNoteParts>;
-  const std::pair<std::string, TParts> cases[] = {
-      {"Fe3+", {"Fe3+", "Fe₃", "+1", "Fe+3", "Fe³⁺"}},
-      {"(SO4)2-", {"(SO4)2-", "(SO4)₂", "-1", "(SO4)-2", "(SO4)²⁻"}},
-      {"Fe3++", {"Fe3++", "Fe₃", "+2", "Fe+3", "Fe³⁺"}},
-      {"Fe3−", {"Fe3−", "Fe₃", "-1", "Fe-3", "Fe³⁻"}},
+  const struct {
+    std::string typed;
+    TNoteKind kind;
+    TParts parts;
+  } cases[] = {
+      {"Fe3+", TNoteKind::NumberThenSign, {"Fe3+", "Fe₃", "+1", "Fe+3", "Fe³⁺"}},
+      {"Fe2+", TNoteKind::NumberThenSign, {"Fe2+", "Fe₂", "+1", "Fe+2", "Fe²⁺"}},
+      {"O2-", TNoteKind::NumberThenSign, {"O2-", "O₂", "-1", "O-2", "O²⁻"}},
+      {"(SO4)2-", TNoteKind::NumberThenSign, {"(SO4)2-", "(SO4)₂", "-1", "(SO4)-2", "(SO4)²⁻"}},
+      {"Fe3++", TNoteKind::NumberThenSign, {"Fe3++", "Fe₃", "+2", "Fe+3", "Fe³⁺"}},
+      {"H2+", TNoteKind::NumberThenSignRead, {"H2+", "H₂", "+1", "", ""}},
+      {"Li3+", TNoteKind::NumberThenSignRead, {"Li3+", "Li₃", "+1", "", ""}},
+      {"Fe3−", TNoteKind::NumberThenSignRead, {"Fe3−", "Fe₃", "-1", "", ""}},
+      {"Cu10+", TNoteKind::NumberThenSignRead, {"Cu10+", "Cu₁₀", "+1", "", ""}},
+      {"Fe99999999999+",
+       TNoteKind::NumberThenSignRead,
+       {"Fe99999999999+", "Fe₉₉₉₉₉₉₉₉₉₉₉", "+1", "", ""}},
   };
-  for (const auto& [typed, parts] : cases) {
-    const TReadingNote note = NumberThenSignNote(typed);
-    EXPECT_EQ(note.Kind, TNoteKind::NumberThenSign) << typed;
-    EXPECT_EQ(note.Parts, parts) << typed;
+  for (const auto& c : cases) {
+    const TReadingNote note = NumberThenSignNote(c.typed);
+    EXPECT_EQ(note.Kind, c.kind) << c.typed;
+    EXPECT_EQ(note.Parts, c.parts) << c.typed;
   }
   for (const char* typed : {"NH4+", "Fe+3", "Fe³⁺", "Fe1+", ""}) {
     EXPECT_TRUE(NumberThenSignNote(typed).Empty()) << typed;

@@ -197,6 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "2 Fe2O3 + 4 Fe2+ = 4 Fe3+ + 3 O2\n\n\n",
                 "line 3: " + kFe3Note + "line 3: " + kFe2Note +
                     "line 4: species 4 is longer than 60 characters\n",
+                2},
+        RunCase{"batch: students' equations, their notes, refusals and hints by line",
+                {"--batch"},
+                "2H2 + O2 = 2H2O\n"
+                "H2+O2=H2O\n"
+                "-> H3O+ + HSO4-\n"
+                "h2o O2 H2O2\n",
+                "2 H2 + O2 = 2 H2O\n\n2 H2 + O2 = 2 H2O\n\n\n\n",
+                "line 2: note: H2+O2 is read as H2 + O2\n"
+                "line 3: the left side of the equation is empty\n"
+                "line 4: species 1 (h2o): No elements are detected in this species.\n"
+                "line 4: hint: did you mean H2O?\n",
                 2}));
 
 TEST(BatchFile, ReadsANamedFileAndRefusesOneThatCannotBeRead) {

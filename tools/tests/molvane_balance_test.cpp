@@ -90,6 +90,77 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}, "", "", 64},
         Case{{"H2", std::string(61, 'H')}, "", "", 64}));
 
+// Whole equations as students and mechanism files write them, and the hints
+// for near misses. A usage error's message is its first line, before the
+// usage.
+TEST(MolvaneBalanceEquations, ReadsWholeEquationsAsTheyAreWritten) {
+  const std::string spacedNote = "note: H2+O2 is read as H2 + O2\n";
+  const Case cases[] = {
+      {{"C7H16 + 11O2 => 7CO2 + 8H2O"}, "C7H16 + 11 O2 = 7 CO2 + 8 H2O\n", "", 0},
+      {{"2H2 + O2 = 2H2O"}, "2 H2 + O2 = 2 H2O\n", "", 0},
+      {{"H2+O2=H2O"}, "2 H2 + O2 = 2 H2O\n", spacedNote, 0},
+      {{"OH+H2=H+H2O"},
+       "H2 = 2 H\n2 OH + H2 = 2 H2O\n",
+       "note: OH+H2 is read as OH + H2\nnote: H+H2O is read as H + H2O\n",
+       0},
+      {{"2Na+Cl2=2NaCl"}, "2 Na + Cl2 = 2 NaCl\n", "note: 2Na+Cl2 is read as 2Na + Cl2\n", 0},
+      {{"Na+ + Cl- = NaCl"}, "Na+ + Cl- = NaCl\n", "", 0},
+      {{"NH4+ + OH- = NH3 + H2O"}, "NH4+ + OH- = NH3 + H2O\n", "", 0},
+      {{"Fe+3 + Cu <-> Fe+2 + Cu+2"}, "2 Fe+3 + Cu = 2 Fe+2 + Cu+2\n", "", 0},
+      {{"H2 + O2 \u27f6 H2O"}, "2 H2 + O2 = 2 H2O\n", "", 0},
+      {{"--json", "H2+O2=H2O"},
+       "{\"medium\":\"neutral\",\"texts\":[\"H2\",\"O2\",\"H2O\"],\"status\":\"balanced\","
+       "\"equations\":[{\"left\":[[2,\"H2\"],[1,\"O2\"]],\"right\":[[2,\"H2O\"]]}],"
+       "\"rejected\":[],\"notes\":[\"H2+O2 is read as H2 + O2\"]}\n",
+       spacedNote,
+       0},
+      {{"-> H3O+ + HSO4-"}, "", "molvane-balance: the left side of the equation is empty\n", 64},
+      {{"H2 + O2 ->"}, "", "molvane-balance: the right side of the equation is empty\n", 64},
+      {{"H2 + + O2 -> H2O"}, "", "molvane-balance: term 2 of the left side is empty\n", 64},
+      {{"H2 = H2O = O2"}, "", "molvane-balance: the equation has more than one arrow\n", 64},
+      {{"H2 + 1/2O2 = H2O"},
+       "",
+       "molvane-balance: term 2 of the left side has the coefficient 1/2; coefficients must be "
+       "whole numbers\n",
+       64},
+      {{"h2o", "O2", "H2O2"},
+       "",
+       "species 1 (h2o): No elements are detected in this species.\nhint: did you mean H2O?\n",
+       2},
+      {{"2H2O", "H2", "O2"},
+       "",
+       "species 1 (2H2O): Species cannot begin with a number.\n"
+       "hint: Type the formula without its coefficient: H2O\n",
+       2},
+      {{"NACL", "Na", "Cl2"},
+       "",
+       "species 1 (NACL): A given element in this species does not exist.\n"
+       "hint: did you mean NaCl?\n",
+       2},
+      {{"co", "O2", "CO2"}, "", "species 1 (co): No elements are detected in this species.\n", 2},
+      {{"--json", "h2o", "O2", "H2O2"},
+       "{\"medium\":\"neutral\",\"texts\":[\"h2o\",\"O2\",\"H2O2\"],\"status\":\"rejected\","
+       "\"equations\":[],\"rejected\":[{\"species\":1,\"text\":\"h2o\",\"code\":4,"
+       "\"message\":\"No elements are detected in this species.\",\"hint\":\"did you mean "
+       "H2O?\"}],\"notes\":[]}\n",
+       "species 1 (h2o): No elements are detected in this species.\nhint: did you mean H2O?\n",
+       2},
+      {{"H2+", "H2"},
+       "",
+       "note: H2+ is read as H\u2082 with charge +1\n"
+       "species 2 (H2): At least 2 species must have a non-zero charge or all changes must be "
+       "zero.\n",
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    const RunResult r = RunTool(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(c.status == 64 ? r.err.substr(0, r.err.find('\n') + 1) : r.err, c.err);
+  }
+}
+
 TEST(MolvaneBalanceHelp, PrintsUsageOnStandardOutput) {
   const RunResult r = RunTool({"--help"});
   EXPECT_EQ(r.status, 0);

@@ -29,11 +29,15 @@ enum class TGivenAs : std::uint8_t {
   // Texts: one text per formula box.
   Boxes,
   // Texts: the command line's species arguments; one argument alone is a
-  // whole equation or else one species.
+  // whole equation (ReadEquation: it has an arrow) or else one species.
   Arguments,
   // Whole: a batch line's species part, a whole equation or else species
   // separated by white space.
   Line,
+  // A whole equation that cannot be read (an empty side or term, a second
+  // arrow, a fraction for a coefficient) is refused for its shape with its
+  // own code; one read with a "+" as a separator or a charge before "-->"
+  // has the result's Notes.
 };
 
 struct TBalanceRequest {
@@ -73,6 +77,8 @@ class TBalanceResult {
   TSetShape Shape;
   int SpeciesCount = 0;                        // boxes in use, medium species included
   std::array<TBoxVerdict, kMaxSpecies> Boxes;  // box i at index i - 1
+  // How a whole equation was read, before the boxes' own notes.
+  std::vector<TReadingNote> Notes;
   bool Accepted = false;
   // The masses and molecular weights in it are formed only when the request
   // asked for the analysis (see TMasses).
@@ -106,8 +112,8 @@ TBalanceResult BalanceTexts(TMedium medium, std::span<const std::string> texts,
                             bool analysis = false);
 
 // A batch line's species part as the road reads it (TGivenAs::Line): the
-// species of a whole equation, or else its words between white space; into
-// given, whose storage is kept.
+// species of a whole equation, or else (no arrow, or an equation that cannot
+// be read) its words between white space; into given, whose storage is kept.
 void SplitLine(std::string_view species, std::vector<std::string>& given);
 
 // Writers of the result's equations, run only when asked for.

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "species/reading_note.h"
+#include "species/typed_forms.h"
 
 namespace molvane {
 
@@ -29,11 +31,20 @@ enum class TShapeCode : std::uint8_t {
   TooFew,   // arguments: the fewest, the most, the count in all
   TooMany,  // the same
   TooLong,  // arguments: the species' number, the medium's counted, and the longest allowed
+  // A whole equation that cannot be read, before its species are counted.
+  EmptyLeftSide,
+  EmptyRightSide,
+  EmptyLeftTerm,   // arguments: the term's number on its side
+  EmptyRightTerm,  // the same
+  SecondArrow,
+  LeftFraction,   // arguments: the term's number; Text: its coefficient as typed
+  RightFraction,  // the same
 };
 
 struct TSetShape {
   TShapeCode Code = TShapeCode::Fits;
   std::array<int, 3> Arguments{};  // what the code's words are filled with, %1 on
+  std::string Text;                // the one text argument, after the numbers
   bool Fits() const { return Code == TShapeCode::Fits; }
   friend bool operator==(const TSetShape&, const TSetShape&) = default;
 };
@@ -43,18 +54,22 @@ struct TSetShape {
 // box holds.
 TSetShape SetShapeOf(TMedium medium, std::span<const std::string> given);
 
-// The species of a whole equation as typed, left side then right; nullopt
-// when the text is not one whole equation (no arrow or more than one, an
-// empty side or term).
-std::optional<std::vector<std::string>> ReadWholeEquation(std::string_view text);
+// Why a whole equation read by ReadEquation is refused, as a shape; Fits
+// for an accepted one and for a text with no arrow (not an equation).
+TSetShape EquationShape(const TEquationReading& reading);
+// Whether the code is one of a whole equation that cannot be read.
+bool IsEquationShape(TShapeCode code);
 
 // A whole equation pasted into a box: the typed boxes before it, then the
 // equation's species, and the shape of that set in the medium, so that the
-// window fills the boxes only when it fits and can say why not.
+// window fills the boxes only when it fits and can say why not. An equation
+// that cannot be read (an empty side or term, a second arrow, a fraction for
+// a coefficient) has that shape and no species.
 struct TEquationPaste {
-  bool IsEquation = false;  // false: the text is not one whole equation
+  bool IsEquation = false;  // false: the text has no arrow
   std::vector<std::string> Species;
   TSetShape Shape;
+  std::vector<TReadingNote> Notes;  // how the equation was read (a "+" as a separator)
 };
 TEquationPaste ReadEquationPaste(TMedium medium, std::span<const std::string> before,
                                  std::string_view text);

@@ -6,6 +6,7 @@
 // locale); the window shows QCoreApplication::translate(Context, English).
 // Patterns take their arguments as %1..%9, as QString::arg does.
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -44,5 +45,7 @@ std::string FormatWords(std::string_view pattern, std::initializer_list<std::str
 std::string NoteText(const TReadingNote& note);
 std::string HintText(const TReadingHint& hint);
 std::string ShapeText(const TSetShape& shape);
+// What a shape's words are filled with, %1 to %3, in the English digits.
+std::array<std::string, 3> ShapeParts(const TSetShape& shape);
 
 }  // namespace molvane

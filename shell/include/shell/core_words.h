@@ -20,5 +20,7 @@ QString ElementName(std::string_view english);
 // A reading note or hint, its translated pattern filled from its parts.
 QString CoreNote(const TReadingNote& note);
 QString CoreHint(const TReadingHint& hint);
+// Why a set is refused for its shape, its translated words filled.
+QString CoreShape(const TSetShape& shape);
 
 }  // namespace molvane

@@ -18,7 +18,8 @@ namespace molvane {
 // while it is marked and while it holds the text that was rejected, even
 // after its mark is cleared: on the help line while the box has the focus
 // ("Box 3 (Fe+100): Charge must be between +99 and -99."), as its What's
-// This (Shift+F1) and as its accessible description. A note about how a box
+// This (Shift+F1) and as its accessible description, with its hint, when it
+// has one, on a second line ("did you mean H2O?"). A note about how a box
 // was read is kept the same way until the set is read again. A passing
 // message (a refused paste) stays on the help line until the focus moves or
 // a box changes.
@@ -30,6 +31,8 @@ class TEntryHelp : public QObject {
 
   // Box 1..10 was rejected for that reason, or read with that note.
   void SetReason(int box, const QString& reason);
+  // The hint that goes with the reason just set; empty for none.
+  void SetHint(int box, const QString& hint);
   void SetNote(int box, const QString& note);
   // Forgets every reason, as the marks are all reset; the notes stay until
   // the next reading.
@@ -37,8 +40,9 @@ class TEntryHelp : public QObject {
   // Shows a message on the help line until the focus moves or a box changes.
   void Say(const QString& message);
 
-  // The reason, else the note, for box 1..10 while it holds the text they
-  // were given for, and the reason while the box is marked; empty otherwise.
+  // The reason (and its hint), else the note, for box 1..10 while it holds
+  // the text they were given for, and the reason while the box is marked;
+  // empty otherwise.
   QString Help(int box) const;
   // What the help line says while box 1..10 has the focus.
   QString HelpLine(int box) const;
@@ -51,7 +55,7 @@ class TEntryHelp : public QObject {
  private:
   // Each with the box's text it was given for.
   struct TBoxHelp {
-    QString ReasonText, Reason;
+    QString ReasonText, Reason, Hint;
     QString NoteText, Note;
   };
 

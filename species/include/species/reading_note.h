@@ -16,8 +16,16 @@ enum class TNoteKind : std::uint8_t {
   None,
   // A number then signs read as a subscript: the typed text, what it is
   // read as (Fe₃), the charge (+1), the plain spelling of the ion (Fe+3)
-  // and its typographic one (Fe³⁺).
+  // and its typographic one (Fe³⁺), when that is a usual ion of the element.
   NumberThenSign,
+  // The same when the ion would not be a usual one (H2+, Li3+): only the
+  // first three parts.
+  NumberThenSignRead,
+  // A "+" without spaces read as a separator: the side as typed and its
+  // terms as read, joined by " + ".
+  PlusSeparator,
+  // The "-" of a "-->" right after a term read as its charge: the term.
+  ChargeBeforeArrow,
 };
 
 // What the user may have meant: the one respelling the parser accepts.

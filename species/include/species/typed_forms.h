@@ -5,6 +5,7 @@
 // and whole equations, read as the plain notation the parser knows. A text
 // the parser accepts as it is always reads as itself.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -80,6 +81,12 @@ struct TEquationReading {
   TEquationPlace Where;     // what is refused
   std::string Coefficient;  // the fraction or decimal as typed
   std::vector<TEquationNote> Notes;
+  // Each side's bytes of the text without its outer white space, left then
+  // right; filled for an accepted reading.
+  struct TSpan {
+    std::size_t Begin = 0, End = 0;
+  };
+  std::array<TSpan, 2> Sides{};
   bool Accepted() const { return Refusal == TEquationRefusal::None; }
 };
 
@@ -102,6 +109,11 @@ struct TEquationReading {
 // stay, so the parser refuses them.
 TEquationReading ReadEquation(std::string_view text);
 
+// The notes of an accepted reading of text, as words' parts: one
+// TNoteKind::PlusSeparator per side whose "+" separated terms
+// ("H2+O2" is read as "H2 + O2") and one TNoteKind::ChargeBeforeArrow.
+std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationReading& reading);
+
 // The species of a whole equation by the older rules, for the callers that
 // still use them: only "=", "->", "→", "⇌" and "<=>" are arrows, only a "+"
 // with white space on both sides (not the side's end) is a spaced one, a
@@ -122,8 +134,10 @@ bool FitsInBox(std::string_view typed);
 // by a number and then only signs of one kind (Fe3+, O2-, (SO4)2-), what the
 // user should know before trusting the result: the number is read as a
 // subscript (TNoteKind::NumberThenSign: Fe3+ is read as Fe₃ with charge +1;
-// the ion is Fe+3 or Fe³⁺). No note for every other text, also NH4+, MnO4-
-// and Fe+3.
+// the ion is Fe+3 or Fe³⁺). The ion is suggested for a group, and for an
+// element only when its charge is a usual one (IsUsualIonCharge); otherwise
+// the note only says how the text is read (TNoteKind::NumberThenSignRead:
+// H2+, Li3+). No note for every other text, also NH4+, MnO4- and Fe+3.
 TReadingNote NumberThenSignNote(std::string_view typed);
 // The same written into note, which keeps its storage.
 void NumberThenSignNote(std::string_view typed, TReadingNote& note);
