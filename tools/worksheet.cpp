@@ -223,7 +223,7 @@ TWorksheetDocuments WriteWorksheet(const std::vector<TWorksheetItem>& items, TWo
     std::string skeleton, answers;
     if (form == TWorksheetForm::Html) {
       skeleton =
-          SkeletonLine(item.Skeleton, TFormat::Html, "<span class=\"blank\"></span>", " &#8594; ");
+          SkeletonLine(item.Skeleton, TFormat::Html, "<span class=\"blank\"></span>", " &rarr; ");
       if (!medium.empty()) skeleton += "<span class=\"medium\">" + std::string(medium) + "</span>";
       for (const TFormSides& equation : item.Equations)
         answers += "<span class=\"equation\">" + WriteSides(TFormat::Html, equation) + "</span>";
