@@ -92,29 +92,41 @@ std::string LatexEscaped(std::string_view text) {
   return out;
 }
 
-// The skeleton with a blank before each formula: blank and arrow as the
-// form writes them.
-std::string SkeletonLine(const TFormSides& sides, TFormat format, std::string_view blank,
-                         std::string_view arrow) {
+// The skeleton with a blank before each formula, each term between open and
+// close: blank, arrow and the term's bounds as the form writes them.
+struct TSkeletonMarks {
+  std::string_view Open;  // a term's start, then its blank
+  std::string_view Close;
+  std::string_view Arrow;
+};
+
+std::string SkeletonLine(const TFormSides& sides, TFormat format, const TSkeletonMarks& marks) {
   std::string line;
   auto side = [&](const std::vector<TFormTerm>& terms) {
     for (std::size_t t = 0; t < terms.size(); ++t) {
       if (t > 0) line += " + ";
-      line += blank;
+      line += marks.Open;
       line += WriteFormula(format, terms[t].Plain);
+      line += marks.Close;
     }
   };
   side(sides.Left);
-  line += arrow;
+  line += marks.Arrow;
   side(sides.Right);
   return line;
 }
+
+// A blank stays on the line of its formula.
+constexpr TSkeletonMarks kHtmlMarks{"<span class=\"term\"><span class=\"blank\"></span>", "</span>",
+                                    " &rarr; "};
+constexpr TSkeletonMarks kLatexMarks{"\\blank", "", " \\ce{->} "};
 
 constexpr std::string_view kHtmlStyle =
     "body{font-family:\"DejaVu Serif\",Georgia,serif;font-size:13pt;max-width:42em;"
     "margin:2em auto;padding:0 1em;line-height:1.5;color:#000;background:#fff}"
     "h1{font-size:1.6em;margin-bottom:0.2em}"
     "ol{padding-left:2em}li{margin:0.9em 0}"
+    ".term{white-space:nowrap}"
     ".blank{display:inline-block;width:2.2em;border-bottom:1px solid #000;margin-right:0.2em}"
     ".medium{font-style:italic;margin-left:0.8em}"
     ".equation{display:block}"
@@ -222,13 +234,12 @@ TWorksheetDocuments WriteWorksheet(const std::vector<TWorksheetItem>& items, TWo
     const std::string_view medium = MediumWords(item.Medium);
     std::string skeleton, answers;
     if (form == TWorksheetForm::Html) {
-      skeleton =
-          SkeletonLine(item.Skeleton, TFormat::Html, "<span class=\"blank\"></span>", " &rarr; ");
+      skeleton = SkeletonLine(item.Skeleton, TFormat::Html, kHtmlMarks);
       if (!medium.empty()) skeleton += "<span class=\"medium\">" + std::string(medium) + "</span>";
       for (const TFormSides& equation : item.Equations)
         answers += "<span class=\"equation\">" + WriteSides(TFormat::Html, equation) + "</span>";
     } else {
-      skeleton = SkeletonLine(item.Skeleton, TFormat::Latex, "\\blank", " \\ce{->} ");
+      skeleton = SkeletonLine(item.Skeleton, TFormat::Latex, kLatexMarks);
       if (!medium.empty()) skeleton += "\\quad\\emph{" + std::string(medium) + "}";
       for (std::size_t e = 0; e < item.Equations.size(); ++e) {
         if (e > 0) answers += "\\\\\n";

@@ -22,7 +22,7 @@ using molvane::testing::RunProgram;
 using molvane::testing::RunResult;
 
 const std::string kNoEquation = "No balanced equation exists for the given set of compounds.";
-const std::string kBlank = "<span class=\"blank\"></span>";
+const std::string kBlank = "<span class=\"term\"><span class=\"blank\"></span>";
 
 RunResult RunTool(const std::vector<std::string>& args, const std::string& input = {}) {
   return RunProgram(MOLVANE_BALANCE, args, input);
@@ -168,13 +168,12 @@ TEST(Worksheet, ExerciseIsTheKeyWithBlanks) {
   const std::vector<std::vector<std::string>> key = HtmlKey(made.key);
   ASSERT_EQ(exercise.size(), key.size());
   const std::regex coefficient("(^| \\+ | &rarr; )[0-9]+ ");
+  const std::regex term(kBlank + "(.*?)</span>");
   int compared = 0;
   for (std::size_t i = 0; i < key.size(); ++i) {
     if (key[i].size() != 1) continue;
     const std::string blanks = std::regex_replace(key[i].front(), coefficient, "$1");
-    std::string skeleton = exercise[i];
-    for (std::size_t at; (at = skeleton.find(kBlank)) != std::string::npos;)
-      skeleton.erase(at, kBlank.size());
+    const std::string skeleton = std::regex_replace(exercise[i], term, "$1");
     EXPECT_EQ(skeleton, blanks);
     ++compared;
   }
@@ -189,8 +188,8 @@ TEST(Worksheet, SeveralEquationsShowTheSetOnceAndTheMediumIsNamed) {
   EXPECT_EQ(made.run.status, molvane::kExitBalanced);
   const std::vector<std::string> exercise = Between(made.exercise, "<li>", "</li>");
   ASSERT_EQ(exercise.size(), 2u);
-  EXPECT_EQ(exercise[0], kBlank + "C + " + kBlank + "O<sub>2</sub> &rarr; " + kBlank + "CO + " +
-                             kBlank + "CO<sub>2</sub>");
+  EXPECT_EQ(exercise[0], kBlank + "C</span> + " + kBlank + "O<sub>2</sub></span> &rarr; " + kBlank +
+                             "CO</span> + " + kBlank + "CO<sub>2</sub></span>");
   EXPECT_NE(exercise[1].find("in acidic solution"), std::string::npos);
   EXPECT_EQ(HtmlKey(made.key)[0].size(), 2u);
   EXPECT_NE(made.exercise.find("<title>Quiz &lt;1&gt; &amp; more</title>"), std::string::npos);
