@@ -1,6 +1,7 @@
 // molvane-balance: the window's road from typed formulas to balanced
 // equations, for scripts, for whole worksheets and for checking a set
 // without the window.
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -85,6 +86,29 @@ constexpr std::string_view kUsage =
     "error; with --batch or --worksheet the worst status of the lines, 66 if FILE\n"
     "cannot be read, 73 if a worksheet document cannot be written.\n";
 
+// The options that take a value, "--name VALUE" or "--name=VALUE".
+enum class TValueOption { Format, Worksheet, WorksheetFormat, OutputPrefix, Title, Shuffle };
+
+struct TValueOptionName {
+  std::string_view Name;
+  TValueOption Option;
+};
+
+constexpr std::array<TValueOptionName, 6> kValueOptions{{
+    {"--format", TValueOption::Format},
+    {"--worksheet", TValueOption::Worksheet},
+    {"--worksheet-format", TValueOption::WorksheetFormat},
+    {"--output-prefix", TValueOption::OutputPrefix},
+    {"--title", TValueOption::Title},
+    {"--shuffle", TValueOption::Shuffle},
+}};
+
+std::optional<TValueOption> ValueOptionNamed(std::string_view name) {
+  for (const TValueOptionName& option : kValueOptions)
+    if (option.Name == name) return option.Option;
+  return std::nullopt;
+}
+
 int UsageError(std::string_view why) {
   std::fprintf(stderr, "molvane-balance: %.*s\n\n%.*s", static_cast<int>(why.size()), why.data(),
                static_cast<int>(kUsage.size()), kUsage.data());
@@ -165,8 +189,7 @@ int Worksheet(const TWorksheetRequest& request, TMedium medium) {
 
 int main(int argc, char** argv) {
   bool acidic = false, basic = false, batch = false, optionsEnded = false;
-  bool formatGiven = false, worksheetOnlyGiven = false;
-  std::optional<TWorksheetRequest> worksheet;
+  bool formatGiven = false, worksheet = false, worksheetOnlyGiven = false;
   TWorksheetRequest sheet;
   TOutputOptions output;
   std::vector<std::string> given;
@@ -186,38 +209,47 @@ int main(int argc, char** argv) {
         if (a + 1 < argc) return std::string_view(argv[++a]);
         return std::nullopt;
       };
-      if (name == "--format" || name == "--worksheet" || name == "--worksheet-format" ||
-          name == "--output-prefix" || name == "--title" || name == "--shuffle") {
+      if (const std::optional<TValueOption> option = ValueOptionNamed(name)) {
         const std::optional<std::string_view> v = takeValue();
-        if (!v) return UsageError(std::string(name) + " needs a value");
-        if (name == "--format") {
-          const std::optional<TFormat> format = FormatNamed(*v);
-          if (!format) return UsageError("unknown format " + std::string(*v));
-          output.Format = *format;
-          formatGiven = true;
-        } else if (name == "--worksheet") {
-          sheet.Input = *v;
-          worksheet = sheet;
-        } else if (name == "--worksheet-format") {
-          const std::optional<TWorksheetForm> form = WorksheetFormNamed(*v);
-          if (!form) return UsageError("unknown worksheet format " + std::string(*v));
-          sheet.Form = *form;
-          worksheetOnlyGiven = true;
-        } else if (name == "--output-prefix") {
-          if (v->empty()) return UsageError("--output-prefix needs a value");
-          sheet.Prefix = *v;
-          worksheetOnlyGiven = true;
-        } else if (name == "--title") {
-          sheet.Title = *v;
-          worksheetOnlyGiven = true;
-        } else {
-          std::uint64_t seed = 0;
-          const auto [end, error] = std::from_chars(v->data(), v->data() + v->size(), seed);
-          if (v->empty() || error != std::errc() || end != v->data() + v->size()) {
-            return UsageError("--shuffle needs a whole number, not " + std::string(*v));
+        const std::string named(name);
+        if (!v || (v->empty() && *option != TValueOption::Title)) {
+          return UsageError(named + " needs a value");
+        }
+        worksheetOnlyGiven = worksheetOnlyGiven || (*option != TValueOption::Format &&
+                                                    *option != TValueOption::Worksheet);
+        switch (*option) {
+          case TValueOption::Format: {
+            const std::optional<TFormat> format = FormatNamed(*v);
+            if (!format) return UsageError("unknown format " + std::string(*v));
+            output.Format = *format;
+            formatGiven = true;
+            break;
           }
-          sheet.Seed = seed;
-          worksheetOnlyGiven = true;
+          case TValueOption::Worksheet:
+            sheet.Input = *v;
+            worksheet = true;
+            break;
+          case TValueOption::WorksheetFormat: {
+            const std::optional<TWorksheetForm> form = WorksheetFormNamed(*v);
+            if (!form) return UsageError("unknown worksheet format " + std::string(*v));
+            sheet.Form = *form;
+            break;
+          }
+          case TValueOption::OutputPrefix:
+            sheet.Prefix = *v;
+            break;
+          case TValueOption::Title:
+            sheet.Title = *v;
+            break;
+          case TValueOption::Shuffle: {
+            std::uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(v->data(), v->data() + v->size(), seed);
+            if (error != std::errc() || end != v->data() + v->size()) {
+              return UsageError(named + " needs a whole number, not " + std::string(*v));
+            }
+            sheet.Seed = seed;
+            break;
+          }
         }
         continue;
       }
@@ -256,8 +288,6 @@ int main(int argc, char** argv) {
       return UsageError("--worksheet takes none of --batch, --analysis, --json, --steps, --format");
     }
     if (!given.empty()) return UsageError("--worksheet reads one FILE, not species arguments");
-    // The options may come before or after --worksheet.
-    sheet.Input = worksheet->Input;
     return Worksheet(sheet, medium);
   }
   if (worksheetOnlyGiven) {
