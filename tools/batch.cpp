@@ -80,18 +80,6 @@ std::string_view StatusName(int status) {
   }
 }
 
-std::string_view MediumName(TMedium medium) {
-  switch (medium) {
-    case TMedium::Acidic:
-      return "acidic";
-    case TMedium::Basic:
-      return "basic";
-    case TMedium::Neutral:
-      break;
-  }
-  return "neutral";
-}
-
 // A coefficient as a JSON integer, or as its digits when it does not fit 64
 // bits.
 json CoefficientJson(const TCoefficient& coefficient) {
@@ -262,6 +250,18 @@ int WriteTo(const TBalanceResult& result, TMedium medium, int line, const TBatch
 }
 
 }  // namespace
+
+std::string_view MediumName(TMedium medium) {
+  switch (medium) {
+    case TMedium::Acidic:
+      return "acidic";
+    case TMedium::Basic:
+      return "basic";
+    case TMedium::Neutral:
+      break;
+  }
+  return "neutral";
+}
 
 bool HasWorking(const TBalanceResult& result) {
   if (result.Accepted) return true;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/batch.h"
+
 namespace molvane {
 
 namespace {
@@ -46,18 +48,6 @@ json LabelJson(const TRowLabel& row) {
   return row.Kind == TRowKind::Charge ? std::string("charge") : row.Symbol;
 }
 
-std::string_view MediumText(TMedium medium) {
-  switch (medium) {
-    case TMedium::Acidic:
-      return "acidic";
-    case TMedium::Basic:
-      return "basic";
-    case TMedium::Neutral:
-      break;
-  }
-  return "neutral";
-}
-
 json SpeciesJson(const std::vector<TWorkingSpecies>& species) {
   return ArrayOf(species, [](const TWorkingSpecies& s) {
     return json{{"unknown", s.Unknown}, {"text", s.Text}, {"from_medium", s.FromMedium}};
@@ -93,7 +83,7 @@ class Writer {
   explicit Writer(const TWorking& working) : working_(working) {}
 
   json Section(const TSkeletonSection& skeleton) const {
-    return {{"medium", MediumText(skeleton.Medium)}, {"species", SpeciesJson(skeleton.Species)}};
+    return {{"medium", MediumName(skeleton.Medium)}, {"species", SpeciesJson(skeleton.Species)}};
   }
 
   json Section(const TInventorySection& inventory) const {
@@ -175,7 +165,7 @@ class Writer {
         {"remaining", none.Remaining},
         {"remaining_rows", ArrayOf(none.RemainingRows, LabelJson)},
         {"media", ArrayOf(none.Media, [](const TMediumEquations& medium) {
-           return json{{"medium", MediumText(medium.Medium)},
+           return json{{"medium", MediumName(medium.Medium)},
                        {"species", SpeciesJson(medium.Species)},
                        {"equations", ArrayOf(medium.Equations, [&](const TSidedEquation& equation) {
                           return SidedJson(equation, medium.Species);

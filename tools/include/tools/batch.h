@@ -32,6 +32,9 @@ inline constexpr std::size_t kMaxBatchLineBytes = 4096;
 // The line number of a set given on the command line rather than in a batch.
 inline constexpr int kNoLine = 0;
 
+// The medium as the JSON forms name it: "neutral", "acidic" or "basic".
+std::string_view MediumName(TMedium medium);
+
 // Whether the working can be shown for the result: an accepted set, or one
 // rejected only because an element appears in one species.
 bool HasWorking(const TBalanceResult& result);
