@@ -10,7 +10,10 @@
 #include <optional>
 
 #include "results/words.h"
+#include "results/working.h"
 #include "species/species_codes.h"
+#include "tools/equation_forms.h"
+#include "tools/steps_json.h"
 
 namespace molvane {
 
@@ -77,18 +80,6 @@ std::string_view StatusName(int status) {
   }
 }
 
-std::string_view MediumName(TMedium medium) {
-  switch (medium) {
-    case TMedium::Acidic:
-      return "acidic";
-    case TMedium::Basic:
-      return "basic";
-    case TMedium::Neutral:
-      break;
-  }
-  return "neutral";
-}
-
 // A coefficient as a JSON integer, or as its digits when it does not fit 64
 // bits.
 json CoefficientJson(const TEquation& equation, const TTerm& term) {
@@ -120,7 +111,8 @@ json SetJsonStart(int line, TMedium medium, std::span<const std::string> given) 
   return object;
 }
 
-json SetJson(const TBalanceResult& result, int line, TMedium medium, bool analysis) {
+json SetJson(const TBalanceResult& result, int line, TMedium medium, bool analysis,
+             const TWorking* working) {
   json object = SetJsonStart(line, medium, result.Given());
   object["status"] = StatusName(SetStatus(result));
   for (const TReadingNote& note : result.Notes) object["notes"].push_back(NoteText(note));
@@ -146,12 +138,17 @@ json SetJson(const TBalanceResult& result, int line, TMedium medium, bool analys
       for (const auto& cells : AnalysisRows(result)) object["analysis"].push_back(cells);
     }
   }
+  if (working) object["steps"] = StepsJson(*working);
   return object;
 }
 
-void WriteSetText(const TBalanceResult& result, bool analysis, std::FILE* out) {
-  if (!result.Accepted) return;
+void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
+                  const TWorking* working, std::FILE* out) {
   std::string text;
+  if (!result.Accepted) {
+    if (working) Write(out, WorkingText(*working));
+    return;
+  }
   if (analysis) {
     for (const auto& cells : AnalysisRows(result)) {
       for (int column = 0; column < kGridColumns; ++column) {
@@ -167,8 +164,12 @@ void WriteSetText(const TBalanceResult& result, bool analysis, std::FILE* out) {
     text += '\n';
   }
   for (int e = 1; e <= static_cast<int>(result.Equations().size()); ++e) {
-    AppendEquationLine(text, result, e);
+    text += FormattedEquation(result, e, format);
     text += '\n';
+  }
+  if (working) {
+    text += '\n';
+    text += WorkingText(*working);
   }
   Write(out, text);
 }
@@ -216,6 +217,9 @@ struct TBatchOutputs {
   std::FILE* Json = nullptr;
   std::FILE* Err = nullptr;
   bool Analysis = false;
+  TFormat Format = TFormat::Text;
+  bool Steps = false;
+  const TSetVisitor* Each = nullptr;  // handed every balanced set
 };
 
 int RefuseLine(int line, TMedium medium, std::span<const std::string> given,
@@ -231,6 +235,8 @@ TBatchOutputs OutputsFor(const TOutputOptions& options, std::FILE* out, std::FIL
   (options.Json ? to.Json : to.Text) = out;
   to.Err = err;
   to.Analysis = options.Analysis;
+  to.Format = options.Format;
+  to.Steps = options.Steps;
   return to;
 }
 
@@ -241,12 +247,41 @@ int WriteTo(const TBalanceResult& result, TMedium medium, int line, const TBatch
     return RefuseLine(line, medium, result.Given(), ShapeText(result.Shape), to);
   }
   WriteMessages(result, line, to.Err);
-  if (to.Json) WriteJson(to.Json, SetJson(result, line, medium, to.Analysis));
-  if (to.Text) WriteSetText(result, to.Analysis, to.Text);
+  std::optional<TWorking> working;
+  if (to.Steps && HasWorking(result)) {
+    working = ComputeWorking(result.Species, result.SpeciesCount, medium);
+  }
+  const TWorking* steps = working ? &*working : nullptr;
+  if (to.Json) WriteJson(to.Json, SetJson(result, line, medium, to.Analysis, steps));
+  if (to.Text) WriteSetText(result, to.Analysis, to.Format, steps, to.Text);
   return SetStatus(result);
 }
 
 }  // namespace
+
+std::string_view MediumName(TMedium medium) {
+  switch (medium) {
+    case TMedium::Acidic:
+      return "acidic";
+    case TMedium::Basic:
+      return "basic";
+    case TMedium::Neutral:
+      break;
+  }
+  return "neutral";
+}
+
+bool HasWorking(const TBalanceResult& result) {
+  if (result.Accepted) return true;
+  if (result.Status != TBalanceStatus::Rejected) return false;
+  bool unshared = false;
+  for (int i = 0; i < result.SpeciesCount; ++i) {
+    const TSpeciesCode code = result.Boxes[i].Code;
+    if (code != TSpeciesCode::Accepted && code != TSpeciesCode::Unshared) return false;
+    unshared = unshared || code == TSpeciesCode::Unshared;
+  }
+  return unshared;
+}
 
 std::optional<TMedium> MediumFromFlags(bool acidic, bool basic) {
   if (acidic && basic) return std::nullopt;
@@ -377,6 +412,12 @@ int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
                       .Whole = line.Species},
                      result);
         status = WriteTo(result, line.Medium, number, to);
+        if (to.Each && result.Status == TBalanceStatus::NoEquation) {
+          WriteLine(to.Err, number, NoEquationWords().English);
+        }
+        if (to.Each && result.Status == TBalanceStatus::Balanced) {
+          (*to.Each)(result, line.Medium, number);
+        }
         if (to.Text && result.Status != TBalanceStatus::Refused) Write(to.Text, "\n");
       }
     }
@@ -397,6 +438,12 @@ int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMediu
                  std::FILE* textOut, std::FILE* jsonOut, std::FILE* err, TBalanceResult& reused) {
   return RunLines(in, inputName, defaultMedium,
                   {.Text = textOut, .Json = jsonOut, .Err = err, .Analysis = analysis}, reused);
+}
+
+int VisitBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium, std::FILE* err,
+               const TSetVisitor& each) {
+  TBalanceResult result;
+  return RunLines(in, inputName, defaultMedium, {.Err = err, .Each = &each}, result);
 }
 
 }  // namespace molvane

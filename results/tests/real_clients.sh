@@ -6,7 +6,9 @@
 #   mathml       every MathML file is well-formed XML (xmllint);
 #   libreoffice  headless LibreOffice Writer loads the MathML as formula
 #                objects of an ODF text and LibreOffice Math reads each one
-#                with its subscripts, charges and hydrate dot.
+#                with its subscripts, charges and hydrate dot;
+#   worksheet-latex  pdflatex compiles the worksheet's exercise and key;
+#   worksheet-html   headless Chromium renders both to PNG (look at them).
 # Skipped (status 77) when the program is not installed.
 #   real_clients.sh CLIENT SAMPLES_PROGRAM OUTPUT_DIR
 set -uo pipefail
@@ -14,6 +16,35 @@ readonly skipped=77
 client=$1
 samples=$2
 out=$3
+
+# Headless Chromium's screenshot of page into picture, a PNG or a failure.
+screenshot() {
+  local page=$1 picture=$2
+  local sandbox=()
+  [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+  timeout 120 chromium --headless --disable-gpu --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$out/profile" \
+    --hide-scrollbars --window-size=1000,1300 --screenshot="$out/$picture" \
+    "file://$out/$page" >chromium.out 2>&1
+  if [ "$(head -c 8 "$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+    echo "no screenshot in $out/$picture" >&2
+    cat chromium.out >&2
+    return 1
+  fi
+  echo "screenshot: $out/$picture"
+}
+
+# pdflatex on document.tex, failing on an error or a warning in its log.
+compile() {
+  local document=$1
+  if ! pdflatex -halt-on-error -interaction=nonstopmode "$document.tex" >"$document.out" 2>&1; then
+    tail -n 30 "$document.log" >&2
+    return 1
+  fi
+  # What TeX cannot typeset is only a warning in the log.
+  if grep -n -i -E 'warning|undefined|missing character' "$document.log" >&2; then return 1; fi
+  [ -s "$document.pdf" ] || { echo "no $document.pdf" >&2; return 1; }
+}
 
 need() {
   command -v "$1" >/dev/null || { echo "SKIPPED: $1 is not installed"; exit $skipped; }
@@ -49,6 +80,20 @@ case $client in
       exit 1
     fi
     echo "screenshot: $out/samples.png"
+    ;;
+  worksheet-latex)
+    need pdflatex
+    kpsewhich mhchem.sty >/dev/null || { echo "SKIPPED: mhchem is not installed"; exit $skipped; }
+    # mhchem reads each \ce slowly: the two documents at once.
+    compile worksheet-exercise &
+    exercise=$!
+    compile worksheet-key || exit 1
+    wait $exercise || exit 1
+    ;;
+  worksheet-html)
+    need chromium
+    screenshot worksheet-exercise.html worksheet-exercise.png || exit 1
+    screenshot worksheet-key.html worksheet-key.png || exit 1
     ;;
   mathml)
     need xmllint

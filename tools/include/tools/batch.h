@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,14 +14,16 @@
 #include <vector>
 
 #include "results/balance_texts.h"
+#include "results/formats.h"
 
 namespace molvane {
 
 inline constexpr int kExitBalanced = 0;
 inline constexpr int kExitNoEquation = 1;
 inline constexpr int kExitRejected = 2;
-inline constexpr int kExitUsage = 64;    // the command line is wrong
-inline constexpr int kExitNoInput = 66;  // the batch file cannot be read
+inline constexpr int kExitUsage = 64;        // the command line is wrong
+inline constexpr int kExitNoInput = 66;      // the batch file cannot be read
+inline constexpr int kExitCannotWrite = 73;  // an output file cannot be written
 
 // The longest batch line read; a longer one is refused and the rest of it
 // skipped, so no input makes the reader hold more than this.
@@ -28,6 +31,13 @@ inline constexpr std::size_t kMaxBatchLineBytes = 4096;
 
 // The line number of a set given on the command line rather than in a batch.
 inline constexpr int kNoLine = 0;
+
+// The medium as the JSON forms name it: "neutral", "acidic" or "basic".
+std::string_view MediumName(TMedium medium);
+
+// Whether the working can be shown for the result: an accepted set, or one
+// rejected only because an element appears in one species.
+bool HasWorking(const TBalanceResult& result);
 
 // The medium the options --acidic and --basic choose, or nothing when both
 // are given (kBothMedia says why).
@@ -37,6 +47,10 @@ inline constexpr std::string_view kBothMedia = "--acidic and --basic exclude eac
 struct TOutputOptions {
   bool Analysis = false;  // the analysis rows before the equations
   bool Json = false;      // one JSON object per set instead of text
+  // How the text form writes the equation lines; JSON keeps its terms.
+  TFormat Format = TFormat::Text;
+  // The working after the equations (text), or a "steps" object (JSON).
+  bool Steps = false;
 };
 
 // What the tool writes for one request's result: on out the analysis rows
@@ -97,5 +111,13 @@ int RunBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
 // result the caller keeps from run to run.
 int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMedium, bool analysis,
                  std::FILE* textOut, std::FILE* jsonOut, std::FILE* err, TBalanceResult& reused);
+
+// The batch form for a writer of its own (the worksheet maker): each
+// balanced set handed to each with its medium and line number, and on err
+// what the batch form says of the others, with a line for a set that has
+// no equation. Returns the status RunBatch would.
+using TSetVisitor = std::function<void(const TBalanceResult& result, TMedium medium, int line)>;
+int VisitBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium, std::FILE* err,
+               const TSetVisitor& each);
 
 }  // namespace molvane

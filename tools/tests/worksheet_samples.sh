@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Writes the worksheets of the reactions table, in both forms, into OUTPUT_DIR
+# for results/tests/real_clients.sh: exercise-*.{html,tex} and key-*.
+#   MOLVANE_BALANCE=... MOLVANE_REACTIONS=... worksheet_samples.sh OUTPUT_DIR
+set -uo pipefail
+out=$1
+mkdir -p "$out" || exit 1
+awk -F'\t' 'NR > 1 { print $3 }' "$MOLVANE_REACTIONS" >"$out/reactions.batch" || exit 1
+for form in html latex; do
+  "$MOLVANE_BALANCE" --worksheet "$out/reactions.batch" --worksheet-format "$form" \
+    --title "Reactions table" --output-prefix "$out/worksheet" >/dev/null 2>"$out/$form.err"
+  # Rejected lines and sets without an equation are left out (status 1 or 2).
+  [ $? -le 2 ] || { cat "$out/$form.err" >&2; exit 1; }
+done

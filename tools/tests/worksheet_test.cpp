@@ -1,0 +1,234 @@
+// molvane-balance --worksheet over the reactions table as a batch file: the
+// answer key's equations are exactly the batch form's lines in the same
+// writer's form, the exercise holds the same reactions with blanks for the
+// coefficients, and what is left out is said on stderr by line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testdata/reactions_table.h"
+#include "tools/batch.h"
+#include "tools/tests/run_program.h"
+
+namespace {
+
+using molvane::testing::RunProgram;
+using molvane::testing::RunResult;
+
+const std::string kNoEquation = "No balanced equation exists for the given set of compounds.";
+const std::string kBlank = "<span class=\"term\"><span class=\"blank\"></span>";
+
+RunResult RunTool(const std::vector<std::string>& args, const std::string& input = {}) {
+  return RunProgram(MOLVANE_BALANCE, args, input);
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A fresh folder for one test's documents.
+std::string Folder(const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+// The reactions table as a batch file, one set a line.
+std::string ReactionsBatch(const std::string& folder) {
+  const std::string path = folder + "/reactions.batch";
+  std::ofstream file(path, std::ios::binary);
+  for (const auto& reaction :
+       molvane::testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv")) {
+    for (const std::string& species : reaction.species) file << species << ' ';
+    file << '\n';
+  }
+  return path;
+}
+
+// The batch form's blocks, one per line of input: its lines without the
+// empty line that ends each.
+std::vector<std::vector<std::string>> Blocks(const std::string& out) {
+  std::vector<std::vector<std::string>> blocks(1);
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty())
+      blocks.emplace_back();
+    else
+      blocks.back().push_back(line);
+  }
+  blocks.pop_back();
+  return blocks;
+}
+
+// Every text between open and close, in order.
+std::vector<std::string> Between(const std::string& text, const std::string& open,
+                                 const std::string& close) {
+  std::vector<std::string> found;
+  for (std::size_t at = 0; (at = text.find(open, at)) != std::string::npos;) {
+    at += open.size();
+    const std::size_t end = text.find(close, at);
+    found.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return found;
+}
+
+// The key's items, each its equations, in one writer's form.
+std::vector<std::vector<std::string>> HtmlKey(const std::string& html) {
+  std::vector<std::vector<std::string>> items;
+  for (const std::string& item : Between(html, "<li>", "</li>"))
+    items.push_back(Between(item, "<span class=\"equation\">", "</span>"));
+  return items;
+}
+
+std::vector<std::vector<std::string>> LatexKey(const std::string& tex) {
+  std::vector<std::vector<std::string>> items;
+  std::istringstream lines(tex);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("\\item ")) {
+      items.emplace_back().push_back(line.substr(6));
+    } else if (!items.empty() && line.starts_with("\\ce{") && !line.starts_with("\\end")) {
+      items.back().push_back(line);
+    }
+    if (!items.empty() && items.back().back().ends_with("\\\\"))
+      items.back().back().resize(items.back().back().size() - 2);
+  }
+  return items;
+}
+
+struct Made {
+  RunResult run;
+  std::string exercise;
+  std::string key;
+};
+
+Made MakeWorksheet(const std::string& batch, const std::string& prefix,
+                   std::vector<std::string> extra) {
+  std::vector<std::string> args{"--worksheet", batch, "--output-prefix", prefix};
+  args.insert(args.end(), extra.begin(), extra.end());
+  Made made{RunTool(args), {}, {}};
+  const std::string ending =
+      std::find(extra.begin(), extra.end(), "latex") != extra.end() ? ".tex" : ".html";
+  EXPECT_EQ(made.run.out, prefix + "-exercise" + ending + "\n" + prefix + "-key" + ending + "\n");
+  made.exercise = ReadWhole(prefix + "-exercise" + ending);
+  made.key = ReadWhole(prefix + "-key" + ending);
+  return made;
+}
+
+TEST(Worksheet, KeyHoldsTheBatchEquationsAndStderrTheLinesLeftOut) {
+  const std::string folder = Folder("worksheet_key");
+  const std::string batch = ReactionsBatch(folder);
+  for (const auto& [form, extra] : {std::pair<std::string, std::vector<std::string>>{"html", {}},
+                                    {"latex", {"--worksheet-format", "latex"}}}) {
+    const RunResult lines = RunTool({"--batch", "--format", form, batch});
+    const Made made = MakeWorksheet(batch, folder + "/" + form, extra);
+    EXPECT_EQ(made.run.status, lines.status) << form;
+
+    std::vector<std::vector<std::string>> balanced;
+    std::string leftOut;
+    const std::vector<std::vector<std::string>> blocks = Blocks(lines.out);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      if (!blocks[b].empty() && blocks[b].front() != kNoEquation)
+        balanced.push_back(blocks[b]);
+      else if (!blocks[b].empty())
+        leftOut += "line " + std::to_string(b + 1) + ": " + kNoEquation + "\n";
+    }
+    ASSERT_GT(balanced.size(), 300u);
+    EXPECT_EQ(form == "html" ? HtmlKey(made.key) : LatexKey(made.key), balanced) << form;
+    // What the batch form says of rejected lines, and a line for each set
+    // with no equation, in line order.
+    std::vector<std::string> expected, said;
+    std::istringstream a(lines.err + leftOut), b(made.run.err);
+    for (std::string line; std::getline(a, line);) expected.push_back(line);
+    for (std::string line; std::getline(b, line);) said.push_back(line);
+    auto byLine = [](const std::string& x, const std::string& y) {
+      return std::stoi(x.substr(5)) < std::stoi(y.substr(5));
+    };
+    std::stable_sort(expected.begin(), expected.end(), byLine);
+    EXPECT_EQ(said, expected) << form;
+  }
+}
+
+// Each exercise item is its key's equation with every coefficient a blank,
+// for the sets of one equation.
+TEST(Worksheet, ExerciseIsTheKeyWithBlanks) {
+  const std::string folder = Folder("worksheet_exercise");
+  const Made made = MakeWorksheet(ReactionsBatch(folder), folder + "/ws", {});
+  const std::vector<std::string> exercise = Between(made.exercise, "<li>", "</li>");
+  const std::vector<std::vector<std::string>> key = HtmlKey(made.key);
+  ASSERT_EQ(exercise.size(), key.size());
+  const std::regex coefficient("(^| \\+ | &rarr; )[0-9]+ ");
+  const std::regex term(kBlank + "(.*?)</span>");
+  int compared = 0;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (key[i].size() != 1) continue;
+    const std::string blanks = std::regex_replace(key[i].front(), coefficient, "$1");
+    const std::string skeleton = std::regex_replace(exercise[i], term, "$1");
+    EXPECT_EQ(skeleton, blanks);
+    ++compared;
+  }
+  EXPECT_GT(compared, 300);
+}
+
+TEST(Worksheet, SeveralEquationsShowTheSetOnceAndTheMediumIsNamed) {
+  const std::string folder = Folder("worksheet_several");
+  const std::string batch = folder + "/in.batch";
+  std::ofstream(batch) << "# a comment\nC O2 CO CO2\n--acidic MnO4- Fe+2 Mn+2 Fe+3\n";
+  const Made made = MakeWorksheet(batch, folder + "/ws", {"--title", "Quiz <1> & more"});
+  EXPECT_EQ(made.run.status, molvane::kExitBalanced);
+  const std::vector<std::string> exercise = Between(made.exercise, "<li>", "</li>");
+  ASSERT_EQ(exercise.size(), 2u);
+  EXPECT_EQ(exercise[0], kBlank + "C</span> + " + kBlank + "O<sub>2</sub></span> &rarr; " + kBlank +
+                             "CO</span> + " + kBlank + "CO<sub>2</sub></span>");
+  EXPECT_NE(exercise[1].find("in acidic solution"), std::string::npos);
+  EXPECT_EQ(HtmlKey(made.key)[0].size(), 2u);
+  EXPECT_NE(made.exercise.find("<title>Quiz &lt;1&gt; &amp; more</title>"), std::string::npos);
+}
+
+TEST(Worksheet, ShufflesTheSameWayForTheSameSeed) {
+  const std::string folder = Folder("worksheet_shuffle");
+  const std::string batch = ReactionsBatch(folder);
+  const Made ordered = MakeWorksheet(batch, folder + "/ordered", {});
+  const Made first = MakeWorksheet(batch, folder + "/first", {"--shuffle", "7"});
+  const Made again = MakeWorksheet(batch, folder + "/again", {"--shuffle=7"});
+  const Made other = MakeWorksheet(batch, folder + "/other", {"--shuffle", "8"});
+  EXPECT_EQ(first.exercise, again.exercise);
+  EXPECT_EQ(first.key, again.key);
+  EXPECT_NE(first.key, other.key);
+  std::vector<std::vector<std::string>> shuffled = HtmlKey(first.key), key = HtmlKey(ordered.key);
+  EXPECT_NE(shuffled, key);
+  std::sort(shuffled.begin(), shuffled.end());
+  std::sort(key.begin(), key.end());
+  EXPECT_EQ(shuffled, key);
+}
+
+TEST(Worksheet, ReadsStandardInputAndSaysWhatCannotBeWritten) {
+  const std::string folder = Folder("worksheet_io");
+  const RunResult fromInput =
+      RunTool({"--worksheet", "-", "--output-prefix", folder + "/in"}, "H2 O2 H2O\n");
+  EXPECT_EQ(fromInput.status, molvane::kExitBalanced);
+  EXPECT_EQ(HtmlKey(ReadWhole(folder + "/in-key.html")),
+            (std::vector<std::vector<std::string>>{
+                {"2 H<sub>2</sub> + O<sub>2</sub> &rarr; 2 H<sub>2</sub>O"}}));
+  const RunResult unwritable =
+      RunTool({"--worksheet", "-", "--output-prefix", folder + "/missing/ws"}, "H2 O2 H2O\n");
+  EXPECT_EQ(unwritable.status, molvane::kExitCannotWrite);
+  EXPECT_TRUE(unwritable.err.starts_with("molvane-balance: cannot write " + folder +
+                                         "/missing/ws-exercise.html: "))
+      << unwritable.err;
+  const RunResult unreadable = RunTool({"--worksheet", folder + "/none.batch"});
+  EXPECT_EQ(unreadable.status, molvane::kExitNoInput);
+  EXPECT_EQ(unreadable.out, "");
+}
+
+}  // namespace
