@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>&amp;Powrót</translation>
+        <translation>Powró&amp;t</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>

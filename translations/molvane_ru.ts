@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation>&amp;Правила</translation>
+        <translation>П&amp;равила</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>&amp;Вернуться</translation>
+        <translation>Ве&amp;рнуться</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
