@@ -452,6 +452,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
     <name>ReadingNote</name>
     <message>
         <source>did you mean %1?</source>
@@ -655,7 +662,7 @@
     </message>
     <message>
         <source>&amp;Show Species Analysis Results</source>
-        <translation>اعرض نتائج &amp;تحليل المواد</translation>
+        <translation>&amp;اعرض نتائج تحليل المواد</translation>
     </message>
     <message>
         <source>&amp;Rules</source>

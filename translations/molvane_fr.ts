@@ -452,6 +452,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReadingNote</name>
     <message>
         <source>did you mean %1?</source>
@@ -467,14 +474,14 @@
     </message>
     <message>
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
-        <translation>%1 est lu comme %2 de charge %3 ; pour l'ion, écrivez %4 ou %5</translation>
+        <translation>%1 est lu comme %2 de charge %3 ; pour l&apos;ion, écrivez %4 ou %5</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Aucune équation équilibrée n'existe pour ces espèces chimiques.</translation>
+        <translation>Aucune équation équilibrée n&apos;existe pour ces espèces chimiques.</translation>
     </message>
 </context>
 <context>
@@ -489,7 +496,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>l'espèce %1 dépasse %2 caractères</translation>
+        <translation>l&apos;espèce %1 dépasse %2 caractères</translation>
     </message>
 </context>
 <context>
@@ -500,7 +507,7 @@
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
-        <translation>Un élément de cette espèce n'existe pas.</translation>
+        <translation>Un élément de cette espèce n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Parentheses in this species are not matched.</source>
@@ -508,7 +515,7 @@
     </message>
     <message>
         <source>No elements are detected in this species.</source>
-        <translation>Aucun élément n'est reconnu dans cette espèce.</translation>
+        <translation>Aucun élément n&apos;est reconnu dans cette espèce.</translation>
     </message>
     <message>
         <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
@@ -528,7 +535,7 @@
     </message>
     <message>
         <source>Error in charge definition.</source>
-        <translation>Erreur dans l'écriture de la charge.</translation>
+        <translation>Erreur dans l&apos;écriture de la charge.</translation>
     </message>
     <message>
         <source>Charge must be between +99 and -99.</source>
@@ -536,7 +543,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Caractère non valide dans l'espèce.</translation>
+        <translation>Caractère non valide dans l&apos;espèce.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -544,7 +551,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Espace non valide dans l'espèce.</translation>
+        <translation>Espace non valide dans l&apos;espèce.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -560,7 +567,7 @@
     </message>
     <message>
         <source>An atom count in this species is too large.  32767 is the maximum.</source>
-        <translation>Un nombre d'atomes de cette espèce est trop grand.  32767 est le maximum.</translation>
+        <translation>Un nombre d&apos;atomes de cette espèce est trop grand.  32767 est le maximum.</translation>
     </message>
     <message>
         <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
@@ -583,11 +590,11 @@
     </message>
     <message>
         <source>Picture of a molecule</source>
-        <translation>Image d'une molécule</translation>
+        <translation>Image d&apos;une molécule</translation>
     </message>
     <message>
         <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
-        <translation>Un modèle compact d'une molécule sur fond noir : une chaîne d'atomes de carbone, en cyan, entourée d'atomes d'oxygène rouges et d'hydrogène blancs.</translation>
+        <translation>Un modèle compact d&apos;une molécule sur fond noir : une chaîne d&apos;atomes de carbone, en cyan, entourée d&apos;atomes d&apos;oxygène rouges et d&apos;hydrogène blancs.</translation>
     </message>
     <message>
         <source>Written by</source>
@@ -623,11 +630,11 @@
     </message>
     <message>
         <source>Enter total number of compounds and ions:</source>
-        <translation>Nombre total de composés et d'ions :</translation>
+        <translation>Nombre total de composés et d&apos;ions :</translation>
     </message>
     <message>
         <source>Total number of compounds and ions</source>
-        <translation>Nombre total de composés et d'ions</translation>
+        <translation>Nombre total de composés et d&apos;ions</translation>
     </message>
     <message>
         <source>Reaction Solution</source>
@@ -655,7 +662,7 @@
     </message>
     <message>
         <source>&amp;Show Species Analysis Results</source>
-        <translation>Afficher l'&amp;analyse des espèces</translation>
+        <translation>Afficher l&apos;&amp;analyse des espèces</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
@@ -675,7 +682,7 @@
     </message>
     <message>
         <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Si une case devient rouge, placez le pointeur dessus pour lire l'erreur.</translation>
+        <translation>Si une case devient rouge, placez le pointeur dessus pour lire l&apos;erreur.</translation>
     </message>
     <message>
         <source>Species Analysis Results</source>
@@ -695,7 +702,7 @@
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Aucune équation équilibrée n'existe pour ces espèces chimiques.</translation>
+        <translation>Aucune équation équilibrée n&apos;existe pour ces espèces chimiques.</translation>
     </message>
     <message>
         <source>Re&amp;view</source>
@@ -719,11 +726,11 @@
     </message>
     <message>
         <source>Rules for Entering Formulas</source>
-        <translation>Règles d'écriture des formules</translation>
+        <translation>Règles d&apos;écriture des formules</translation>
     </message>
     <message>
         <source>Rules for entering formulas</source>
-        <translation>Règles d'écriture des formules</translation>
+        <translation>Règles d&apos;écriture des formules</translation>
     </message>
     <message>
         <source>&amp;Return</source>
@@ -777,11 +784,11 @@
     </message>
     <message>
         <source>1. The chemicals may be entered in any order.  The sequence is</source>
-        <translation>1. Les espèces peuvent être entrées dans n'importe quel ordre.</translation>
+        <translation>1. Les espèces peuvent être entrées dans n&apos;importe quel ordre.</translation>
     </message>
     <message>
         <source>of no importance.</source>
-        <translation>L'ordre n'a aucune importance.</translation>
+        <translation>L&apos;ordre n&apos;a aucune importance.</translation>
     </message>
     <message>
         <source>2. Proper capitalization is necessary for symbols of elements.  </source>
@@ -789,7 +796,7 @@
     </message>
     <message>
         <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
-        <translation>Exemple : H est reconnu comme hydrogène, h ne l'est pas.  </translation>
+        <translation>Exemple : H est reconnu comme hydrogène, h ne l&apos;est pas.  </translation>
     </message>
     <message>
         <source>Elements Z=1 to 103 are valid.</source>
@@ -797,7 +804,7 @@
     </message>
     <message>
         <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
-        <translation>3. Les indices s'écrivent comme des nombres ordinaires.  Les </translation>
+        <translation>3. Les indices s&apos;écrivent comme des nombres ordinaires.  Les </translation>
     </message>
     <message>
         <source>be used but are often not necessary.</source>
@@ -809,7 +816,7 @@
     </message>
     <message>
         <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
-        <translation>{ }, ( ) et [ ].  Elles s'imbriquent dans n'importe quel ordre </translation>
+        <translation>{ }, ( ) et [ ].  Elles s&apos;imbriquent dans n&apos;importe quel ordre </translation>
     </message>
     <message>
         <source>must all be eventually closed.</source>
@@ -817,11 +824,11 @@
     </message>
     <message>
         <source>5. Ionic charges are entered with the sign first followed by the </source>
-        <translation>5. Les charges des ions s'écrivent avec le signe d'abord, puis la </translation>
+        <translation>5. Les charges des ions s&apos;écrivent avec le signe d&apos;abord, puis la </translation>
     </message>
     <message>
         <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
-        <translation>valeur.  Ainsi (CO3)-2 et CO3-2 sont corrects ; (CO3)2- ne l'est</translation>
+        <translation>valeur.  Ainsi (CO3)-2 et CO3-2 sont corrects ; (CO3)2- ne l&apos;est</translation>
     </message>
     <message>
         <source>not. If the ionic charge is unity, only the sign need be entered: </source>
@@ -829,7 +836,7 @@
     </message>
     <message>
         <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
-        <translation>Na+, OH- et H+ sont corrects.  La charge d'un ion s'écrit hors </translation>
+        <translation>Na+, OH- et H+ sont corrects.  La charge d&apos;un ion s&apos;écrit hors </translation>
     </message>
     <message>
         <source>parentheses.</source>
@@ -837,11 +844,11 @@
     </message>
     <message>
         <source>6. Waters of hydration or other molecules of solvation or even </source>
-        <translation>6. L'eau d'hydratation, d'autres molécules de solvatation ou même </translation>
+        <translation>6. L&apos;eau d&apos;hydratation, d&apos;autres molécules de solvatation ou même </translation>
     </message>
     <message>
         <source>double salts may be entered using either the period (.) or an </source>
-        <translation>les sels doubles s'ajoutent avec un point (.) ou un </translation>
+        <translation>les sels doubles s&apos;ajoutent avec un point (.) ou un </translation>
     </message>
     <message>
         <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
@@ -849,7 +856,7 @@
     </message>
     <message>
         <source>7. Ionic species must not have any attached species using the </source>
-        <translation>7. Un ion ne peut pas porter d'espèce attachée par un </translation>
+        <translation>7. Un ion ne peut pas porter d&apos;espèce attachée par un </translation>
     </message>
     <message>
         <source>period or underscore.</source>
@@ -861,7 +868,7 @@
     </message>
     <message>
         <source>9. Formulas copied from other programs may be entered as they </source>
-        <translation>9. Les formules copiées d'autres programmes peuvent être entrées </translation>
+        <translation>9. Les formules copiées d&apos;autres programmes peuvent être entrées </translation>
     </message>
     <message>
         <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
@@ -893,7 +900,7 @@
     </message>
     <message>
         <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
-        <translation>selon la règle 5 comme trois atomes de fer de charge +1 ; pour l'ion, </translation>
+        <translation>selon la règle 5 comme trois atomes de fer de charge +1 ; pour l&apos;ion, </translation>
     </message>
     <message>
         <source>Fe+3 or Fe³⁺.</source>
@@ -905,7 +912,7 @@
     </message>
     <message>
         <source>who also gave it its concept and its chemical guidance.  It is </source>
-        <translation>qui en ont aussi conçu l'idée et les conseils en chimie.  C'est </translation>
+        <translation>qui en ont aussi conçu l&apos;idée et les conseils en chimie.  C&apos;est </translation>
     </message>
     <message>
         <source>a free program, made by the Molvane project for the students and </source>
@@ -917,7 +924,7 @@
     </message>
     <message>
         <source>This program accepts up to ten chemical species as input and </source>
-        <translation>Ce programme accepte jusqu'à dix espèces chimiques et </translation>
+        <translation>Ce programme accepte jusqu&apos;à dix espèces chimiques et </translation>
     </message>
     <message>
         <source>produces one or more balanced chemical equations.  If no </source>
@@ -925,11 +932,11 @@
     </message>
     <message>
         <source>balanced equation exists for the given species, the user is </source>
-        <translation>équation équilibrée n'existe pour ces espèces, il vous </translation>
+        <translation>équation équilibrée n&apos;existe pour ces espèces, il vous </translation>
     </message>
     <message>
         <source>informed that none can be produced.  The rapid balancing of </source>
-        <translation>indique qu'aucune ne peut être produite.  Parce qu'il équilibre </translation>
+        <translation>indique qu&apos;aucune ne peut être produite.  Parce qu&apos;il équilibre </translation>
     </message>
     <message>
         <source>the chemical equations makes this program a useful tool for </source>
@@ -941,7 +948,7 @@
     </message>
     <message>
         <source>Hints on using Molvane:</source>
-        <translation>Conseils d'utilisation de Molvane :</translation>
+        <translation>Conseils d&apos;utilisation de Molvane :</translation>
     </message>
     <message>
         <source>1)  Use the [Enter] key to move to the next box while </source>
@@ -961,7 +968,7 @@
     </message>
     <message>
         <source>2)  The Species Analysis Results Screen contains several </source>
-        <translation>2)  L'analyse des espèces contient plusieurs </translation>
+        <translation>2)  L&apos;analyse des espèces contient plusieurs </translation>
     </message>
     <message>
         <source>     pieces of useful information, including the molecular</source>
@@ -977,15 +984,15 @@
     </message>
     <message>
         <source>3)  When more than one balanced equation is possible, there</source>
-        <translation>3)  Quand plusieurs équations équilibrées sont possibles, il n'y a</translation>
+        <translation>3)  Quand plusieurs équations équilibrées sont possibles, il n&apos;y a</translation>
     </message>
     <message>
         <source>     often is no one unique answer.  Various sets of independent</source>
-        <translation>     souvent pas de réponse unique.  Divers ensembles d'équations</translation>
+        <translation>     souvent pas de réponse unique.  Divers ensembles d&apos;équations</translation>
     </message>
     <message>
         <source>     equations are possible.  This program makes no effort to</source>
-        <translation>     indépendantes sont possibles.  Le programme n'en préfère</translation>
+        <translation>     indépendantes sont possibles.  Le programme n&apos;en préfère</translation>
     </message>
     <message>
         <source>     produce any one perferred set.  Try entering the chemicals in</source>
@@ -993,7 +1000,7 @@
     </message>
     <message>
         <source>     different orders and you will likely see different final equations.</source>
-        <translation>     verrez probablement d'autres équations finales.</translation>
+        <translation>     verrez probablement d&apos;autres équations finales.</translation>
     </message>
     <message>
         <source>4)  If a species entry box becomes red after entering all the</source>
@@ -1009,7 +1016,7 @@
     </message>
     <message>
         <source>     will cause the reason for the error to appear.  You may correct</source>
-        <translation>     vous voyez la raison de l'erreur.  Vous pouvez la corriger</translation>
+        <translation>     vous voyez la raison de l&apos;erreur.  Vous pouvez la corriger</translation>
     </message>
     <message>
         <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
@@ -1029,7 +1036,7 @@
     </message>
     <message>
         <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
-        <translation>     (H-vingt) et tente d'écrire une équation</translation>
+        <translation>     (H-vingt) et tente d&apos;écrire une équation</translation>
     </message>
     <message>
         <source>     that.</source>
@@ -1079,15 +1086,15 @@
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>La case %1 contient au plus %2 caractères ; rien n'a été collé.</translation>
+        <translation>La case %1 contient au plus %2 caractères ; rien n&apos;a été collé.</translation>
     </message>
     <message>
         <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>L'équation compte %1 espèces, plus que les cases %2 à %3.</translation>
+        <translation>L&apos;équation compte %1 espèces, plus que les cases %2 à %3.</translation>
     </message>
     <message>
         <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>L'équation compte %1 espèces ; avec les cases précédentes, cela fait %2, moins que les %3 que demande cette réaction.</translation>
+        <translation>L&apos;équation compte %1 espèces ; avec les cases précédentes, cela fait %2, moins que les %3 que demande cette réaction.</translation>
     </message>
     <message>
         <source>&amp;Next</source>

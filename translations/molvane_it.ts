@@ -452,6 +452,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReadingNote</name>
     <message>
         <source>did you mean %1?</source>
@@ -474,7 +481,7 @@
     <name>Result</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Non esiste un'equazione bilanciata per queste specie chimiche.</translation>
+        <translation>Non esiste un&apos;equazione bilanciata per queste specie chimiche.</translation>
     </message>
 </context>
 <context>
@@ -485,7 +492,7 @@
     </message>
     <message>
         <source>the set must have %1 to %2 species in all, not %3</source>
-        <translation>l'insieme deve avere da %1 a %2 specie in tutto, non %3</translation>
+        <translation>l&apos;insieme deve avere da %1 a %2 specie in tutto, non %3</translation>
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
@@ -655,7 +662,7 @@
     </message>
     <message>
         <source>&amp;Show Species Analysis Results</source>
-        <translation>&amp;Mostra l'analisi delle specie</translation>
+        <translation>&amp;Mostra l&apos;analisi delle specie</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
@@ -675,7 +682,7 @@
     </message>
     <message>
         <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Se una casella diventa rossa, tieni il puntatore sopra per leggere l'errore.</translation>
+        <translation>Se una casella diventa rossa, tieni il puntatore sopra per leggere l&apos;errore.</translation>
     </message>
     <message>
         <source>Species Analysis Results</source>
@@ -695,7 +702,7 @@
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Non esiste un'equazione bilanciata per queste specie chimiche.</translation>
+        <translation>Non esiste un&apos;equazione bilanciata per queste specie chimiche.</translation>
     </message>
     <message>
         <source>Re&amp;view</source>
@@ -777,7 +784,7 @@
     </message>
     <message>
         <source>1. The chemicals may be entered in any order.  The sequence is</source>
-        <translation>1. Le specie si possono scrivere in qualsiasi ordine.  L'ordine</translation>
+        <translation>1. Le specie si possono scrivere in qualsiasi ordine.  L&apos;ordine</translation>
     </message>
     <message>
         <source>of no importance.</source>
@@ -849,7 +856,7 @@
     </message>
     <message>
         <source>7. Ionic species must not have any attached species using the </source>
-        <translation>7. A uno ione non si può unire un'altra specie con il </translation>
+        <translation>7. A uno ione non si può unire un&apos;altra specie con il </translation>
     </message>
     <message>
         <source>period or underscore.</source>
@@ -881,7 +888,7 @@
     </message>
     <message>
         <source>or (aq) is ignored.  A whole equation such as </source>
-        <translation>o (aq) è ignorato.  Un'intera equazione come </translation>
+        <translation>o (aq) è ignorato.  Un&apos;intera equazione come </translation>
     </message>
     <message>
         <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
@@ -905,7 +912,7 @@
     </message>
     <message>
         <source>who also gave it its concept and its chemical guidance.  It is </source>
-        <translation>che ne hanno curato anche l'idea e la consulenza chimica.  È </translation>
+        <translation>che ne hanno curato anche l&apos;idea e la consulenza chimica.  È </translation>
     </message>
     <message>
         <source>a free program, made by the Molvane project for the students and </source>
@@ -925,7 +932,7 @@
     </message>
     <message>
         <source>balanced equation exists for the given species, the user is </source>
-        <translation>esiste un'equazione bilanciata per queste specie, ti </translation>
+        <translation>esiste un&apos;equazione bilanciata per queste specie, ti </translation>
     </message>
     <message>
         <source>informed that none can be produced.  The rapid balancing of </source>
@@ -949,7 +956,7 @@
     </message>
     <message>
         <source>     entering chemical species.  After the last species </source>
-        <translation>     mentre scrivi le specie.  Dopo l'ultima specie, </translation>
+        <translation>     mentre scrivi le specie.  Dopo l&apos;ultima specie, </translation>
     </message>
     <message>
         <source>     is entered, press the [Enter] key again to automatically </source>
@@ -961,7 +968,7 @@
     </message>
     <message>
         <source>2)  The Species Analysis Results Screen contains several </source>
-        <translation>2)  L'analisi delle specie contiene varie </translation>
+        <translation>2)  L&apos;analisi delle specie contiene varie </translation>
     </message>
     <message>
         <source>     pieces of useful information, including the molecular</source>
@@ -977,11 +984,11 @@
     </message>
     <message>
         <source>3)  When more than one balanced equation is possible, there</source>
-        <translation>3)  Quando è possibile più di un'equazione bilanciata, spesso</translation>
+        <translation>3)  Quando è possibile più di un&apos;equazione bilanciata, spesso</translation>
     </message>
     <message>
         <source>     often is no one unique answer.  Various sets of independent</source>
-        <translation>     non c'è un'unica risposta.  Sono possibili diversi insiemi</translation>
+        <translation>     non c&apos;è un&apos;unica risposta.  Sono possibili diversi insiemi</translation>
     </message>
     <message>
         <source>     equations are possible.  This program makes no effort to</source>
@@ -1009,7 +1016,7 @@
     </message>
     <message>
         <source>     will cause the reason for the error to appear.  You may correct</source>
-        <translation>     compare il motivo dell'errore.  Puoi correggerlo</translation>
+        <translation>     compare il motivo dell&apos;errore.  Puoi correggerlo</translation>
     </message>
     <message>
         <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
@@ -1029,7 +1036,7 @@
     </message>
     <message>
         <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
-        <translation>     (acca-venti) e proverà a scrivere un'equazione</translation>
+        <translation>     (acca-venti) e proverà a scrivere un&apos;equazione</translation>
     </message>
     <message>
         <source>     that.</source>
@@ -1083,11 +1090,11 @@
     </message>
     <message>
         <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>L'equazione ha %1 specie, più di quante ne contengano le caselle da %2 a %3.</translation>
+        <translation>L&apos;equazione ha %1 specie, più di quante ne contengano le caselle da %2 a %3.</translation>
     </message>
     <message>
         <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>L'equazione ha %1 specie; con le caselle precedenti sono %2, meno delle %3 che servono a questa reazione.</translation>
+        <translation>L&apos;equazione ha %1 specie; con le caselle precedenti sono %2, meno delle %3 che servono a questa reazione.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
