@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation>ال&amp;بدء من جديد</translation>
+        <translation>من &amp;جديد</translation>
     </message>
     <message>
         <source>Page 1 of 2</source>

@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>Enter total number of compounds and ions:</source>
-        <translation>Gesamtzahl der Teilchen (Verbindungen und Ionen):</translation>
+        <translation>Gesamtzahl der Verbindungen und Ionen:</translation>
     </message>
     <message>
         <source>Total number of compounds and ions</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation>&amp;Neu beginnen</translation>
+        <translation>&amp;Von vorn</translation>
     </message>
     <message>
         <source>Page 1 of 2</source>

@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation>Volver a &amp;empezar</translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Page 1 of 2</source>

@@ -5,7 +5,7 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>Moléculaire</translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Element</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Weight</source>
-        <translation>Masse</translation>
+        <translation>molaire</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation>&amp;Commencer</translation>
+        <translation>&amp;Débuter</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation>Re&amp;commencer</translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>Page 1 of 2</source>

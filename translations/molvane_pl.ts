@@ -5,11 +5,11 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>Cząsteczkowa</translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation>Pierwiastek</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Species</source>
@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>Charge</source>
-        <translation>Ładunek</translation>
+        <translation>Ładun.</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation>Masa</translation>
+        <translation>cząst.</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation>Symbol</translation>
+        <translation>pierw.</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation>Zacznij od &amp;nowa</translation>
+        <translation>&amp;Od nowa</translation>
     </message>
     <message>
         <source>Page 1 of 2</source>

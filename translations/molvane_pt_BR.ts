@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Quantity</source>
-        <translation>Quantidade</translation>
+        <translation>Qtde.</translation>
     </message>
     <message>
         <source>Name</source>

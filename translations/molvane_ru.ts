@@ -5,7 +5,7 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>Молекулярная</translation>
+        <translation>Молек.</translation>
     </message>
     <message>
         <source>Element</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation>Начать &amp;заново</translation>
+        <translation>&amp;Заново</translation>
     </message>
     <message>
         <source>Page 1 of 2</source>
