@@ -28,21 +28,23 @@ void TFormMain::SetupGridData() {
     for (int column = 0; column < kGridColumns; ++column) {
       const std::string& cell = cells.Cells[row][column];
       // The name column holds element names; the others formulas and numbers.
-      const QString text = column == kNameColumn ? ElementName(cell)
-                                                 : QString::fromStdString(cell);
+      const QString text = column == kNameColumn ? ElementName(cell) : QString::fromStdString(cell);
       QTableWidgetItem* item = grid->item(row - kGridFixedRows, column);
       if (item == nullptr) {
         item = new QTableWidgetItem();
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         grid->setItem(row - kGridFixedRows, column, item);
       }
-      item->setText(text);
+      // A left-to-right mark keeps formulas and charges ("OH-", "-2") in
+      // their order when the window is laid out right to left.
+      const bool mark = column != kNameColumn && layoutDirection() == Qt::RightToLeft;
+      item->setText(mark ? QChar(0x200E) + text : text);
     }
   }
   for (int column = 0; column < kGridColumns; ++column) {
-    grid->horizontalHeaderItem(column)->setText(
-        CoreText(GridHeadingWords(0, column)) + QLatin1Char('\n') +
-        CoreText(GridHeadingWords(1, column)));
+    grid->horizontalHeaderItem(column)->setText(CoreText(GridHeadingWords(0, column)) +
+                                                QLatin1Char('\n') +
+                                                CoreText(GridHeadingWords(1, column)));
   }
   grid->scrollToTop();
 }

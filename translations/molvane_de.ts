@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Charge</source>
-        <translation>Ladung</translation>
+        <translation>Lad.</translation>
     </message>
     <message>
         <source>Weight</source>

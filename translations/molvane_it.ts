@@ -5,11 +5,11 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>Molecolare</translation>
+        <translation>Massa</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation>Elemento</translation>
+        <translation>Elem.</translation>
     </message>
     <message>
         <source>Species</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Weight</source>
-        <translation>Massa</translation>
+        <translation>molecol.</translation>
     </message>
     <message>
         <source>Symbol</source>

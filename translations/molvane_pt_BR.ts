@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Element</source>
-        <translation>Elemento</translation>
+        <translation>Elem.</translation>
     </message>
     <message>
         <source>Species</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Element</source>
-        <translation>Элемент</translation>
+        <translation>Элем.</translation>
     </message>
     <message>
         <source>Species</source>
