@@ -117,20 +117,21 @@ QStringList WindowLanguages(const QString& requested, const QProcessEnvironment&
   return languages;
 }
 
-void InstallTranslations(const QStringList& languages) {
+QList<QTranslator*> InstallTranslations(const QStringList& languages) {
   QCoreApplication* app = QCoreApplication::instance();
   auto* own = new QTranslator(app);
   if (!LoadFirst(*own, languages, QStringLiteral("molvane_"), QStringLiteral(":/i18n"))) {
     delete own;
-    return;  // English: Qt's own texts stay English too.
+    return {};  // English: Qt's own texts stay English too.
   }
   QCoreApplication::installTranslator(own);
+  QList<QTranslator*> installed = {own};
   // Qt's standard dialogs and context menus in the same language.
-  const QString language = own->language();
   auto* qt = new QTranslator(app);
-  if (LoadFirst(*qt, {CatalogueCode(language)}, QStringLiteral("qtbase_"),
+  if (LoadFirst(*qt, {CatalogueCode(own->language())}, QStringLiteral("qtbase_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qt);
+    installed << qt;
   } else {
     delete qt;
   }
@@ -138,6 +139,7 @@ void InstallTranslations(const QStringList& languages) {
       QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL")
           ? Qt::RightToLeft
           : Qt::LeftToRight);
+  return installed;
 }
 
 std::optional<int> HandleCommandLine(const QStringList& arguments) {

@@ -5,6 +5,7 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTranslator>
 #include <optional>
 
 namespace molvane {
@@ -29,7 +30,8 @@ QStringList WindowLanguages(const QString& requested, const QProcessEnvironment&
 // Installs the window's catalogue for the first of `languages` that has one,
 // with Qt's own for the same language, and lays the window out right to left
 // when the catalogue says its language is written so. English when none has
-// a catalogue. Needs the window's application.
-void InstallTranslations(const QStringList& languages);
+// a catalogue. Needs the window's application, which owns what it returns:
+// the translators installed, the window's first.
+QList<QTranslator*> InstallTranslations(const QStringList& languages);
 
 }  // namespace molvane
