@@ -1,8 +1,7 @@
 // Molvane: starts the window, unless the command line asks for the help or
 // the version or is not one the window takes.
 #include <QApplication>
-#include <QLocale>
-#include <QTranslator>
+#include <QProcessEnvironment>
 
 #include "shell/command_line.h"
 #include "shell/formmain.h"
@@ -29,15 +28,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   NameTheApplication();
   QGuiApplication::setDesktopFileName(QStringLiteral(MOLVANE_APP_ID));
-  // The window's words in the user's language where the program has it.
-  QTranslator translator;
-  if (translator.load(QLocale(), QStringLiteral("molvane"), QStringLiteral("_"),
-                      QStringLiteral(":/i18n"))) {
-    QCoreApplication::installTranslator(&translator);
-  }
   if (const std::optional<int> status = molvane::HandleCommandLine(QCoreApplication::arguments())) {
     return *status;
   }
+  // The window's words in the user's language where the program has it; only
+  // after the command line, whose texts stay English.
+  molvane::InstallTranslations(
+      molvane::WindowLanguages(molvane::RequestedLanguage(QCoreApplication::arguments()),
+                               QProcessEnvironment::systemEnvironment()));
   molvane::TFormMain form;
   form.show();
   return QApplication::exec();

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <array>
 #include <cstdio>
 
@@ -40,7 +42,105 @@ void AcceptQtOptions(QCommandLineParser& parser) {
   }
 }
 
+const QString kLanguageOption = QStringLiteral("language");
+
+// The options the window takes; the help and version options are added by
+// the caller, which needs their handles.
+void AddWindowOptions(QCommandLineParser& parser) {
+  parser.addOption(QCommandLineOption(
+      kLanguageOption,
+      QStringLiteral("Shows the window in the language CODE (de, fr, pt_BR, ...), in English "
+                     "when the program has no translation for it."),
+      QStringLiteral("CODE")));
+  // Qt's own options are single words after one dash, as -platform.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  AcceptQtOptions(parser);
+}
+
+// "de_DE.UTF-8@euro" as a catalogue's name writes it: "de_DE".
+QString CatalogueCode(QString locale) {
+  locale = locale.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
+  return locale.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+bool IsPlainLocale(const QString& code) {
+  return code == QLatin1String("C") || code == QLatin1String("POSIX");
+}
+
+// Loads the catalogue `prefix` for the first language that has one, trying
+// "pt_BR" before "pt". Only a language's own file counts, never a bare
+// "prefix.qm".
+bool LoadFirst(QTranslator& translator, const QStringList& languages, const QString& prefix,
+               const QString& folder) {
+  for (const QString& language : languages) {
+    QString code = language;
+    while (!code.isEmpty()) {
+      if (translator.load(prefix + code, folder)) return true;
+      code = code.section(QLatin1Char('_'), 0, -2);
+    }
+  }
+  return false;
+}
+
+// The catalogue's word for the direction its language is written in, which
+// Qt reads under this context.
+const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 }  // namespace
+
+QString RequestedLanguage(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  parser.addVersionOption();
+  AddWindowOptions(parser);
+  return parser.parse(arguments) ? parser.value(kLanguageOption) : QString();
+}
+
+QStringList WindowLanguages(const QString& requested, const QProcessEnvironment& environment) {
+  if (!requested.isEmpty()) return {CatalogueCode(requested)};
+  QString locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = environment.value(QString::fromLatin1(name));
+    if (!locale.isEmpty()) break;
+  }
+  locale = CatalogueCode(locale);
+  // LANGUAGE's list comes first, as in gettext, even beside a C locale.
+  QStringList languages;
+  for (const QString& entry :
+       environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    const QString code = CatalogueCode(entry);
+    if (!IsPlainLocale(code) && !languages.contains(code)) languages << code;
+  }
+  if (!locale.isEmpty() && !IsPlainLocale(locale) && !languages.contains(locale)) {
+    languages << locale;
+  }
+  return languages;
+}
+
+QList<QTranslator*> InstallTranslations(const QStringList& languages) {
+  QCoreApplication* app = QCoreApplication::instance();
+  auto* own = new QTranslator(app);
+  if (!LoadFirst(*own, languages, QStringLiteral("molvane_"), QStringLiteral(":/i18n"))) {
+    delete own;
+    return {};  // English: Qt's own texts stay English too.
+  }
+  QCoreApplication::installTranslator(own);
+  QList<QTranslator*> installed = {own};
+  // Qt's standard dialogs and context menus in the same language.
+  auto* qt = new QTranslator(app);
+  if (LoadFirst(*qt, {CatalogueCode(own->language())}, QStringLiteral("qtbase_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt);
+    installed << qt;
+  } else {
+    delete qt;
+  }
+  QGuiApplication::setLayoutDirection(
+      QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL")
+          ? Qt::RightToLeft
+          : Qt::LeftToRight);
+  return installed;
+}
 
 std::optional<int> HandleCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -49,9 +149,7 @@ std::optional<int> HandleCommandLine(const QStringList& arguments) {
                      "command line."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  // Qt's own options are single words after one dash, as -platform.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  AcceptQtOptions(parser);
+  AddWindowOptions(parser);
   if (!parser.parse(arguments)) {
     PrintTo(stderr, QStringLiteral("molvane: %1\n\n%2").arg(parser.errorText(), parser.helpText()));
     return kExitUsage;

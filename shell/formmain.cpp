@@ -84,6 +84,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   // its typed text; the validator, not a length in the design, keeps it so.
   auto* boxLength = new TBoxLengthValidator(this);
   for (QLineEdit* box : boxes_) box->setValidator(boxLength);
+  // Formulas read left to right in a window laid out right to left too.
+  for (QLineEdit* box : boxes_) box->setLayoutDirection(Qt::LeftToRight);
   plusSigns_ = {ui_->Plus1, ui_->Plus2, ui_->Plus3, ui_->Plus4, ui_->Plus5,
                 ui_->Plus6, ui_->Plus7, ui_->Plus8, ui_->Plus9};
   leftSides_ = {ui_->LHS1, ui_->LHS2, ui_->LHS3, ui_->LHS4, ui_->LHS5,
@@ -93,6 +95,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   arrows_ = {ui_->BalanceSymbol1, ui_->BalanceSymbol2, ui_->BalanceSymbol3,
              ui_->BalanceSymbol4, ui_->BalanceSymbol5, ui_->BalanceSymbol6,
              ui_->BalanceSymbol7, ui_->BalanceSymbol8, ui_->BalanceSymbol9};
+  for (QPlainTextEdit* side : leftSides_) side->setLayoutDirection(Qt::LeftToRight);
+  for (QPlainTextEdit* side : rightSides_) side->setLayoutDirection(Qt::LeftToRight);
   pageKeys_ = {{
       {ui_->NextToIntro, ui_->TitleQuitButton},
       {ui_->EnterCompounds, ui_->SetupQuitBtn},

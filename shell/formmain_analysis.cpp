@@ -35,7 +35,10 @@ void TFormMain::SetupGridData() {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         grid->setItem(row - kGridFixedRows, column, item);
       }
-      item->setText(text);
+      // A left-to-right mark keeps formulas and charges ("OH-", "-2") in
+      // their order when the window is laid out right to left.
+      const bool mark = column != kNameColumn && layoutDirection() == Qt::RightToLeft;
+      item->setText(mark ? QChar(0x200E) + text : text);
     }
   }
   for (int column = 0; column < kGridColumns; ++column) {

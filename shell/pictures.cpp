@@ -67,7 +67,11 @@ QIcon DrawnIcon(const TDraw& draw) {
   return QIcon(new TGlyphEngine(draw));
 }
 
-void DrawArrow(QPainter& p, bool right) {
+// `forward` points the way the window reads: right, or left when it is laid
+// out right to left. Judged at every drawing, so the picture follows the
+// window's direction.
+void DrawArrow(QPainter& p, bool forward) {
+  const bool right = forward == (QGuiApplication::layoutDirection() == Qt::LeftToRight);
   QPolygonF arrow({{1.5, 6}, {8, 6}, {8, 2}, {14.5, 8}, {8, 14}, {8, 10}, {1.5, 10}});
   if (!right) {
     for (QPointF& point : arrow) point.setX(16 - point.x());

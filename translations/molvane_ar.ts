@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>الجزيئية</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>العنصر</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>المادة</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>الشحنة</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>الكتلة</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>لورنسيوم</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>هل تقصد %1؟</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>اكتب الصيغة بدون رمز الحالة: %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>اكتب الصيغة بدون المعامل: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>تُقرأ %1 على أنها %2 بشحنة %3؛ للأيون اكتب %4 أو %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>لا توجد معادلة موزونة للمواد المعطاة.</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>لم تُعطَ أي مادة</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>يجب أن تضم المجموعة من %1 إلى %2 مادة، لا %3</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>المادة %1 أطول من %2 حرفًا</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>حرف صغير في غير موضعه في هذه المادة.</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>أحد عناصر هذه المادة غير موجود.</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>الأقواس في هذه المادة غير متطابقة.</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>لم يُتعرّف على أي عنصر في هذه المادة.</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>في هذه المادة أكثر من 10 عناصر.  الحد الأقصى 10.</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>لا يُسمح بتكرار المادة.</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>يجب أن يظهر كل عنصر في مادتين على الأقل.</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>يجب أن تحمل مادتان على الأقل شحنة، أو أن تكون كل الشحنات صفرًا.</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>خطأ في كتابة الشحنة.</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>يجب أن تكون الشحنة بين +99 و-99.</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>حرف غير صالح في المادة.</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>يُتوقع جزيئات تذاوب أو ملح مزدوج.</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>مسافة غير صالحة في المادة.</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>في هذه المادة زوج أقواس فارغ.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>لا يمكن أن تبدأ المادة برقم.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>لا يمكن أن تبدأ المادة بإشارة.</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>عدد ذرات في هذه المادة كبير جدًا.  الحد الأقصى 32767.</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>في هذه المواد أكثر من 11 عنصرًا مختلفًا.  الحد الأقصى 11.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>الإصدار 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;حول</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>صورة جزيء</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>نموذج ملء الفراغ لجزيء على خلفية سوداء: سلسلة من ذرات الكربون باللون السماوي، تحيط بها ذرات أكسجين حمراء وذرات هيدروجين بيضاء.</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>كتبه</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>مطورو Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>الفكرة والإرشاد الكيميائي</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>صُنع لطلاب الكيمياء</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>ومعلميها</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>اب&amp;دأ</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>أدخل العدد الكلي للمركبات والأيونات:</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>العدد الكلي للمركبات والأيونات</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>محلول التفاعل</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>متعادل أو غير مائي</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>حمضي</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>سيُضاف H+ و H2O تلقائيًا إلى قائمة المركبات.</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>قاعدي</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>سيُضاف OH- و H2O تلقائيًا إلى قائمة المركبات.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>&amp;اعرض نتائج تحليل المواد</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>ال&amp;قواعد</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>ال&amp;سابق</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>ال&amp;تالي</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>أدخل مادة كيميائية واحدة في كل خانة:</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>إذا احمرّت خانة، فضع المؤشر فوقها لترى رسالة الخطأ.</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>نتائج تحليل المواد</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>تحليل المواد</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>كل مادة بشحنتها وكتلتها الجزيئية، وكل عنصر فيها برمزه وعدده واسمه.</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>المعادلة (المعادلات) الكيميائية الموزونة</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>لا توجد معادلة موزونة للمواد المعطاة.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;مراجعة</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>الم&amp;زيد</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>من &amp;جديد</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>الصفحة 1 من 2</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>الصفحة 2 من 2</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>قواعد إدخال الصيغ</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>قواعد إدخال الصيغ</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>حول Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>تأكيد الخروج</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>هل تريد الخروج فعلًا؟</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;نعم</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;لا</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>كتبه</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>مطورو Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>الفكرة والإرشاد الكيميائي</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>صُنع لطلاب الكيمياء</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>ومعلميها</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. يمكن إدخال المواد بأي ترتيب.  الترتيب</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>لا أهمية له.</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. يجب كتابة رموز العناصر بالأحرف الكبيرة والصغيرة الصحيحة.  </translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>مثال: يُتعرّف على H على أنه الهيدروجين، ولا يُتعرّف على h.  </translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>العناصر من Z=1 إلى 103 صالحة.</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. تُدخل الأرقام السفلية أرقامًا عادية.  يمكن استخدام </translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>الأقواس، لكنها غالبًا غير ضرورية.</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. يمكن استخدام ثلاثة أنواع من الأقواس بأي تسلسل:  </translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ } و( ) و[ ].  يمكن تداخلها بأي ترتيب، لكن </translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>يجب إغلاقها كلها في النهاية.</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. تُدخل شحنة الأيون بالإشارة أولًا ثم </translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>القيمة.  لذا (CO3)-2 و CO3-2 صحيحتان، أما (CO3)2-</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>فلا. إذا كانت الشحنة واحدًا، تكفي الإشارة: </translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+ و OH- و H+ صحيحة.  تُكتب شحنة الأيون خارج </translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>الأقواس.</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. يمكن إدخال ماء التبلور أو جزيئات التذاوب الأخرى أو حتى </translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>الأملاح المزدوجة بنقطة (.) أو </translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>شرطة سفلية (_).  أمثلة: NiSO4.7H2O أو CuCl2_2KCl.</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. لا يجوز أن تُلحق بالأيونات مواد بالنقطة </translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>أو الشرطة السفلية.</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. لا يجوز أن يظهر في المركب رقم أكبر من 999.</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. يمكن إدخال الصيغ المنسوخة من برامج أخرى كما </translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>هي.  تُقرأ الأرقام السفلية والعلوية أعدادًا وشحنات: </translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>تُقرأ H₂O و SO₄²⁻ و Fe³⁺ على أنها H2O و SO4-2 و Fe+3.  ويمكن </translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>أن تأتي الشحنة بعد ^ كما في SO4^2- و Fe^3+.  وتحل النقطة الوسطى (·) </translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>محل النقطة، ويُتجاهل رمز الحالة في النهاية (s) أو (l) أو (g) </translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>أو (aq).  ويمكن لصق معادلة كاملة مثل </translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 أو كتابتها في </translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>خانة واحدة؛ فتملأ تلك الخانة وما بعدها.  وتُقرأ Fe3+ </translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>حسب القاعدة 5 ثلاث ذرات حديد بشحنة +1؛ وللأيون </translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>أدخل Fe+3 أو Fe³⁺.</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>كتب Molvane 16، الإصدار 1.0، مطورو Molvane، </translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>وهم أيضًا أصحاب فكرته وإرشاده الكيميائي.  وهو </translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>برنامج حر، صنعه مشروع Molvane لطلاب </translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>الكيمياء ومعلميها.</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>يقبل هذا البرنامج حتى عشر مواد كيميائية </translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>وينتج معادلة كيميائية موزونة أو أكثر.  وإذا لم </translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>توجد معادلة موزونة للمواد المعطاة، يُبلَّغ </translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>المستخدم بأنه لا يمكن إنتاج أي معادلة.  وسرعة وزن </translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>المعادلات الكيميائية تجعل هذا البرنامج أداة مفيدة </translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>للطلاب والمعلمين على السواء!</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>تلميحات لاستخدام Molvane:</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  استخدم مفتاح [Enter] للانتقال إلى الخانة التالية </translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     أثناء إدخال المواد.  بعد إدخال آخر مادة، </translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     اضغط [Enter] مرة أخرى لاختيار </translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [التالي] تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  تحتوي شاشة نتائج تحليل المواد على </translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     معلومات مفيدة كثيرة، منها الكتلة الجزيئية</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     لكل مادة.  وهذه الشاشة مفيدة أيضًا</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     للتحقق من كتابتك للصيغ.</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  عندما تمكن أكثر من معادلة موزونة، فغالبًا</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     لا توجد إجابة واحدة.  تمكن مجموعات مختلفة</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     من المعادلات المستقلة.  ولا يفضّل البرنامج</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     أي مجموعة.  جرّب إدخال المواد بترتيب</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     مختلف وسترى على الأرجح معادلات نهائية مختلفة.</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  إذا احمرّت خانة إدخال بعد إدخال كل</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     الصيغ ومحاولة المتابعة، ففي الصيغة</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     خطأ ما.  وعند تحريك مؤشر الفأرة فوق الخانة الحمراء</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     يظهر سبب الخطأ.  يمكنك تصحيح الخطأ</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     والمتابعة.  كما تُقرأ S2- على أنها S2-1.</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  لا يميّز هذا البرنامج الصيغ الكيميائية الجيدة من الرديئة.</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     إذا كُتبت H20 (إتش-اثنان-صفر) والمقصود H2O</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (إتش-اثنان-أو)، فسيفترض البرنامج أنك تقصد H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (إتش-عشرون) وسيحاول كتابة معادلة</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     بها.</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>الخانة %1: %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>الخانة %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>المادة %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>المعادلة %1، الطرف الأيسر</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>المعادلة %1، الطرف الأيمن</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>المعادلة %1، السهم</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>الطرف الأيسر موزون مع الطرف الأيمن.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>نفدت الذاكرة.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>تتسع الخانة %1 لـ %2 حرفًا على الأكثر؛ لم يُلصق شيء.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>في المعادلة %1 مادة، أكثر مما تتسع له الخانات من %2 إلى %3.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>في المعادلة %1 مادة؛ ومع الخانات التي قبلها يصبح العدد %2، أقل من %3 التي يحتاجها هذا التفاعل.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>ال&amp;تالي</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>نسخ كل المعادلات</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>ملاحظة: </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (ملاحظة أخرى واحدة)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (%1 ملاحظات أخرى)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>Molekular</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Teilchen</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Lad.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>Lawrencium</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>Meinten Sie %1?</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>Geben Sie die Formel ohne Zustandsangabe ein: %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>Geben Sie die Formel ohne Koeffizienten ein: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 wird als %2 mit der Ladung %3 gelesen; für das Ion schreiben Sie %4 oder %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Für die angegebenen Teilchen gibt es keine ausgeglichene Reaktionsgleichung.</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>keine Teilchen angegeben</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>die Reaktion braucht %1 bis %2 Teilchen, nicht %3</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>Teilchen %1 ist länger als %2 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>Falsch gesetzter Kleinbuchstabe in diesem Teilchen.</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>Ein Element in diesem Teilchen existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>Die Klammern in diesem Teilchen sind nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>In diesem Teilchen wurde kein Element erkannt.</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>Dieses Teilchen hat mehr als 10 Elemente.  10 ist das Maximum.</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>Doppelte Teilchen sind nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>Jedes Element muss in mindestens zwei Teilchen vorkommen.</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>Mindestens 2 Teilchen müssen geladen sein, oder alle Ladungen müssen null sein.</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>Fehler in der Angabe der Ladung.</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>Die Ladung muss zwischen +99 und -99 liegen.</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>Ungültiges Zeichen im Teilchen.</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>Kristallwasser oder Doppelsalz erwartet.</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>Ungültiges Leerzeichen im Teilchen.</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>Dieses Teilchen enthält ein leeres Klammerpaar.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>Ein Teilchen darf nicht mit einer Zahl beginnen.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>Ein Teilchen darf nicht mit einem Vorzeichen beginnen.</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>Eine Atomanzahl in diesem Teilchen ist zu groß.  32767 ist das Maximum.</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>Diese Teilchen enthalten mehr als 11 verschiedene Elemente.  11 ist das Maximum.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>Bild eines Moleküls</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>Ein Kalottenmodell eines Moleküls auf Schwarz: eine Kette aus Kohlenstoffatomen, cyan gezeichnet, dicht umgeben von roten Sauerstoff- und weißen Wasserstoffatomen.</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Geschrieben von</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>den Molvane-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Idee und chemische Beratung</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Gemacht für Schülerinnen, Schüler</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>und Lehrkräfte der Chemie</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>Gesamtzahl der Verbindungen und Ionen:</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>Gesamtzahl der Verbindungen und Ionen</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>Lösung der Reaktion</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>Neutral oder nicht wässrig</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>Sauer</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ und H2O werden automatisch in die Liste der Verbindungen aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basisch</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- und H2O werden automatisch in die Liste der Verbindungen aufgenommen.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>Analyse der &amp;Teilchen anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>Re&amp;geln</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>Geben Sie je Feld ein Teilchen ein:</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>Wird ein Feld rot, zeigt der Mauszeiger darüber den Fehler an.</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Analyse der Teilchen</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse der Teilchen</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Jedes Teilchen mit Ladung und molarer Masse, und jedes seiner Elemente mit Symbol, Anzahl und Name.</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>Ausgeglichene Reaktionsgleichung(en)</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Für die angegebenen Teilchen gibt es keine ausgeglichene Reaktionsgleichung.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Mehr</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Von vorn</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Seite 1 von 2</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Seite 2 von 2</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>Regeln für die Eingabe von Formeln</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>Regeln für die Eingabe von Formeln</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>Zu&amp;rück</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>Über Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>Beenden bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>Geschrieben von</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>den Molvane-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Idee und chemische Beratung</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Gemacht für Schülerinnen, Schüler</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>und Lehrkräfte der Chemie</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. Die Stoffe dürfen in beliebiger Reihenfolge eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>Die Reihenfolge spielt keine Rolle.</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. Elementsymbole brauchen die richtige Groß- und Kleinschreibung.  </translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>Beispiel: H wird als Wasserstoff erkannt, h dagegen nicht.  </translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>Gültig sind die Elemente Z=1 bis 103.</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. Indizes werden als normale Zahlen eingegeben.  Klammern sind </translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>erlaubt, aber oft nicht nötig.</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. Drei Arten von Klammern dürfen beliebig verschachtelt werden:  </translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }, ( ) und [ ].  Die Reihenfolge ist beliebig, aber jede </translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>Klammer muss am Ende geschlossen sein.</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. Ionenladungen werden mit dem Vorzeichen zuerst und danach dem </translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>Betrag eingegeben.  (CO3)-2 und CO3-2 sind also gültig, (CO3)2-</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>nicht. Ist die Ladung eins, genügt das Vorzeichen: </translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+, OH- und H+ sind gültig.  Ionenladungen stehen außerhalb </translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>der Klammern.</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. Kristallwasser, andere angelagerte Moleküle oder Doppelsalze </translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>werden mit einem Punkt (.) oder einem Unterstrich (_) </translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>angehängt.  Beispiele: NiSO4.7H2O oder CuCl2_2KCl.</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. An Ionen darf nichts mit Punkt oder Unterstrich </translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>angehängt werden.</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. Eine Verbindung darf keine Zahl größer als 999 enthalten.</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. Formeln aus anderen Programmen dürfen unverändert eingegeben </translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>werden.  Tief- und Hochgestelltes wird als Zahl und Ladung gelesen: </translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O, SO₄²⁻ und Fe³⁺ als H2O, SO4-2 und Fe+3.  Eine Ladung darf </translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>auch nach einem Caret stehen: SO4^2- und Fe^3+.  Ein Mittelpunkt (·) </translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>ersetzt den Punkt, und eine Zustandsangabe am Ende, (s), (l), (g) </translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>oder (aq), wird ignoriert.  Eine ganze Gleichung wie </translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 darf in ein Feld eingefügt </translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>oder getippt werden; sie füllt dieses Feld und die folgenden.  Fe3+ </translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>liest Regel 5 als drei Eisenatome mit der Ladung +1; für das Ion </translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>geben Sie Fe+3 oder Fe³⁺ ein.</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16, Version 1.0, wurde von den Molvane-Entwicklern </translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>geschrieben, die auch die Idee und die chemische Beratung beitrugen.  </translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>Es ist ein freies Programm des Molvane-Projekts für Schülerinnen, </translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>Schüler und Lehrkräfte der Chemie.</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>Dieses Programm nimmt bis zu zehn Teilchen entgegen und </translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>erstellt eine oder mehrere ausgeglichene Reaktionsgleichungen.  </translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>Gibt es für die Teilchen keine ausgeglichene Gleichung, so </translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>erfahren Sie, dass keine möglich ist.  Weil es Gleichungen so </translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>schnell ausgleicht, ist das Programm ein nützliches Werkzeug für </translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>Schüler und Lehrkräfte gleichermaßen!</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Hinweise zur Bedienung von Molvane:</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  Mit der [Enter]-Taste gelangen Sie bei der Eingabe </translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     zum nächsten Feld.  Nach dem letzten Teilchen </translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     wählt ein weiteres [Enter] automatisch </translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [Weiter].</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  Die Analyse der Teilchen enthält mehrere nützliche </translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     Angaben, darunter die molare Masse jedes</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     Teilchens.  Mit ihr können Sie auch prüfen, ob Sie</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     die Formeln richtig getippt haben.</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  Sind mehrere ausgeglichene Gleichungen möglich, gibt es</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     oft keine eindeutige Antwort.  Verschiedene Sätze unabhängiger</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     Gleichungen sind möglich.  Das Programm bevorzugt keinen</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     bestimmten Satz.  Geben Sie die Stoffe in anderer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     ein, sehen Sie wahrscheinlich andere Gleichungen.</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  Wird ein Eingabefeld rot, nachdem Sie alle Formeln</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     eingegeben haben und fortfahren wollten, enthält die Formel</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     einen Fehler.  Bewegen Sie den Mauszeiger über das rote Feld,</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     erscheint der Grund des Fehlers.  Sie können ihn beheben</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     und fortfahren.  S2- wird übrigens als S2-1 gelesen.</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  Das Programm weiß nicht, ob eine Formel chemisch sinnvoll ist.</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     Tippen Sie H20 (H-zwei-null), obwohl H2O gemeint war</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (H-zwei-O), nimmt das Programm H20 an</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (H-zwanzig) und versucht, damit eine Gleichung</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     aufzustellen.</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>Feld %1: %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>Feld %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Teilchen %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Gleichung %1, linke Seite</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Gleichung %1, rechte Seite</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Gleichung %1, Pfeil</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Die linke Seite ist mit der rechten ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Zu&amp;rück</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>Feld %1 fasst höchstens %2 Zeichen; es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>Die Gleichung hat %1 Teilchen, mehr als die Felder %2 bis %3 fassen.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>Die Gleichung hat %1 Teilchen; mit den Feldern davor sind es %2, weniger als die %3, die diese Reaktion braucht.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Alle Gleichungen kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>Hinweis: </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (1 weiterer Hinweis)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (%1 weitere Hinweise)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>Molecular</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elem.</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>Lawrencio</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>¿quisiste decir %1?</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>Escribe la fórmula sin su estado de agregación: %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>Escribe la fórmula sin su coeficiente: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 se lee como %2 con carga %3; para el ion escribe %4 o %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>No existe ninguna ecuación ajustada para estas especies químicas.</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>no se ha dado ninguna especie</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>el conjunto debe tener de %1 a %2 especies en total, no %3</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>la especie %1 tiene más de %2 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>Minúscula mal colocada en esta especie.</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>Un elemento de esta especie no existe.</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>Los paréntesis de esta especie no están emparejados.</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>No se reconoce ningún elemento en esta especie.</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>Esta especie tiene más de 10 elementos.  10 es el máximo.</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>No se permiten especies repetidas.</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>Cada elemento debe aparecer en al menos dos especies.</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>Al menos 2 especies deben tener carga, o todas las cargas deben ser cero.</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>Error en la escritura de la carga.</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>La carga debe estar entre +99 y -99.</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>Carácter no válido en la especie.</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>Se esperaban moléculas de solvatación o una sal doble.</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>Espacio no válido en la especie.</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>Esta especie tiene un par de paréntesis vacío.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>Una especie no puede empezar por un número.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>Una especie no puede empezar por un signo.</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>Un número de átomos de esta especie es demasiado grande.  32767 es el máximo.</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>Estas especies tienen más de 11 elementos distintos.  11 es el máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>Imagen de una molécula</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>Un modelo compacto de una molécula sobre fondo negro: una cadena de átomos de carbono, en cian, rodeada de átomos de oxígeno rojos y de hidrógeno blancos.</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Escrito por</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>los desarrolladores de Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Idea y asesoría química</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Hecho para los alumnos y profesores</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>de química</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>Preparación</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>Número total de compuestos e iones:</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>Número total de compuestos e iones</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>Medio de la reacción</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>Neutro o no acuoso</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>Ácido</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ y H2O se añadirán automáticamente a la lista de compuestos.</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- y H2O se añadirán automáticamente a la lista de compuestos.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>&amp;Mostrar el análisis de especies</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>A&amp;trás</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>S&amp;iguiente</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>Escribe una sola especie química por casilla:</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>Si una casilla se pone roja, pasa el puntero por encima para ver el error.</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Análisis de las especies químicas</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análisis de especies</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Cada especie con su carga y su masa molecular, y cada uno de sus elementos con su símbolo, cantidad y nombre.</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>Ecuación(es) química(s) ajustada(s)</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>No existe ninguna ecuación ajustada para estas especies químicas.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Re&amp;visar</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Más</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Página 1 de 2</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Página 2 de 2</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>Reglas para escribir fórmulas</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>Reglas para escribir fórmulas</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>Vol&amp;ver</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>Acerca de Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>Confirmar salida</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>¿Seguro que quieres salir?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>Escrito por</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>los desarrolladores de Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Idea y asesoría química</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Hecho para los alumnos y profesores</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>de química</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. Las especies pueden escribirse en cualquier orden.  El orden</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>no tiene importancia.</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. Los símbolos de los elementos exigen mayúsculas correctas.  </translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>Ejemplo: H se reconoce como hidrógeno y h no se reconoce.  </translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>Son válidos los elementos Z=1 a 103.</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. Los subíndices se escriben como números normales.  Se pueden </translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>usar paréntesis, pero a menudo no hacen falta.</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. Se pueden usar tres tipos de paréntesis en cualquier jerarquía:  </translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }, ( ) y [ ].  Se pueden anidar en cualquier orden, pero </translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>todos deben cerrarse.</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. Las cargas iónicas se escriben con el signo primero y después el </translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>valor.  Así, (CO3)-2 y CO3-2 son válidos; (CO3)2- no</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>lo es. Si la carga es uno, basta con el signo: </translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+, OH- y H+ son válidos.  La carga iónica va fuera de los </translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>paréntesis.</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. El agua de hidratación, otras moléculas de solvatación o incluso </translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>las sales dobles se escriben con un punto (.) o un </translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>guion bajo (_).  Ejemplos: NiSO4.7H2O o CuCl2_2KCl.</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. A un ion no se le puede unir otra especie con el </translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>punto o el guion bajo.</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. Un compuesto no puede tener números mayores que 999.</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. Las fórmulas copiadas de otros programas pueden escribirse tal </translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>cual.  Subíndices y superíndices se leen como números y cargas: </translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O, SO₄²⁻ y Fe³⁺ se leen como H2O, SO4-2 y Fe+3.  Una carga puede </translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>ir también tras un acento circunflejo: SO4^2- y Fe^3+.  Un punto alto (·) </translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>sirve de punto, y un estado final (s), (l), (g) </translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>o (aq) se ignora.  Una ecuación entera como </translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 puede pegarse o escribirse en </translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>una casilla; rellena esa casilla y las siguientes.  Fe3+ se lee </translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>por la regla 5 como tres átomos de hierro con carga +1; para el ion, </translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>escribe Fe+3 o Fe³⁺.</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16, versión 1.0, fue escrito por los desarrolladores de Molvane, </translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>que también aportaron la idea y la asesoría química.  Es </translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>un programa libre, hecho por el proyecto Molvane para los alumnos y </translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>profesores de química.</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>Este programa acepta hasta diez especies químicas y </translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>produce una o más ecuaciones químicas ajustadas.  Si no </translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>existe ninguna ecuación ajustada para esas especies, te </translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>avisa de que no se puede obtener ninguna.  Como ajusta </translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>las ecuaciones con rapidez, el programa es una herramienta útil </translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>tanto para alumnos como para profesores.</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Consejos para usar Molvane:</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  Usa la tecla [Intro] para pasar a la siguiente casilla </translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     al escribir las especies.  Tras la última especie, </translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     pulsa [Intro] otra vez para elegir automáticamente </translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [Siguiente].</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  El análisis de especies contiene varios datos </translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     útiles, entre ellos la masa molecular</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     de cada especie.  También sirve para comprobar</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     que has escrito bien las fórmulas.</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  Cuando es posible más de una ecuación ajustada, a menudo</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     no hay una única respuesta.  Son posibles varios conjuntos</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     de ecuaciones independientes.  El programa no prefiere</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     ninguno.  Escribe las especies en otro orden y</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     probablemente verás otras ecuaciones finales.</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  Si una casilla se pone roja después de escribir todas las</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     fórmulas e intentar continuar, hay algún error</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     en la fórmula.  Al pasar el puntero sobre la casilla roja</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     aparece el motivo del error.  Puedes corregirlo</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     y continuar.  Además, S2- se lee como S2-1.</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  El programa no distingue fórmulas químicas buenas o malas.</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     Si escribes H20 (hache-dos-cero) queriendo decir H2O</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (hache-dos-o), el programa supone que quieres H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (hache-veinte) e intentará escribir una ecuación</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     con ella.</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>Casilla %1: %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>Casilla %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Especie %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Ecuación %1, primer miembro</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Ecuación %1, segundo miembro</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Ecuación %1, flecha</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>El primer miembro está ajustado con el segundo.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;gresar</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>La casilla %1 admite como mucho %2 caracteres; no se ha pegado nada.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>La ecuación tiene %1 especies, más de las que caben en las casillas %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>La ecuación tiene %1 especies; con las casillas anteriores son %2, menos de las %3 que necesita esta reacción.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>S&amp;iguiente</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Copiar todas las ecuaciones</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (1 nota más)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (%1 notas más)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 </TS>

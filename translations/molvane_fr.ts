@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>molaire</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>Lawrencium</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>Tapez la formule sans son état physique : %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>Tapez la formule sans son coefficient : %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 est lu comme %2 de charge %3 ; pour l&apos;ion, écrivez %4 ou %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Aucune équation équilibrée n&apos;existe pour ces espèces chimiques.</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>aucune espèce chimique donnée</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>il faut de %1 à %2 espèces chimiques en tout, pas %3</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>l&apos;espèce %1 dépasse %2 caractères</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>Minuscule mal placée dans cette espèce.</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>Un élément de cette espèce n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>Les parenthèses de cette espèce ne se correspondent pas.</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>Aucun élément n&apos;est reconnu dans cette espèce.</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>Plus de 10 éléments sont définis dans cette espèce.  10 est le maximum.</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>Les espèces en double ne sont pas permises.</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>Chaque élément doit figurer dans au moins deux espèces.</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>Au moins 2 espèces doivent être chargées, ou toutes les charges doivent être nulles.</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>Erreur dans l&apos;écriture de la charge.</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>La charge doit être comprise entre +99 et -99.</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>Caractère non valide dans l&apos;espèce.</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>Molécules de solvatation ou sel double attendus.</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>Espace non valide dans l&apos;espèce.</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>Cette espèce contient une paire de parenthèses vide.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>Une espèce ne peut pas commencer par un nombre.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>Une espèce ne peut pas commencer par un signe.</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>Un nombre d&apos;atomes de cette espèce est trop grand.  32767 est le maximum.</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>Plus de 11 éléments différents figurent dans ces espèces.  11 est le maximum.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>Image d&apos;une molécule</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>Un modèle compact d&apos;une molécule sur fond noir : une chaîne d&apos;atomes de carbone, en cyan, entourée d&apos;atomes d&apos;oxygène rouges et d&apos;hydrogène blancs.</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Écrit par</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>les développeurs de Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Idée et conseils en chimie</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Fait pour les élèves et les professeurs</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>de chimie</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Débuter</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>Nombre total de composés et d&apos;ions :</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>Nombre total de composés et d&apos;ions</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>Milieu de la réaction</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>Neutre ou non aqueux</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>Acide</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ et H2O seront ajoutés automatiquement à la liste des composés.</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basique</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- et H2O seront ajoutés automatiquement à la liste des composés.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>Afficher l&apos;&amp;analyse des espèces</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>Entrez une seule espèce chimique par case :</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>Si une case devient rouge, placez le pointeur dessus pour lire l&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Analyse des espèces chimiques</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse des espèces</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Chaque espèce avec sa charge et sa masse molaire, et chacun de ses éléments avec son symbole, son nombre et son nom.</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>Équation(s) équilibrée(s)</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Aucune équation équilibrée n&apos;existe pour ces espèces chimiques.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Re&amp;voir</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>P&amp;lus</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Page 1 sur 2</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Page 2 sur 2</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>Règles d&apos;écriture des formules</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>Règles d&apos;écriture des formules</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>Re&amp;tour</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>À propos de Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>Écrit par</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>les développeurs de Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Idée et conseils en chimie</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Fait pour les élèves et les professeurs</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>de chimie</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. Les espèces peuvent être entrées dans n&apos;importe quel ordre.</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>L&apos;ordre n&apos;a aucune importance.</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. Les symboles des éléments exigent les bonnes majuscules.  </translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>Exemple : H est reconnu comme hydrogène, h ne l&apos;est pas.  </translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>Les éléments Z=1 à 103 sont valides.</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. Les indices s&apos;écrivent comme des nombres ordinaires.  Les </translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>parenthèses sont permises mais souvent inutiles.</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. Trois sortes de parenthèses peuvent être imbriquées :  </translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }, ( ) et [ ].  Elles s&apos;imbriquent dans n&apos;importe quel ordre </translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>mais doivent toutes être refermées.</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. Les charges des ions s&apos;écrivent avec le signe d&apos;abord, puis la </translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>valeur.  Ainsi (CO3)-2 et CO3-2 sont corrects ; (CO3)2- ne l&apos;est</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>pas. Si la charge vaut un, le signe suffit : </translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+, OH- et H+ sont corrects.  La charge d&apos;un ion s&apos;écrit hors </translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>des parenthèses.</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. L&apos;eau d&apos;hydratation, d&apos;autres molécules de solvatation ou même </translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>les sels doubles s&apos;ajoutent avec un point (.) ou un </translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>tiret bas (_).  Exemples : NiSO4.7H2O ou CuCl2_2KCl.</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. Un ion ne peut pas porter d&apos;espèce attachée par un </translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>point ou un tiret bas.</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. Aucun nombre supérieur à 999 ne peut figurer dans un composé.</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. Les formules copiées d&apos;autres programmes peuvent être entrées </translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>telles quelles.  Indices et exposants se lisent comme nombres et charges : </translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O, SO₄²⁻ et Fe³⁺ se lisent H2O, SO4-2 et Fe+3.  Une charge peut </translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>aussi suivre un accent circonflexe : SO4^2- et Fe^3+.  Un point médian (·) </translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>remplace le point, et un état final (s), (l), (g) </translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>ou (aq) est ignoré.  Une équation entière comme </translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 peut être collée ou tapée dans </translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>une case ; elle remplit cette case et les suivantes.  Fe3+ se lit </translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>selon la règle 5 comme trois atomes de fer de charge +1 ; pour l&apos;ion, </translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>entrez Fe+3 ou Fe³⁺.</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16, version 1.0, a été écrit par les développeurs de Molvane, </translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>qui en ont aussi conçu l&apos;idée et les conseils en chimie.  C&apos;est </translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>un logiciel libre, fait par le projet Molvane pour les élèves et </translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>les professeurs de chimie.</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>Ce programme accepte jusqu&apos;à dix espèces chimiques et </translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>produit une ou plusieurs équations équilibrées.  Si aucune </translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>équation équilibrée n&apos;existe pour ces espèces, il vous </translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>indique qu&apos;aucune ne peut être produite.  Parce qu&apos;il équilibre </translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>les équations si vite, ce programme est un outil utile aux </translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>élèves comme aux professeurs !</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Conseils d&apos;utilisation de Molvane :</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  La touche [Entrée] passe à la case suivante pendant </translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     la saisie des espèces.  Après la dernière espèce, </translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     appuyez encore sur [Entrée] pour choisir </translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [Suivant].</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  L&apos;analyse des espèces contient plusieurs </translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     informations utiles, dont la masse molaire</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     de chaque espèce.  Elle sert aussi à vérifier</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     que vous avez bien tapé les formules.</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  Quand plusieurs équations équilibrées sont possibles, il n&apos;y a</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     souvent pas de réponse unique.  Divers ensembles d&apos;équations</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     indépendantes sont possibles.  Le programme n&apos;en préfère</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     aucun.  Entrez les espèces dans un autre ordre et vous</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     verrez probablement d&apos;autres équations finales.</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  Si une case devient rouge après la saisie de toutes les</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     formules, au moment de continuer, la formule contient</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     une erreur.  En plaçant le pointeur sur la case rouge,</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     vous voyez la raison de l&apos;erreur.  Vous pouvez la corriger</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     et continuer.  De plus, S2- est lu comme S2-1.</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  Le programme ne sait pas si une formule a un sens chimique.</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     Si vous tapez H20 (H-deux-zéro) au lieu de H2O</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (H-deux-O), le programme suppose que vous vouliez H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (H-vingt) et tente d&apos;écrire une équation</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     avec.</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>Case %1 : %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>Case %1 (%2) : %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Espèce %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Équation %1, membre de gauche</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Équation %1, membre de droite</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Équation %1, flèche</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Le membre de gauche équilibre celui de droite.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;tour</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>La case %1 contient au plus %2 caractères ; rien n&apos;a été collé.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>L&apos;équation compte %1 espèces, plus que les cases %2 à %3.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>L&apos;équation compte %1 espèces ; avec les cases précédentes, cela fait %2, moins que les %3 que demande cette réaction.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Copier toutes les équations</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>Remarque : </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (1 autre remarque)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (%1 autres remarques)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elem.</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>molecol.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simbolo</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>Laurenzio</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>forse intendevi %1?</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>Scrivi la formula senza lo stato fisico: %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>Scrivi la formula senza il coefficiente: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 è letto come %2 con carica %3; per lo ione scrivi %4 o %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Non esiste un&apos;equazione bilanciata per queste specie chimiche.</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>nessuna specie indicata</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>l&apos;insieme deve avere da %1 a %2 specie in tutto, non %3</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>la specie %1 supera i %2 caratteri</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>Lettera minuscola fuori posto in questa specie.</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>Un elemento di questa specie non esiste.</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>Le parentesi di questa specie non si chiudono.</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>Nessun elemento riconosciuto in questa specie.</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>Questa specie ha più di 10 elementi.  10 è il massimo.</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>Le specie ripetute non sono ammesse.</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>Ogni elemento deve comparire in almeno due specie.</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>Almeno 2 specie devono avere carica, oppure tutte le cariche devono essere zero.</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>Errore nella scrittura della carica.</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>La carica deve essere tra +99 e -99.</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>Carattere non valido nella specie.</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>Attese molecole di solvatazione o un sale doppio.</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>Spazio non valido nella specie.</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>Questa specie ha una coppia di parentesi vuota.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>Una specie non può iniziare con un numero.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>Una specie non può iniziare con un segno.</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>Un numero di atomi di questa specie è troppo grande.  32767 è il massimo.</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>Queste specie hanno più di 11 elementi diversi.  11 è il massimo.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versione 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>Immagine di una molecola</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>Un modello compatto di una molecola su sfondo nero: una catena di atomi di carbonio, in ciano, circondata da atomi di ossigeno rossi e di idrogeno bianchi.</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Scritto da</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>gli sviluppatori di Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Idea e consulenza chimica</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Fatto per gli studenti e i docenti</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>di chimica</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Comincia</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>Numero totale di composti e ioni:</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>Numero totale di composti e ioni</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>Ambiente di reazione</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>Neutro o non acquoso</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>Acido</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ e H2O saranno aggiunti automaticamente alla lista dei composti.</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basico</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- e H2O saranno aggiunti automaticamente alla lista dei composti.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>&amp;Mostra l&apos;analisi delle specie</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regole</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>Scrivi una sola specie chimica per casella:</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>Se una casella diventa rossa, tieni il puntatore sopra per leggere l&apos;errore.</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Analisi delle specie chimiche</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analisi delle specie</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Ogni specie con la sua carica e massa molecolare, e ogni suo elemento con simbolo, quantità e nome.</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>Equazione/i chimica/che bilanciata/e</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Non esiste un&apos;equazione bilanciata per queste specie chimiche.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Ri&amp;vedi</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>A&amp;ltro</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Ri&amp;comincia</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Pagina 1 di 2</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Pagina 2 di 2</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>Regole per scrivere le formule</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>Regole per scrivere le formule</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;Torna</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>Informazioni su Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>Conferma uscita</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>Scritto da</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>gli sviluppatori di Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Idea e consulenza chimica</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Fatto per gli studenti e i docenti</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>di chimica</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. Le specie si possono scrivere in qualsiasi ordine.  L&apos;ordine</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>non ha importanza.</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. I simboli degli elementi richiedono le maiuscole corrette.  </translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>Esempio: H è riconosciuto come idrogeno, h non è riconosciuto.  </translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>Sono validi gli elementi da Z=1 a 103.</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. I pedici si scrivono come numeri normali.  Le parentesi si </translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>possono usare, ma spesso non servono.</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. Si possono usare tre tipi di parentesi in qualsiasi gerarchia:  </translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }, ( ) e [ ].  Si possono annidare in qualsiasi ordine, ma </translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>vanno tutte chiuse.</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. Le cariche ioniche si scrivono con il segno prima e poi il </translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>valore.  Quindi (CO3)-2 e CO3-2 sono validi; (CO3)2- non</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>lo è. Se la carica è uno, basta il segno: </translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+, OH- e H+ sono validi.  La carica ionica va fuori dalle </translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>parentesi.</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. Acqua di cristallizzazione, altre molecole di solvatazione o anche </translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>sali doppi si scrivono con un punto (.) o un </translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>trattino basso (_).  Esempi: NiSO4.7H2O o CuCl2_2KCl.</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. A uno ione non si può unire un&apos;altra specie con il </translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>punto o il trattino basso.</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. Un composto non può contenere numeri maggiori di 999.</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. Le formule copiate da altri programmi si possono scrivere così </translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>come sono.  Pedici e apici sono letti come numeri e cariche: </translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O, SO₄²⁻ e Fe³⁺ sono letti come H2O, SO4-2 e Fe+3.  Una carica può </translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>anche seguire un accento circonflesso: SO4^2- e Fe^3+.  Un punto alto (·) </translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>vale come punto, e uno stato finale (s), (l), (g) </translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>o (aq) è ignorato.  Un&apos;intera equazione come </translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 si può incollare o scrivere in </translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>una casella; riempie quella casella e le seguenti.  Fe3+ è letto </translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>dalla regola 5 come tre atomi di ferro con carica +1; per lo ione </translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>scrivi Fe+3 o Fe³⁺.</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16, versione 1.0, è stato scritto dagli sviluppatori di Molvane, </translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>che ne hanno curato anche l&apos;idea e la consulenza chimica.  È </translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>un programma libero, fatto dal progetto Molvane per gli studenti e </translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>i docenti di chimica.</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>Questo programma accetta fino a dieci specie chimiche e </translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>produce una o più equazioni chimiche bilanciate.  Se non </translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>esiste un&apos;equazione bilanciata per queste specie, ti </translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>avvisa che non se ne può produrre nessuna.  Poiché bilancia </translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>le equazioni in fretta, il programma è uno strumento utile </translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>per studenti e docenti!</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Consigli per usare Molvane:</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  Usa il tasto [Invio] per passare alla casella seguente </translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     mentre scrivi le specie.  Dopo l&apos;ultima specie, </translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     premi ancora [Invio] per scegliere automaticamente </translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [Avanti].</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  L&apos;analisi delle specie contiene varie </translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     informazioni utili, tra cui la massa molecolare</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     di ogni specie.  Serve anche a controllare</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     di aver scritto bene le formule.</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  Quando è possibile più di un&apos;equazione bilanciata, spesso</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     non c&apos;è un&apos;unica risposta.  Sono possibili diversi insiemi</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     di equazioni indipendenti.  Il programma non ne preferisce</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     nessuno.  Scrivi le specie in un altro ordine e</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     probabilmente vedrai equazioni finali diverse.</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  Se una casella diventa rossa dopo aver scritto tutte le</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     formule e provato a proseguire, la formula contiene</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     un errore.  Tenendo il puntatore sulla casella rossa</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     compare il motivo dell&apos;errore.  Puoi correggerlo</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     e proseguire.  Inoltre, S2- è letto come S2-1.</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  Il programma non sa se una formula chimica è giusta o sbagliata.</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     Se scrivi H20 (acca-due-zero) volendo H2O</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (acca-due-o), il programma suppone che intendessi H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (acca-venti) e proverà a scrivere un&apos;equazione</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     con quella.</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>Casella %1: %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>Casella %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Specie %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Equazione %1, primo membro</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Equazione %1, secondo membro</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Equazione %1, freccia</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Il primo membro è bilanciato con il secondo.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Torna</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>La casella %1 contiene al massimo %2 caratteri; non è stato incollato nulla.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>L&apos;equazione ha %1 specie, più di quante ne contengano le caselle da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>L&apos;equazione ha %1 specie; con le caselle precedenti sono %2, meno delle %3 che servono a questa reazione.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Copia tutte le equazioni</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (1 altra nota)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (altre %1 note)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>分子</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>物質</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>電荷</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>質量</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>ローレンシウム</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>%1 のことですか？</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>状態の表示を付けずに化学式を入力してください: %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>係数を付けずに化学式を入力してください: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 は電荷 %3 の %2 と読まれます。イオンは %4 または %5 と書いてください</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>与えられた物質では化学反応式をつくれません。</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>物質が入力されていません</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>物質は全部で %1 から %2 個です（%3 個ではありません）</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>物質 %1 が %2 文字を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>この物質には位置の誤った小文字があります。</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>この物質の元素に存在しないものがあります。</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>この物質のかっこが対応していません。</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>この物質に元素が見つかりません。</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>この物質には 10 を超える元素があります。10 が上限です。</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>同じ物質は重複して入力できません。</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>各元素は 2 つ以上の物質に含まれる必要があります。</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>2 つ以上の物質が電荷をもつか、すべての電荷が 0 である必要があります。</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>電荷の書き方に誤りがあります。</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>電荷は +99 から -99 の間にしてください。</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>物質に使えない文字があります。</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>溶媒和分子または複塩が必要です。</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>物質に使えない空白があります。</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>この物質には空のかっこがあります。</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>物質を数字で始めることはできません。</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>物質を符号で始めることはできません。</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>この物質の原子の数が大きすぎます。32767 が上限です。</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>これらの物質には 11 種類を超える元素があります。11 が上限です。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>バージョン 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>分子の絵</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>黒地に描かれた分子の空間充塡モデル: シアンで描かれた炭素原子の鎖のまわりに、赤い酸素原子と白い水素原子が詰まっています。</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>Molvane 開発者</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>構想と化学の監修</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>化学を学ぶ生徒と</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>教える先生のために</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>開始(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>準備</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>化合物とイオンの総数を入力:</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>化合物とイオンの総数</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>反応の溶液</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>中性または非水溶液</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>酸性</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ と H2O が化合物の一覧に自動で加わります。</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>塩基性</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- と H2O が化合物の一覧に自動で加わります。</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>物質の分析結果を表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>ルール(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>1 つの欄に 1 つの物質を入力:</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>欄が赤くなったら、ポインターを重ねるとエラーが表示されます。</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>物質の分析結果</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物質の分析</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>各物質の電荷と分子量、その各元素の記号、数、名称。</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>化学反応式</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>与えられた物質では化学反応式をつくれません。</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>見直す(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>さらに(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>最初から(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>1 / 2 ページ</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>2 / 2 ページ</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>化学式の入力ルール</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>化学式の入力ルール</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>戻る(&amp;R)</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>Molvane について</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>終了の確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>終了してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>Molvane 開発者</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>構想と化学の監修</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>化学を学ぶ生徒と</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>教える先生のために</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. 物質はどの順番で入力してもかまいません。</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>順番は関係ありません。</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. 元素記号は大文字と小文字を正しく書く必要があります。</translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>例: H は水素と認識されますが、h は認識されません。</translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>使える元素は Z=1 から 103 までです。</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. 下付きの数字はふつうの数字で入力します。かっこは</translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>使えますが、多くの場合は不要です。</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. 3 種類のかっこをどの階層でも使えます:</translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }、( )、[ ]。どの順番で入れ子にしてもかまいませんが、</translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>すべて最後に閉じる必要があります。</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. イオンの電荷は、符号を先に、その後に</translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>数値を入力します。つまり (CO3)-2 と CO3-2 は正しく、(CO3)2- は</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>誤りです。電荷が 1 のときは符号だけで済みます:</translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+、OH-、H+ は正しい書き方です。イオンの電荷は</translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>かっこの外に書きます。</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. 水和水、その他の溶媒和分子、さらに複塩も、</translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>ピリオド (.) または</translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>アンダースコア (_) でつなげて入力できます。例: NiSO4.7H2O、CuCl2_2KCl。</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. イオンには、ピリオドやアンダースコアで</translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>ほかの物質をつなげられません。</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. 化合物に 999 より大きい数は使えません。</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. ほかのプログラムからコピーした化学式は、そのまま</translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>入力できます。下付き・上付き文字は数と電荷として読まれます:</translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O、SO₄²⁻、Fe³⁺ は H2O、SO4-2、Fe+3 と読まれます。電荷は</translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>^ の後にも書けます (SO4^2-、Fe^3+)。中黒 (·) は</translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>ピリオドの代わりになり、末尾の状態 (s)、(l)、(g)、</translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>(aq) は無視されます。KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2</translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>のような反応式全体を 1 つの欄に貼り付けるか入力すると、</translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>その欄と後の欄が埋まります。Fe3+ はルール 5 により</translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>電荷 +1 の鉄原子 3 個と読まれます。イオンは</translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>Fe+3 または Fe³⁺ と入力してください。</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16 バージョン 1.0 は Molvane 開発者が作成し、</translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>構想と化学の監修も担当しました。これは</translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>Molvane プロジェクトが化学を学ぶ生徒と教える先生のために</translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>作ったフリーなプログラムです。</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>このプログラムは最大 10 個の物質を受け取り、</translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>1 つ以上の化学反応式をつくります。与えられた</translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>物質で化学反応式をつくれない場合は、</translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>つくれないことを知らせます。係数をすばやく</translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>求められるので、このプログラムは</translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>生徒にも先生にも役立ちます。</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Molvane の使い方のヒント:</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  物質を入力するとき、[Enter] キーで</translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     次の欄に移ります。最後の物質を入力したら、</translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     もう一度 [Enter] キーを押すと自動的に</translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [次へ] が選ばれます。</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  物質の分析結果の画面には、各物質の</translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     分子量をはじめ、役に立つ情報が</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     いくつも載っています。化学式の入力を</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     確かめるのにも使えます。</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  化学反応式が 2 つ以上考えられるときは、</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     答えが 1 つに決まらないことがよくあります。</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     独立した反応式の組はいろいろあり、このプログラムは</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     特定の組を選びません。物質の順番を変えて入力すると、</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     たぶん別の反応式が表示されます。</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  すべての化学式を入力して先に進もうとしたときに</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     入力欄が赤くなったら、その化学式に</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     何かの誤りがあります。赤い欄にマウスポインターを</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     重ねると、誤りの理由が表示されます。誤りを直して</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     先に進めます。なお、S2- は S2-1 と読まれます。</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  このプログラムは化学式の良し悪しを判断しません。</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     H2O (エイチ・ツー・オー) のつもりで H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (エイチ・ツー・ゼロ) と入力すると、H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (エイチ・二十) として反応式をつくろうと</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     します。</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>欄 %1: %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>欄 %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>物質 %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>反応式 %1、左辺</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>反応式 %1、右辺</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>反応式 %1、矢印</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>左辺と右辺の原子の数がつり合っています。</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>戻る(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>欄 %1 には %2 文字までしか入りません。何も貼り付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>この反応式には %1 個の物質があり、欄 %2 から %3 に収まりません。</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>この反応式には %1 個の物質があり、前の欄と合わせて %2 個で、この反応に必要な %3 個に足りません。</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>すべての反応式をコピー</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>注意: </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (ほかに注意 1 件)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (ほかに注意 %1 件)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Reagent</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ładun.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>cząst.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>pierw.</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>Lorens</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>czy chodziło o %1?</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>Wpisz wzór bez oznaczenia stanu skupienia: %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>Wpisz wzór bez współczynnika: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 jest czytany jako %2 o ładunku %3; jon zapisz jako %4 lub %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Dla podanych reagentów nie istnieje uzgodnione równanie reakcji.</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>nie podano reagentów</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>zestaw musi mieć od %1 do %2 reagentów, a nie %3</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>reagent %1 ma więcej niż %2 znaków</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>Mała litera w złym miejscu w tym reagencie.</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>Pierwiastek w tym reagencie nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>Nawiasy w tym reagencie nie są sparowane.</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>W tym reagencie nie rozpoznano pierwiastków.</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>Ten reagent ma więcej niż 10 pierwiastków.  10 to maksimum.</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>Powtórzone reagenty są niedozwolone.</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>Każdy pierwiastek musi wystąpić w co najmniej dwóch reagentach.</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>Co najmniej 2 reagenty muszą mieć ładunek albo wszystkie ładunki muszą być zerowe.</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>Błąd w zapisie ładunku.</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>Ładunek musi leżeć między +99 a -99.</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>Niedozwolony znak w reagencie.</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>Oczekiwano cząsteczek solwatacyjnych lub soli podwójnej.</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>Niedozwolona spacja w reagencie.</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>Ten reagent zawiera pustą parę nawiasów.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>Reagent nie może zaczynać się od liczby.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>Reagent nie może zaczynać się od znaku.</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>Liczba atomów w tym reagencie jest za duża.  32767 to maksimum.</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>Te reagenty zawierają więcej niż 11 różnych pierwiastków.  11 to maksimum.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Wersja 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>Obraz cząsteczki</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>Model czaszowy cząsteczki na czarnym tle: łańcuch atomów węgla, narysowanych na niebiesko, otoczony czerwonymi atomami tlenu i białymi atomami wodoru.</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Autorzy</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>twórcy programu Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Pomysł i doradztwo chemiczne</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Dla uczniów i nauczycieli</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>chemii</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Rozpocznij</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>Przygotowanie</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>Łączna liczba związków i jonów:</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>Łączna liczba związków i jonów</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>Środowisko reakcji</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>Obojętne lub niewodne</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>Kwasowe</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ i H2O zostaną automatycznie dodane do listy związków.</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Zasadowe</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- i H2O zostaną automatycznie dodane do listy związków.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>&amp;Pokaż analizę reagentów</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>Z&amp;asady</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>Wpisz jeden reagent w każde pole:</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>Jeśli pole zmieni kolor na czerwony, wskaż je, aby zobaczyć błąd.</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Analiza reagentów</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analiza reagentów</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Każdy reagent z ładunkiem i masą cząsteczkową oraz każdy jego pierwiastek z symbolem, liczbą i nazwą.</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>Uzgodnione równanie reakcji</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Dla podanych reagentów nie istnieje uzgodnione równanie reakcji.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Przejrzyj</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Więcej</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Od nowa</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Strona 1 z 2</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Strona 2 z 2</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>Zasady wpisywania wzorów</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>Zasady wpisywania wzorów</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;Powrót</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>O programie Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>Potwierdzenie zakończenia</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Czy na pewno zakończyć program?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>Autorzy</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>twórcy programu Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Pomysł i doradztwo chemiczne</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Dla uczniów i nauczycieli</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>chemii</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. Reagenty można wpisywać w dowolnej kolejności.  Kolejność</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>nie ma znaczenia.</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. Symbole pierwiastków wymagają poprawnej wielkości liter.  </translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>Przykład: H jest rozpoznawany jako wodór, a h nie jest.  </translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>Dozwolone są pierwiastki od Z=1 do 103.</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. Indeksy wpisuje się jako zwykłe liczby.  Nawiasy wolno </translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>stosować, ale często nie są potrzebne.</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. Można stosować trzy rodzaje nawiasów w dowolnej hierarchii:  </translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }, ( ) i [ ].  Można je zagnieżdżać w dowolnej kolejności, ale </translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>wszystkie muszą zostać zamknięte.</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. Ładunek jonu wpisuje się najpierw znakiem, potem </translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>wartością.  Zatem (CO3)-2 i CO3-2 są poprawne; (CO3)2-</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>nie. Jeśli ładunek wynosi jeden, wystarczy znak: </translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+, OH- i H+ są poprawne.  Ładunek jonu stoi poza </translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>nawiasami.</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. Wodę krystalizacyjną, inne cząsteczki solwatacyjne, a nawet </translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>sole podwójne wpisuje się po kropce (.) lub </translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>podkreślniku (_).  Przykłady: NiSO4.7H2O lub CuCl2_2KCl.</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. Do jonów nie wolno dołączać reagentów kropką </translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>ani podkreślnikiem.</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. W związku nie może wystąpić liczba większa niż 999.</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. Wzory skopiowane z innych programów można wpisać bez </translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>zmian.  Indeksy dolne i górne są czytane jako liczby i ładunki: </translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O, SO₄²⁻ i Fe³⁺ jako H2O, SO4-2 i Fe+3.  Ładunek może </translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>też stać po daszku: SO4^2- i Fe^3+.  Kropka środkowa (·) </translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>zastępuje kropkę, a końcowy stan skupienia (s), (l), (g) </translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>lub (aq) jest pomijany.  Całe równanie, np. </translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2, można wkleić lub wpisać </translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>w jedno pole; wypełnia ono to pole i następne.  Fe3+ jest czytany </translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>według zasady 5 jako trzy atomy żelaza o ładunku +1; jon </translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>wpisz jako Fe+3 lub Fe³⁺.</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16, wersję 1.0, napisali twórcy programu Molvane, </translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>którzy opracowali też jego pomysł i doradztwo chemiczne.  To </translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>wolny program, stworzony przez projekt Molvane dla uczniów i </translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>nauczycieli chemii.</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>Program przyjmuje do dziesięciu reagentów i </translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>tworzy jedno lub więcej uzgodnionych równań reakcji.  Jeśli </translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>dla podanych reagentów nie ma uzgodnionego równania, </translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>program informuje, że nie da się go utworzyć.  Dzięki szybkiemu </translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>uzgadnianiu równań program jest przydatnym narzędziem </translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>zarówno dla uczniów, jak i nauczycieli!</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Wskazówki do programu Molvane:</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  Klawisz [Enter] przenosi do następnego pola podczas </translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     wpisywania reagentów.  Po ostatnim reagencie </translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     naciśnij [Enter] jeszcze raz, aby wybrać </translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [Dalej].</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  Analiza reagentów zawiera kilka przydatnych </translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     informacji, w tym masę cząsteczkową</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     każdego reagentu.  Pozwala też sprawdzić,</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     czy wzory zostały dobrze wpisane.</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  Gdy możliwe jest więcej niż jedno uzgodnione równanie,</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     często nie ma jednej odpowiedzi.  Możliwe są różne zestawy</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     niezależnych równań.  Program nie wybiera żadnego</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     z nich.  Wpisz reagenty w innej kolejności, a zapewne</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     zobaczysz inne równania końcowe.</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  Jeśli pole zmieni kolor na czerwony po wpisaniu wszystkich</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     wzorów i próbie przejścia dalej, to we wzorze</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     jest jakiś błąd.  Wskazanie czerwonego pola kursorem myszy</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     pokaże przyczynę błędu.  Możesz go poprawić</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     i przejść dalej.  Ponadto S2- jest czytany jako S2-1.</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  Program nie odróżnia dobrych wzorów od złych.</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     Jeśli wpiszesz H20 (ha-dwa-zero) zamiast H2O</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (ha-dwa-o), program uzna, że chodzi o H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (ha-dwadzieścia), i spróbuje ułożyć z nim</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     równanie.</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>Pole %1: %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>Pole %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Reagent %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Równanie %1, lewa strona</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Równanie %1, prawa strona</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Równanie %1, strzałka</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Lewa strona jest uzgodniona z prawą.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Brak pamięci.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Powró&amp;t</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>Pole %1 mieści najwyżej %2 znaków; nic nie wklejono.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>Równanie ma %1 reagentów, więcej niż mieszczą pola od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>Równanie ma %1 reagentów; z polami przed nim to %2, mniej niż %3 potrzebne tej reakcji.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Kopiuj wszystkie równania</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>Uwaga: </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (jeszcze 1 uwaga)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (dalsze uwagi: %1)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>Molecular</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elem.</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espécie</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Qtde.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>Laurêncio</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>você quis dizer %1?</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>Digite a fórmula sem o estado físico: %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>Digite a fórmula sem o coeficiente: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 é lido como %2 com carga %3; para o íon, escreva %4 ou %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Não existe equação balanceada para estas espécies químicas.</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>nenhuma espécie informada</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>o conjunto deve ter de %1 a %2 espécies ao todo, não %3</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>a espécie %1 tem mais de %2 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>Letra minúscula fora do lugar nesta espécie.</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>Um elemento desta espécie não existe.</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>Os parênteses desta espécie não se correspondem.</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>Nenhum elemento foi reconhecido nesta espécie.</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>Esta espécie tem mais de 10 elementos.  10 é o máximo.</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>Espécies repetidas não são permitidas.</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>Cada elemento deve aparecer em pelo menos duas espécies.</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>Pelo menos 2 espécies devem ter carga, ou todas as cargas devem ser zero.</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>Erro na escrita da carga.</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>A carga deve estar entre +99 e -99.</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>Caractere inválido na espécie.</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>Eram esperadas moléculas de solvatação ou um sal duplo.</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>Espaço inválido na espécie.</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>Esta espécie tem um par de parênteses vazio.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>Uma espécie não pode começar com um número.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>Uma espécie não pode começar com um sinal.</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>Um número de átomos desta espécie é grande demais.  32767 é o máximo.</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>Estas espécies têm mais de 11 elementos diferentes.  11 é o máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versão 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>So&amp;bre</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>Imagem de uma molécula</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>Um modelo compacto de uma molécula sobre fundo preto: uma cadeia de átomos de carbono, em ciano, rodeada de átomos de oxigênio vermelhos e de hidrogênio brancos.</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Escrito por</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>os desenvolvedores do Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Ideia e orientação química</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Feito para os alunos e professores</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>de química</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Começar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>Preparação</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>Número total de compostos e íons:</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>Número total de compostos e íons</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>Meio da reação</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>Neutro ou não aquoso</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>Ácido</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ e H2O serão incluídos automaticamente na lista de compostos.</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- e H2O serão incluídos automaticamente na lista de compostos.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>&amp;Mostrar a análise das espécies</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>Re&amp;gras</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>Digite uma única espécie química por campo:</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>Se um campo ficar vermelho, pare o ponteiro sobre ele para ver o erro.</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Análise das espécies químicas</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análise das espécies</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Cada espécie com sua carga e massa molecular, e cada um de seus elementos com símbolo, quantidade e nome.</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>Equação(ões) química(s) balanceada(s)</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Não existe equação balanceada para estas espécies químicas.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Re&amp;visar</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Mais</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>R&amp;ecomeçar</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Página 1 de 2</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Página 2 de 2</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>Regras para digitar fórmulas</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>Regras para digitar fórmulas</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>Sobre o Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>Confirmar saída</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>Escrito por</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>os desenvolvedores do Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Ideia e orientação química</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Feito para os alunos e professores</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>de química</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. As espécies podem ser digitadas em qualquer ordem.  A ordem</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>não tem importância.</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. Os símbolos dos elementos exigem maiúsculas corretas.  </translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>Exemplo: H é reconhecido como hidrogênio e h não é reconhecido.  </translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>São válidos os elementos Z=1 a 103.</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. Os índices são digitados como números comuns.  Parênteses podem </translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>ser usados, mas muitas vezes não são necessários.</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. Três tipos de parênteses podem ser usados em qualquer hierarquia:  </translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }, ( ) e [ ].  Podem ser aninhados em qualquer ordem, mas </translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>todos devem ser fechados.</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. As cargas iônicas são digitadas com o sinal primeiro e depois o </translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>valor.  Assim, (CO3)-2 e CO3-2 são válidos; (CO3)2- não</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>é. Se a carga for um, basta o sinal: </translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+, OH- e H+ são válidos.  A carga iônica fica fora dos </translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>parênteses.</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. Água de hidratação, outras moléculas de solvatação ou mesmo </translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>sais duplos podem ser digitados com um ponto (.) ou um </translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>sublinhado (_).  Exemplos: NiSO4.7H2O ou CuCl2_2KCl.</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. Íons não podem ter espécies ligadas por </translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>ponto ou sublinhado.</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. Nenhum número maior que 999 pode aparecer num composto.</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. Fórmulas copiadas de outros programas podem ser digitadas como </translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>estão.  Índices e expoentes são lidos como números e cargas: </translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O, SO₄²⁻ e Fe³⁺ são lidos como H2O, SO4-2 e Fe+3.  Uma carga pode </translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>também vir após um acento circunflexo: SO4^2- e Fe^3+.  Um ponto alto (·) </translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>serve de ponto, e um estado físico final (s), (l), (g) </translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>ou (aq) é ignorado.  Uma equação inteira como </translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 pode ser colada ou digitada em </translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>um campo; ela preenche esse campo e os seguintes.  Fe3+ é lido </translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>pela regra 5 como três átomos de ferro com carga +1; para o íon, </translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>digite Fe+3 ou Fe³⁺.</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16, versão 1.0, foi escrito pelos desenvolvedores do Molvane, </translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>que também criaram a ideia e a orientação química.  É </translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>um programa livre, feito pelo projeto Molvane para os alunos e </translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>professores de química.</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>Este programa aceita até dez espécies químicas e </translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>produz uma ou mais equações químicas balanceadas.  Se não </translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>existir equação balanceada para essas espécies, você é </translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>avisado de que nenhuma pode ser produzida.  Por balancear </translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>as equações rapidamente, este programa é uma ferramenta útil </translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>para alunos e professores!</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Dicas de uso do Molvane:</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  Use a tecla [Enter] para ir ao próximo campo ao </translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     digitar as espécies.  Depois da última espécie, </translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     pressione [Enter] de novo para escolher automaticamente </translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [Avançar].</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  A análise das espécies traz várias </translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     informações úteis, entre elas a massa molecular</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     de cada espécie.  Ela também serve para conferir</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     se você digitou bem as fórmulas.</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  Quando mais de uma equação balanceada é possível, muitas</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     vezes não há uma resposta única.  Vários conjuntos de</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     equações independentes são possíveis.  O programa não</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     prefere nenhum.  Digite as espécies em outra ordem e</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     provavelmente verá outras equações finais.</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  Se um campo ficar vermelho depois de digitar todas as</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     fórmulas e tentar avançar, há algum erro</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     na fórmula.  Parar o ponteiro do mouse sobre o campo vermelho</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     mostra o motivo do erro.  Você pode corrigi-lo</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     e avançar.  Além disso, S2- é lido como S2-1.</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  O programa não sabe se uma fórmula química é boa ou ruim.</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     Se você digitar H20 (agá-dois-zero) querendo H2O</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (agá-dois-ó), o programa supõe que você quis H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (agá-vinte) e tentará escrever uma equação</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     com ela.</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>Campo %1: %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>Campo %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Espécie %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Equação %1, lado esquerdo</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Equação %1, lado direito</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Equação %1, seta</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>O lado esquerdo está balanceado com o direito.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Vol&amp;tar</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>O campo %1 aceita no máximo %2 caracteres; nada foi colado.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>A equação tem %1 espécies, mais do que cabem nos campos %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>A equação tem %1 espécies; com os campos anteriores são %2, menos que as %3 de que esta reação precisa.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Copiar todas as equações</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (mais 1 nota)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (mais %1 notas)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>Молек.</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Элем.</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Частица</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Заряд</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>Лоуренсий</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>возможно, имелось в виду %1?</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>Введите формулу без обозначения агрегатного состояния: %1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>Введите формулу без коэффициента: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 читается как %2 с зарядом %3; для иона введите %4 или %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Для заданных частиц уравнение реакции составить нельзя.</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>частицы не заданы</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>частиц должно быть от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>частица %1 длиннее %2 символов</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>Строчная буква не на своём месте в этой частице.</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>Элемента из этой частицы не существует.</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>Скобки в этой частице не закрыты.</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>В этой частице не найдено ни одного элемента.</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>В этой частице больше 10 элементов.  10 — максимум.</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>Одинаковые частицы не допускаются.</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>Каждый элемент должен входить хотя бы в две частицы.</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>Хотя бы 2 частицы должны быть заряжены, или все заряды должны быть нулевыми.</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>Ошибка в записи заряда.</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>Заряд должен быть от +99 до -99.</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>Недопустимый символ в частице.</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>Ожидаются молекулы сольватации или двойная соль.</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>Недопустимый пробел в частице.</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>В этой частице есть пустые скобки.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>Частица не может начинаться с числа.</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>Частица не может начинаться со знака.</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>Число атомов в этой частице слишком велико.  32767 — максимум.</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>В этих частицах больше 11 разных элементов.  11 — максимум.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Версия 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>Изображение молекулы</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>Объёмная модель молекулы на чёрном фоне: цепочка атомов углерода голубого цвета, окружённая красными атомами кислорода и белыми атомами водорода.</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Авторы —</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>разработчики Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Идея и консультации по химии —</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Для учеников и учителей</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>химии</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Начать</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>Подготовка</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>Общее число веществ и ионов:</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>Общее число веществ и ионов</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>Среда реакции</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>Нейтральная или неводная</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>Кислая</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ и H2O будут автоматически добавлены в список веществ.</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Щелочная</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- и H2O будут автоматически добавлены в список веществ.</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>&amp;Показать анализ частиц</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>П&amp;равила</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Н&amp;азад</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>Введите по одной частице в каждое поле:</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>Если поле стало красным, наведите на него указатель, чтобы увидеть ошибку.</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Анализ частиц</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Анализ частиц</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Каждая частица с зарядом и молекулярной массой и каждый её элемент с символом, числом атомов и названием.</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>Уравнение(я) реакции</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Для заданных частиц уравнение реакции составить нельзя.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Пр&amp;осмотр</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Ещё</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Заново</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Страница 1 из 2</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Страница 2 из 2</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>Правила ввода формул</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>Правила ввода формул</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;Вернуться</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>О программе Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>Подтверждение выхода</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Вы действительно хотите выйти?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>Авторы —</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>разработчики Molvane</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>Идея и консультации по химии —</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>Для учеников и учителей</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>химии</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. Вещества можно вводить в любом порядке.  Порядок</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>не имеет значения.</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. В символах элементов важен регистр букв.  </translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>Пример: H распознаётся как водород, а h — нет.  </translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>Допустимы элементы с Z=1 по 103.</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. Индексы вводятся обычными числами.  Скобки можно </translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>ставить, но часто они не нужны.</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. Можно использовать скобки трёх видов в любой иерархии:  </translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }, ( ) и [ ].  Их можно вкладывать в любом порядке, но </translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>все они должны быть закрыты.</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. Заряд иона вводится так: сначала знак, затем </translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>величина.  Так, (CO3)-2 и CO3-2 допустимы, а (CO3)2-</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>нет. Если заряд равен единице, достаточно знака: </translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+, OH- и H+ допустимы.  Заряд иона пишется вне </translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>скобок.</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. Кристаллизационную воду, другие молекулы сольватации и даже </translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>двойные соли вводят через точку (.) или </translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>подчёркивание (_).  Примеры: NiSO4.7H2O или CuCl2_2KCl.</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. К ионам нельзя присоединять частицы через точку </translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>или подчёркивание.</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. В формуле вещества не может быть чисел больше 999.</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. Формулы, скопированные из других программ, можно вводить </translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>как есть.  Нижние и верхние индексы читаются как числа и заряды: </translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O, SO₄²⁻ и Fe³⁺ читаются как H2O, SO4-2 и Fe+3.  Заряд может </translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>стоять и после знака ^: SO4^2- и Fe^3+.  Точка в середине строки (·) </translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>заменяет точку, а агрегатное состояние в конце, (s), (l), (g) </translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>или (aq), не учитывается.  Целое уравнение, например </translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2, можно вставить или ввести </translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>в одно поле; оно заполнит это поле и следующие.  Fe3+ по </translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>правилу 5 читается как три атома железа с зарядом +1; для иона </translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>введите Fe+3 или Fe³⁺.</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16, версию 1.0, написали разработчики Molvane, </translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>они же придумали программу и дали химические консультации.  Это </translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>свободная программа, созданная проектом Molvane для учеников и </translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>учителей химии.</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>Программа принимает до десяти частиц и </translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>составляет одно или несколько уравнений реакций.  Если для </translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>заданных частиц уравнения не существует, программа </translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>сообщает, что составить его нельзя.  Быстрая расстановка </translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>коэффициентов делает программу полезной </translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>и ученикам, и учителям!</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Советы по работе с Molvane:</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  Клавиша [Enter] переводит к следующему полю при </translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     вводе частиц.  После последней частицы </translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     нажмите [Enter] ещё раз, чтобы выбрать </translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [Далее].</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  Анализ частиц содержит много полезных </translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     сведений, в том числе молекулярную массу</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     каждой частицы.  Он помогает и проверить,</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     правильно ли вы ввели формулы.</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  Если возможно несколько уравнений, однозначного</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     ответа часто нет.  Возможны разные наборы</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     независимых уравнений.  Программа не выбирает</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     какой-то один.  Введите вещества в другом порядке —</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     и, скорее всего, увидите другие уравнения.</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  Если поле стало красным после ввода всех</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     формул и попытки продолжить, значит, в формуле</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     есть ошибка.  Наведите указатель мыши на красное поле,</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     и появится причина ошибки.  Исправьте её</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     и продолжайте.  Кроме того, S2- читается как S2-1.</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  Программа не знает, верна ли формула химически.</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     Если ввести H20 (аш-два-ноль) вместо H2O</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (аш-два-о), программа решит, что имелось в виду H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (аш-двадцать), и попытается составить с ним</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     уравнение.</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>Поле %1: %2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>Поле %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Частица %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Уравнение %1, левая часть</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Уравнение %1, правая часть</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Уравнение %1, стрелка</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Коэффициенты левой и правой частей уравнены.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Ве&amp;рнуться</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>Поле %1 вмещает не более %2 символов; ничего не вставлено.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>В уравнении %1 частиц, больше, чем вмещают поля с %2 по %3.</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>В уравнении %1 частиц; вместе с полями перед ним это %2, меньше чем %3, нужных для этой реакции.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Копировать все уравнения</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>Примечание: </translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation> (ещё 1 примечание)</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation> (ещё примечаний: %1)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AnalysisGrid</name>
+    <message>
+        <source>Molecular</source>
+        <translation>分子</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>物质</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>电荷</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数目</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -414,6 +449,679 @@
     <message>
         <source>Lawrencium</source>
         <translation>铹</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>是指 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Type the formula without its state label: %1</source>
+        <translation>请输入不带状态标记的化学式：%1</translation>
+    </message>
+    <message>
+        <source>Type the formula without its coefficient: %1</source>
+        <translation>请输入不带化学计量数的化学式：%1</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
+        <translation>%1 被读作带 %3 电荷的 %2；离子请写作 %4 或 %5</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>所给物质无法写出配平的化学方程式。</translation>
+    </message>
+</context>
+<context>
+    <name>SetShape</name>
+    <message>
+        <source>no species given</source>
+        <translation>未输入物质</translation>
+    </message>
+    <message>
+        <source>the set must have %1 to %2 species in all, not %3</source>
+        <translation>物质总数应为 %1 到 %2 种，而不是 %3 种</translation>
+    </message>
+    <message>
+        <source>species %1 is longer than %2 characters</source>
+        <translation>物质 %1 超过 %2 个字符</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesCode</name>
+    <message>
+        <source>Misplaced lowercase letter in this species.</source>
+        <translation>此物质中有位置错误的小写字母。</translation>
+    </message>
+    <message>
+        <source>A given element in this species does not exist.</source>
+        <translation>此物质中的某个元素不存在。</translation>
+    </message>
+    <message>
+        <source>Parentheses in this species are not matched.</source>
+        <translation>此物质中的括号不配对。</translation>
+    </message>
+    <message>
+        <source>No elements are detected in this species.</source>
+        <translation>此物质中未识别出任何元素。</translation>
+    </message>
+    <message>
+        <source>More than 10 elements have been defined in this species.  10 is the maximum.</source>
+        <translation>此物质中定义的元素超过 10 种。最多 10 种。</translation>
+    </message>
+    <message>
+        <source>Duplicate species are not allowed.</source>
+        <translation>不允许重复的物质。</translation>
+    </message>
+    <message>
+        <source>Each element must appear in at least two species.</source>
+        <translation>每种元素必须至少出现在两种物质中。</translation>
+    </message>
+    <message>
+        <source>At least 2 species must have a non-zero charge or all changes must be zero.</source>
+        <translation>至少 2 种物质须带电荷，或者所有电荷都为零。</translation>
+    </message>
+    <message>
+        <source>Error in charge definition.</source>
+        <translation>电荷写法有误。</translation>
+    </message>
+    <message>
+        <source>Charge must be between +99 and -99.</source>
+        <translation>电荷必须在 +99 到 -99 之间。</translation>
+    </message>
+    <message>
+        <source>Invalid character in species.</source>
+        <translation>物质中有无效字符。</translation>
+    </message>
+    <message>
+        <source>Molecules of solvation or double salt expected.</source>
+        <translation>此处应为结晶水等溶剂分子或复盐。</translation>
+    </message>
+    <message>
+        <source>Invalid space in species.</source>
+        <translation>物质中有无效空格。</translation>
+    </message>
+    <message>
+        <source>An empty set of parentheses exist in this species.</source>
+        <translation>此物质中有一对空括号。</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a number.</source>
+        <translation>物质不能以数字开头。</translation>
+    </message>
+    <message>
+        <source>Species cannot begin with a sign.</source>
+        <translation>物质不能以正负号开头。</translation>
+    </message>
+    <message>
+        <source>An atom count in this species is too large.  32767 is the maximum.</source>
+        <translation>此物质中某个原子数目过大。最大为 32767。</translation>
+    </message>
+    <message>
+        <source>More than 11 different elements are in this set of species.  11 is the maximum.</source>
+        <translation>这组物质中不同元素超过 11 种。最多 11 种。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Molvane 16</source>
+        <translation>Molvane 16</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>版本 1.0</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Picture of a molecule</source>
+        <translation>分子图片</translation>
+    </message>
+    <message>
+        <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
+        <translation>黑色背景上的分子空间填充模型：一条青色的碳原子链，周围紧密排列着红色的氧原子和白色的氢原子。</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>编写</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>Molvane 开发者</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>构思与化学指导</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>献给化学课的</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>学生和教师</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>开始(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Preliminary Setup</source>
+        <translation>准备</translation>
+    </message>
+    <message>
+        <source>Enter total number of compounds and ions:</source>
+        <translation>输入化合物和离子的总数：</translation>
+    </message>
+    <message>
+        <source>Total number of compounds and ions</source>
+        <translation>化合物和离子的总数</translation>
+    </message>
+    <message>
+        <source>Reaction Solution</source>
+        <translation>反应溶液</translation>
+    </message>
+    <message>
+        <source>Neutral or Non-Aqueous</source>
+        <translation>中性或非水溶液</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>酸性</translation>
+    </message>
+    <message>
+        <source>H+ and H2O will be automatically included in the list of compounds.</source>
+        <translation>H+ 和 H2O 将自动加入化合物列表。</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>碱性</translation>
+    </message>
+    <message>
+        <source>OH- and H2O will be automatically included in the list of compounds.</source>
+        <translation>OH- 和 H2O 将自动加入化合物列表。</translation>
+    </message>
+    <message>
+        <source>&amp;Show Species Analysis Results</source>
+        <translation>显示物质分析结果(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>规则(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>上一步(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Enter a single chemical species per box:</source>
+        <translation>每个输入框输入一种物质：</translation>
+    </message>
+    <message>
+        <source>If a box turns red, hold pointer over box to view error message.</source>
+        <translation>输入框变红时，将指针停在框上可查看错误信息。</translation>
+    </message>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>物质分析结果</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物质分析</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>每种物质的电荷和相对分子质量，以及其中每种元素的符号、数目和名称。</translation>
+    </message>
+    <message>
+        <source>Balanced Chemical Equation(s)</source>
+        <translation>配平的化学方程式</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>所给物质无法写出配平的化学方程式。</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>更多(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>重新开始(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>第 1 页，共 2 页</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>第 2 页，共 2 页</translation>
+    </message>
+    <message>
+        <source>Rules for Entering Formulas</source>
+        <translation>化学式输入规则</translation>
+    </message>
+    <message>
+        <source>Rules for entering formulas</source>
+        <translation>化学式输入规则</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>返回(&amp;R)</translation>
+    </message>
+    <message>
+        <source>About Molvane</source>
+        <translation>关于 Molvane</translation>
+    </message>
+</context>
+<context>
+    <name>TQuitForm</name>
+    <message>
+        <source>Exit Confirmation</source>
+        <translation>确认退出</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::PageTexts</name>
+    <message>
+        <source>Written by</source>
+        <translation>编写</translation>
+    </message>
+    <message>
+        <source>the Molvane developers</source>
+        <translation>Molvane 开发者</translation>
+    </message>
+    <message>
+        <source>Concept and chemical guidance</source>
+        <translation>构思与化学指导</translation>
+    </message>
+    <message>
+        <source>Made for the students and teachers</source>
+        <translation>献给化学课的</translation>
+    </message>
+    <message>
+        <source>of chemistry</source>
+        <translation>学生和教师</translation>
+    </message>
+    <message>
+        <source>1. The chemicals may be entered in any order.  The sequence is</source>
+        <translation>1. 各物质可按任意顺序输入，</translation>
+    </message>
+    <message>
+        <source>of no importance.</source>
+        <translation>顺序无关紧要。</translation>
+    </message>
+    <message>
+        <source>2. Proper capitalization is necessary for symbols of elements.  </source>
+        <translation>2. 元素符号必须区分大小写。</translation>
+    </message>
+    <message>
+        <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
+        <translation>例如：H 被识别为氢，h 则不被识别。</translation>
+    </message>
+    <message>
+        <source>Elements Z=1 to 103 are valid.</source>
+        <translation>可用元素为 Z=1 到 103。</translation>
+    </message>
+    <message>
+        <source>3. Subscripts are entered as regular numbers.  Parentheses may </source>
+        <translation>3. 下标按普通数字输入。可以使用括号，</translation>
+    </message>
+    <message>
+        <source>be used but are often not necessary.</source>
+        <translation>但通常不需要。</translation>
+    </message>
+    <message>
+        <source>4. Three types of parentheses may be used in any hierarchy.  </source>
+        <translation>4. 可以按任意层次使用三种括号：</translation>
+    </message>
+    <message>
+        <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
+        <translation>{ }、( ) 和 [ ]。它们可按任意顺序嵌套，</translation>
+    </message>
+    <message>
+        <source>must all be eventually closed.</source>
+        <translation>但最后都必须闭合。</translation>
+    </message>
+    <message>
+        <source>5. Ionic charges are entered with the sign first followed by the </source>
+        <translation>5. 离子电荷先写正负号，</translation>
+    </message>
+    <message>
+        <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
+        <translation>再写数值。因此 (CO3)-2 和 CO3-2 是正确的，(CO3)2-</translation>
+    </message>
+    <message>
+        <source>not. If the ionic charge is unity, only the sign need be entered: </source>
+        <translation>则不正确。电荷为 1 时只需写正负号：</translation>
+    </message>
+    <message>
+        <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
+        <translation>Na+、OH- 和 H+ 是正确的。离子电荷必须写在</translation>
+    </message>
+    <message>
+        <source>parentheses.</source>
+        <translation>括号外面。</translation>
+    </message>
+    <message>
+        <source>6. Waters of hydration or other molecules of solvation or even </source>
+        <translation>6. 结晶水、其他溶剂化分子乃至复盐</translation>
+    </message>
+    <message>
+        <source>double salts may be entered using either the period (.) or an </source>
+        <translation>可用句点 (.) 或</translation>
+    </message>
+    <message>
+        <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
+        <translation>下划线 (_) 连接输入。例如：NiSO4.7H2O 或 CuCl2_2KCl。</translation>
+    </message>
+    <message>
+        <source>7. Ionic species must not have any attached species using the </source>
+        <translation>7. 离子不能用句点或下划线</translation>
+    </message>
+    <message>
+        <source>period or underscore.</source>
+        <translation>连接其他物质。</translation>
+    </message>
+    <message>
+        <source>8. No numbers greater than 999 may appear in a compound.</source>
+        <translation>8. 化合物中不能出现大于 999 的数字。</translation>
+    </message>
+    <message>
+        <source>9. Formulas copied from other programs may be entered as they </source>
+        <translation>9. 从其他程序复制的化学式可以原样</translation>
+    </message>
+    <message>
+        <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
+        <translation>输入。上标和下标按数字和电荷读取：</translation>
+    </message>
+    <message>
+        <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
+        <translation>H₂O、SO₄²⁻ 和 Fe³⁺ 读作 H2O、SO4-2 和 Fe+3。电荷也可以</translation>
+    </message>
+    <message>
+        <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
+        <translation>写在 ^ 之后，如 SO4^2- 和 Fe^3+。中间点 (·)</translation>
+    </message>
+    <message>
+        <source>may be used for the period, and a final state label (s), (l), (g) </source>
+        <translation>可代替句点，末尾的状态标记 (s)、(l)、(g)</translation>
+    </message>
+    <message>
+        <source>or (aq) is ignored.  A whole equation such as </source>
+        <translation>或 (aq) 将被忽略。整个方程式，如</translation>
+    </message>
+    <message>
+        <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2，可以粘贴或输入到</translation>
+    </message>
+    <message>
+        <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
+        <translation>一个输入框中，它会填满该框及其后的框。按规则 5，</translation>
+    </message>
+    <message>
+        <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
+        <translation>Fe3+ 读作电荷为 +1 的三个铁原子；离子请</translation>
+    </message>
+    <message>
+        <source>Fe+3 or Fe³⁺.</source>
+        <translation>输入 Fe+3 或 Fe³⁺。</translation>
+    </message>
+    <message>
+        <source>Molvane 16, version 1.0, was written by the Molvane developers, </source>
+        <translation>Molvane 16 1.0 版由 Molvane 开发者编写，</translation>
+    </message>
+    <message>
+        <source>who also gave it its concept and its chemical guidance.  It is </source>
+        <translation>构思和化学指导也出自他们。这是</translation>
+    </message>
+    <message>
+        <source>a free program, made by the Molvane project for the students and </source>
+        <translation>一个自由软件，由 Molvane 项目为化学课的</translation>
+    </message>
+    <message>
+        <source>teachers of chemistry.</source>
+        <translation>学生和教师制作。</translation>
+    </message>
+    <message>
+        <source>This program accepts up to ten chemical species as input and </source>
+        <translation>本程序最多接受十种物质作为输入，</translation>
+    </message>
+    <message>
+        <source>produces one or more balanced chemical equations.  If no </source>
+        <translation>并给出一个或多个配平的化学方程式。如果</translation>
+    </message>
+    <message>
+        <source>balanced equation exists for the given species, the user is </source>
+        <translation>所给物质无法写出配平的化学方程式，</translation>
+    </message>
+    <message>
+        <source>informed that none can be produced.  The rapid balancing of </source>
+        <translation>程序会给出提示。本程序配平</translation>
+    </message>
+    <message>
+        <source>the chemical equations makes this program a useful tool for </source>
+        <translation>化学方程式快速，因此对</translation>
+    </message>
+    <message>
+        <source>students and teachers alike!</source>
+        <translation>学生和教师都很有用！</translation>
+    </message>
+    <message>
+        <source>Hints on using Molvane:</source>
+        <translation>Molvane 使用提示：</translation>
+    </message>
+    <message>
+        <source>1)  Use the [Enter] key to move to the next box while </source>
+        <translation>1)  输入物质时，按 [Enter] 键移到</translation>
+    </message>
+    <message>
+        <source>     entering chemical species.  After the last species </source>
+        <translation>     下一个输入框。输入最后一种物质后，</translation>
+    </message>
+    <message>
+        <source>     is entered, press the [Enter] key again to automatically </source>
+        <translation>     再按一次 [Enter] 键即自动选择</translation>
+    </message>
+    <message>
+        <source>     select [Next].</source>
+        <translation>     [下一步]。</translation>
+    </message>
+    <message>
+        <source>2)  The Species Analysis Results Screen contains several </source>
+        <translation>2)  物质分析结果页包含多项</translation>
+    </message>
+    <message>
+        <source>     pieces of useful information, including the molecular</source>
+        <translation>     有用的信息，包括每种物质的</translation>
+    </message>
+    <message>
+        <source>     weight of each of the species.  This screen is also useful</source>
+        <translation>     相对分子质量。此页还可用于</translation>
+    </message>
+    <message>
+        <source>     for checking your typing of formulas.</source>
+        <translation>     检查化学式是否输入正确。</translation>
+    </message>
+    <message>
+        <source>3)  When more than one balanced equation is possible, there</source>
+        <translation>3)  可以写出多个配平的方程式时，</translation>
+    </message>
+    <message>
+        <source>     often is no one unique answer.  Various sets of independent</source>
+        <translation>     往往没有唯一的答案。可能有多组</translation>
+    </message>
+    <message>
+        <source>     equations are possible.  This program makes no effort to</source>
+        <translation>     相互独立的方程式。本程序不会</translation>
+    </message>
+    <message>
+        <source>     produce any one perferred set.  Try entering the chemicals in</source>
+        <translation>     特意给出某一组。换个顺序输入各物质，</translation>
+    </message>
+    <message>
+        <source>     different orders and you will likely see different final equations.</source>
+        <translation>     很可能会得到不同的方程式。</translation>
+    </message>
+    <message>
+        <source>4)  If a species entry box becomes red after entering all the</source>
+        <translation>4)  输入全部化学式并试图继续后，</translation>
+    </message>
+    <message>
+        <source>     formulas and attempting to proceed, then an error of some type</source>
+        <translation>     若某个输入框变红，说明</translation>
+    </message>
+    <message>
+        <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
+        <translation>     该化学式中有错误。把鼠标指针移到红框上</translation>
+    </message>
+    <message>
+        <source>     will cause the reason for the error to appear.  You may correct</source>
+        <translation>     即可看到错误原因。改正错误后</translation>
+    </message>
+    <message>
+        <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
+        <translation>     即可继续。另外，S2- 将被读作 S2-1。</translation>
+    </message>
+    <message>
+        <source>5)  This program has no sense of good or bad chemical formulas.</source>
+        <translation>5)  本程序不判断化学式在化学上是否合理。</translation>
+    </message>
+    <message>
+        <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
+        <translation>     若想输入 H2O (H-二-O) 却输入了 H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
+        <translation>     (H-二-零)，程序会认为你指的是 H20</translation>
+    </message>
+    <message>
+        <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
+        <translation>     (H-二十)，并尝试用它写出</translation>
+    </message>
+    <message>
+        <source>     that.</source>
+        <translation>     方程式。</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TEntryHelp</name>
+    <message>
+        <source>Box %1: %2</source>
+        <translation>第 %1 框：%2</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2): %3</source>
+        <translation>第 %1 框（%2）：%3</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>物质 %1</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>方程式 %1，左边</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>方程式 %1，右边</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>方程式 %1，箭头</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>左边与右边已配平。</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>返回(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>第 %1 框最多容纳 %2 个字符；未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
+        <translation>该方程式有 %1 种物质，超过第 %2 到第 %3 框的容量。</translation>
+    </message>
+    <message>
+        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
+        <translation>该方程式有 %1 种物质；加上前面的框共 %2 种，少于此反应所需的 %3 种。</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>复制全部方程式</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TNoteLine</name>
+    <message>
+        <source>Note: </source>
+        <translation>注意：</translation>
+    </message>
+    <message>
+        <source> (1 more note)</source>
+        <translation>（另有 1 条注意）</translation>
+    </message>
+    <message>
+        <source> (%1 more notes)</source>
+        <translation>（另有 %1 条注意）</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,79 @@
+// Walks every page in every language the window speaks, at the default font
+// and at 18 pt, saving each to a PNG file in the build folder, and checks that
+// every text shown fits its control; Arabic is laid out right to left.
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+#include "shell/tests/appearance.h"
+#include "shell/tests/form_driver.h"
+#include "shell/tests/walk_pages.h"
+
+namespace molvane::testing {
+namespace {
+
+// The window's catalogue and Qt's for one language, and the direction the
+// catalogue names, while it lives.
+class TLanguage {
+ public:
+  explicit TLanguage(const QString& code) {
+    if (code.isEmpty()) return;
+    EXPECT_TRUE(own_.load(QStringLiteral(":/i18n/molvane_") + code)) << code.toStdString();
+    QCoreApplication::installTranslator(&own_);
+    if (qt_.load(QStringLiteral("qtbase_") + code,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(&qt_);
+    }
+    const bool rtl = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == "RTL";
+    QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+  }
+  ~TLanguage() {
+    QCoreApplication::removeTranslator(&qt_);
+    QCoreApplication::removeTranslator(&own_);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  }
+  TLanguage(const TLanguage&) = delete;
+  TLanguage& operator=(const TLanguage&) = delete;
+
+ private:
+  QTranslator own_, qt_;
+};
+
+struct TCase {
+  const char* Code;  // empty: English
+  Qt::LayoutDirection Direction;
+};
+
+const TCase kLanguages[] = {
+    {"", Qt::LeftToRight},   {"de", Qt::LeftToRight},    {"fr", Qt::LeftToRight},
+    {"es", Qt::LeftToRight}, {"pt_BR", Qt::LeftToRight}, {"it", Qt::LeftToRight},
+    {"pl", Qt::LeftToRight}, {"ru", Qt::LeftToRight},    {"zh_CN", Qt::LeftToRight},
+    {"ja", Qt::LeftToRight}, {"ar", Qt::RightToLeft},
+};
+
+constexpr int kLargeFont = 18;
+
+TEST(LanguageRender, EveryPageInEveryLanguageShowsItsTextsWhole) {
+  for (const TCase& language : kLanguages) {
+    const QString code = language.Code[0] == '\0' ? QStringLiteral("en") : language.Code;
+    SCOPED_TRACE(code.toStdString());
+    const TLanguage installed(QString::fromLatin1(language.Code));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), language.Direction);
+    for (const int size : {0, kLargeFont}) {
+      SCOPED_TRACE(size);
+      const TAppearance appearance(size, false);
+      TFormDriver d;
+      EXPECT_EQ(d.form.layoutDirection(), language.Direction);
+      const QString look = size == 0 ? QStringLiteral("default") : QStringLiteral("18pt");
+      WalkEveryPage(d, [&](const char* page, QWidget* window) {
+        SCOPED_TRACE(page);
+        QCoreApplication::processEvents();  // laid out as the user sees it
+        Save(window, QStringLiteral("%1_%2_%3").arg(code, look, page));
+        ExpectTextsFit(window);
+      });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace molvane::testing

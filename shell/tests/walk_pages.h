@@ -1,0 +1,186 @@
+#pragma once
+
+// Drives the window through every page and checks that every text shown fits
+// its control, measured with the control's font: the render tests share it.
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <functional>
+#include <string>
+
+#include "shell/tests/form_driver.h"
+
+namespace molvane::testing {
+
+inline void Save(QWidget* widget, const QString& name) {
+  const QString folder = QStringLiteral(MOLVANE_RENDER_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+  EXPECT_TRUE(widget->grab().save(file)) << file.toStdString();
+}
+
+inline std::string Name(const QWidget* w) {
+  return w->objectName().toStdString();
+}
+
+// The part of a line edit its text is drawn in.
+inline QRect LineEditTextArea(const QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  constexpr int kLineEditSideMargin = 2;  // QLineEdit's own, each side
+  return edit->style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+      .marginsRemoved(edit->textMargins())
+      .adjusted(kLineEditSideMargin, 0, -kLineEditSideMargin, 0);
+}
+
+inline void ExpectGridFits(const QTableWidget* grid) {
+  const QHeaderView* header = grid->horizontalHeader();
+  EXPECT_GE(header->height(), header->sizeHint().height()) << "grid header";
+  // Header texts stand between the header's margins, cell texts between the item's.
+  const QFontMetrics headerMetrics = header->fontMetrics();
+  const int headerMargins =
+      2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const QFontMetrics metrics = grid->fontMetrics();
+  const int margins =
+      2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  for (int column = 0; column < grid->columnCount(); ++column) {
+    const QString heading = grid->horizontalHeaderItem(column)->text();
+    for (const QString& line : heading.split(QLatin1Char('\n'))) {
+      EXPECT_LE(headerMetrics.horizontalAdvance(line) + headerMargins, grid->columnWidth(column))
+          << "grid header " << line.toStdString();
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      const QTableWidgetItem* item = grid->item(row, column);
+      if (item == nullptr || item->text().isEmpty()) continue;
+      EXPECT_LE(metrics.horizontalAdvance(item->text()) + margins, grid->columnWidth(column))
+          << "grid cell " << row << ", " << column << ": " << item->text().toStdString();
+      EXPECT_LE(metrics.height(), grid->rowHeight(row)) << "grid row " << row;
+    }
+  }
+}
+
+// Every text shown in the window fits its control, every control stands
+// inside the window, and a note line leaves the page number beside it clear.
+inline void ExpectTextsFit(QWidget* window) {
+  for (const auto& [noteName, numberName] : kNoteAndPageNumber) {
+    const auto* note = window->findChild<QLabel*>(noteName);
+    const auto* number = window->findChild<QLabel*>(numberName);
+    if (note == nullptr || number == nullptr) continue;
+    if (note->isVisibleTo(window) && number->isVisibleTo(window)) {
+      EXPECT_FALSE(note->geometry().intersects(number->geometry())) << noteName;
+    }
+  }
+  const QRect inside = window->rect();
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window)) continue;
+    const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(inside.contains(place)) << Name(w) << " leaves the window";
+    const QFontMetrics metrics = w->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->text().isEmpty()) {
+      const QRect room = label->contentsRect();
+      if (label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(room.width()), room.height()) << Name(w);
+      } else {
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << Name(w);
+        EXPECT_LE(metrics.height(), room.height()) << Name(w);
+      }
+    } else if (qobject_cast<QAbstractButton*>(w) != nullptr) {
+      // A button's size hint holds its caption, picture and frame.
+      EXPECT_LE(w->sizeHint().width(), w->width()) << Name(w);
+      EXPECT_LE(w->sizeHint().height(), w->height()) << Name(w);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+      constexpr int kTitleIndents = 20;
+      EXPECT_LE(metrics.horizontalAdvance(frame->title()) + kTitleIndents, frame->width())
+          << Name(w);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      const QRect room = LineEditTextArea(edit);
+      EXPECT_LE(metrics.horizontalAdvance(edit->text()), room.width())
+          << Name(w) << ": " << edit->text().toStdString();
+      EXPECT_LE(metrics.height(), room.height()) << Name(w);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+      // At least one whole line; longer texts scroll.
+      const int margins = 2 * qRound(memo->document()->documentMargin());
+      EXPECT_LE(metrics.height() + margins, memo->viewport()->height()) << Name(w);
+    } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+      ExpectGridFits(grid);
+    }
+  }
+}
+
+// Drives the window through every page; `stop` is told each one.
+inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget*)>& stop) {
+  stop("1_title", &d.form);
+  d.Click("NextToIntro");
+  stop("2_setup", &d.form);
+
+  d.Setup(10, TMedium::Neutral, true);
+  d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "c2H4", "C2H2"});
+  ASSERT_TRUE(d.Marked(9));
+  stop("3_entry_rejected", &d.form);
+  // Tabbing into the red box clears its mark; the help line keeps its reason.
+  d.Box(9)->setFocus(Qt::TabFocusReason);
+  const QString box = QCoreApplication::translate("molvane::TEntryHelp", "Box %1: %2")
+                          .section(QStringLiteral("%1"), 0, 0);
+  ASSERT_NE(d.Text("HelpLabel").indexOf(box + QStringLiteral("9")), -1);
+  stop("3_entry_reason", &d.form);
+  // The longest reason takes a second line.
+  d.Box(9)->setText("H+");
+  d.Click("ParseCompounds");
+  int marked = 1;
+  while (marked < 10 && !d.Marked(marked)) ++marked;
+  ASSERT_TRUE(d.Marked(marked));
+  d.Box(marked)->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(
+      d.Text("HelpLabel")
+          .endsWith(QCoreApplication::translate(
+              "SpeciesCode",
+              "At least 2 species must have a non-zero charge or all changes must be zero.")));
+  stop("3_entry_long_reason", &d.form);
+  d.Box(9)->setText("C2H4");
+  d.Click("ParseCompounds");
+  ASSERT_EQ(d.Page(), TPage::Analysis);
+  stop("4_analysis", &d.form);
+  d.Click("RunMatrix");
+  ASSERT_EQ(d.Page(), TPage::Result);
+  stop("5_result", &d.form);
+  d.Click("NextToResult2");
+  stop("6_result2", &d.form);
+  d.Click("ReviewBtn2");
+  stop("4_analysis_review", &d.form);
+  d.Click("AnalysisRulesBtn");
+  stop("7_rules", &d.form);
+  d.form.ShowPage(TPage::About);
+  stop("8_about", &d.form);
+
+  d.form.ShowPage(TPage::Result);
+  d.Click("RestartBtn");
+  d.Setup(4, TMedium::Acidic);
+  stop("3_entry_acidic", &d.form);
+  d.Click("BackToSetup");
+  d.Run(2, {"H2O", "H2O2"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  stop("5_result_no_equation", &d.form);
+
+  // Notes on how species were read, beside the page number.
+  d.Click("RestartBtn");
+  d.Setup(10, TMedium::Neutral, true);
+  d.EnterSpecies({"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "O2-", "O3-"});
+  ASSERT_EQ(d.Page(), TPage::Analysis);
+  stop("4_analysis_notes", &d.form);
+  d.Click("RunMatrix");
+  stop("5_result_notes", &d.form);
+  d.Click("NextToResult2");
+  stop("6_result2_notes", &d.form);
+  d.Click("BackToResult");
+  d.Click("ResultQuitBtn");
+  stop("9_exit_window", d.Quit());
+}
+
+}  // namespace molvane::testing
