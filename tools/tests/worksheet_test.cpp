@@ -45,7 +45,7 @@ std::string Folder(const std::string& name) {
 
 // The reactions table as a batch file, one set a line.
 std::string ReactionsBatch(const std::string& folder) {
-  const std::string path = folder + "/reactions.batch";
+  std::string path = folder + "/reactions.batch";
   std::ofstream file(path, std::ios::binary);
   for (const auto& reaction :
        molvane::testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv")) {
