@@ -1084,35 +1084,35 @@
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
-        <translation>In einer ganzen Gleichung darf ein Koeffizient an seiner Formel stehen </translation>
+        <translation>In ganzen Gleichungen darf ein Koeffizient an der Formel </translation>
     </message>
     <message>
         <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>(2H2O), und =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ und ⇄ sind ebenfalls Pfeile.  Auf einer </translation>
+        <translation>stehen (2H2O), und =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ und ⇄ sind auch Pfeile. </translation>
     </message>
     <message>
         <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>Seite ohne + zwischen Leerzeichen trennt ein + nach einer Formel und </translation>
+        <translation>Auf einer Seite ohne freistehendes + trennt ein + nach einer </translation>
     </message>
     <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>vor einem Großbuchstaben, einer Klammer oder einem Koeffizienten mit </translation>
+        <translation>Formel und vor einem Großbuchstaben, einer Klammer oder einem </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>Formel die Terme, mit einem Hinweis: H2+O2=H2O und 2Na+Cl2=2NaCl </translation>
+        <translation>Koeffizienten mit Formel die Terme, mit Hinweis: H2+O2=H2O und </translation>
     </message>
     <message>
         <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>werden Term für Term gelesen, während Na+ + Cl- = NaCl, Fe+3 und Fe+++ </translation>
+        <translation>2Na+Cl2=2NaCl werden termweise gelesen, Na+ + Cl- = NaCl, </translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>ihre Ladungen behalten.  Eine leere Seite, ein leerer Term oder ein </translation>
+        <translation>Fe+3 und Fe+++ bleiben geladen.  Leere Seiten oder Terme und </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>Bruch als Koeffizient wird abgelehnt, und nichts wird eingefügt.</translation>
+        <translation>Brüche als Koeffizienten werden abgelehnt, nichts eingefügt.</translation>
     </message>
 </context>
 <context>

@@ -932,11 +932,11 @@
     </message>
     <message>
         <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
-        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 pode ser colada ou digitada em </translation>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 pode ser colada ou digitada </translation>
     </message>
     <message>
         <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
-        <translation>um campo; ela preenche esse campo e os seguintes.  Fe3+ é lido </translation>
+        <translation>em um campo; ela preenche esse campo e os seguintes.  Fe3+ é lido </translation>
     </message>
     <message>
         <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>

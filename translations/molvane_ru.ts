@@ -1084,35 +1084,35 @@
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
-        <translation>В целом уравнении коэффициент может стоять вплотную к формуле </translation>
+        <translation>В целом уравнении коэффициент может стоять вплотную </translation>
     </message>
     <message>
         <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>(2H2O), а =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ и ⇄ тоже считаются стрелками.  В </translation>
+        <translation>к формуле (2H2O), а =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ и ⇄ тоже стрелки. </translation>
     </message>
     <message>
         <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>части без + между пробелами знак + после формулы и перед </translation>
+        <translation>В части без + между пробелами знак + после формулы и </translation>
     </message>
     <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>заглавной буквой, скобкой или коэффициентом с формулой </translation>
+        <translation>перед заглавной буквой, скобкой или коэффициентом с </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>разделяет члены, с примечанием: H2+O2=H2O и 2Na+Cl2=2NaCl </translation>
+        <translation>формулой разделяет члены, с примечанием: H2+O2=H2O и </translation>
     </message>
     <message>
         <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>читаются по членам, а Na+ + Cl- = NaCl, Fe+3 и Fe+++ сохраняют </translation>
+        <translation>2Na+Cl2=2NaCl читаются по членам, а Na+ + Cl- = NaCl, </translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>заряды.  Пустая часть или пустой член, а также дробь в </translation>
+        <translation>Fe+3 и Fe+++ сохраняют заряды.  Пустая часть или член </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>качестве коэффициента отклоняются, и ничего не вставляется.</translation>
+        <translation>и дробный коэффициент отклоняются; ничего не вставляется.</translation>
     </message>
 </context>
 <context>
