@@ -928,11 +928,11 @@
     </message>
     <message>
         <source>or (aq) is ignored.  A whole equation such as </source>
-        <translation>أو (aq).  ويمكن لصق معادلة كاملة مثل </translation>
+        <translation>أو (aq).  ويمكن لصق معادلة كاملة </translation>
     </message>
     <message>
         <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
-        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 أو كتابتها في </translation>
+        <translation>مثل KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 أو كتابتها في </translation>
     </message>
     <message>
         <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
@@ -1084,35 +1084,35 @@
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
-        <translation>في المعادلة الكاملة يجوز أن يلتصق المعامل بصيغته </translation>
+        <translation>في المعادلة الكاملة يجوز أن يلتصق المعامل بصيغته (2H2O)، </translation>
     </message>
     <message>
         <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>(2H2O)، وتُعد =&gt;، --&gt;، &lt;-&gt;، ↔، ⟶ و ⇄ أسهمًا أيضًا. </translation>
+        <translation>وتُعد =&gt;، --&gt;، &lt;-&gt;، ↔، ⟶ و ⇄ أسهمًا أيضًا.  وفي طرف لا توجد </translation>
     </message>
     <message>
         <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>وفي طرف لا توجد فيه + بين مسافتين، تفصل + الواقعة </translation>
+        <translation>فيه + بين مسافتين، تفصل + الواقعة بعد صيغة وقبل </translation>
     </message>
     <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>بعد صيغة وقبل حرف كبير أو قوس أو معامل وصيغة بين </translation>
+        <translation>حرف كبير أو قوس أو معامل وصيغة بين الحدود، </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>الحدود، مع ملاحظة: تُقرأ H2+O2=H2O و 2Na+Cl2=2NaCl </translation>
+        <translation>مع ملاحظة: تُقرأ H2+O2=H2O و 2Na+Cl2=2NaCl حدًا حدًا، </translation>
     </message>
     <message>
         <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>حدًا حدًا، بينما تحتفظ Na+ + Cl- = NaCl و Fe+3 و </translation>
+        <translation>بينما تحتفظ Na+ + Cl- = NaCl و Fe+3 و Fe+++ بشحناتها. </translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>Fe+++ بشحناتها.  ويُرفض الطرف أو الحد الفارغ، أو </translation>
+        <translation>ويُرفض الطرف أو الحد الفارغ، أو الكسر معاملًا، </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>الكسر معاملًا، ولا يُلصق شيء.</translation>
+        <translation>ولا يُلصق شيء.</translation>
     </message>
 </context>
 <context>

@@ -1084,35 +1084,35 @@
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
-        <translation>Dans une équation entière, un coefficient peut toucher sa formule </translation>
+        <translation>Dans une équation entière, un coefficient peut toucher sa </translation>
     </message>
     <message>
         <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>(2H2O), et =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ et ⇄ sont aussi des flèches.  Dans </translation>
+        <translation>formule (2H2O), et =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ et ⇄ sont aussi des </translation>
     </message>
     <message>
         <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>un membre sans + entre espaces, un + après une formule et avant </translation>
+        <translation>flèches.  Dans un membre sans + isolé, un + après une formule </translation>
     </message>
     <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>une majuscule, une parenthèse ou un coefficient suivi d&apos;une </translation>
+        <translation>et avant une majuscule, une parenthèse ou un coefficient et sa </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>formule sépare les termes, avec une remarque : H2+O2=H2O et </translation>
+        <translation>formule sépare les termes, avec une note : H2+O2=H2O et </translation>
     </message>
     <message>
         <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>2Na+Cl2=2NaCl sont lus terme à terme, tandis que Na+ + Cl- = NaCl, </translation>
+        <translation>2Na+Cl2=2NaCl sont lus terme à terme, mais Na+ + Cl- = NaCl, </translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>Fe+3 et Fe+++ gardent leurs charges.  Un membre ou un terme vide, </translation>
+        <translation>Fe+3 et Fe+++ restent chargés.  Un membre ou un terme vide, ou </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>ou une fraction comme coefficient, est refusé et rien n&apos;est collé.</translation>
+        <translation>un coefficient fractionnaire, est refusé et rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>

@@ -1084,35 +1084,35 @@
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
-        <translation>In un&apos;equazione intera un coefficiente può toccare la sua formula </translation>
+        <translation>In un&apos;equazione intera il coefficiente può toccare la formula </translation>
     </message>
     <message>
         <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>(2H2O), e anche =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ e ⇄ sono frecce.  In un membro </translation>
+        <translation>(2H2O), e anche =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ e ⇄ sono frecce.  In un </translation>
     </message>
     <message>
         <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>senza + tra spazi, un + dopo una formula e prima di una maiuscola, </translation>
+        <translation>membro senza + isolato, un + dopo una formula e prima di una </translation>
     </message>
     <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>una parentesi o un coefficiente con formula separa i termini, con </translation>
+        <translation>maiuscola, una parentesi o un coefficiente con formula separa </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>una nota: H2+O2=H2O e 2Na+Cl2=2NaCl sono letti termine per </translation>
+        <translation>i termini, con una nota: H2+O2=H2O e 2Na+Cl2=2NaCl sono letti </translation>
     </message>
     <message>
         <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>termine, mentre Na+ + Cl- = NaCl, Fe+3 e Fe+++ mantengono le loro </translation>
+        <translation>termine per termine, ma Na+ + Cl- = NaCl, Fe+3 e Fe+++ restano </translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>cariche.  Un membro o un termine vuoto, o una frazione come </translation>
+        <translation>carichi.  Un membro o un termine vuoto, o un coefficiente </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>coefficiente, viene rifiutato e non si incolla nulla.</translation>
+        <translation>frazionario, viene rifiutato e non si incolla nulla.</translation>
     </message>
 </context>
 <context>

@@ -1084,35 +1084,35 @@
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
-        <translation>Em uma equação inteira, um coeficiente pode ficar junto da </translation>
+        <translation>Em uma equação inteira, o coeficiente pode ficar junto da </translation>
     </message>
     <message>
         <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>fórmula (2H2O), e =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ e ⇄ também são setas.  Em um </translation>
+        <translation>fórmula (2H2O), e =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ e ⇄ também são setas. </translation>
     </message>
     <message>
         <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>lado sem + entre espaços, um + depois de uma fórmula e antes de </translation>
+        <translation>Em um lado sem + isolado, um + depois de uma fórmula e antes </translation>
     </message>
     <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>uma letra maiúscula, um parêntese ou um coeficiente com fórmula </translation>
+        <translation>de uma maiúscula, um parêntese ou um coeficiente com fórmula </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>separa os termos, com um aviso: H2+O2=H2O e 2Na+Cl2=2NaCl são </translation>
+        <translation>separa os termos, com um aviso: H2+O2=H2O e 2Na+Cl2=2NaCl </translation>
     </message>
     <message>
         <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>lidos termo a termo, enquanto Na+ + Cl- = NaCl, Fe+3 e Fe+++ </translation>
+        <translation>são lidos termo a termo, mas Na+ + Cl- = NaCl, Fe+3 e Fe+++ </translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>mantêm suas cargas.  Um lado ou termo vazio, ou uma fração como </translation>
+        <translation>mantêm suas cargas.  Um lado ou termo vazio, ou um </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>coeficiente, é recusado e nada é colado.</translation>
+        <translation>coeficiente fracionário, é recusado e nada é colado.</translation>
     </message>
 </context>
 <context>
