@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>تُقرأ %1 على أنها %2 بشحنة %3؛ للأيون اكتب %4 أو %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>تُقرأ %1 على أنها %2 بشحنة %3</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>تُقرأ %1 على أنها %2</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>تُقرأ - قبل --&gt; على أنها شحنة %1؛ ضع مسافة قبل السهم إن لم تكن شحنة</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>المادة %1 أطول من %2 حرفًا</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>الطرف الأيسر من المعادلة فارغ</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>الطرف الأيمن من المعادلة فارغ</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>الحد %1 في الطرف الأيسر فارغ</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>الحد %1 في الطرف الأيمن فارغ</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>في المعادلة أكثر من سهم واحد</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>الحد %1 في الطرف الأيسر معامله %2؛ يجب أن تكون المعاملات أعدادًا صحيحة</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>الحد %1 في الطرف الأيمن معامله %2؛ يجب أن تكون المعاملات أعدادًا صحيحة</translation>
     </message>
 </context>
 <context>
@@ -888,11 +928,11 @@
     </message>
     <message>
         <source>or (aq) is ignored.  A whole equation such as </source>
-        <translation>أو (aq).  ويمكن لصق معادلة كاملة مثل </translation>
+        <translation>أو (aq).  ويمكن لصق معادلة كاملة </translation>
     </message>
     <message>
         <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
-        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 أو كتابتها في </translation>
+        <translation>مثل KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 أو كتابتها في </translation>
     </message>
     <message>
         <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     بها.</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>في المعادلة الكاملة يجوز أن يلتصق المعامل بصيغته (2H2O)، </translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>وتُعد =&gt;، --&gt;، &lt;-&gt;، ↔، ⟶ و ⇄ أسهمًا أيضًا.  وفي طرف لا توجد </translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>فيه + بين مسافتين، تفصل + الواقعة بعد صيغة وقبل </translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>حرف كبير أو قوس أو معامل وصيغة بين الحدود، </translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>مع ملاحظة: تُقرأ H2+O2=H2O و 2Na+Cl2=2NaCl حدًا حدًا، </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>بينما تحتفظ Na+ + Cl- = NaCl و Fe+3 و Fe+++ بشحناتها. </translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>ويُرفض الطرف أو الحد الفارغ، أو الكسر معاملًا، </translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>ولا يُلصق شيء.</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 wird als %2 mit der Ladung %3 gelesen; für das Ion schreiben Sie %4 oder %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 wird als %2 mit der Ladung %3 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 wird als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>das - vor --&gt; wird als Ladung von %1 gelesen; setzen Sie ein Leerzeichen vor den Pfeil, wenn es keine Ladung ist</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>Teilchen %1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>die linke Seite der Gleichung ist leer</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>die rechte Seite der Gleichung ist leer</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>Term %1 der linken Seite ist leer</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>Term %1 der rechten Seite ist leer</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>die Gleichung hat mehr als einen Pfeil</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>Term %1 der linken Seite hat den Koeffizienten %2; Koeffizienten müssen ganze Zahlen sein</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>Term %1 der rechten Seite hat den Koeffizienten %2; Koeffizienten müssen ganze Zahlen sein</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     aufzustellen.</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>In ganzen Gleichungen darf ein Koeffizient an der Formel </translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>stehen (2H2O), und =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ und ⇄ sind auch Pfeile. </translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>Auf einer Seite ohne freistehendes + trennt ein + nach einer </translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>Formel und vor einem Großbuchstaben, einer Klammer oder einem </translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>Koeffizienten mit Formel die Terme, mit Hinweis: H2+O2=H2O und </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>2Na+Cl2=2NaCl werden termweise gelesen, Na+ + Cl- = NaCl, </translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>Fe+3 und Fe+++ bleiben geladen.  Leere Seiten oder Terme und </translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>Brüche als Koeffizienten werden abgelehnt, nichts eingefügt.</translation>
     </message>
 </context>
 <context>

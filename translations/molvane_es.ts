@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 se lee como %2 con carga %3; para el ion escribe %4 o %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 se lee como %2 con carga %3</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 se lee como %2</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>el - antes de --&gt; se lee como la carga de %1; pon un espacio antes de la flecha si no es una carga</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>la especie %1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>el lado izquierdo de la ecuación está vacío</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>el lado derecho de la ecuación está vacío</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>el término %1 del lado izquierdo está vacío</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>el término %1 del lado derecho está vacío</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>la ecuación tiene más de una flecha</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>el término %1 del lado izquierdo tiene el coeficiente %2; los coeficientes deben ser números enteros</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>el término %1 del lado derecho tiene el coeficiente %2; los coeficientes deben ser números enteros</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     con ella.</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>En una ecuación completa, un coeficiente puede ir pegado a su </translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>fórmula (2H2O), y =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ y ⇄ también son flechas. </translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>En un lado sin + entre espacios, un + tras una fórmula y antes </translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>de una mayúscula, un paréntesis o un coeficiente con fórmula </translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>separa los términos, con un aviso: H2+O2=H2O y 2Na+Cl2=2NaCl </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>se leen término a término, mientras que Na+ + Cl- = NaCl, Fe+3 </translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>y Fe+++ conservan sus cargas.  Un lado o término vacío, o una </translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>fracción como coeficiente, se rechaza y no se pega nada.</translation>
     </message>
 </context>
 <context>

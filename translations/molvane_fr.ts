@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 est lu comme %2 de charge %3 ; pour l&apos;ion, écrivez %4 ou %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 est lu comme %2 de charge %3</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 est lu comme %2</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>le - devant --&gt; est lu comme la charge de %1 ; mettez une espace avant la flèche si ce n&apos;est pas une charge</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>l&apos;espèce %1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>le membre de gauche de l&apos;équation est vide</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>le membre de droite de l&apos;équation est vide</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>le terme %1 du membre de gauche est vide</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>le terme %1 du membre de droite est vide</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>l&apos;équation a plus d&apos;une flèche</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>le terme %1 du membre de gauche a le coefficient stœchiométrique %2 ; les coefficients doivent être des nombres entiers</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>le terme %1 du membre de droite a le coefficient stœchiométrique %2 ; les coefficients doivent être des nombres entiers</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     avec.</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>Dans une équation entière, un coefficient peut toucher sa </translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>formule (2H2O), et =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ et ⇄ sont aussi des </translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>flèches.  Dans un membre sans + isolé, un + après une formule </translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>et avant une majuscule, une parenthèse ou un coefficient et sa </translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>formule sépare les termes, avec une note : H2+O2=H2O et </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>2Na+Cl2=2NaCl sont lus terme à terme, mais Na+ + Cl- = NaCl, </translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>Fe+3 et Fe+++ restent chargés.  Un membre ou un terme vide, ou </translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>un coefficient fractionnaire, est refusé et rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 è letto come %2 con carica %3; per lo ione scrivi %4 o %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 è letto come %2 con carica %3</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 è letto come %2</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>il - prima di --&gt; è letto come la carica di %1; metti uno spazio prima della freccia se non è una carica</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>la specie %1 supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>il membro di sinistra dell&apos;equazione è vuoto</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>il membro di destra dell&apos;equazione è vuoto</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>il termine %1 del membro di sinistra è vuoto</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>il termine %1 del membro di destra è vuoto</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>l&apos;equazione ha più di una freccia</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>il termine %1 del membro di sinistra ha il coefficiente %2; i coefficienti devono essere numeri interi</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>il termine %1 del membro di destra ha il coefficiente %2; i coefficienti devono essere numeri interi</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     con quella.</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>In un&apos;equazione intera il coefficiente può toccare la formula </translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>(2H2O), e anche =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ e ⇄ sono frecce.  In un </translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>membro senza + isolato, un + dopo una formula e prima di una </translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>maiuscola, una parentesi o un coefficiente con formula separa </translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>i termini, con una nota: H2+O2=H2O e 2Na+Cl2=2NaCl sono letti </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>termine per termine, ma Na+ + Cl- = NaCl, Fe+3 e Fe+++ restano </translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>carichi.  Un membro o un termine vuoto, o un coefficiente </translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>frazionario, viene rifiutato e non si incolla nulla.</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 は電荷 %3 の %2 と読まれます。イオンは %4 または %5 と書いてください</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 は電荷 %3 の %2 と読まれます</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 は %2 と読まれます</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>--&gt; の前の - は %1 の電荷と読まれます。電荷でなければ矢印の前に空白を入れてください</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>物質 %1 が %2 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>反応式の左辺が空です</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>反応式の右辺が空です</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>左辺の %1 番目の項が空です</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>右辺の %1 番目の項が空です</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>反応式に矢印が 2 つ以上あります</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>左辺の %1 番目の項の係数が %2 です。係数は整数にしてください</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>右辺の %1 番目の項の係数が %2 です。係数は整数にしてください</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     します。</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>反応式全体では、係数を化学式に続けて書けます (2H2O)。</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>=&gt;、--&gt;、&lt;-&gt;、↔、⟶、⇄ も矢印です。前後に空白のある</translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>+ がない辺では、化学式の後で、大文字、かっこ、または</translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>係数と化学式の前にある + が項を区切り、注意が出ます。</translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>H2+O2=H2O や 2Na+Cl2=2NaCl は項ごとに読まれ、</translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>Na+ + Cl- = NaCl、Fe+3、Fe+++ は電荷を保ちます。</translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>空の辺や項、分数の係数は受け付けられず、何も</translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>貼り付けられません。</translation>
     </message>
 </context>
 <context>

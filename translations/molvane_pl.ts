@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 jest czytany jako %2 o ładunku %3; jon zapisz jako %4 lub %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 jest czytany jako %2 o ładunku %3</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 jest czytany jako %2</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>znak - przed --&gt; jest czytany jako ładunek %1; wstaw spację przed strzałką, jeśli to nie ładunek</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>reagent %1 ma więcej niż %2 znaków</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>lewa strona równania jest pusta</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>prawa strona równania jest pusta</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>składnik %1 po lewej stronie jest pusty</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>składnik %1 po prawej stronie jest pusty</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>równanie ma więcej niż jedną strzałkę</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>składnik %1 po lewej stronie ma współczynnik %2; współczynniki muszą być liczbami całkowitymi</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>składnik %1 po prawej stronie ma współczynnik %2; współczynniki muszą być liczbami całkowitymi</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     równanie.</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>W całym równaniu współczynnik może przylegać do wzoru (2H2O), </translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>a =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ i ⇄ też są strzałkami.  Po stronie bez + </translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>między spacjami znak + po wzorze i przed wielką literą, </translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>nawiasem lub współczynnikiem ze wzorem rozdziela składniki, z </translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>uwagą: H2+O2=H2O i 2Na+Cl2=2NaCl są czytane składnik po </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>składniku, a Na+ + Cl- = NaCl, Fe+3 i Fe+++ zachowują </translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>ładunki.  Pusta strona lub pusty składnik albo ułamek jako </translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>współczynnik jest odrzucany i nic nie zostaje wklejone.</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 é lido como %2 com carga %3; para o íon, escreva %4 ou %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 é lido como %2 com carga %3</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 é lido como %2</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>o - antes de --&gt; é lido como a carga de %1; coloque um espaço antes da seta se não for uma carga</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>a espécie %1 tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>o lado esquerdo da equação está vazio</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>o lado direito da equação está vazio</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>o termo %1 do lado esquerdo está vazio</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>o termo %1 do lado direito está vazio</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>a equação tem mais de uma seta</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>o termo %1 do lado esquerdo tem o coeficiente %2; os coeficientes devem ser números inteiros</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>o termo %1 do lado direito tem o coeficiente %2; os coeficientes devem ser números inteiros</translation>
     </message>
 </context>
 <context>
@@ -892,11 +932,11 @@
     </message>
     <message>
         <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
-        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 pode ser colada ou digitada em </translation>
+        <translation>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 pode ser colada ou digitada </translation>
     </message>
     <message>
         <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
-        <translation>um campo; ela preenche esse campo e os seguintes.  Fe3+ é lido </translation>
+        <translation>em um campo; ela preenche esse campo e os seguintes.  Fe3+ é lido </translation>
     </message>
     <message>
         <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     com ela.</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>Em uma equação inteira, o coeficiente pode ficar junto da </translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>fórmula (2H2O), e =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ e ⇄ também são setas. </translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>Em um lado sem + isolado, um + depois de uma fórmula e antes </translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>de uma maiúscula, um parêntese ou um coeficiente com fórmula </translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>separa os termos, com um aviso: H2+O2=H2O e 2Na+Cl2=2NaCl </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>são lidos termo a termo, mas Na+ + Cl- = NaCl, Fe+3 e Fe+++ </translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>mantêm suas cargas.  Um lado ou termo vazio, ou um </translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>coeficiente fracionário, é recusado e nada é colado.</translation>
     </message>
 </context>
 <context>

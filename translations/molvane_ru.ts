@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 читается как %2 с зарядом %3; для иона введите %4 или %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 читается как %2 с зарядом %3</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 читается как %2</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>знак - перед --&gt; читается как заряд %1; поставьте пробел перед стрелкой, если это не заряд</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>частица %1 длиннее %2 символов</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>левая часть уравнения пуста</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>правая часть уравнения пуста</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>член %1 левой части пуст</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>член %1 правой части пуст</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>в уравнении больше одной стрелки</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>у члена %1 левой части коэффициент %2; коэффициенты должны быть целыми числами</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>у члена %1 правой части коэффициент %2; коэффициенты должны быть целыми числами</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     уравнение.</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>В целом уравнении коэффициент может стоять вплотную </translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>к формуле (2H2O), а =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ и ⇄ тоже стрелки. </translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>В части без + между пробелами знак + после формулы и </translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>перед заглавной буквой, скобкой или коэффициентом с </translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>формулой разделяет члены, с примечанием: H2+O2=H2O и </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>2Na+Cl2=2NaCl читаются по членам, а Na+ + Cl- = NaCl, </translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>Fe+3 и Fe+++ сохраняют заряды.  Пустая часть или член </translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>и дробный коэффициент отклоняются; ничего не вставляется.</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,18 @@
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
         <translation>%1 被读作带 %3 电荷的 %2；离子请写作 %4 或 %5</translation>
     </message>
+    <message>
+        <source>%1 is read as %2 with charge %3</source>
+        <translation>%1 被读作带 %3 电荷的 %2</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 被读作 %2</translation>
+    </message>
+    <message>
+        <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
+        <translation>--&gt; 前的 - 被读作 %1 的电荷；如果不是电荷，请在箭头前加空格</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -497,6 +509,34 @@
     <message>
         <source>species %1 is longer than %2 characters</source>
         <translation>物质 %1 超过 %2 个字符</translation>
+    </message>
+    <message>
+        <source>the left side of the equation is empty</source>
+        <translation>方程式左边为空</translation>
+    </message>
+    <message>
+        <source>the right side of the equation is empty</source>
+        <translation>方程式右边为空</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side is empty</source>
+        <translation>左边第 %1 项为空</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side is empty</source>
+        <translation>右边第 %1 项为空</translation>
+    </message>
+    <message>
+        <source>the equation has more than one arrow</source>
+        <translation>方程式中有不止一个箭头</translation>
+    </message>
+    <message>
+        <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>左边第 %1 项的化学计量数为 %2；化学计量数必须是整数</translation>
+    </message>
+    <message>
+        <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
+        <translation>右边第 %1 项的化学计量数为 %2；化学计量数必须是整数</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1081,38 @@
     <message>
         <source>     that.</source>
         <translation>     方程式。</translation>
+    </message>
+    <message>
+        <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
+        <translation>在整个方程式中，化学计量数可以紧贴化学式 (2H2O)，</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
+        <translation>=&gt;、--&gt;、&lt;-&gt;、↔、⟶ 和 ⇄ 也算箭头。如果一边没有</translation>
+    </message>
+    <message>
+        <source>+ between spaces, a + after a formula and before a capital </source>
+        <translation>两侧带空格的 +，那么化学式之后、大写字母、括号</translation>
+    </message>
+    <message>
+        <source>letter, a bracket or a coefficient and formula separates terms, </source>
+        <translation>或化学计量数加化学式之前的 + 会分隔各项，并给出</translation>
+    </message>
+    <message>
+        <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
+        <translation>提示：H2+O2=H2O 和 2Na+Cl2=2NaCl 按项读取，</translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
+        <translation>而 Na+ + Cl- = NaCl、Fe+3 和 Fe+++ 保留电荷。</translation>
+    </message>
+    <message>
+        <source>empty side or term, or a fraction as a coefficient, is refused </source>
+        <translation>一边或一项为空，或化学计量数为分数时，将被拒绝，</translation>
+    </message>
+    <message>
+        <source>and nothing is pasted.</source>
+        <translation>且不会粘贴任何内容。</translation>
     </message>
 </context>
 <context>
