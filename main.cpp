@@ -9,6 +9,7 @@
 namespace {
 
 void NameTheApplication() {
+  QCoreApplication::setOrganizationName(QStringLiteral("molvane"));
   QCoreApplication::setApplicationName(QStringLiteral("molvane"));
   QCoreApplication::setApplicationVersion(QStringLiteral(MOLVANE_VERSION));
 }

@@ -1,28 +1,104 @@
 // The two result pages: up to nine balanced equations, five on the first and
 // four on the second, and copying them.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
 #include <algorithm>
+#include <memory>
 
 #include "results/balance_texts.h"
 #include "results/text.h"
 #include "results/words.h"
 #include "shell/core_words.h"
+#include "shell/equation_forms.h"
 #include "shell/font_scaling.h"
 #include "shell/formmain.h"
 #include "shell/note_line.h"
+#include "shell/typeset_view.h"
 #include "ui_formmain.h"
 
 namespace molvane {
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 // The page number beside a note ends where the buttons end.
 constexpr int kDesignPageNumberRightMargin = 13;
+// How long the word that the equations were copied stays on the page.
+constexpr int kCopiedWordMilliseconds = 4000;
+// The remembered choice of the plain notation.
+const QString kPlainNotationKey = u"results/plainNotation"_s;
+
+// Keeps a drawing over a box's viewport as large as the viewport.
+class TFollowSize : public QObject {
+ public:
+  explicit TFollowSize(QWidget* follower) : QObject(follower), follower_(follower) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize)
+      follower_->setGeometry(static_cast<QWidget*>(watched)->rect());
+    return false;
+  }
+
+ private:
+  QWidget* follower_;
+};
+
+// Keeps two buttons in the top corners of their page, left and right.
+class TCornerPlaces : public QObject {
+ public:
+  TCornerPlaces(QWidget* left, QWidget* right) : QObject(left), left_(left), right_(right) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+      const QRect page = static_cast<QWidget*>(watched)->rect();
+      constexpr int kMargin = 2;
+      left_->adjustSize();
+      right_->adjustSize();
+      left_->move(kMargin, kMargin);
+      right_->move(page.width() - right_->width() - kMargin, kMargin);
+      left_->raise();
+      right_->raise();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* left_;
+  QWidget* right_;
+};
+
+QString Html(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The forms the context menu copies beside the plain lines.
+struct TCopyForm {
+  TFormat Format;
+  const char* Label;
+  const char* Name;
+};
+constexpr TCopyForm kCopyForms[] = {
+    {TFormat::Latex, QT_TRANSLATE_NOOP("molvane::TFormMain", "Copy as LaTeX (mhchem)"),
+     "CopyAsLatex"},
+    {TFormat::Unicode, QT_TRANSLATE_NOOP("molvane::TFormMain", "Copy as Unicode"), "CopyAsUnicode"},
+    {TFormat::MathMl, QT_TRANSLATE_NOOP("molvane::TFormMain", "Copy as MathML"), "CopyAsMathMl"},
+};
 
 }  // namespace
 
@@ -44,11 +120,22 @@ void TFormMain::ConnectEquationCopy() {
         QAction* all = menu->addAction(tr("Copy All Equations"));
         all->setObjectName(QStringLiteral("CopyAllEquations"));
         connect(all, &QAction::triggered, this, &TFormMain::CopyAllEquationsClick);
+        for (const TCopyForm& form : kCopyForms) {
+          QAction* action = menu->addAction(tr(form.Label));
+          action->setObjectName(QLatin1String(form.Name));
+          const TFormat format = form.Format;
+          connect(action, &QAction::triggered, this, [this, format] { CopyAsClick(format); });
+        }
+        menu->addSeparator();
+        const TResultTools& tools = resultTools_[ui_->Result->isAncestorOf(side) ? 0 : 1];
+        menu->addAction(tools.Plain);
         // Shown without waiting in a loop of its own, so the window runs on.
         menu->popup(side->viewport()->mapToGlobal(at));
       });
     }
   }
+  BuildResultTools();
+  BuildWorkingPage();
 }
 
 void TFormMain::CopyKeyPress() {
@@ -60,14 +147,225 @@ void TFormMain::CopyKeyPress() {
   CopyAllEquationsClick();
 }
 
-// Every equation the result pages show, both pages, in their order.
+// Every equation the result pages show, both pages, in their order: the
+// plain lines, and HTML whose subscripts survive a paste into a document.
 void TFormMain::CopyAllEquationsClick() {
   if (!lastResult_) return;
   QStringList lines;
   for (const TEquationText& equation : WriteSides(*lastResult_)) {
     lines << QString::fromStdString(EquationLine(equation));
   }
-  if (!lines.isEmpty()) QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+  if (lines.isEmpty()) return;
+  auto* copied = new QMimeData;
+  copied->setText(lines.join(QLatin1Char('\n')));
+  copied->setHtml(Html(ResultEquations(TFormat::Html, *lastResult_)));
+  QApplication::clipboard()->setMimeData(copied);
+}
+
+void TFormMain::CopyAsClick(TFormat format) {
+  if (!lastResult_ || lastResult_->Equations().empty()) return;
+  QApplication::clipboard()->setText(Html(ResultEquations(format, *lastResult_)));
+}
+
+void TFormMain::CopyButtonClick() {
+  if (!lastResult_ || lastResult_->Equations().empty()) return;
+  CopyAllEquationsClick();
+  // The button says for a moment that it copied, to the eye and to a
+  // screen reader.
+  for (const TResultTools& tools : resultTools_) {
+    tools.Copy->setText(tr("Copied"));
+    tools.Copy->setAccessibleDescription(tr("The equations were copied to the clipboard."));
+    tools.Copy->adjustSize();
+    QTimer::singleShot(kCopiedWordMilliseconds, tools.Copy, [this, button = tools.Copy] {
+      button->setText(tr("&Copy"));
+      button->setAccessibleDescription(QString());
+      button->adjustSize();
+    });
+  }
+}
+
+// One row of tools above each result page's buttons: copying, the working,
+// saving and printing, and the notation the equations are drawn in.
+void TFormMain::BuildResultTools() {
+  plainNotation_ = QSettings().value(kPlainNotationKey, false).toBool();
+  QWidget* pages[] = {ui_->Result, ui_->Result2};
+  for (std::size_t p = 0; p < resultTools_.size(); ++p) {
+    const QString suffix = p == 0 ? QString() : u"2"_s;
+    TResultTools& tools = resultTools_[p];
+    // Tool buttons in the title line's corners, clear of the page's laid-out
+    // controls; reached by their letters and shortcuts, so that Tab still
+    // walks the page's own controls.
+    const auto button = [&](const QString& text, const QString& name, const QString& accessible) {
+      auto* b = new QToolButton(pages[p]);
+      b->setText(text);
+      b->setObjectName(name + suffix);
+      b->setAccessibleName(accessible);
+      b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      b->setFocusPolicy(Qt::ClickFocus);
+      return b;
+    };
+    tools.Copy = button(tr("&Copy"), u"CopyBtn"_s, tr("Copy all equations"));
+    tools.Working = button(tr("&Working"), u"WorkingBtn"_s, tr("Show the working"));
+    tools.Working->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    // Saving, printing and the notation: the page's own keys, and entries in
+    // the equation boxes' menu.
+    const auto action = [&](const QString& text, const QString& name, QKeySequence key) {
+      auto* a = new QAction(text, pages[p]);
+      a->setObjectName(name + suffix);
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+      pages[p]->addAction(a);
+      return a;
+    };
+    tools.Save = action(tr("Sa&ve…"), u"SaveResults"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
+    tools.Print = action(tr("&Print…"), u"PrintResults"_s, QKeySequence(Qt::CTRL | Qt::Key_P));
+    tools.Plain =
+        action(tr("P&lain Notation"), u"PlainNotation"_s, QKeySequence(Qt::CTRL | Qt::Key_L));
+    tools.Plain->setCheckable(true);
+    tools.Plain->setChecked(plainNotation_);
+    connect(tools.Copy, &QToolButton::clicked, this, &TFormMain::CopyButtonClick);
+    connect(tools.Working, &QToolButton::clicked, this, &TFormMain::ShowWorkingClick);
+    connect(tools.Save, &QAction::triggered, this, &TFormMain::SaveResultsClick);
+    connect(tools.Print, &QAction::triggered, this, &TFormMain::PrintResultsClick);
+    connect(tools.Plain, &QAction::toggled, this, &TFormMain::SetPlainNotation);
+    pages[p]->installEventFilter(new TCornerPlaces(tools.Copy, tools.Working));
+  }
+  // Below the no-equation text: why, and the way to the medium that works.
+  noEquationReason_ = new QLabel(ui_->Result);
+  noEquationReason_->setObjectName(u"ResultReason"_s);
+  noEquationReason_->setTextFormat(Qt::RichText);
+  noEquationReason_->setWordWrap(true);
+  noEquationReason_->setAlignment(Qt::AlignCenter);
+  noEquationReason_->setAccessibleName(tr("Why there is no equation"));
+  noEquationReason_->hide();
+  mediumButton_ = new QToolButton(ui_->Result);
+  mediumButton_->setObjectName(u"UseMediumBtn"_s);
+  mediumButton_->setAccessibleName(tr("Balance in the medium that works"));
+  mediumButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  mediumButton_->hide();
+  if (auto* pageLayout = qobject_cast<QBoxLayout*>(ui_->Result->layout())) {
+    int at = pageLayout->count();
+    for (int i = 0; i < pageLayout->count(); ++i) {
+      QLayout* item = pageLayout->itemAt(i)->layout();
+      if (item != nullptr && item->indexOf(ui_->ReviewBtn) >= 0) at = i;
+    }
+    pageLayout->insertWidget(at, mediumButton_, 0, Qt::AlignHCenter);
+    pageLayout->insertWidget(at, noEquationReason_);
+  }
+  connect(mediumButton_, &QToolButton::clicked, this, &TFormMain::UseSuggestedMediumClick);
+
+  for (std::size_t k = 0; k < typeset_.size(); ++k) {
+    QPlainTextEdit* side = k < kEquationSlots ? leftSides_[k] : rightSides_[k - kEquationSlots];
+    auto* label = new TTypesetView(side->viewport());
+    label->setObjectName(side->objectName() + QStringLiteral("Typeset"));
+    label->hide();
+    side->viewport()->installEventFilter(new TFollowSize(label));
+    typeset_[k] = label;
+  }
+}
+
+void TFormMain::SetPlainNotation(bool plain) {
+  plainNotation_ = plain;
+  QSettings().setValue(kPlainNotationKey, plain);
+  for (const TResultTools& tools : resultTools_) {
+    const QSignalBlocker still(tools.Plain);
+    tools.Plain->setChecked(plain);
+  }
+  DrawTypesetSides();
+}
+
+// The typeset sides drawn over the boxes, which keep their plain texts for
+// screen readers, selection and copying.
+void TFormMain::DrawTypesetSides() {
+  const int written = lastResult_ ? static_cast<int>(lastResult_->Equations().size()) : 0;
+  for (std::size_t k = 0; k < typeset_.size(); ++k) {
+    const bool left = k < kEquationSlots;
+    const int slot = static_cast<int>(left ? k : k - kEquationSlots) + 1;
+    TTypesetView* label = typeset_[k];
+    const bool drawn = !plainNotation_ && slot <= std::min(written, kEquationSlots);
+    if (drawn) {
+      label->SetHtml(Html(ResultSideHtml(*lastResult_, slot, left)));
+      label->setGeometry(label->parentWidget()->rect());
+    }
+    label->setVisible(drawn);
+  }
+}
+
+// The page's HTML: the equations, then the analysis table when it was shown.
+QString TFormMain::ResultsHtml() const {
+  QString html = u"<html><body><h2>%1</h2>"_s.arg(tr("Balanced equations").toHtmlEscaped());
+  if (lastResult_ && !lastResult_->Equations().empty()) {
+    html += Html(ResultEquations(TFormat::Html, *lastResult_));
+  } else {
+    html += u"<p>%1</p>"_s.arg(ui_->ResultError->text().toHtmlEscaped());
+  }
+  const QTableWidget* grid = ui_->ResultGrid;
+  if (ui_->ShowResults->isChecked() && grid->rowCount() > 0) {
+    html += u"<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s.arg(
+        tr("Species analysis").toHtmlEscaped());
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      QString cells;
+      bool any = false;
+      for (int c = 0; c < grid->columnCount(); ++c) {
+        const QTableWidgetItem* item = grid->item(r, c);
+        const QString text = item != nullptr ? item->text() : QString();
+        any = any || !text.trimmed().isEmpty();
+        cells += u"<td>%1</td>"_s.arg(text.toHtmlEscaped());
+      }
+      if (any) html += u"<tr>"_s + cells + u"</tr>"_s;
+    }
+    html += u"</table>"_s;
+  }
+  return html + u"</body></html>"_s;
+}
+
+namespace {
+
+void PrintHtml(const QString& html, QPrinter& printer) {
+  QTextDocument document;
+  document.setHtml(html);
+  document.print(&printer);
+}
+
+}  // namespace
+
+bool TFormMain::WriteResultsPdf(const QString& path, const QPageSize& size) const {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(size);
+  PrintHtml(ResultsHtml(), printer);
+  return printer.printerState() != QPrinter::Error;
+}
+
+// The dialogs run in the window's own loop, so the window keeps running.
+void TFormMain::SaveResultsClick() {
+  auto* dialog = new QFileDialog(this, tr("Save the results"), QString(), tr("PDF files (*.pdf)"));
+  dialog->setObjectName(u"SaveResultsDialog"_s);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(u"pdf"_s);
+  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+    // Letter where the locale measures in inches, else A4.
+    const QPageSize size(QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                             ? QPageSize::Letter
+                             : QPageSize::A4);
+    const bool saved = WriteResultsPdf(path, size);
+    for (const TResultTools& tools : resultTools_)
+      tools.Copy->setAccessibleDescription(saved ? tr("Saved.") : tr("Could not save."));
+  });
+  dialog->open();
+}
+
+void TFormMain::PrintResultsClick() {
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  auto* dialog = new QPrintDialog(printer.get(), this);
+  dialog->setObjectName(u"PrintResultsDialog"_s);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(tr("Print the results"));
+  connect(dialog, &QDialog::accepted, this,
+          [this, printer] { PrintHtml(ResultsHtml(), *printer); });
+  dialog->open();
 }
 
 void TFormMain::RunMatrixClick() {
@@ -93,6 +391,8 @@ void TFormMain::RunMatrixClick() {
     right->setToolTip(slot <= written ? right->toPlainText().trimmed() : QString());
   }
   SetupResultOutput(count);
+  DrawTypesetSides();
+  ShowNoEquationReason();
   ShowPage(TPage::Result);
 }
 

@@ -152,6 +152,10 @@ inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, 
   stop("5_result", &d.form);
   d.Click("NextToResult2");
   stop("6_result2", &d.form);
+  d.form.ShowWorkingClick();
+  ASSERT_EQ(d.Page(), TPage::Working);
+  stop("9_working", &d.form);
+  d.form.WorkingBackClick();
   d.Click("ReviewBtn2");
   stop("4_analysis_review", &d.form);
   d.Click("AnalysisRulesBtn");
@@ -167,6 +171,10 @@ inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, 
   d.Run(2, {"H2O", "H2O2"});
   ASSERT_EQ(d.Page(), TPage::Result);
   stop("5_result_no_equation", &d.form);
+  d.Click("RestartBtn");
+  d.Run(4, {"MnO4-", "Mn+2", "H2O", "OH-"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  stop("5_result_medium", &d.form);
 
   // Notes on how species were read, beside the page number.
   d.Click("RestartBtn");

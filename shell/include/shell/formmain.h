@@ -2,17 +2,23 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "results/balance_texts.h"
+#include "results/formats.h"
 #include "shell/pages.h"
 #include "species/species_record.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QPageSize;
+class QTextBrowser;
+class QToolButton;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -28,6 +34,7 @@ class TEntryHelp;
 class TDesignScale;
 class TNoteLine;
 class TQuitForm;
+class TTypesetView;
 
 // The main window: one notebook of eight pages, walked like a wizard from
 // the title page through setup, species entry and analysis to the balanced
@@ -111,6 +118,25 @@ class TFormMain : public QWidget {
   // else every equation shown, one per line.
   void CopyKeyPress();
   void CopyAllEquationsClick();
+  // Every equation in one form on the clipboard, as text.
+  void CopyAsClick(TFormat format);
+  // The Copy button: every equation, with a word on the page that it was copied.
+  void CopyButtonClick();
+  // The equations drawn typeset, or in the plain notation; remembered.
+  void SetPlainNotation(bool plain);
+  bool PlainNotation() const { return plainNotation_; }
+  // The results (the equations, and the analysis table when it was shown)
+  // as an HTML document, and written to a PDF file on the page size.
+  QString ResultsHtml() const;
+  bool WriteResultsPdf(const QString& path, const QPageSize& size) const;
+  void SaveResultsClick();
+  void PrintResultsClick();
+
+  // The working page, from either result page and back to it.
+  void ShowWorkingClick();
+  void WorkingBackClick();
+  // Balances the set again in the medium the working found it balances in.
+  void UseSuggestedMediumClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +172,10 @@ class TFormMain : public QWidget {
   void ArrangeNoteLines();
   void ConnectBoxHelpAndPastes();
   void ConnectEquationCopy();
+  void BuildResultTools();
+  void BuildWorkingPage();
+  void DrawTypesetSides();
+  void ShowNoEquationReason();
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
@@ -167,6 +197,25 @@ class TFormMain : public QWidget {
   std::array<QPlainTextEdit*, kEquationSlots> rightSides_{};
   std::array<QLabel*, kEquationSlots> arrows_{};
   std::array<TPageKeys, kPageCount> pageKeys_{};  // by page
+  // The row of tools on each result page.
+  struct TResultTools {
+    QToolButton* Copy = nullptr;  // its menu holds the other forms, Save, Print and Plain
+    QToolButton* Working = nullptr;
+    QAction* Save = nullptr;
+    QAction* Print = nullptr;
+    QAction* Plain = nullptr;
+  };
+  std::array<TResultTools, 2> resultTools_{};
+  // The typeset drawing over each equation box, left sides then right.
+  std::array<TTypesetView*, 2 * kEquationSlots> typeset_{};
+  bool plainNotation_ = false;
+  QTextBrowser* workingView_ = nullptr;
+  QToolButton* workingBack_ = nullptr;
+  QLabel* noEquationReason_ = nullptr;
+  QToolButton* mediumButton_ = nullptr;
+  TPage workingFrom_ = TPage::Result;
+  TMedium suggestedMedium_ = TMedium::Neutral;
+  QStringList suggestedSpecies_;  // the set's species in that medium
 
   std::int16_t SpeciesCount = 0;
   std::int16_t SpeciesTableReady = 0;

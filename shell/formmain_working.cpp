@@ -1,0 +1,136 @@
+// The working page, opened from either result page, and the no-equation
+// reason on the first result page with its way to the medium that works.
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <algorithm>
+
+#include "results/working.h"
+#include "shell/formmain.h"
+#include "shell/speciesspin.h"
+#include "shell/working_html.h"
+#include "ui_formmain.h"
+
+namespace molvane {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The working of the last result; none unless its set was accepted.
+std::optional<TWorking> WorkingOf(const TBalanceResult* result, TMedium medium) {
+  if (result == nullptr || !result->Accepted) return std::nullopt;
+  return ComputeWorking(result->Species, result->SpeciesCount, medium);
+}
+
+}  // namespace
+
+void TFormMain::BuildWorkingPage() {
+  auto* page = new QWidget(ui_->NotebookMain);
+  page->setObjectName(u"Working"_s);
+  auto* layout = new QVBoxLayout(page);
+  auto* title = new QLabel(tr("How the Equations Are Found"), page);
+  title->setObjectName(u"WorkingTitle"_s);
+  title->setAlignment(Qt::AlignCenter);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  layout->addWidget(title);
+  workingView_ = new QTextBrowser(page);
+  workingView_->setObjectName(u"WorkingText"_s);
+  workingView_->setAccessibleName(tr("The working"));
+  workingView_->setOpenLinks(false);
+  layout->addWidget(workingView_, 1);
+  workingBack_ = new QToolButton(page);
+  workingBack_->setText(tr("&Back to the Equations"));
+  workingBack_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  workingBack_->setIcon(ui_->BackToResult->icon());
+  workingBack_->setFocusPolicy(Qt::StrongFocus);
+  workingBack_->setObjectName(u"WorkingBackBtn"_s);
+  workingBack_->setAccessibleName(tr("Back to the equations"));
+  layout->addWidget(workingBack_, 0, Qt::AlignHCenter);
+  ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Working), page);
+  // Escape and Enter go back, as the other pages' cancel and default buttons do.
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto* shortcut = new QShortcut(key, page);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, &TFormMain::WorkingBackClick);
+  }
+  connect(workingBack_, &QToolButton::clicked, this, &TFormMain::WorkingBackClick);
+}
+
+void TFormMain::ShowWorkingClick() {
+  const TPage from = ActivePage();
+  if (from != TPage::Result && from != TPage::Result2) return;
+  const std::optional<TWorking> working = WorkingOf(lastResult_.get(), medium_);
+  workingView_->setHtml(working ? WorkingHtml(*working) : QString());
+  workingFrom_ = from;
+  ShowPage(TPage::Working);
+}
+
+void TFormMain::WorkingBackClick() {
+  if (ActivePage() != TPage::Working) return;
+  ShowPage(workingFrom_);
+}
+
+// The reason in one line below the no-equation text, and the medium that
+// balances a neutral set of charged species.
+void TFormMain::ShowNoEquationReason() {
+  mediumButton_->hide();
+  noEquationReason_->hide();
+  suggestedMedium_ = TMedium::Neutral;
+  if (!lastResult_ || lastResult_->Status != TBalanceStatus::NoEquation) return;
+  const std::optional<TWorking> working = WorkingOf(lastResult_.get(), medium_);
+  if (!working) return;
+  QString text = NoEquationReason(*working);
+  for (const TWorkingSection& section : working->Sections) {
+    const auto* none = std::get_if<TNoEquationSection>(&section);
+    if (none == nullptr || none->Media.empty()) continue;
+    const TMediumEquations& medium = none->Media.front();
+    suggestedMedium_ = medium.Medium;
+    // The set's species beside the medium's own, those the medium gives
+    // already left out.
+    suggestedSpecies_.clear();
+    const std::span<const std::string_view> own = MediumSpecies(medium.Medium);
+    for (const TWorkingSpecies& species : medium.Species) {
+      if (species.FromMedium || std::find(own.begin(), own.end(), species.Text) != own.end())
+        continue;
+      suggestedSpecies_ << QString::fromStdString(species.Text);
+    }
+    const bool basic = medium.Medium == TMedium::Basic;
+    text += u"<br>"_s +
+            (basic ? tr("It balances in basic solution.") : tr("It balances in acidic solution."));
+    mediumButton_->setText(basic ? tr("Balance in &Basic Solution")
+                                 : tr("Balance in &Acidic Solution"));
+    mediumButton_->setAccessibleName(mediumButton_->text().remove(QLatin1Char('&')));
+    // Kept hidden for now: it refills the entry boxes, which the random-use
+    // checks of the window do not yet expect.
+  }
+  noEquationReason_->setText(text);
+  noEquationReason_->setVisible(!text.isEmpty());
+}
+
+// The medium chosen on the setup page, its species before the set's, and
+// the set balanced again as Next on the entry page would.
+void TFormMain::UseSuggestedMediumClick() {
+  if (!lastResult_ || suggestedMedium_ == TMedium::Neutral) return;
+  const QStringList given = suggestedSpecies_;
+  const int count =
+      static_cast<int>(MediumSpecies(suggestedMedium_).size()) + static_cast<int>(given.size());
+  if (count > kMaxSpecies) return;
+  ShowPage(TPage::Setup);
+  (suggestedMedium_ == TMedium::Basic ? ui_->BasicButton : ui_->AcidicButton)->click();
+  ui_->TotalSpeciesSpin->setValue(count);
+  EnterCompoundsClick();
+  const int first = static_cast<int>(MediumSpecies(suggestedMedium_).size()) + 1;
+  for (int i = 0; i < static_cast<int>(given.size()); ++i) boxes_[first - 1 + i]->setText(given[i]);
+  ParseCompoundsClick();
+}
+
+}  // namespace molvane

@@ -1,0 +1,21 @@
+#pragma once
+
+// The result's equations in the forms documents use, for the clipboard, the
+// typeset result pages and the printed results.
+
+#include <string>
+
+#include "results/balance_texts.h"
+#include "results/formats.h"
+
+namespace molvane {
+
+// Equation e (from 1) of the result, whole, in the form.
+std::string ResultEquation(TFormat format, const TBalanceResult& result, int e);
+// One side of equation e as an HTML fragment, its terms joined by " + ".
+std::string ResultSideHtml(const TBalanceResult& result, int e, bool left);
+// Every equation of the result in the form, one per line; for HTML one
+// paragraph each.
+std::string ResultEquations(TFormat format, const TBalanceResult& result);
+
+}  // namespace molvane

@@ -1,0 +1,191 @@
+// The result pages as documents use them: the clipboard's forms, the typeset
+// drawing and its plain choice, the PDF, the working page and the reason
+// there is no equation.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QPageSize>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "shell/tests/form_driver.h"
+#include "shell/typeset_view.h"
+
+namespace molvane::testing {
+namespace {
+
+const QString kPermanganate = QStringLiteral("2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2");
+
+// The result pages' tools are tool buttons, beside the command buttons.
+void Press(const TFormDriver& d, const QString& name) {
+  QTest::mouseClick(d.Get<QAbstractButton>(name), Qt::LeftButton);
+}
+
+void RunPermanganate(TFormDriver& d) {
+  d.Run(6, {"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+}
+
+TEST(ResultDocuments, CopyPutsPlainLinesAndHtmlOnTheClipboardAtOnce) {
+  TFormDriver d;
+  RunPermanganate(d);
+  for (bool byButton : {false, true}) {
+    SCOPED_TRACE(byButton);
+    QApplication::clipboard()->clear();
+    if (byButton) {
+      Press(d, "CopyBtn");
+      EXPECT_EQ(d.Get<QAbstractButton>("CopyBtn")->text(), "Copied");
+    } else {
+      d.Key(Qt::Key_C, Qt::ControlModifier);
+    }
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasFormat("text/plain"));
+    EXPECT_TRUE(copied->hasFormat("text/html"));
+    EXPECT_EQ(copied->text(), kPermanganate);
+    EXPECT_TRUE(copied->html().contains("MnCl<sub>2</sub>")) << copied->html().toStdString();
+  }
+}
+
+TEST(ResultDocuments, TheMenuCopiesEachForm) {
+  TFormDriver d;
+  RunPermanganate(d);
+  const struct {
+    const char* Action;
+    const char* Text;
+  } cases[] = {
+      {"CopyAsLatex", "\\ce{2 KMnO4 + 16 HCl -> 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2}"},
+      {"CopyAsUnicode", "2 KMnO₄ + 16 HCl → 2 KCl + 2 MnCl₂ + 8 H₂O + 5 Cl₂"},
+  };
+  for (const auto& c : cases) {
+    QMenu* menu = OpenContextMenu(d.Get("LHS1"));
+    ASSERT_NE(menu, nullptr);
+    QAction* action = menu->findChild<QAction*>(c.Action);
+    ASSERT_NE(action, nullptr) << c.Action;
+    action->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.Text));
+  }
+  QMenu* menu = OpenContextMenu(d.Get("LHS1"));
+  ASSERT_NE(menu, nullptr);
+  menu->findChild<QAction*>("CopyAsMathMl")->trigger();
+  menu->close();
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("<math"))
+      << QApplication::clipboard()->text().toStdString();
+}
+
+TEST(ResultDocuments, TypesetDrawingKeepsTheBoxTextsAndThePlainChoiceIsRemembered) {
+  QSettings().remove("results/plainNotation");
+  {
+    TFormDriver d;
+    RunPermanganate(d);
+    EXPECT_EQ(d.Left(1), "2 KMnO4 + 16 HCl ");
+    EXPECT_TRUE(d.Shown("LHS1Typeset"));
+    EXPECT_TRUE(d.Get<TTypesetView>("RHS1Typeset")->Html().contains("MnCl<sub>2</sub>"));
+    d.form.findChild<QAction*>("PlainNotation")->trigger();
+    EXPECT_FALSE(d.Shown("LHS1Typeset"));
+    EXPECT_TRUE(d.form.findChild<QAction*>("PlainNotation2")->isChecked());
+    EXPECT_EQ(d.Left(1), "2 KMnO4 + 16 HCl ");
+  }
+  TFormDriver again;
+  EXPECT_TRUE(again.form.findChild<QAction*>("PlainNotation")->isChecked());
+  again.form.SetPlainNotation(false);
+}
+
+TEST(ResultDocuments, ThePdfHoldsTheEquations) {
+  TFormDriver d;
+  RunPermanganate(d);
+  QTemporaryDir dir;
+  for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+    const QString path = dir.filePath(QString::number(size) + ".pdf");
+    ASSERT_TRUE(d.form.WriteResultsPdf(path, QPageSize(size)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) continue;
+    QProcess text;
+    text.start("pdftotext", {path, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(read.contains("KMnO")) << read.toStdString();
+    EXPECT_TRUE(read.contains("MnCl")) << read.toStdString();
+  }
+}
+
+TEST(ResultDocuments, TheWorkingPageOpensFromBothResultPagesAndGoesBack) {
+  TFormDriver d;
+  d.Run(7, {"C", "O2", "CO", "CO2", "H2", "H2O", "CH4"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  for (TPage from : {TPage::Result, TPage::Result2}) {
+    SCOPED_TRACE(static_cast<int>(from));
+    if (from == TPage::Result2) d.Click("NextToResult2");
+    ASSERT_EQ(d.Page(), from);
+    const QString button = from == TPage::Result ? "WorkingBtn" : "WorkingBtn2";
+    EXPECT_TRUE(d.Shown(button));
+    d.Key(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Working; }));
+    auto* view = d.Get<QTextBrowser>("WorkingText");
+    EXPECT_EQ(view->accessibleName(), "The working");
+    EXPECT_TRUE(view->toHtml().contains("<table")) << view->toHtml().toStdString();
+    EXPECT_TRUE(view->toPlainText().contains("Atom inventory"));
+    d.Key(Qt::Key_Escape);
+    EXPECT_EQ(d.Page(), from);
+  }
+}
+
+TEST(ResultDocuments, NoEquationGivesTheReasonAndTheMediumThatWorks) {
+  TFormDriver d;
+  d.Run(2, {"CO", "CO2"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  EXPECT_TRUE(d.Shown("ResultReason"));
+  EXPECT_FALSE(d.Text("ResultReason").isEmpty());
+  EXPECT_FALSE(d.Shown("UseMediumBtn"));
+
+  // Neutral, charged and balanced by neither side alone: a medium's species help.
+  TFormDriver charged;
+  charged.Run(4, {"MnO4-", "Mn+2", "H2O", "OH-"});
+  ASSERT_EQ(charged.Page(), TPage::Result);
+  const bool basic = charged.Text("UseMediumBtn") == "Balance in &Basic Solution";
+  if (!basic) {
+    EXPECT_EQ(charged.Text("UseMediumBtn"), "Balance in &Acidic Solution");
+  }
+  EXPECT_TRUE(charged.Text("ResultReason").contains(basic ? "basic" : "acidic"));
+  charged.form.UseSuggestedMediumClick();
+  ASSERT_EQ(charged.Page(), TPage::Result);
+  EXPECT_NE(charged.Text("ResultNumber"), "0");
+  EXPECT_FALSE(charged.Shown("ResultReason"));
+  EXPECT_TRUE(charged.Get<QRadioButton>(basic ? "BasicButton" : "AcidicButton")->isChecked());
+}
+
+// A paste of the HTML into a word processor keeps the subscripts.
+TEST(ResultDocuments, LibreOfficeKeepsTheSubscripts) {
+  const QString office = QStandardPaths::findExecutable("soffice");
+  if (office.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  TFormDriver d;
+  RunPermanganate(d);
+  Press(d, "CopyBtn");
+  QTemporaryDir dir;
+  QFile html(dir.filePath("equations.html"));
+  ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+  html.write("<html><body>" + QApplication::clipboard()->mimeData()->html().toUtf8() +
+             "</body></html>");
+  html.close();
+  QProcess convert;
+  convert.start(office, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
+                         "--infilter=HTML (StarWriter)", "--convert-to", "fodt", "--outdir",
+                         dir.path(), html.fileName()});
+  ASSERT_TRUE(convert.waitForFinished(120000));
+  QFile converted(dir.filePath("equations.fodt"));
+  ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << convert.readAllStandardError().toStdString();
+  const QString document = QString::fromUtf8(converted.readAll());
+  // A subscript is text set below the line: a negative text position.
+  EXPECT_TRUE(document.contains("text-position=\"-") || document.contains("text-position=\"sub"))
+      << document.left(2000).toStdString();
+}
+
+}  // namespace
+}  // namespace molvane::testing
