@@ -209,7 +209,7 @@ void TFormMain::BuildResultTools() {
     tools.Working->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     // Saving, printing and the notation: the page's own keys, and entries in
     // the equation boxes' menu.
-    const auto action = [&](const QString& text, const QString& name, QKeySequence key) {
+    const auto action = [&](const QString& text, const QString& name, const QKeySequence& key) {
       auto* a = new QAction(text, pages[p]);
       a->setObjectName(name + suffix);
       a->setShortcut(key);
