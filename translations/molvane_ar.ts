@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>نسخ كل المعادلات</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>نسخ بصيغة LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>نسخ بصيغة Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>نسخ بصيغة MathML</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>نُسخت المعادلات إلى الحافظة.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>نسخ كل المعادلات</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>خطوات ال&amp;حل</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>عرض خطوات الحل</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>ح&amp;فظ…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>كتابة &amp;بسيطة</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>لماذا لا توجد معادلة</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>الوزن في المحلول المناسب</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>المعادلات الموزونة</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>تحليل المواد</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>حفظ النتائج</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>تعذّر الحفظ.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>طباعة النتائج</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>كيف تُوجد المعادلات</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>خطوات الحل</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>ال&amp;عودة إلى المعادلات</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>العودة إلى المعادلات</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>يمكن وزنها في محلول قاعدي.</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>يمكن وزنها في محلول حمضي.</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>الوزن في محلول &amp;قاعدي</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>الوزن في محلول حم&amp;ضي</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>Alle Gleichungen kopieren</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Als LaTeX (mhchem) kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Als Unicode kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Als MathML kopieren</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Die Gleichungen wurden in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Alle Gleichungen kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>Rec&amp;henweg</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Rechenweg anzeigen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>E&amp;infache Schreibweise</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Warum es keine Gleichung gibt</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>In der passenden Lösung ausgleichen</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Ausgeglichene Reaktionsgleichungen</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse der Teilchen</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Ergebnisse drucken</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>So werden die Gleichungen gefunden</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>Der Rechenweg</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Zurück zu den Gleichungen</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Zurück zu den Gleichungen</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>Sie lässt sich in basischer Lösung ausgleichen.</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>Sie lässt sich in saurer Lösung ausgleichen.</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>In &amp;basischer Lösung ausgleichen</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>In s&amp;aurer Lösung ausgleichen</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>Copiar todas las ecuaciones</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Copiar como LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Copiar como Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Copiar como MathML</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Las ecuaciones se han copiado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Copiar todas las ecuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Procedimiento</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Mostrar el procedimiento</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>G&amp;uardar…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>&amp;Texto plano</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Por qué no hay ecuación</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>Ajustar en el medio que funciona</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Ecuaciones ajustadas</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análisis de especies</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Guardar los resultados</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>No se pudo guardar.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Imprimir los resultados</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Cómo se hallan las ecuaciones</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>El procedimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Volver a las ecuaciones</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Volver a las ecuaciones</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>Se ajusta en medio básico.</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>Se ajusta en medio ácido.</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>Ajustar en medio &amp;básico</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>&amp;Ajustar en medio ácido</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

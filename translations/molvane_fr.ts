@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>Copier toutes les équations</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Copier en LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Copier en Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Copier en MathML</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Les équations ont été copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Copier toutes les équations</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Démarche</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Afficher la démarche</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Notation &amp;simple</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Pourquoi il n’y a pas d’équation</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>Équilibrer dans le milieu qui convient</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Équations équilibrées</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse des espèces</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Échec de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Imprimer les résultats</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Comment les équations sont trouvées</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>La démarche</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Retour aux équations</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Retour aux équations</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>Elle s’équilibre en milieu basique.</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>Elle s’équilibre en milieu acide.</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>Équilibrer en milieu &amp;basique</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>Équilibrer en milieu &amp;acide</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>Copia tutte le equazioni</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Copia come LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Copia come Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Copia come MathML</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Le equazioni sono state copiate negli appunti.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Copia tutte le equazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Procedimento</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Mostra il procedimento</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>&amp;Salva…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>St&amp;ampa…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>&amp;Notazione semplice</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Perché non c’è un’equazione</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>Bilancia nell’ambiente che funziona</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Equazioni bilanciate</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analisi delle specie</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Salva i risultati</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvato.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Impossibile salvare.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Stampa i risultati</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Come si trovano le equazioni</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>Il procedimento</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Torna alle equazioni</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Torna alle equazioni</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>Si bilancia in ambiente basico.</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>Si bilancia in ambiente acido.</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>Bilancia in ambiente &amp;basico</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>Bilancia in ambiente ac&amp;ido</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

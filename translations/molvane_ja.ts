@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>すべての反応式をコピー</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>LaTeX (mhchem) としてコピー</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Unicode としてコピー</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>MathML としてコピー</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>化学反応式をクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>すべての化学反応式をコピー</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>解き方(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>解き方を表示</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>保存(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>簡易表記(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>化学反応式がない理由</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>成り立つ溶液で係数を求める</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>化学反応式</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物質の分析</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>結果を保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>結果を印刷</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>化学反応式の求め方</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>解き方</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>化学反応式に戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>化学反応式に戻る</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>塩基性溶液で係数が求まります。</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>酸性溶液で係数が求まります。</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>塩基性溶液で求める(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>酸性溶液で求める(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>Kopiuj wszystkie równania</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Kopiuj jako LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Kopiuj jako Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Kopiuj jako MathML</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Równania skopiowano do schowka.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Kopiuj wszystkie równania</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Pokaż rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>Zapi&amp;sz…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drukuj…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Zwykły z&amp;apis</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Dlaczego nie ma równania</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>Uzgodnij w środowisku, w którym się da</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Uzgodnione równania reakcji</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analiza reagentów</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Zapisz wyniki</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Zapisano.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Nie udało się zapisać.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Drukuj wyniki</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Jak znajduje się równania</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Powrót do równań</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Powrót do równań</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>Da się je uzgodnić w środowisku zasadowym.</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>Da się je uzgodnić w środowisku kwasowym.</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>Uzgodnij w środowisku zasadow&amp;ym</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>Uz&amp;godnij w środowisku kwasowym</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>Copiar todas as equações</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Copiar como LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Copiar como Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Copiar como MathML</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>As equações foram copiadas para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Copiar todas as equações</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Passo a passo</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Mostrar o passo a passo</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>&amp;Salvar…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Notação &amp;simples</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Por que não há equação</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>Balancear no meio que funciona</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Equações balanceadas</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análise das espécies</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Salvar os resultados</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Não foi possível salvar.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Imprimir os resultados</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Como as equações são obtidas</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>O passo a passo</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Voltar às equações</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Voltar às equações</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>Ela se balanceia em meio básico.</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>Ela se balanceia em meio ácido.</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>Balancear em meio &amp;básico</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>B&amp;alancear em meio ácido</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

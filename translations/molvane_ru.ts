@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>Копировать все уравнения</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Копировать как LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Копировать как Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Копировать как MathML</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Уравнения скопированы в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Копировать все уравнения</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Ход решения</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Показать ход решения</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Прос&amp;тая запись</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Почему уравнения нет</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>Уравнять в подходящей среде</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Уравнения реакций с расставленными коэффициентами</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Анализ частиц</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Сохранить результаты</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Не удалось сохранить.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Печать результатов</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Как находятся уравнения</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>Ход решения</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Назад к уравнениям</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Назад к уравнениям</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>Коэффициенты расставляются в щелочной среде.</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>Коэффициенты расставляются в кислой среде.</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>Уравнять в &amp;щелочной среде</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>Уравнять в кис&amp;лой среде</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1176,6 +1176,122 @@
         <source>Copy All Equations</source>
         <translation>复制全部方程式</translation>
     </message>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>复制为 LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>复制为 Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>复制为 MathML</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>化学方程式已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>复制全部化学方程式</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>解题过程(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>显示解题过程</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>保存(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>普通写法(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>为什么没有化学方程式</translation>
+    </message>
+    <message>
+        <source>Balance in the medium that works</source>
+        <translation>在可行的溶液中配平</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>配平的化学方程式</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物质分析</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>保存结果</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>已保存。</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>无法保存。</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>打印结果</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>如何求出化学方程式</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>解题过程</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>返回化学方程式(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>返回化学方程式</translation>
+    </message>
+    <message>
+        <source>It balances in basic solution.</source>
+        <translation>可在碱性溶液中配平。</translation>
+    </message>
+    <message>
+        <source>It balances in acidic solution.</source>
+        <translation>可在酸性溶液中配平。</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Basic Solution</source>
+        <translation>在碱性溶液中配平(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Balance in &amp;Acidic Solution</source>
+        <translation>在酸性溶液中配平(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
