@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "results/formats.h"
+#include "species/text_mark.h"
 #include "species/typed_forms.h"
 
 namespace molvane {
@@ -14,6 +15,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+// Each text is marked where it is written (MOLVANE_TEXT), so that the
+// translators' tools find it under this context.
 QString Tr(const char* text) {
   return QCoreApplication::translate("molvane::TWorkingHtml", text);
 }
@@ -29,13 +32,15 @@ QString FractionText(const Fraction& f) {
 }
 
 QString RowName(const TRowLabel& row) {
-  return row.Kind == TRowKind::Charge ? Tr("charge") : QString::fromStdString(row.Symbol);
+  return row.Kind == TRowKind::Charge ? Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "charge"))
+                                      : QString::fromStdString(row.Symbol);
 }
 
 // "a", "a and b", "a, b and c".
 QString Listed(const QStringList& items) {
   if (items.size() <= 1) return items.join(QString());
-  return Tr("%1 and %2").arg(items.mid(0, items.size() - 1).join(u", "_s), items.back());
+  return Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "%1 and %2"))
+      .arg(items.mid(0, items.size() - 1).join(u", "_s), items.back());
 }
 
 QString Cell(const QString& text, bool heading = false) {
@@ -98,18 +103,19 @@ class TWriter {
   }
 
   void Section(const TSkeletonSection& skeleton) {
-    Heading(Tr("Skeleton"));
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Skeleton")));
     QStringList sum;
     for (std::size_t j = 0; j < skeleton.Species.size(); ++j)
       sum << Unknown(static_cast<int>(j)) + u" "_s + Formula(skeleton.Species[j].Text);
     Line(sum.join(u" + "_s) + u" = 0"_s);
     Line(
-        Tr("One unknown per species; a negative value puts its species on the left, a "
-           "positive one on the right."));
+        Tr(MOLVANE_TEXT("molvane::TWorkingHtml",
+                        "One unknown per species; a negative value puts its species on the left, a "
+                        "positive one on the right.")));
   }
 
   void Section(const TInventorySection& inventory) {
-    Heading(Tr("Atom inventory"));
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Atom inventory")));
     QString table = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th></th>"_s;
     for (std::size_t j = 0; j < working_.Species.size(); ++j)
       table +=
@@ -124,7 +130,7 @@ class TWriter {
   }
 
   void Section(const TRowEquationsSection& section) {
-    Heading(Tr("One equation per row"));
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "One equation per row")));
     for (const TRowEquation& equation : section.Equations) {
       QString sum;
       for (const TWorkingTerm& term : equation.Terms) {
@@ -147,7 +153,7 @@ class TWriter {
     const QString other = u"R%1"_s.arg(operation.Other + 1);
     switch (operation.Kind) {
       case TRowOperationKind::Swap:
-        return Tr("swap %1 and %2").arg(row, other);
+        return Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "swap %1 and %2")).arg(row, other);
       case TRowOperationKind::Scale:
         return row + u" := "_s + FractionText(operation.Factor) + u" "_s + row;
       case TRowOperationKind::AddMultiple:
@@ -160,16 +166,17 @@ class TWriter {
   }
 
   void Section(const TReductionSection& reduction) {
-    Heading(Tr("Reduction"));
-    Line(Tr("Start:"));
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Reduction")));
+    Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Start:")));
     Matrix(reduction.Start);
     for (std::size_t s = 0; s < reduction.Steps.size(); ++s) {
       const TReductionStep& step = reduction.Steps[s];
       Line(u"%1. "_s.arg(s + 1) + Operation(step.Operation));
       if (step.After) Matrix(*step.After);
     }
-    if (reduction.Steps.empty()) Line(Tr("No row operation is needed."));
-    Line(Tr("Reduced row echelon form, pivots in bold:"));
+    if (reduction.Steps.empty())
+      Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "No row operation is needed.")));
+    Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Reduced row echelon form, pivots in bold:")));
     Matrix(reduction.Reduced, &reduction.PivotColumns);
   }
 
@@ -188,14 +195,16 @@ class TWriter {
   }
 
   void Section(const TFreeSpeciesSection& free) {
-    Heading(Tr("Free species"));
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Free species")));
     QStringList names;
     for (int j : free.FreeSpecies)
       names << Unknown(j) + u" ("_s + Formula(working_.Species[j].Text) + u")"_s;
-    Line(Tr("Free species (columns without a pivot): %1")
-             .arg(names.isEmpty() ? Tr("none") : Listed(names)));
+    Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Free species (columns without a pivot): %1"))
+             .arg(names.isEmpty() ? Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "none"))
+                                  : Listed(names)));
     if (free.Rank == 0) return;
-    Line(Tr("Independent equations = species - rank = %1 - %2 = %3")
+    Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml",
+                         "Independent equations = species - rank = %1 - %2 = %3"))
              .arg(free.SpeciesCount)
              .arg(free.Rank)
              .arg(free.SpeciesCount - free.Rank));
@@ -205,25 +214,29 @@ class TWriter {
   }
 
   void Section(const TWholeNumbersSection& whole) {
-    Heading(Tr("Whole numbers"));
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Whole numbers")));
     for (std::size_t e = 0; e < whole.Equations.size(); ++e) {
       const TScaling& scaling = whole.Equations[e];
-      Line(Tr("Equation %1: %2").arg(e + 1).arg(Values(scaling.Values, -1)));
-      Line(Tr("times %1 (least common multiple of the denominators): %2")
+      Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Equation %1: %2"))
+               .arg(e + 1)
+               .arg(Values(scaling.Values, -1)));
+      Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml",
+                           "times %1 (least common multiple of the denominators): %2"))
                .arg(QString::fromStdString(scaling.Multiple.str()), Values(scaling.Multiplied)));
       if (scaling.Divisor != 1)
-        Line(Tr("divided by %1 (their gcd): %2")
+        Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "divided by %1 (their gcd): %2"))
                  .arg(QString::fromStdString(scaling.Divisor.str()), Values(scaling.Coefficients)));
       Line(Equation(scaling.Equation, working_.Species));
     }
   }
 
   void Section(const TCheckSection& check) {
-    Heading(Tr("Check"));
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Check")));
     for (const TEquationCheck& equation : check.Equations) {
       Line(Equation(equation.Equation, working_.Species));
       QString table = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th></th>"_s +
-                      Cell(Tr("left"), true) + Cell(Tr("right"), true) + u"</tr>"_s;
+                      Cell(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "left")), true) +
+                      Cell(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "right")), true) + u"</tr>"_s;
       for (const TCheckRow& row : equation.Rows)
         table += u"<tr>"_s + Cell(RowName(row.Row), true) +
                  Cell(QString::fromStdString(row.Left.str())) +
@@ -233,22 +246,25 @@ class TWriter {
   }
 
   void Section(const TNoEquationSection& none) {
-    Heading(Tr("No equation"));
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "No equation")));
     Line(NoEquationReason(working_));
     for (const TMediumEquations& medium : none.Media)
       for (const TSidedEquation& equation : medium.Equations)
-        Line((medium.Medium == TMedium::Basic ? Tr("In basic solution: %1")
-                                              : Tr("In acidic solution: %1"))
+        Line((medium.Medium == TMedium::Basic
+                  ? Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "In basic solution: %1"))
+                  : Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "In acidic solution: %1")))
                  .arg(Equation(equation, medium.Species)));
   }
 
   void Section(const TSeveralEquationsSection& several) {
-    Heading(Tr("Several equations"));
-    Line(Tr("This set holds %1 independent reactions: every balanced equation of these species "
-            "is a combination of them.")
+    Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Several equations")));
+    Line(Tr(MOLVANE_TEXT(
+                "molvane::TWorkingHtml",
+                "This set holds %1 independent reactions: every balanced equation of these species "
+                "is a combination of them."))
              .arg(several.Count));
     if (several.Combination)
-      Line(Tr("One in which every species takes part: %1")
+      Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "One in which every species takes part: %1"))
                .arg(Equation(several.Combination->Equation, working_.Species)));
   }
 
@@ -267,18 +283,24 @@ QString NoEquationReason(const TWorking& working) {
     const auto* none = std::get_if<TNoEquationSection>(&section);
     if (none == nullptr) continue;
     if (none->Kind == TNoEquationKind::NothingToBalance)
-      return Tr("No species holds an atom or a charge, so there is nothing to balance.");
+      return Tr(
+          MOLVANE_TEXT("molvane::TWorkingHtml",
+                       "No species holds an atom or a charge, so there is nothing to balance."));
     if (!none->Exclusions.empty()) {
       const TExclusion& first = none->Exclusions.front();
       const QString species = Formula(working.Species[first.Species].Text);
       if (first.Row.Kind == TRowKind::Charge)
-        return Tr("Only %1 is charged, so it cannot take part.").arg(species);
-      return Tr("%1 appears only in %2, so %2 cannot take part.")
+        return Tr(MOLVANE_TEXT("molvane::TWorkingHtml",
+                               "Only %1 is charged, so it cannot take part."))
+            .arg(species);
+      return Tr(MOLVANE_TEXT("molvane::TWorkingHtml",
+                             "%1 appears only in %2, so %2 cannot take part."))
           .arg(QString::fromStdString(first.Row.Symbol), species);
     }
     QStringList rows;
     for (const TRowLabel& row : none->RemainingRows) rows << RowName(row);
-    return Tr("The only way to keep %1 balanced is to take none of each species.")
+    return Tr(MOLVANE_TEXT("molvane::TWorkingHtml",
+                           "The only way to keep %1 balanced is to take none of each species."))
         .arg(Listed(rows));
   }
   return {};
