@@ -176,7 +176,7 @@ void TFormMain::CopyButtonClick() {
     tools.Copy->setText(tr("Copied"));
     tools.Copy->setAccessibleDescription(tr("The equations were copied to the clipboard."));
     tools.Copy->adjustSize();
-    QTimer::singleShot(kCopiedWordMilliseconds, tools.Copy, [this, button = tools.Copy] {
+    QTimer::singleShot(kCopiedWordMilliseconds, tools.Copy, [button = tools.Copy] {
       button->setText(tr("&Copy"));
       button->setAccessibleDescription(QString());
       button->adjustSize();
