@@ -1312,4 +1312,135 @@
         <translation>ملاحظة</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>الشحنة</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>المعادلة الهيكلية</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>مجهول واحد لكل مادة؛ القيمة السالبة تضع مادتها في الطرف الأيسر، والموجبة في الطرف الأيمن.</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>عدد الذرات</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>معادلة واحدة في كل صف</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>بدّل %1 و%2</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>الاختزال</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>البداية:</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>لا حاجة إلى أي عملية على الصفوف.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>الصيغة الدرجية المختزلة، والعناصر المحورية بخط عريض:</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>المواد الحرة</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>المواد الحرة (أعمدة بلا عنصر محوري): %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>المعادلات المستقلة = المواد - الرتبة = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>أعداد صحيحة</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>المعادلة %1: %2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>ضرب في %1 (المضاعف المشترك الأصغر للمقامات): %2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>قسمة على %1 (القاسم المشترك الأكبر لها): %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>التحقق</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>الأيسر</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>الأيمن</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>لا توجد معادلة</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>في محلول قاعدي: %1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>في محلول حمضي: %1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>عدة معادلات</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>تضم هذه المجموعة %1 من التفاعلات المستقلة: كل معادلة موزونة لهذه المواد هي تركيب منها.</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>معادلة تشارك فيها كل المواد: %1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>لا تحتوي أي مادة على ذرة أو شحنة، فلا يوجد ما يوزن.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>%1 وحده مشحون، فلا يمكن أن يشارك.</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>لا يظهر %1 إلا في %2، فلا يمكن أن تشارك %2.</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>الطريقة الوحيدة لإبقاء %1 موزونًا هي ألا تؤخذ أي مادة.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,135 @@
         <translation>Hinweis</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Reaktionsschema</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>Eine Unbekannte je Teilchen; ein negativer Wert stellt das Teilchen auf die linke Seite, ein positiver auf die rechte.</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>Atombilanz</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>Eine Gleichung pro Zeile</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>%1 und %2 vertauschen</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Umformung</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Anfang:</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>Keine Zeilenumformung nötig.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>Reduzierte Zeilenstufenform, Pivotelemente fett:</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Freie Teilchen</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>Freie Teilchen (Spalten ohne Pivotelement): %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>Unabhängige Gleichungen = Teilchen - Rang = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>Gleichung %1: %2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>mal %1 (kleinstes gemeinsames Vielfaches der Nenner): %2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>geteilt durch %1 (ihr ggT): %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>Keine Reaktionsgleichung</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>In basischer Lösung: %1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>In saurer Lösung: %1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>Mehrere Reaktionsgleichungen</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>Diese Auswahl enthält %1 unabhängige Reaktionen: Jede ausgeglichene Reaktionsgleichung dieser Teilchen ist eine Kombination aus ihnen.</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>Eine, an der alle Teilchen teilnehmen: %1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>Kein Teilchen enthält ein Atom oder eine Ladung, es gibt also nichts auszugleichen.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>Nur %1 ist geladen und kann daher nicht teilnehmen.</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 kommt nur in %2 vor, daher kann %2 nicht teilnehmen.</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>%1 bleibt nur ausgeglichen, wenn von keinem Teilchen etwas genommen wird.</translation>
+    </message>
+</context>
 </TS>

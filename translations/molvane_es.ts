@@ -1312,4 +1312,135 @@
         <translation>Nota</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>carga</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>Una incógnita por especie química; un valor negativo sitúa su especie a la izquierda, uno positivo a la derecha.</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>Recuento de átomos</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>Una ecuación por fila</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>intercambiar %1 y %2</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>No hace falta ninguna operación de filas.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>Forma escalonada reducida, pivotes en negrita:</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Especies libres</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>Especies libres (columnas sin pivote): %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>Ecuaciones independientes = especies - rango = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Números enteros</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>Ecuación %1: %2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>por %1 (mínimo común múltiplo de los denominadores): %2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>dividido entre %1 (su m.c.d.): %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>Sin ecuación</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>En medio básico: %1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>En medio ácido: %1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>Varias ecuaciones</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>Este conjunto contiene %1 reacciones independientes: toda ecuación ajustada de estas especies químicas es una combinación de ellas.</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>Una en la que participan todas las especies químicas: %1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>Ninguna especie química contiene átomos ni carga, así que no hay nada que ajustar.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>Solo %1 tiene carga, así que no puede participar.</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 solo aparece en %2, así que %2 no puede participar.</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>La única forma de mantener ajustado %1 es no tomar ninguna especie química.</translation>
+    </message>
+</context>
 </TS>

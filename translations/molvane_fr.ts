@@ -1312,4 +1312,135 @@
         <translation>Remarque</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Schéma</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>Une inconnue par espèce chimique ; une valeur négative place l&apos;espèce à gauche, une valeur positive à droite.</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>Bilan des atomes</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>Une équation par ligne</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>échanger %1 et %2</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Réduction</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Départ :</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>Aucune opération sur les lignes n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>Forme échelonnée réduite, pivots en gras :</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Espèces chimiques libres</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>Espèces chimiques libres (colonnes sans pivot) : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>Équations indépendantes = espèces - rang = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Nombres entiers</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>Équation %1 : %2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>fois %1 (plus petit commun multiple des dénominateurs) : %2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>divisé par %1 (leur PGCD) : %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>Aucune équation</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>En milieu basique : %1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>En milieu acide : %1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>Plusieurs équations</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>Cet ensemble contient %1 réactions indépendantes : toute équation équilibrée de ces espèces chimiques en est une combinaison.</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>Une équation où toutes les espèces chimiques interviennent : %1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>Aucune espèce chimique ne contient d&apos;atome ni de charge : il n&apos;y a rien à équilibrer.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>Seule l&apos;espèce %1 est chargée, elle ne peut donc pas intervenir.</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 n&apos;apparaît que dans %2, donc %2 ne peut pas intervenir.</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>Pour que %1 reste équilibré, il faut ne prendre aucune espèce chimique.</translation>
+    </message>
+</context>
 </TS>

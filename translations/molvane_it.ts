@@ -1312,4 +1312,135 @@
         <translation>Nota</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>carica</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>Un&apos;incognita per specie chimica; un valore negativo mette la specie a sinistra, uno positivo a destra.</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>Conteggio degli atomi</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>Un&apos;equazione per riga</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>scambia %1 e %2</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Riduzione</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>Non serve alcuna operazione sulle righe.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>Forma a scala ridotta, pivot in grassetto:</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Specie libere</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>Specie libere (colonne senza pivot): %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>Equazioni indipendenti = specie - rango = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Numeri interi</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>Equazione %1: %2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>per %1 (minimo comune multiplo dei denominatori): %2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>diviso per %1 (il loro MCD): %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>Nessuna equazione</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>In ambiente basico: %1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>In ambiente acido: %1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>Più equazioni</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>Questo insieme contiene %1 reazioni indipendenti: ogni equazione bilanciata di queste specie chimiche è una loro combinazione.</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>Una a cui partecipano tutte le specie chimiche: %1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>Nessuna specie chimica contiene atomi o cariche, quindi non c&apos;è nulla da bilanciare.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>Solo %1 ha una carica, quindi non può partecipare.</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 compare solo in %2, quindi %2 non può partecipare.</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>L&apos;unico modo per mantenere bilanciato %1 è non prendere nessuna specie chimica.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,135 @@
         <translation>注意</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>電荷</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>骨組み</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>物質ごとに未知数を1つ置きます。負の値ならその物質は左辺、正の値なら右辺に置かれます。</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>原子の数</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>1行に1つの方程式</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>%1 と %2 を入れ替え</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>行基本変形</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>はじめ：</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>行基本変形は必要ありません。</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>簡約階段行列（ピボットは太字）：</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>自由な物質</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>自由な物質（ピボットのない列）：%1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>独立な式の数 = 物質の数 - 階数 = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>整数にする</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>式 %1：%2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>%1 倍（分母の最小公倍数）：%2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>%1 で割る（最大公約数）：%2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左辺</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右辺</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>化学反応式なし</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>塩基性溶液では：%1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>酸性溶液では：%1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>複数の化学反応式</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>この組には独立な反応が %1 個あります。これらの物質の化学反応式はすべて、それらの組み合わせです。</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>すべての物質が反応にかかわる式：%1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>原子も電荷も含む物質がないため、係数を求めるものがありません。</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>電荷をもつのは %1 だけなので、反応にかかわれません。</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 は %2 にしか含まれないため、%2 は反応にかかわれません。</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>%1 の数をそろえるには、どの物質も0にするしかありません。</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,135 @@
         <translation>Uwaga</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>ładunek</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Schemat</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>Jedna niewiadoma na każdy reagent; wartość ujemna stawia reagent po lewej stronie, dodatnia po prawej.</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>Bilans atomów</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>Jedno równanie w wierszu</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>zamień %1 i %2</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Eliminacja</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Początek:</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>Nie trzeba żadnej operacji na wierszach.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>Zredukowana postać schodkowa, elementy wiodące pogrubione:</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Wolne reagenty</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>Wolne reagenty (kolumny bez elementu wiodącego): %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>Niezależne równania = reagenty - rząd = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Liczby całkowite</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>Równanie %1: %2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>razy %1 (najmniejsza wspólna wielokrotność mianowników): %2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>podzielone przez %1 (ich NWD): %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdzenie</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>lewa</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>prawa</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>Brak równania</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>W środowisku zasadowym: %1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>W środowisku kwasowym: %1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>Kilka równań</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>Liczba niezależnych reakcji w tym zestawie: %1. Każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>Jedno, w którym biorą udział wszystkie reagenty: %1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>Żaden reagent nie zawiera atomu ani ładunku, więc nie ma czego uzgadniać.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>Tylko %1 ma ładunek, więc nie może brać udziału.</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 występuje tylko w %2, więc %2 nie może brać udziału.</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>Jedynym sposobem, by uzgodnić %1, jest nie brać żadnego reagenta.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,135 @@
         <translation>Nota</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>carga</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>Uma incógnita por espécie química; um valor negativo coloca a espécie à esquerda, um positivo à direita.</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>Contagem de átomos</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>Uma equação por linha</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>trocar %1 e %2</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Escalonamento</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Início:</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>Nenhuma operação de linha é necessária.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>Forma escalonada reduzida, pivôs em negrito:</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Espécies livres</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>Espécies livres (colunas sem pivô): %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>Equações independentes = espécies - posto = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Números inteiros</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>Equação %1: %2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>vezes %1 (mínimo múltiplo comum dos denominadores): %2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>dividido por %1 (seu mdc): %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>esquerda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>Nenhuma equação</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>Em meio básico: %1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>Em meio ácido: %1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>Várias equações</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>Este conjunto contém %1 reações independentes: toda equação balanceada dessas espécies químicas é uma combinação delas.</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>Uma em que todas as espécies químicas participam: %1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>Nenhuma espécie química contém átomo ou carga, então não há nada a balancear.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>Só %1 tem carga, então não pode participar.</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 aparece só em %2, então %2 não pode participar.</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>A única forma de manter %1 balanceado é não usar nenhuma espécie química.</translation>
+    </message>
+</context>
 </TS>

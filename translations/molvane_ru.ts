@@ -1312,4 +1312,135 @@
         <translation>Примечание</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>заряд</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>Одна неизвестная на каждую частицу; отрицательное значение ставит частицу в левую часть, положительное — в правую.</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>Подсчёт атомов</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>Одно уравнение в строке</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>поменять местами %1 и %2</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Приведение</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>Элементарные преобразования строк не нужны.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>Приведённый ступенчатый вид, ведущие элементы выделены жирным:</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Свободные частицы</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>Свободные частицы (столбцы без ведущего элемента): %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>Независимых уравнений = частиц - ранг = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Целые числа</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>Уравнение %1: %2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>умножить на %1 (наименьшее общее кратное знаменателей): %2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>разделить на %1 (их НОД): %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>Нет уравнения</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>В щелочной среде: %1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>В кислой среде: %1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>Несколько уравнений</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>Независимых реакций в этом наборе: %1. Любое уравнение реакции этих частиц с расставленными коэффициентами — их комбинация.</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>Уравнение, в котором участвуют все частицы: %1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>Ни одна частица не содержит атомов или заряда, поэтому уравнивать нечего.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>Заряд есть только у %1, поэтому эта частица не может участвовать.</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 встречается только в %2, поэтому %2 не может участвовать.</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>Уравнять %1 можно, только если не брать ни одной частицы.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,135 @@
         <translation>注意</translation>
     </message>
 </context>
+<context>
+    <name>molvane::TWorkingHtml</name>
+    <message>
+        <source>charge</source>
+        <translation>电荷</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>未配平的式子</translation>
+    </message>
+    <message>
+        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
+        <translation>每种物质设一个未知数；值为负时该物质在左边，为正时在右边。</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation>原子清点</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation>每行一个方程</translation>
+    </message>
+    <message>
+        <source>swap %1 and %2</source>
+        <translation>交换 %1 与 %2</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>消元</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>初始：</translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation>无需行变换。</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, pivots in bold:</source>
+        <translation>简化行阶梯形，主元以粗体显示：</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>自由物质</translation>
+    </message>
+    <message>
+        <source>Free species (columns without a pivot): %1</source>
+        <translation>自由物质（无主元的列）：%1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3</source>
+        <translation>独立方程数 = 物质数 - 秩 = %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>化为整数</translation>
+    </message>
+    <message>
+        <source>Equation %1: %2</source>
+        <translation>方程 %1：%2</translation>
+    </message>
+    <message>
+        <source>times %1 (least common multiple of the denominators): %2</source>
+        <translation>乘以 %1（各分母的最小公倍数）：%2</translation>
+    </message>
+    <message>
+        <source>divided by %1 (their gcd): %2</source>
+        <translation>除以 %1（它们的最大公约数）：%2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检验</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左边</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右边</translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation>无化学方程式</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation>在碱性溶液中：%1</translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation>在酸性溶液中：%1</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation>多个化学方程式</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>这组物质有 %1 个独立的化学反应：这些物质的每个配平的化学方程式都是它们的组合。</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1</source>
+        <translation>所有物质都参加的一个：%1</translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation>没有物质含有原子或电荷，无需配平。</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation>只有 %1 带电荷，因此不能参加反应。</translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation>%1 只出现在 %2 中，因此 %2 不能参加反应。</translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species.</source>
+        <translation>要使 %1 配平，唯一的办法是每种物质都不取。</translation>
+    </message>
+</context>
 </TS>
