@@ -11,12 +11,12 @@ packages=(
   nlohmann-json3-dev
   dpkg-dev file lintian appstream desktop-file-utils groff-base
 )
-# The programs the real-client tests read the writers' documents with, for CI
+# The programs the real-client tests read the documents with, for CI
 # only: without them those tests are skipped.
 if [ "${CI:-}" = true ]; then
   packages+=(
     texlive-latex-base texlive-latex-recommended texlive-science
-    chromium libxml2-utils unzip libreoffice-writer-nogui libreoffice-math-nogui
+    chromium libxml2-utils unzip libreoffice-writer-nogui libreoffice-math-nogui poppler-utils
   )
 fi
 
