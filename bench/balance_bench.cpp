@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "cmake/allocation_count.h"
+#include "checks/allocation_count.h"
 #include "engine/solutions.h"
 #include "results/balance_texts.h"
 #include "species/validation.h"
-#include "testdata/hard_set.h"
-#include "testdata/reactions_table.h"
+#include "checks/hard_set.h"
+#include "checks/reactions_table.h"
 #include "textbook/matrix.h"
 
 namespace {

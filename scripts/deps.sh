@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-tools-dev qt6-l10n-tools libboost-dev libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format clang-tidy
+  clang libclang-rt-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core fonts-noto-cjk qt6-translations-l10n
   nlohmann-json3-dev
   dpkg-dev file lintian appstream desktop-file-utils groff-base

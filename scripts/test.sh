@@ -15,9 +15,16 @@ if [ "$preset" = sanitize ]; then
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
 fi
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+# Qt wants a private runtime folder; make one for this run when there is
+# none, and remove it afterwards.
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -O "$XDG_RUNTIME_DIR" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  export XDG_RUNTIME_DIR
+fi
 
+# As many jobs as the machine has cores, for the build and the tests.
+jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset "$preset" "${options[@]}"
-cmake --build --preset "$preset"
-ctest --preset "$preset"
+cmake --build --preset "$preset" --parallel "$jobs"
+ctest --preset "$preset" --parallel "$jobs"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "checks/checks.h"
-#include "species/tests/species_test_util.h"
+#include "checks/species_test_util.h"
 
 namespace molvane {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "checks/checks.h"
-#include "cmake/allocation_count.h"
+#include "checks/allocation_count.h"
 #include "engine/balance.h"
-#include "engine/tests/species_fixture.h"
-#include "testdata/hard_set.h"
+#include "checks/species_fixture.h"
+#include "checks/hard_set.h"
 
 namespace molvane {
 namespace {

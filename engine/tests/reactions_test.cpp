@@ -9,7 +9,7 @@
 #include "checks/checks.h"
 #include "engine/solutions.h"
 #include "species/validation.h"
-#include "testdata/reactions_table.h"
+#include "checks/reactions_table.h"
 
 namespace molvane {
 namespace {

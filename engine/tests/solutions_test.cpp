@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "checks/checks.h"
-#include "engine/tests/species_fixture.h"
-#include "engine/textbook/tests/matrix_text.h"
+#include "checks/species_fixture.h"
+#include "checks/matrix_text.h"
 #include "species/element_index.h"
-#include "testdata/hard_set.h"
+#include "checks/hard_set.h"
 #include "textbook/solutions.h"
 
 namespace molvane {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cmake/allocation_count.h"
+#include "checks/allocation_count.h"
 #include "results/balance_texts.h"
 
 namespace molvane {

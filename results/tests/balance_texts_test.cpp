@@ -10,7 +10,7 @@
 #include "species/parser.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
-#include "testdata/reactions_table.h"
+#include "checks/reactions_table.h"
 
 namespace molvane {
 namespace {

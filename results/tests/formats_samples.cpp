@@ -12,7 +12,7 @@
 
 #include "results/balance_texts.h"
 #include "results/formats.h"
-#include "testdata/reactions_table.h"
+#include "checks/reactions_table.h"
 
 namespace {
 

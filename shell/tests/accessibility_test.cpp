@@ -2,7 +2,7 @@
 // name, read through Qt's accessibility interfaces.
 #include <QAccessible>
 
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

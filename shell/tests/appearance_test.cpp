@@ -4,8 +4,8 @@
 #include <QScrollBar>
 
 #include "shell/readable_colours.h"
-#include "shell/tests/appearance.h"
-#include "shell/tests/form_driver.h"
+#include "appearance.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

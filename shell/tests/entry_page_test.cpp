@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QSignalSpy>
 
-#include "shell/tests/appearance.h"
-#include "shell/tests/form_driver.h"
+#include "appearance.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

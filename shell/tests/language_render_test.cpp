@@ -5,9 +5,9 @@
 #include <QTranslator>
 #include <memory>
 
-#include "shell/tests/appearance.h"
-#include "shell/tests/form_driver.h"
-#include "shell/tests/walk_pages.h"
+#include "appearance.h"
+#include "form_driver.h"
+#include "walk_pages.h"
 
 namespace molvane::testing {
 namespace {

@@ -4,7 +4,7 @@
 // species and one set as Next finds them.
 #include <QClipboard>
 
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

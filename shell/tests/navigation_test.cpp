@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "shell/box_paste.h"
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

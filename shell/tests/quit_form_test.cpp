@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

@@ -3,9 +3,9 @@
 // checks that every text shown fits its control.
 #include <QDir>
 #include "shell/font_scaling.h"
-#include "shell/tests/appearance.h"
-#include "shell/tests/form_driver.h"
-#include "shell/tests/walk_pages.h"
+#include "appearance.h"
+#include "form_driver.h"
+#include "walk_pages.h"
 
 namespace molvane::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 #include "shell/typeset_view.h"
 
 namespace molvane::testing {

@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

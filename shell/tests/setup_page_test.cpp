@@ -2,7 +2,7 @@
 // Next prepares on the entry page.
 #include <QFrame>
 
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 
 namespace molvane::testing {
 

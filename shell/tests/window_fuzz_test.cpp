@@ -15,7 +15,7 @@
 
 #include "checks/checks.h"
 #include "results/balance_texts.h"
-#include "shell/tests/form_driver.h"
+#include "form_driver.h"
 #include "species/typed_forms.h"
 
 namespace molvane::testing {

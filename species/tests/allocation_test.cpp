@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cmake/allocation_count.h"
+#include "checks/allocation_count.h"
 #include "species/element_table.h"
 #include "species/parser.h"
 #include "species/typed_forms.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "species/species_codes.h"
-#include "species/tests/species_test_util.h"
-#include "testdata/reactions_table.h"
+#include "checks/species_test_util.h"
+#include "checks/reactions_table.h"
 
 namespace molvane {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "species/element_table.h"
 #include "species/species_codes.h"
-#include "species/tests/species_test_util.h"
+#include "checks/species_test_util.h"
 #include "species/typed_forms.h"
-#include "testdata/reactions_table.h"
+#include "checks/reactions_table.h"
 
 namespace molvane {
 

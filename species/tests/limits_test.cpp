@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "species/species_codes.h"
-#include "species/tests/species_test_util.h"
+#include "checks/species_test_util.h"
 #include "species/typed_forms.h"
 #include "species/validation.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "species/element_table.h"
-#include "species/tests/species_test_util.h"
+#include "checks/species_test_util.h"
 
 namespace molvane {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/tests/run_program.h"
+#include "checks/run_program.h"
 
 namespace {
 

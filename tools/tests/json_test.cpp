@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "testdata/hard_set.h"
-#include "tools/tests/run_program.h"
+#include "checks/hard_set.h"
+#include "checks/run_program.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "species/species_codes.h"
-#include "tools/tests/run_program.h"
+#include "checks/run_program.h"
 
 namespace {
 

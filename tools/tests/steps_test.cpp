@@ -12,7 +12,7 @@
 #include "results/balance_texts.h"
 #include "results/working.h"
 #include "tools/batch.h"
-#include "tools/tests/run_program.h"
+#include "checks/run_program.h"
 
 namespace {
 

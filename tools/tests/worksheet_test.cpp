@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "testdata/reactions_table.h"
+#include "checks/reactions_table.h"
 #include "tools/batch.h"
-#include "tools/tests/run_program.h"
+#include "checks/run_program.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/textbook/fraction_ops.h"
+#include "fraction_ops.h"
 
 namespace molvane::textbook {
 namespace {

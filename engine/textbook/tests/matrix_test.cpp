@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/tests/species_fixture.h"
-#include "engine/textbook/tests/matrix_text.h"
+#include "checks/species_fixture.h"
+#include "checks/matrix_text.h"
 
 namespace molvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/tests/run_program.h"
+#include "checks/run_program.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -14,11 +14,11 @@
 
 #include "checks/checks.h"
 #include "engine/balance.h"
-#include "engine/tests/species_fixture.h"
+#include "checks/species_fixture.h"
 #include "results/balance_texts.h"
 #include "species/validation.h"
-#include "testdata/hard_set.h"
-#include "testdata/reactions_table.h"
+#include "checks/hard_set.h"
+#include "checks/reactions_table.h"
 
 namespace molvane {
 namespace {

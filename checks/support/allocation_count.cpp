@@ -1,4 +1,4 @@
-#include "cmake/allocation_count.h"
+#include "checks/allocation_count.h"
 
 #include <cstdlib>
 #include <new>
