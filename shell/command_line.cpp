@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -67,19 +68,13 @@ bool IsPlainLocale(const QString& code) {
   return code == QLatin1String("C") || code == QLatin1String("POSIX");
 }
 
-// Loads the catalogue `prefix` for the first language that has one, trying
-// "pt_BR" before "pt". Only a language's own file counts, never a bare
-// "prefix.qm".
+// Loads the catalogue `prefix` for the first language that has one.
 bool LoadFirst(QTranslator& translator, const QStringList& languages, const QString& prefix,
                const QString& folder) {
-  for (const QString& language : languages) {
-    QString code = language;
-    while (!code.isEmpty()) {
-      if (translator.load(prefix + code, folder)) return true;
-      code = code.section(QLatin1Char('_'), 0, -2);
-    }
-  }
-  return false;
+  // QTranslator::load itself falls back from "pt_BR.UTF-8" to "pt_BR" and "pt".
+  return std::any_of(languages.begin(), languages.end(), [&](const QString& language) {
+    return translator.load(prefix + language, folder);
+  });
 }
 
 // The catalogue's word for the direction its language is written in, which

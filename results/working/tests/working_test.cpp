@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "checks/checks.h"
-#include "engine/balance.h"
-#include "checks/species_fixture.h"
-#include "results/balance_texts.h"
-#include "species/validation.h"
 #include "checks/hard_set.h"
 #include "checks/reactions_table.h"
+#include "checks/species_fixture.h"
+#include "engine/balance.h"
+#include "results/balance_texts.h"
+#include "species/validation.h"
 
 namespace molvane {
 namespace {
@@ -239,6 +239,12 @@ TEST(WorkingText, EachPartInWords) {
         "combination of them.",
         "One in which every species takes part: equation 1 + equation 2",
         "3 C + 2 O2 = 2 CO + CO2"}},
+      // Sums and differences are tried before multiples: here the sum leaves
+      // a species out and the difference is the first to keep all six.
+      {TMedium::Neutral,
+       {"KClO3", "HCl", "KCl", "ClO2", "Cl2", "H2O"},
+       {"One in which every species takes part: equation 1 - equation 2, divided by its gcd:",
+        "    3 KCl + 4 ClO2 + H2O = 3 KClO3 + 2 HCl + Cl2"}},
       // The iron ions take part in no equation, so no combination has all five.
       {TMedium::Neutral,
        {"N2", "NO2", "N2O", "Fe+2", "Fe+3", "NO"},
@@ -256,6 +262,21 @@ TEST(WorkingText, EachPartInWords) {
       ASSERT_NE(found, std::string::npos) << line << "\n" << text;
       at = found + line.size();
     }
+  }
+}
+
+// Another medium is offered only for a set with a charged species: adding
+// H+ or OH- to an uncharged set that has no equation is no answer.
+TEST(WorkingText, NoMediumOfferedForAnUnchargedSet) {
+  const std::vector<std::vector<std::string>> sets = {{"CuSO4.5H2O", "CuSO4.3H2O"}, {"CO", "CO2"}};
+  for (const std::vector<std::string>& texts : sets) {
+    const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
+    ASSERT_TRUE(result.Accepted) << texts[0];
+    const TWorking working = ComputeWorking(result.Species, result.SpeciesCount);
+    const auto* none = Find<TNoEquationSection>(working);
+    ASSERT_NE(none, nullptr) << texts[0];
+    EXPECT_TRUE(none->Media.empty()) << texts[0];
+    EXPECT_EQ(WorkingText(working).find("solution:"), std::string::npos) << texts[0];
   }
 }
 
