@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "checks/allocation_count.h"
+#include "checks/hard_set.h"
+#include "checks/reactions_table.h"
 #include "engine/solutions.h"
 #include "results/balance_texts.h"
 #include "species/validation.h"
-#include "checks/hard_set.h"
-#include "checks/reactions_table.h"
 #include "textbook/matrix.h"
 
 namespace {

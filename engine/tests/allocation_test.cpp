@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "checks/checks.h"
 #include "checks/allocation_count.h"
-#include "engine/balance.h"
-#include "checks/species_fixture.h"
+#include "checks/checks.h"
 #include "checks/hard_set.h"
+#include "checks/species_fixture.h"
+#include "engine/balance.h"
 
 namespace molvane {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "checks/checks.h"
+#include "checks/reactions_table.h"
 #include "engine/solutions.h"
 #include "species/validation.h"
-#include "checks/reactions_table.h"
 
 namespace molvane {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "checks/checks.h"
-#include "checks/species_fixture.h"
-#include "checks/matrix_text.h"
-#include "species/element_index.h"
 #include "checks/hard_set.h"
+#include "checks/matrix_text.h"
+#include "checks/species_fixture.h"
+#include "species/element_index.h"
 #include "textbook/solutions.h"
 
 namespace molvane {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "checks/reactions_table.h"
 #include "results/words.h"
 #include "species/parser.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
-#include "checks/reactions_table.h"
 
 namespace molvane {
 namespace {

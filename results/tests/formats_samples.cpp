@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "checks/reactions_table.h"
 #include "results/balance_texts.h"
 #include "results/formats.h"
-#include "checks/reactions_table.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "checks/reactions_table.h"
 #include "results/balance_texts.h"
 #include "results/equation_text.h"
 #include "species/formula_tokens.h"
 #include "species/parser.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
-#include "checks/reactions_table.h"
 
 namespace molvane {
 namespace {

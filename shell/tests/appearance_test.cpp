@@ -3,9 +3,9 @@
 // default.
 #include <QScrollBar>
 
-#include "shell/readable_colours.h"
 #include "appearance.h"
 #include "form_driver.h"
+#include "shell/readable_colours.h"
 
 namespace molvane::testing {
 namespace {

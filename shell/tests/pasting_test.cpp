@@ -8,8 +8,8 @@
 #include <QMimeData>
 #include <optional>
 
-#include "shell/box_paste.h"
 #include "form_driver.h"
+#include "shell/box_paste.h"
 
 namespace molvane::testing {
 namespace {

@@ -2,9 +2,9 @@
 // for people to look at, at several general fonts and in a dark palette, and
 // checks that every text shown fits its control.
 #include <QDir>
-#include "shell/font_scaling.h"
 #include "appearance.h"
 #include "form_driver.h"
+#include "shell/font_scaling.h"
 #include "walk_pages.h"
 
 namespace molvane::testing {

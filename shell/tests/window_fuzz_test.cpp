@@ -14,8 +14,8 @@
 #include <random>
 
 #include "checks/checks.h"
-#include "results/balance_texts.h"
 #include "form_driver.h"
+#include "results/balance_texts.h"
 #include "species/typed_forms.h"
 
 namespace molvane::testing {

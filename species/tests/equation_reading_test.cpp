@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "species/species_codes.h"
-#include "checks/species_test_util.h"
-#include "species/typed_forms.h"
 #include "checks/reactions_table.h"
+#include "checks/species_test_util.h"
+#include "species/species_codes.h"
+#include "species/typed_forms.h"
 
 namespace molvane {
 namespace {

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/reactions_table.h"
+#include "checks/species_test_util.h"
 #include "species/element_table.h"
 #include "species/species_codes.h"
-#include "checks/species_test_util.h"
 #include "species/typed_forms.h"
-#include "checks/reactions_table.h"
 
 namespace molvane {
 

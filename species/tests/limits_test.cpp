@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "species/species_codes.h"
 #include "checks/species_test_util.h"
+#include "species/species_codes.h"
 #include "species/typed_forms.h"
 #include "species/validation.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "species/element_table.h"
 #include "checks/species_test_util.h"
+#include "species/element_table.h"
 
 namespace molvane {
 namespace {

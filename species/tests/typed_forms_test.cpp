@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "species/species_codes.h"
-#include "checks/species_test_util.h"
 #include "checks/reactions_table.h"
+#include "checks/species_test_util.h"
+#include "species/species_codes.h"
 
 namespace molvane {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "species/species_codes.h"
 #include "checks/run_program.h"
+#include "species/species_codes.h"
 
 namespace {
 

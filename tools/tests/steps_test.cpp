@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "checks/run_program.h"
 #include "results/balance_texts.h"
 #include "results/working.h"
 #include "tools/batch.h"
-#include "checks/run_program.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "checks/reactions_table.h"
-#include "tools/batch.h"
 #include "checks/run_program.h"
+#include "tools/batch.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "checks/species_fixture.h"
 #include "checks/matrix_text.h"
+#include "checks/species_fixture.h"
 
 namespace molvane {
 namespace {
