@@ -6,8 +6,8 @@
 #
 #   bash scripts/json_outputs.sh BINARY > outputs.txt
 set -uo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-balance=${1:?usage: json_outputs.sh MOLVANE_BALANCE}
+balance=$(realpath "${1:?usage: json_outputs.sh MOLVANE_BALANCE}")
+cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 
 hard='H491O217N395S570P475Na353Fe353 C282H160O152N237S428P122K270Na756Cl480Fe276'
 hard+=' C100H330S212P414Na212Fe212 C419H294O113N473S113P301Na188Cl188Ca444'

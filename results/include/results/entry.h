@@ -22,10 +22,11 @@ struct TWorking;
 
 struct TEntryRequest {
   TMedium Medium = TMedium::Neutral;
-  std::vector<std::string> Texts;  // species texts as the command line's arguments: one text alone
-                                   // may be a whole equation
-  bool Analysis = false;
-  bool Steps = false;  // the working, as the "steps" object
+  // The species texts as the command line's arguments: one text alone may
+  // be a whole equation.
+  std::vector<std::string> Texts;
+  bool Analysis = false;  // the analysis rows, as "analysis"
+  bool Steps = false;     // the working, as the "steps" object
 };
 
 // The command line's --json object for one set (no line ending), byte for
