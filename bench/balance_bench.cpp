@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <random>
 #include <string>
@@ -17,6 +19,7 @@
 #include "results/balance_texts.h"
 #include "species/validation.h"
 #include "textbook/matrix.h"
+#include "tools/batch.h"
 
 namespace {
 
@@ -175,6 +178,47 @@ void BM_ReactionsFileEngineOnly(benchmark::State& state) {
                          benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReactionsFileEngineOnly)->Unit(benchmark::kMillisecond);
+
+// The command line's road with --steps over the file: BalanceTexts, then
+// the equations and the working as text or as the JSON object, written as
+// molvane-balance writes them to its standard output (here /dev/null). The
+// two carry the same content; bytes_per_reaction is what each writes.
+void StepsRoad(benchmark::State& state, bool json) {
+  const std::vector<SpeciesSet> sets = ReactionsFile();
+  if (sets.empty()) return state.SkipWithError("reactions.tsv not found");
+  const TOutputOptions options{.Json = json, .Steps = true};
+  TBalanceResult result;
+  const auto pass = [&](std::FILE* out) {
+    for (const SpeciesSet& set : sets) {
+      BalanceTexts({.Medium = TMedium::Neutral, .Texts = set, .GivenAs = TGivenAs::Arguments},
+                   result);
+      benchmark::DoNotOptimize(WriteResult(result, TMedium::Neutral, options, 0, out, out));
+    }
+  };
+  char* written = nullptr;
+  std::size_t size = 0;
+  std::FILE* counted = open_memstream(&written, &size);
+  std::FILE* sink = std::fopen("/dev/null", "w");
+  if (!counted || !sink) return state.SkipWithError("cannot open the output");
+  pass(counted);
+  std::fclose(counted);
+  std::free(written);
+  for (auto _ : state) pass(sink);
+  std::fclose(sink);
+  state.counters["per_reaction"] = benchmark::Counter(
+      static_cast<double>(sets.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["bytes_per_reaction"] =
+      static_cast<double>(size) / static_cast<double>(sets.size());
+}
+void BM_ReactionsFileStepsText(benchmark::State& state) {
+  StepsRoad(state, false);
+}
+BENCHMARK(BM_ReactionsFileStepsText)->Unit(benchmark::kMillisecond);
+void BM_ReactionsFileStepsJson(benchmark::State& state) {
+  StepsRoad(state, true);
+}
+BENCHMARK(BM_ReactionsFileStepsJson)->Unit(benchmark::kMillisecond);
 
 // Widest numerator or denominator, in bits, met while reducing the set.
 unsigned WidestDuringReduction(const TSpeciesTable& table, int n) {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "results/entry.h"
 #include "results/working.h"
 #include "shell/formmain.h"
 #include "shell/speciesspin.h"
@@ -22,9 +23,9 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// The working of the last result; none unless its set was accepted.
+// The working of the last result, when it has one (the command line's rule).
 std::optional<TWorking> WorkingOf(const TBalanceResult* result, TMedium medium) {
-  if (result == nullptr || !result->Accepted) return std::nullopt;
+  if (result == nullptr || !HasWorking(*result)) return std::nullopt;
   return ComputeWorking(result->Species, result->SpeciesCount, medium);
 }
 

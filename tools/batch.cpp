@@ -5,40 +5,30 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "results/entry.h"
 #include "results/words.h"
 #include "results/working.h"
 #include "species/species_codes.h"
 #include "tools/equation_forms.h"
-#include "tools/steps_json.h"
 
 namespace molvane {
 
 namespace {
 
-using json = nlohmann::ordered_json;  // keys in the order written
-
 constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 constexpr char kCommentMark = '#';
-constexpr int kIndentNone = -1;  // nlohmann's dump on one line
 
 void Write(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
 void WriteLine(std::FILE* stream, int line, std::string_view text) {
-  std::string whole = line == kNoLine ? std::string() : "line " + std::to_string(line) + ": ";
+  std::string whole = line > 0 ? "line " + std::to_string(line) + ": " : std::string();
   whole += text;
   whole += '\n';
   Write(stream, whole);
-}
-
-// One object per line, invalid UTF-8 from the input replaced by U+FFFD.
-void WriteJson(std::FILE* out, const json& object) {
-  Write(out, object.dump(kIndentNone, ' ', false, json::error_handler_t::replace) + "\n");
 }
 
 // The analysis grid's body rows in use, a cleared cell as an empty text.
@@ -67,79 +57,6 @@ int SetStatus(const TBalanceResult& result) {
       break;
   }
   return kExitRejected;
-}
-
-std::string_view StatusName(int status) {
-  switch (status) {
-    case kExitBalanced:
-      return "balanced";
-    case kExitNoEquation:
-      return "no-equation";
-    default:
-      return "rejected";
-  }
-}
-
-// A coefficient as a JSON integer, or as its digits when it does not fit 64
-// bits.
-json CoefficientJson(const TEquation& equation, const TTerm& term) {
-  if (term.Coefficient.InWord) return term.Coefficient.Word;
-  return equation.BigOf(term).str();
-}
-
-json SideJson(const TEquation& equation, std::span<const TTerm> terms,
-              const TSpeciesTable& species) {
-  json side = json::array();
-  for (const TTerm& term : terms) {
-    side.push_back(json::array({CoefficientJson(equation, term),
-                                species[static_cast<std::size_t>(term.Species - 1)].SpeciesText}));
-  }
-  return side;
-}
-
-// The fields every object has, filled for a set that was not balanced.
-json SetJsonStart(int line, TMedium medium, std::span<const std::string> given) {
-  json object = json::object();
-  if (line != kNoLine) object["line"] = line;
-  object["medium"] = MediumName(medium);
-  object["texts"] = json::array();
-  for (const std::string& text : given) object["texts"].push_back(text);
-  object["status"] = StatusName(kExitRejected);
-  object["equations"] = json::array();
-  object["rejected"] = json::array();
-  object["notes"] = json::array();
-  return object;
-}
-
-json SetJson(const TBalanceResult& result, int line, TMedium medium, bool analysis,
-             const TWorking* working) {
-  json object = SetJsonStart(line, medium, result.Given());
-  object["status"] = StatusName(SetStatus(result));
-  for (const TReadingNote& note : result.Notes) object["notes"].push_back(NoteText(note));
-  for (int i = 0; i < result.SpeciesCount; ++i) {
-    const TBoxVerdict& box = result.Boxes[i];
-    if (!box.Note.Empty()) object["notes"].push_back(NoteText(box.Note));
-    if (box.Code == TSpeciesCode::Accepted) continue;
-    json rejected = {{"species", i + 1},
-                     {"text", box.Text},
-                     {"code", CodeNumber(box.Code)},
-                     {"message", SpeciesWords(box.Code).English}};
-    if (!box.Hint.Empty()) rejected["hint"] = HintText(box.Hint);
-    object["rejected"].push_back(std::move(rejected));
-  }
-  for (const TEquation& equation : result.Equations()) {
-    object["equations"].push_back(
-        {{"left", SideJson(equation, equation.Left(), result.Species)},
-         {"right", SideJson(equation, equation.Right(), result.Species)}});
-  }
-  if (analysis) {
-    object["analysis"] = json::array();
-    if (result.Accepted) {
-      for (const auto& cells : AnalysisRows(result)) object["analysis"].push_back(cells);
-    }
-  }
-  if (working) object["steps"] = StepsJson(*working);
-  return object;
 }
 
 void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
@@ -193,13 +110,6 @@ void WriteMessages(const TBalanceResult& result, int line, std::FILE* err) {
   }
 }
 
-json RefusedJson(int line, TMedium medium, std::span<const std::string> given,
-                 std::string_view problem) {
-  json object = SetJsonStart(line, medium, given);
-  object["error"] = problem;
-  return object;
-}
-
 // The word of text at or after at (empty at the end), at moved past it.
 std::string_view NextWord(std::string_view text, std::size_t& at) {
   const std::size_t start = text.find_first_not_of(kWhiteSpace, at);
@@ -226,7 +136,7 @@ int RefuseLine(int line, TMedium medium, std::span<const std::string> given,
                std::string_view problem, const TBatchOutputs& to) {
   WriteLine(to.Err, line, problem);
   if (to.Text) Write(to.Text, "\n");
-  if (to.Json) WriteJson(to.Json, RefusedJson(line, medium, given, problem));
+  if (to.Json) WriteRefusedJson(to.Json, static_cast<std::uint64_t>(line), medium, given, problem);
   return kExitRejected;
 }
 
@@ -247,41 +157,21 @@ int WriteTo(const TBalanceResult& result, TMedium medium, int line, const TBatch
     return RefuseLine(line, medium, result.Given(), ShapeText(result.Shape), to);
   }
   WriteMessages(result, line, to.Err);
-  std::optional<TWorking> working;
-  if (to.Steps && HasWorking(result)) {
-    working = ComputeWorking(result.Species, result.SpeciesCount, medium);
+  if (to.Json) {
+    WriteResultJson(to.Json, result, medium, {.Analysis = to.Analysis, .Steps = to.Steps},
+                    static_cast<std::uint64_t>(line));
   }
-  const TWorking* steps = working ? &*working : nullptr;
-  if (to.Json) WriteJson(to.Json, SetJson(result, line, medium, to.Analysis, steps));
-  if (to.Text) WriteSetText(result, to.Analysis, to.Format, steps, to.Text);
+  if (to.Text) {
+    std::optional<TWorking> working;
+    if (to.Steps && HasWorking(result)) {
+      working = ComputeWorking(result.Species, result.SpeciesCount, medium);
+    }
+    WriteSetText(result, to.Analysis, to.Format, working ? &*working : nullptr, to.Text);
+  }
   return SetStatus(result);
 }
 
 }  // namespace
-
-std::string_view MediumName(TMedium medium) {
-  switch (medium) {
-    case TMedium::Acidic:
-      return "acidic";
-    case TMedium::Basic:
-      return "basic";
-    case TMedium::Neutral:
-      break;
-  }
-  return "neutral";
-}
-
-bool HasWorking(const TBalanceResult& result) {
-  if (result.Accepted) return true;
-  if (result.Status != TBalanceStatus::Rejected) return false;
-  bool unshared = false;
-  for (int i = 0; i < result.SpeciesCount; ++i) {
-    const TSpeciesCode code = result.Boxes[i].Code;
-    if (code != TSpeciesCode::Accepted && code != TSpeciesCode::Unshared) return false;
-    unshared = unshared || code == TSpeciesCode::Unshared;
-  }
-  return unshared;
-}
 
 std::optional<TMedium> MediumFromFlags(bool acidic, bool basic) {
   if (acidic && basic) return std::nullopt;
@@ -291,12 +181,6 @@ std::optional<TMedium> MediumFromFlags(bool acidic, bool basic) {
 int WriteResult(const TBalanceResult& result, TMedium medium, const TOutputOptions& options,
                 int line, std::FILE* out, std::FILE* err) {
   return WriteTo(result, medium, line, OutputsFor(options, out, err));
-}
-
-int WriteResultBoth(const TBalanceResult& result, TMedium medium, bool analysis, int line,
-                    std::FILE* textOut, std::FILE* jsonOut, std::FILE* err) {
-  return WriteTo(result, medium, line,
-                 {.Text = textOut, .Json = jsonOut, .Err = err, .Analysis = analysis});
 }
 
 int WriteRefusedLine(int line, TMedium medium, std::span<const std::string> given,

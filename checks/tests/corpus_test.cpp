@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/checks.h"
+#include "checks/entry_check.h"
 #include "checks/fuzz_input.h"
 
 namespace molvane {
@@ -39,6 +40,21 @@ TEST(CorpusTest, EverySetSeedPassesTheChecks) {
     EXPECT_EQ(checker.CheckSpeciesSet(*texts), "");
   }
   EXPECT_GT(checker.Counts().AcceptedSets, 400);
+}
+
+// The same sets through the core's entry, in each medium: its JSON, working
+// and analysis included, against its result.
+TEST(CorpusTest, EverySetSeedsJsonAgreesWithItsResult) {
+  int sets = 0;
+  for (const std::string& seed : Seeds("set")) {
+    const auto texts = SetTextsFromInput(seed);
+    if (!texts) continue;
+    ++sets;
+    for (const TMedium medium : {TMedium::Neutral, TMedium::Acidic, TMedium::Basic}) {
+      EXPECT_EQ(CheckEntryJson(*texts, medium), "") << seed;
+    }
+  }
+  EXPECT_GT(sets, 400);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "results/balance_texts.h"
+#include "results/entry.h"
 #include "results/formats.h"
 
 namespace molvane {
@@ -28,16 +29,6 @@ inline constexpr int kExitCannotWrite = 73;  // an output file cannot be written
 // The longest batch line read; a longer one is refused and the rest of it
 // skipped, so no input makes the reader hold more than this.
 inline constexpr std::size_t kMaxBatchLineBytes = 4096;
-
-// The line number of a set given on the command line rather than in a batch.
-inline constexpr int kNoLine = 0;
-
-// The medium as the JSON forms name it: "neutral", "acidic" or "basic".
-std::string_view MediumName(TMedium medium);
-
-// Whether the working can be shown for the result: an accepted set, or one
-// rejected only because an element appears in one species.
-bool HasWorking(const TBalanceResult& result);
 
 // The medium the options --acidic and --basic choose, or nothing when both
 // are given (kBothMedia says why).
@@ -60,11 +51,6 @@ struct TOutputOptions {
 // the set's exit status.
 int WriteResult(const TBalanceResult& result, TMedium medium, const TOutputOptions& options,
                 int line, std::FILE* out, std::FILE* err);
-
-// The same into both forms at once, text on textOut and JSON on jsonOut:
-// one run of the road for the two (the batch checks compare them).
-int WriteResultBoth(const TBalanceResult& result, TMedium medium, bool analysis, int line,
-                    std::FILE* textOut, std::FILE* jsonOut, std::FILE* err);
 
 // A batch line that cannot be taken as a set: problem on err after its line
 // number, and on out the empty text block or a rejected JSON object.

@@ -1,0 +1,238 @@
+// The front ends' entry: a request's result and its JSON object, written
+// key by key in the order the command line has always written them.
+#include "results/entry.h"
+
+#include <optional>
+
+#include "json_writer.h"
+#include "results/words.h"
+#include "results/working.h"
+#include "species/species_codes.h"
+
+namespace molvane {
+
+namespace {
+
+std::string_view StatusName(TBalanceStatus status) {
+  switch (status) {
+    case TBalanceStatus::Balanced:
+      return "balanced";
+    case TBalanceStatus::NoEquation:
+      return "no-equation";
+    case TBalanceStatus::Rejected:
+    case TBalanceStatus::Refused:
+      break;
+  }
+  return "rejected";
+}
+
+// The fields every object has up to its status: "line" in a batch,
+// "medium", "texts".
+void WriteStart(TJsonWriter& json, std::uint64_t line, TMedium medium,
+                std::span<const std::string> given) {
+  if (line != kNoLine) {
+    json.Key("line");
+    json.Number(line);
+  }
+  json.Key("medium");
+  json.String(MediumName(medium));
+  json.Key("texts");
+  json.BeginArray();
+  for (const std::string& text : given) json.String(text);
+  json.EndArray();
+}
+
+void WriteRefused(std::string& out, std::uint64_t line, TMedium medium,
+                  std::span<const std::string> given, std::string_view problem) {
+  TJsonWriter json(out);
+  json.BeginObject();
+  WriteStart(json, line, medium, given);
+  json.Key("status");
+  json.String(StatusName(TBalanceStatus::Rejected));
+  for (const std::string_view empty : {"equations", "rejected", "notes"}) {
+    json.Key(empty);
+    json.BeginArray();
+    json.EndArray();
+  }
+  json.Key("error");
+  json.String(problem);
+  json.EndObject();
+}
+
+// A side's terms as [coefficient, species text] pairs; a coefficient as a
+// JSON integer, or as its digits when it does not fit 64 bits.
+void WriteSide(TJsonWriter& json, const TEquation& equation, std::span<const TTerm> terms,
+               const TSpeciesTable& species) {
+  json.BeginArray();
+  for (const TTerm& term : terms) {
+    json.BeginArray();
+    if (term.Coefficient.InWord) {
+      json.Number(term.Coefficient.Word);
+    } else {
+      json.String(equation.BigOf(term).str());
+    }
+    json.String(species[static_cast<std::size_t>(term.Species - 1)].SpeciesText);
+    json.EndArray();
+  }
+  json.EndArray();
+}
+
+// The analysis grid's body rows in use, a cleared cell as an empty text.
+void WriteAnalysis(TJsonWriter& json, const TBalanceResult& result) {
+  json.BeginArray();
+  if (result.Accepted) {
+    int rowsInUse = 0;
+    for (int i = 0; i < result.SpeciesCount; ++i) rowsInUse += result.Species[i].ElementCount;
+    for (int row = kGridFixedRows; row < kGridFixedRows + rowsInUse; ++row) {
+      json.BeginArray();
+      for (const std::string& cell : result.Grid.Cells[row]) {
+        json.String(cell == " " ? std::string_view() : std::string_view(cell));
+      }
+      json.EndArray();
+    }
+  }
+  json.EndArray();
+}
+
+// Holds a buffer for the objects written to a stream, kept from call to call.
+std::string& StreamBuffer() {
+  thread_local std::string buffer;
+  buffer.clear();
+  return buffer;
+}
+
+bool WriteLine(std::FILE* out, std::string& text) {
+  text += '\n';
+  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+}
+
+}  // namespace
+
+std::string_view MediumName(TMedium medium) {
+  switch (medium) {
+    case TMedium::Acidic:
+      return "acidic";
+    case TMedium::Basic:
+      return "basic";
+    case TMedium::Neutral:
+      break;
+  }
+  return "neutral";
+}
+
+bool HasWorking(const TBalanceResult& result) {
+  if (result.Accepted) return true;
+  if (result.Status != TBalanceStatus::Rejected) return false;
+  bool unshared = false;
+  for (int i = 0; i < result.SpeciesCount; ++i) {
+    const TSpeciesCode code = result.Boxes[i].Code;
+    if (code != TSpeciesCode::Accepted && code != TSpeciesCode::Unshared) return false;
+    unshared = unshared || code == TSpeciesCode::Unshared;
+  }
+  return unshared;
+}
+
+void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium medium,
+                      const TJsonOptions& options, std::uint64_t line) {
+  if (result.Status == TBalanceStatus::Refused) {
+    WriteRefused(out, line, medium, result.Given(), ShapeText(result.Shape));
+    return;
+  }
+  TJsonWriter json(out);
+  json.BeginObject();
+  WriteStart(json, line, medium, result.Given());
+  json.Key("status");
+  json.String(StatusName(result.Status));
+
+  json.Key("equations");
+  json.BeginArray();
+  for (const TEquation& equation : result.Equations()) {
+    json.BeginObject();
+    json.Key("left");
+    WriteSide(json, equation, equation.Left(), result.Species);
+    json.Key("right");
+    WriteSide(json, equation, equation.Right(), result.Species);
+    json.EndObject();
+  }
+  json.EndArray();
+
+  json.Key("rejected");
+  json.BeginArray();
+  for (int i = 0; i < result.SpeciesCount; ++i) {
+    const TBoxVerdict& box = result.Boxes[i];
+    if (box.Code == TSpeciesCode::Accepted) continue;
+    json.BeginObject();
+    json.Key("species");
+    json.Number(i + 1);
+    json.Key("text");
+    json.String(box.Text);
+    json.Key("code");
+    json.Number(CodeNumber(box.Code));
+    json.Key("message");
+    json.String(SpeciesWords(box.Code).English);
+    if (!box.Hint.Empty()) {
+      json.Key("hint");
+      json.String(HintText(box.Hint));
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+
+  // How a whole equation was read, then each box's note.
+  json.Key("notes");
+  json.BeginArray();
+  for (const TReadingNote& note : result.Notes) json.String(NoteText(note));
+  for (int i = 0; i < result.SpeciesCount; ++i) {
+    if (!result.Boxes[i].Note.Empty()) json.String(NoteText(result.Boxes[i].Note));
+  }
+  json.EndArray();
+
+  if (options.Analysis) {
+    json.Key("analysis");
+    WriteAnalysis(json, result);
+  }
+  if (options.Steps && HasWorking(result)) {
+    json.Key("steps");
+    AppendStepsJson(out, ComputeWorking(result.Species, result.SpeciesCount, medium));
+  }
+  json.EndObject();
+}
+
+void AppendRefusedJson(std::string& out, std::uint64_t line, TMedium medium,
+                       std::span<const std::string> given, std::string_view problem) {
+  WriteRefused(out, line, medium, given, problem);
+}
+
+bool WriteResultJson(std::FILE* out, const TBalanceResult& result, TMedium medium,
+                     const TJsonOptions& options, std::uint64_t line) {
+  std::string& text = StreamBuffer();
+  AppendResultJson(text, result, medium, options, line);
+  return WriteLine(out, text);
+}
+
+bool WriteRefusedJson(std::FILE* out, std::uint64_t line, TMedium medium,
+                      std::span<const std::string> given, std::string_view problem) {
+  std::string& text = StreamBuffer();
+  AppendRefusedJson(text, line, medium, given, problem);
+  return WriteLine(out, text);
+}
+
+void Balance(const TEntryRequest& request, TBalanceResult& result) {
+  BalanceTexts({.Medium = request.Medium,
+                .Texts = request.Texts,
+                .Analysis = request.Analysis,
+                .GivenAs = TGivenAs::Arguments},
+               result);
+}
+
+std::string BalanceJson(const TEntryRequest& request) {
+  // Kept from call to call, as the command line's batch keeps its own.
+  thread_local TBalanceResult result;
+  Balance(request, result);
+  std::string out;
+  AppendResultJson(out, result, request.Medium,
+                   {.Analysis = request.Analysis, .Steps = request.Steps});
+  return out;
+}
+
+}  // namespace molvane

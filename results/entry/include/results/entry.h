@@ -1,0 +1,87 @@
+#pragma once
+
+// The entry every front end calls (the command line, the window, a web page,
+// a binding): a request in, the result out, and the result as the command
+// line's JSON object. The JSON is written straight into a text buffer, key
+// by key, with texts as raw UTF-8 and bytes that are not UTF-8 replaced by
+// U+FFFD, so every object is valid JSON whatever the input. Plain C++
+// (library molvane_entry), on BalanceTexts and the working.
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/balance_texts.h"
+
+namespace molvane {
+
+struct TWorking;
+
+struct TEntryRequest {
+  TMedium Medium = TMedium::Neutral;
+  // The species texts as the command line's arguments: one text alone may
+  // be a whole equation.
+  std::vector<std::string> Texts;
+  bool Analysis = false;  // the analysis rows, as "analysis"
+  bool Steps = false;     // the working, as the "steps" object
+};
+
+// The command line's --json object for one set (no line ending), byte for
+// byte what `molvane-balance --json` prints. A set refused for its shape
+// (too few or too many species, a text too long, an equation that cannot
+// be read), which the command line reports as a usage error, is the object
+// a batch line of that set gets: status "rejected" and its "error".
+std::string BalanceJson(const TEntryRequest& request);
+
+// The request's result, into result (whose storage is reused); its Given()
+// texts point into request.Texts.
+void Balance(const TEntryRequest& request, TBalanceResult& result);
+
+// The line number of a set given on its own rather than in a batch: its
+// object has no "line".
+inline constexpr std::uint64_t kNoLine = 0;
+
+// The medium as the JSON forms name it: "neutral", "acidic" or "basic".
+std::string_view MediumName(TMedium medium);
+
+// Whether the working can be shown for the result: an accepted set, or one
+// rejected only because an element appears in one species. The command line
+// and the window both ask this.
+bool HasWorking(const TBalanceResult& result);
+
+struct TJsonOptions {
+  bool Analysis = false;  // "analysis", the analysis rows
+  bool Steps = false;     // "steps", the working, when the result has one
+};
+
+// The object of one result, as the command line and each batch line write
+// it, appended to out without a line ending; medium is the request's. A
+// result refused for its shape is written as a refused line with the
+// shape's text as its "error".
+void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium medium,
+                      const TJsonOptions& options, std::uint64_t line = kNoLine);
+
+// The object of a batch line that is not a set: the species it names, status
+// "rejected" and problem as its "error".
+void AppendRefusedJson(std::string& out, std::uint64_t line, TMedium medium,
+                       std::span<const std::string> given, std::string_view problem);
+
+// The working as the "steps" object: {"species": [...], "sections": [{"section":
+// "skeleton", ...}, ...], "equations": [[signed coefficient per species], ...]},
+// the sections that apply in the order they are worked; fractions as "n/d"
+// or "n" texts, whole numbers as JSON integers or, past 64 bits, as their
+// digits.
+void AppendStepsJson(std::string& out, const TWorking& working);
+
+// AppendResultJson's object and a newline, written to out in one piece.
+// Returns whether every byte was written.
+bool WriteResultJson(std::FILE* out, const TBalanceResult& result, TMedium medium,
+                     const TJsonOptions& options, std::uint64_t line = kNoLine);
+// AppendRefusedJson's object and a newline, written to out in one piece.
+bool WriteRefusedJson(std::FILE* out, std::uint64_t line, TMedium medium,
+                      std::span<const std::string> given, std::string_view problem);
+
+}  // namespace molvane

@@ -1,0 +1,143 @@
+// The core's entry: BalanceJson's objects pinned byte for byte (what
+// molvane-balance --json prints and scripts read), the stream writers, and
+// the string escaping against nlohmann's writer over arbitrary bytes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "checks/hard_set.h"
+#include "results/entry.h"
+
+namespace molvane {
+namespace {
+
+struct TPinned {
+  const char* Name;
+  TMedium Medium;
+  std::vector<std::string> Texts;
+  bool Analysis;
+  bool Steps;
+  const char* Json;
+};
+
+// clang-format off
+const TPinned kPinned[] = {
+    {"neutral", TMedium::Neutral, {"H2", "O2", "H2O"}, false, false,
+     R"json({"medium":"neutral","texts":["H2","O2","H2O"],"status":"balanced","equations":[{"left":[[2,"H2"],[1,"O2"]],"right":[[2,"H2O"]]}],"rejected":[],"notes":[]})json"},
+    {"acidic", TMedium::Acidic, {"MnO4-", "Fe+2", "Mn+2", "Fe+3"}, false, false,
+     R"json({"medium":"acidic","texts":["MnO4-","Fe+2","Mn+2","Fe+3"],"status":"balanced","equations":[{"left":[[8,"H+"],[1,"MnO4-"],[5,"Fe+2"]],"right":[[4,"H2O"],[1,"Mn+2"],[5,"Fe+3"]]}],"rejected":[],"notes":[]})json"},
+    {"basic", TMedium::Basic, {"MnO4-", "I-", "MnO2", "I2"}, false, false,
+     R"json({"medium":"basic","texts":["MnO4-","I-","MnO2","I2"],"status":"balanced","equations":[{"left":[[4,"H2O"],[2,"MnO4-"],[6,"I-"]],"right":[[8,"OH-"],[2,"MnO2"],[3,"I2"]]}],"rejected":[],"notes":[]})json"},
+    {"a whole equation", TMedium::Neutral, {"KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2"}, false, false,
+     R"json({"medium":"neutral","texts":["KMnO4","HCl","KCl","MnCl2","H2O","Cl2"],"status":"balanced","equations":[{"left":[[2,"KMnO4"],[16,"HCl"]],"right":[[2,"KCl"],[2,"MnCl2"],[8,"H2O"],[5,"Cl2"]]}],"rejected":[],"notes":[]})json"},
+    {"a rejected species with its hint", TMedium::Neutral, {"h2o", "O2", "H2O2"}, false, false,
+     R"json({"medium":"neutral","texts":["h2o","O2","H2O2"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"h2o","code":4,"message":"No elements are detected in this species.","hint":"did you mean H2O?"}],"notes":[]})json"},
+    {"a reading note", TMedium::Neutral, {"Fe3+", "Fe2O3", "O2"}, false, false,
+     R"json({"medium":"neutral","texts":["Fe3+","Fe2O3","O2"],"status":"rejected","equations":[],"rejected":[{"species":3,"text":"O2","code":8,"message":"At least 2 species must have a non-zero charge or all changes must be zero."}],"notes":["Fe3+ is read as Fe₃ with charge +1; for the ion write Fe+3 or Fe³⁺"]})json"},
+    {"texts escaped, bytes that are not UTF-8 replaced", TMedium::Neutral, {"H2\"", "O\xff", "\x01", "\xe2\x82"}, false, false,
+     R"json({"medium":"neutral","texts":["H2\"","O�","\u0001","�"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"H2\"","code":11,"message":"Invalid character in species."},{"species":2,"text":"O�","code":11,"message":"Invalid character in species."},{"species":3,"text":"\u0001","code":4,"message":"No elements are detected in this species."},{"species":4,"text":"�","code":4,"message":"No elements are detected in this species."}],"notes":[]})json"},
+    {"coefficients past 2^63 as numbers", TMedium::Neutral, {"H", "H32767O", "O32767N", "N32767C", "C32767S", "S10P", "P"}, false, false,
+     R"json({"medium":"neutral","texts":["H","H32767O","O32767N","N32767C","C32767S","S10P","P"],"status":"balanced","equations":[{"left":[[351811509616630,"H32767O"],[327670,"N32767C"],[1,"S10P"]],"right":[[11527807735608115210,"H"],[10736762890,"O32767N"],[10,"C32767S"],[1,"P"]]}],"rejected":[],"notes":[]})json"},
+    {"coefficients past 64 bits as digits", TMedium::Neutral, testdata::kHardTenSpecies, false, false,
+     R"json({"medium":"neutral","texts":["H491O217N395S570P475Na353Fe353","C282H160O152N237S428P122K270Na756Cl480Fe276","C100H330S212P414Na212Fe212","C419H294O113N473S113P301Na188Cl188Ca444","N479K316Na459Cl459Ca108","C407H114O295N166S295P216K443Ca486","C217N387S384K245Na384Fe384","H411N128K355Na439Cl439Ca156","C192N286S422P380Na920Cl498Fe422","H328O491N202S491P363K401Na301Cl301Ca248"],"status":"balanced","equations":[{"left":[["81079037824456333386210","H491O217N395S570P475Na353Fe353"],["31473260942947276984086","C282H160O152N237S428P122K270Na756Cl480Fe276"],["30027596712296114496114","N479K316Na459Cl459Ca108"],["74739160268696684925664","C407H114O295N166S295P216K443Ca486"],["1503486150779132386810","H411N128K355Na439Cl439Ca156"],["6048669044415776294557","C192N286S422P380Na920Cl498Fe422"]],"right":[["43943004728909138717794","C100H330S212P414Na212Fe212"],["44870453587843982845592","C419H294O113N473S113P301Na188Cl188Ca444"],["79542035694013683127788","C217N387S384K245Na384Fe384"],["80154333798521715759486","H328O491N202S491P363K401Na301Cl301Ca248"]]}],"rejected":[],"notes":[]})json"},
+    {"the analysis rows", TMedium::Neutral, {"H2", "O2", "H2O"}, true, false,
+     R"json({"medium":"neutral","texts":["H2","O2","H2O"],"status":"balanced","equations":[{"left":[[2,"H2"],[1,"O2"]],"right":[[2,"H2O"]]}],"rejected":[],"notes":[],"analysis":[["H2","0","2.0188","H","2","Hydrogen"],["O2","0","31.9979","O","2","Oxygen"],["H2O","0","18.0178","H","2","Hydrogen"],["","","","O","1","Oxygen"]]})json"},
+    {"no analysis rows for a rejected set", TMedium::Neutral, {"h2o", "O2", "H2O2"}, true, false,
+     R"json({"medium":"neutral","texts":["h2o","O2","H2O2"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"h2o","code":4,"message":"No elements are detected in this species.","hint":"did you mean H2O?"}],"notes":[],"analysis":[]})json"},
+    {"the working of a balanced set", TMedium::Neutral, {"H", "H2"}, false, true,
+     R"json({"medium":"neutral","texts":["H","H2"],"status":"balanced","equations":[{"left":[[2,"H"]],"right":[[1,"H2"]]}],"rejected":[],"notes":[],"steps":{"species":[{"unknown":"a","text":"H","from_medium":false},{"unknown":"b","text":"H2","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"H","from_medium":false},{"unknown":"b","text":"H2","from_medium":false}]},{"section":"inventory","rows":[{"label":"H","counts":[1,2]}]},{"section":"row_equations","equations":[{"label":"H","terms":[[1,0],[2,1]]}]},{"section":"reduction","rows":["H"],"start":[["1","2"]],"steps":[],"reduced":[["1","2"]],"pivot_columns":[0],"folded":false},{"section":"free_species","species_count":2,"rank":1,"pivot_species":[0],"free_species":[1],"solutions":[{"free":1,"values":["-2","1"]}]},{"section":"whole_numbers","equations":[{"values":["-2","1"],"multiple":1,"multiplied":[-2,1],"divisor":1,"coefficients":[-2,1],"equation":{"left":[[2,"H"]],"right":[[1,"H2"]]}}]},{"section":"check","equations":[{"equation":{"left":[[2,"H"]],"right":[[1,"H2"]]},"rows":[{"label":"H","left":2,"right":2}]}]}],"equations":[[-2,1]]}})json"},
+    {"the working of a set with no equation", TMedium::Neutral, {"CO", "CO2"}, false, true,
+     R"json({"medium":"neutral","texts":["CO","CO2"],"status":"no-equation","equations":[],"rejected":[],"notes":[],"steps":{"species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false}]},{"section":"inventory","rows":[{"label":"C","counts":[1,1]},{"label":"O","counts":[1,2]}]},{"section":"row_equations","equations":[{"label":"C","terms":[[1,0],[1,1]]},{"label":"O","terms":[[1,0],[2,1]]}]},{"section":"reduction","rows":["C","O"],"start":[["1","1"],["1","2"]],"steps":[{"operation":"add_multiple","row":1,"other":0,"factor":"-1","after":[["1","1"],["0","1"]]},{"operation":"add_multiple","row":0,"other":1,"factor":"-1","after":[["1","0"],["0","1"]]}],"reduced":[["1","0"],["0","1"]],"pivot_columns":[0,1],"folded":false},{"section":"free_species","species_count":2,"rank":2,"pivot_species":[0,1],"free_species":[],"solutions":[]},{"section":"no_equation","reason":"only_zero_solution","exclusions":[],"remaining":[0,1],"remaining_rows":["C","O"],"media":[]}],"equations":[]}})json"},
+    {"the working of a set rejected for an unshared element", TMedium::Neutral, {"H2", "O2", "Na"}, false, true,
+     R"json({"medium":"neutral","texts":["H2","O2","Na"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"H2","code":7,"message":"Each element must appear in at least two species."},{"species":2,"text":"O2","code":7,"message":"Each element must appear in at least two species."},{"species":3,"text":"Na","code":7,"message":"Each element must appear in at least two species."}],"notes":[],"steps":{"species":[{"unknown":"a","text":"H2","from_medium":false},{"unknown":"b","text":"O2","from_medium":false},{"unknown":"c","text":"Na","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"H2","from_medium":false},{"unknown":"b","text":"O2","from_medium":false},{"unknown":"c","text":"Na","from_medium":false}]},{"section":"inventory","rows":[{"label":"H","counts":[2,0,0]},{"label":"O","counts":[0,2,0]},{"label":"Na","counts":[0,0,1]}]},{"section":"row_equations","equations":[{"label":"H","terms":[[2,0]]},{"label":"O","terms":[[2,1]]},{"label":"Na","terms":[[1,2]]}]},{"section":"reduction","rows":["H","O","Na"],"start":[["2","0","0"],["0","2","0"],["0","0","1"]],"steps":[{"operation":"scale","row":0,"factor":"1/2","after":[["1","0","0"],["0","2","0"],["0","0","1"]]},{"operation":"scale","row":1,"factor":"1/2","after":[["1","0","0"],["0","1","0"],["0","0","1"]]}],"reduced":[["1","0","0"],["0","1","0"],["0","0","1"]],"pivot_columns":[0,1,2],"folded":false},{"section":"free_species","species_count":3,"rank":3,"pivot_species":[0,1,2],"free_species":[],"solutions":[]},{"section":"no_equation","reason":"only_zero_solution","exclusions":[{"label":"H","species":0},{"label":"O","species":1},{"label":"Na","species":2}],"remaining":[],"remaining_rows":[],"media":[]}],"equations":[]}})json"},
+    {"no working for a set rejected otherwise", TMedium::Neutral, {"h2o", "O2", "H2O2"}, true, true,
+     R"json({"medium":"neutral","texts":["h2o","O2","H2O2"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"h2o","code":4,"message":"No elements are detected in this species.","hint":"did you mean H2O?"}],"notes":[],"analysis":[]})json"},
+    {"a set refused for its shape", TMedium::Neutral, {"H2"}, false, false,
+     R"json({"medium":"neutral","texts":["H2"],"status":"rejected","equations":[],"rejected":[],"notes":[],"error":"the set must have 2 to 10 species in all, not 1"})json"},
+};
+// clang-format on
+
+TEST(EntryJson, EachRequestsObjectIsPinned) {
+  for (const TPinned& c : kPinned) {
+    const TEntryRequest request{
+        .Medium = c.Medium, .Texts = c.Texts, .Analysis = c.Analysis, .Steps = c.Steps};
+    EXPECT_EQ(BalanceJson(request), c.Json) << c.Name;
+  }
+}
+
+// The stream writers write the same object and a line ending, in a batch
+// with its line first.
+TEST(EntryJson, StreamWritersWriteTheObjectAndALineEnding) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&buffer, &size);
+  ASSERT_NE(out, nullptr);
+  const std::vector<std::string> texts = {"H2", "O2", "H2O"};
+  const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts);
+  EXPECT_TRUE(WriteResultJson(out, result, TMedium::Neutral, {}, 7));
+  EXPECT_TRUE(WriteRefusedJson(out, 8, TMedium::Basic, texts, "unknown option --x"));
+  std::fclose(out);
+  const std::string written(buffer, size);
+  std::free(buffer);
+  EXPECT_EQ(
+      written,
+      R"json({"line":7,"medium":"neutral","texts":["H2","O2","H2O"],"status":"balanced","equations":[{"left":[[2,"H2"],[1,"O2"]],"right":[[2,"H2O"]]}],"rejected":[],"notes":[]})json"
+      "\n"
+      R"json({"line":8,"medium":"basic","texts":["H2","O2","H2O"],"status":"rejected","equations":[],"rejected":[],"notes":[],"error":"unknown option --x"})json"
+      "\n");
+}
+
+// nlohmann's dump of text, invalid UTF-8 replaced: what the JSON forms wrote
+// before they were streamed, and what scripts have read since.
+std::string NlohmannString(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The "error" text of a refused line's object.
+std::string WrittenString(const std::string& text) {
+  std::string object;
+  AppendRefusedJson(object, kNoLine, TMedium::Neutral, {}, text);
+  const std::string start =
+      R"({"medium":"neutral","texts":[],"status":"rejected","equations":[],"rejected":[],"notes":[],"error":)";
+  EXPECT_TRUE(object.starts_with(start)) << object;
+  return object.substr(start.size(), object.size() - start.size() - 1);
+}
+
+TEST(EntryJson, StringsAreEscapedAsNlohmannEscapesThem) {
+  // Every byte alone, and each byte after the lead bytes whose second byte
+  // has a range of its own (and one that has none), at the end and before
+  // an ASCII letter.
+  std::vector<std::string> texts;
+  texts.reserve(256);
+  for (int b = 0; b < 256; ++b) texts.emplace_back(1, static_cast<char>(b));
+  for (const char lead : {'\xC2', '\xE0', '\xED', '\xEF', '\xF0', '\xF4', '\xF5'}) {
+    for (int b = 0x70; b < 256; ++b) {
+      texts.push_back(std::string{lead, static_cast<char>(b)});
+      texts.push_back(std::string{lead, static_cast<char>(b), '\x80', 'a'});
+      texts.push_back(std::string{lead, static_cast<char>(b), '\x80', '\x80', 'a'});
+    }
+  }
+  // Random strings over bytes that make most sequences: ASCII, continuations
+  // and lead bytes.
+  std::mt19937 random(23);
+  const std::string alphabet =
+      "a\"\\\n\x01\x1F\x7F\x80\xBF\xC0\xC2\xDF\xE0\xE1\xED\xF0\xF4\xFF\xA0\x90";
+  for (int n = 0; n < 20000; ++n) {
+    std::string text(std::uniform_int_distribution<int>(0, 12)(random), ' ');
+    for (char& c : text) {
+      c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    ASSERT_EQ(WrittenString(text), NlohmannString(text)) << ::testing::PrintToString(text);
+  }
+}
+
+}  // namespace
+}  // namespace molvane
