@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "results/equation_terms.h"
 #include "species/parser.h"
 #include "textbook/fraction.h"
 
@@ -214,8 +215,8 @@ std::vector<TWorkingSpecies> SpeciesOf(const TSpeciesTable& table, int n, int fr
   std::vector<TWorkingSpecies> species;
   species.reserve(static_cast<std::size_t>(n));
   for (int j = 0; j < n; ++j)
-    species.push_back({std::string(1, static_cast<char>('a' + j)),
-                       table[static_cast<std::size_t>(j)].SpeciesText, j < fromMedium});
+    species.push_back(
+        {std::string(1, static_cast<char>('a' + j)), SpeciesTyped(table, j), j < fromMedium});
   return species;
 }
 

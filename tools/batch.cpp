@@ -92,7 +92,7 @@ json SideJson(const TEquation& equation, std::span<const TTerm> terms,
   json side = json::array();
   for (const TTerm& term : terms) {
     side.push_back(json::array({CoefficientJson(equation, term),
-                                species[static_cast<std::size_t>(term.Species - 1)].SpeciesText}));
+                                species[static_cast<std::size_t>(term.Species)].SpeciesText}));
   }
   return side;
 }

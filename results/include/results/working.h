@@ -34,7 +34,8 @@ struct TWorkingSpecies {
   bool FromMedium = false;  // H+, OH- or H2O given by the acidic or basic medium
 };
 
-// A coefficient of one species (counted from 0) in a sum.
+// A coefficient of one species in a sum; species are numbered from 0, as
+// everywhere in the core (results/equation_text.h).
 struct TWorkingTerm {
   Integer Coefficient;
   int Species = 0;
