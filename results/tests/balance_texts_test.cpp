@@ -146,9 +146,11 @@ TEST(BalanceTextsTest, TheAnalysisGridShowsTypedTexts) {
   const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts, true);
   ASSERT_TRUE(result.Accepted);
   // One row per element, the formula on each species' first row.
-  EXPECT_EQ(result.Grid.Cells[kGridFixedRows][0], "H₂");
-  EXPECT_EQ(result.Grid.Cells[kGridFixedRows + 1][0], "O₂");
-  EXPECT_EQ(result.Grid.Cells[kGridFixedRows + 2][0], "H₂O");
+  ASSERT_EQ(result.Grid.Rows.size(), 4u);
+  EXPECT_EQ(result.Grid.Rows[0][0], "H₂");
+  EXPECT_EQ(result.Grid.Rows[1][0], "O₂");
+  EXPECT_EQ(result.Grid.Rows[2][0], "H₂O");
+  EXPECT_EQ(result.Grid.Rows[3][0], "");
 }
 
 // The masses and molecular weights are formed for the analysis, which shows
@@ -180,7 +182,7 @@ TEST(BalanceTextsTest, MassesAreFormedForTheAnalysisOnly) {
       EXPECT_EQ(without.ElementShared[k], with.ElementShared[k]) << k;
     }
   }
-  EXPECT_EQ(reused.Grid.Cells, BalanceTexts(TMedium::Neutral, texts, true).Grid.Cells);
+  EXPECT_EQ(reused.Grid.Rows, BalanceTexts(TMedium::Neutral, texts, true).Grid.Rows);
 }
 
 TEST(BalanceTextsTest, EveryBoxGetsItsNote) {
