@@ -32,7 +32,7 @@ struct TTermView {
   std::string_view Coefficient;  // decimal digits; "" (or "1") for 1, which is not written
   std::string_view Formula;      // the species' plain reading
   // The species as typed, which the text form writes as the program always
-  // has; "" when it is the plain reading.
+  // has; "" writes the plain reading.
   std::string_view Typed = {};
 };
 
