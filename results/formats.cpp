@@ -74,6 +74,7 @@ constexpr std::array<TFormatDescription, 5> kFormats{{
      .EquationOpen = "<mrow>",
      .EquationClose = "</mrow>"},
 }};
+static_assert(kFormats.size() == static_cast<std::size_t>(TFormat::MathMl) + 1, "one row per form");
 
 // A charge as typeset: its magnitude (not written when 1), then its sign.
 // A charge of 0 keeps the sign it was typed with.
