@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "results/equation_terms.h"
@@ -377,6 +378,20 @@ TWorking ComputeWorking(const TSpeciesTable& table, int speciesCount, TMedium me
   working.Sections.emplace_back(std::move(check));
   if (working.Equations.size() > 1) working.Sections.emplace_back(Several(working.Equations));
   return working;
+}
+
+TEquationTerms WorkingTerms(const TSidedEquation& equation,
+                            std::span<const TWorkingSpecies> species) {
+  TEquationTerms terms;
+  for (const auto& [sided, side] :
+       {std::pair{&equation.Left, &terms.Left}, std::pair{&equation.Right, &terms.Right}}) {
+    for (const TWorkingTerm& term : *sided) {
+      const Integer magnitude = abs(term.Coefficient);
+      side->push_back(TypedTerm(magnitude == 1 ? std::string() : magnitude.str(), term.Species,
+                                species[static_cast<std::size_t>(term.Species)].Text));
+    }
+  }
+  return terms;
 }
 
 }  // namespace molvane

@@ -8,12 +8,14 @@
 // of it again. Computed only on request, never on the road.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/integer.h"
 #include "results/balance_texts.h"
+#include "results/equation_terms.h"
 #include "species/species_record.h"
 #include "textbook/fraction.h"
 
@@ -47,6 +49,11 @@ struct TSidedEquation {
   std::vector<TWorkingTerm> Left;
   std::vector<TWorkingTerm> Right;
 };
+
+// A sided equation as the writers' terms (results/equation_terms.h), its
+// species named by species.
+TEquationTerms WorkingTerms(const TSidedEquation& equation,
+                            std::span<const TWorkingSpecies> species);
 
 // Rows of exact fractions, [row][species].
 using TWorkingMatrix = std::vector<std::vector<Fraction>>;

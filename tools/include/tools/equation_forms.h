@@ -1,10 +1,8 @@
 #pragma once
 
-// The result's equations and the working's sided equations in any of the
-// writers' forms (results/formats.h), for the tool's --format and its
-// worksheets.
+// The result's equations in any of the writers' forms (results/formats.h),
+// for the tool's --format and its worksheets.
 
-#include <span>
 #include <string>
 
 #include "results/balance_texts.h"
@@ -13,10 +11,6 @@
 #include "results/working.h"
 
 namespace molvane {
-
-// A sided equation of the working as terms, its species named by species.
-TEquationTerms WorkingTerms(const TSidedEquation& equation,
-                            std::span<const TWorkingSpecies> species);
 
 // Equation e (from 1) of the result on one line in format; the text form is
 // exactly AppendEquationLine's line.
