@@ -453,7 +453,7 @@ std::string TInputChecker::CheckSpeciesSet(std::span<const std::string> given) {
     return where + "the no-equation message does not match the count";
   }
 
-  const std::vector<TEquationText> written = WriteSides(result);
+  const std::vector<TEquationText> written = PageSides(result);
   const std::vector<TEquationText> expected = ExpectedEquationTexts(solutions, texts);
   if (written.size() != expected.size()) {
     return where + std::to_string(written.size()) + " equation texts for " +

@@ -43,7 +43,7 @@ std::string CheckSide(const json& side, std::span<const TTerm> terms, const TEqu
         expected.Coefficient.InWord ? term[0].is_number_unsigned() : term[0].is_string();
     const std::string written = term[0].is_string() ? term[0].get<std::string>() : term[0].dump();
     const std::string& text =
-        result.Species[static_cast<std::size_t>(expected.Species - 1)].SpeciesText;
+        result.Species[static_cast<std::size_t>(expected.Species)].SpeciesText;
     if (!number || written != coefficient || (IsUtf8(text) && term[1] != text)) {
       return "a term is not the result's: " + term.dump();
     }

@@ -196,17 +196,17 @@ TBalanceResult BalanceTexts(TMedium medium, std::span<const std::string> texts, 
   return result;
 }
 
-void WriteSides(const TBalanceResult& result, std::vector<TEquationText>& sides) {
+void WritePageSides(const TBalanceResult& result, std::vector<TEquationText>& sides) {
   const std::span<const TEquation> equations = result.Equations();
   sides.resize(equations.size());
   for (std::size_t e = 0; e < equations.size(); ++e) {
-    WriteSides(equations[e], result.Species, sides[e]);
+    WritePageSides(equations[e], result.Species, sides[e]);
   }
 }
 
-std::vector<TEquationText> WriteSides(const TBalanceResult& result) {
+std::vector<TEquationText> PageSides(const TBalanceResult& result) {
   std::vector<TEquationText> sides;
-  WriteSides(result, sides);
+  WritePageSides(result, sides);
   return sides;
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "results/equation_terms.h"
+
 namespace molvane {
 
 namespace {
@@ -21,7 +23,7 @@ void AppendTerm(std::string& text, const TEquation& equation, const TTerm& term,
     AppendCoefficient(text, equation, term);
     text += ' ';
   }
-  text += table[static_cast<std::size_t>(term.Species - 1)].SpeciesText;
+  text += SpeciesTyped(table, term.Species);
 }
 
 // One side's terms with separator between them. Sides are never cut: a cut
@@ -62,7 +64,7 @@ void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equat
     for (int j = 1; j <= speciesCount; ++j) {
       if (words[j - 1] >= 0) continue;
       TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
-      term.Species = j;
+      term.Species = j - 1;
       term.Coefficient.Word = 0 - static_cast<std::uint64_t>(words[j - 1]);
       term.Coefficient.InWord = true;
     }
@@ -70,7 +72,7 @@ void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equat
     for (int j = 1; j <= speciesCount; ++j) {
       if (words[j - 1] <= 0) continue;
       TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
-      term.Species = j;
+      term.Species = j - 1;
       term.Coefficient.Word = static_cast<std::uint64_t>(words[j - 1]);
       term.Coefficient.InWord = true;
     }
@@ -81,7 +83,7 @@ void ReadTerms(SolutionSet& solutions, int e, int speciesCount, TEquation& equat
     for (int j = 1; j <= speciesCount; ++j) {
       if (solutions.Sign(e, j) != side) continue;
       TTerm& term = equation.Terms[static_cast<std::size_t>(count++)];
-      term.Species = j;
+      term.Species = j - 1;
       Integer magnitude = abs(solutions.Coefficient(e, j));
       term.Coefficient.InWord = magnitude <= std::numeric_limits<std::uint64_t>::max();
       if (term.Coefficient.InWord) {
@@ -112,7 +114,7 @@ void AppendCoefficient(std::string& text, const TEquation& equation, const TTerm
   text.append(digits.data(), end);
 }
 
-void WriteSides(const TEquation& equation, const TSpeciesTable& table, TEquationText& sides) {
+void WritePageSides(const TEquation& equation, const TSpeciesTable& table, TEquationText& sides) {
   WriteSide(sides.Left, equation, equation.Left(), table);
   WriteSide(sides.Right, equation, equation.Right(), table);
 }

@@ -1,6 +1,5 @@
 #include "results/formats.h"
 
-#include <array>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -13,31 +12,69 @@ namespace {
 
 using Kind = TFormulaTokenKind;
 
-struct TFormatNaming {
-  TFormat Format;
-  std::string_view Name;
-};
-
-constexpr std::array<TFormatNaming, 5> kFormatNames{{
-    {TFormat::Text, "text"},
-    {TFormat::Unicode, "unicode"},
-    {TFormat::Html, "html"},
-    {TFormat::Latex, "latex"},
-    {TFormat::MathMl, "mathml"},
-}};
-
-constexpr std::array<std::string_view, 10> kSubscriptDigits{"₀", "₁", "₂", "₃", "₄",
-                                                            "₅", "₆", "₇", "₈", "₉"};
-constexpr std::array<std::string_view, 10> kSuperscriptDigits{"⁰", "¹", "²", "³", "⁴",
-                                                              "⁵", "⁶", "⁷", "⁸", "⁹"};
-constexpr std::string_view kSuperscriptPlus = "⁺";
-constexpr std::string_view kSuperscriptMinus = "⁻";
+constexpr TDigitGlyphs kSubscriptDigits{"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+constexpr TDigitGlyphs kSuperscriptDigits{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 constexpr std::string_view kMiddleDot = "·";
 constexpr std::string_view kMinus = "−";  // U+2212, the typeset minus sign
-constexpr std::string_view kMathMlOpen = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
-constexpr std::string_view kMathMlClose = "</math>";
-constexpr std::string_view kLatexOpen = "\\ce{";
-constexpr std::string_view kLatexClose = "}";
+
+// The forms, in the order of TFormat.
+constexpr std::array<TFormatDescription, 5> kFormats{{
+    {.Name = "text", .WritesTyped = true, .CoefficientClose = " ", .Joiner = " + ", .Arrow = " = "},
+    {.Name = "unicode",
+     .Formula = AppendMarkedFormula,
+     .Marks = {.CountDigits = &kSubscriptDigits,
+               .ChargeDigits = &kSuperscriptDigits,
+               .Plus = "⁺",
+               .Minus = "⁻",
+               .Attachment = kMiddleDot},
+     .CoefficientClose = " ",
+     .Joiner = " + ",
+     .Arrow = " → "},
+    {.Name = "html",
+     .Escape = AppendHtmlEscaped,
+     .Formula = AppendMarkedFormula,
+     .Marks = {.CountOpen = "<sub>",
+               .CountClose = "</sub>",
+               .ChargeOpen = "<sup>",
+               .ChargeClose = "</sup>",
+               .InnerChargeOpen = "<sup>",
+               .InnerChargeClose = "</sup>",
+               .Plus = "+",
+               .Minus = "&minus;",
+               .Attachment = "&middot;"},
+     .CoefficientClose = " ",
+     .Joiner = " + ",
+     .Arrow = " &rarr; "},
+    // mhchem's own notation inside \ce{...}: a final charge as SO4^2-,
+    // braced when more follows.
+    {.Name = "latex",
+     .Escape = AppendTexEscaped,
+     .Formula = AppendMarkedFormula,
+     .Marks = {.ChargeOpen = "^",
+               .InnerChargeOpen = "^{",
+               .InnerChargeClose = "}",
+               .Plus = "+",
+               .Minus = "-",
+               .Attachment = " * ",
+               .AfterMultiplier = " "},
+     .CoefficientClose = " ",
+     .Joiner = " + ",
+     .Arrow = " -> ",
+     .WrapperOpen = "\\ce{",
+     .WrapperClose = "}"},
+    {.Name = "mathml",
+     .Escape = AppendHtmlEscaped,
+     .Formula = AppendMathMlFormula,
+     .CoefficientOpen = "<mn>",
+     .CoefficientClose = "</mn>",
+     .Joiner = "<mo>+</mo>",
+     .Arrow = "<mo>→</mo>",
+     .WrapperOpen = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">",
+     .WrapperClose = "</math>",
+     .EquationOpen = "<mrow>",
+     .EquationClose = "</mrow>"},
+}};
+static_assert(kFormats.size() == static_cast<std::size_t>(TFormat::MathMl) + 1, "one row per form");
 
 // A charge as typeset: its magnitude (not written when 1), then its sign.
 // A charge of 0 keeps the sign it was typed with.
@@ -52,159 +89,12 @@ TChargeParts ChargeParts(const TFormulaToken& token) {
   return {negative, magnitude == 1 ? std::string() : std::to_string(magnitude)};
 }
 
-void AppendMapped(std::string& out, std::string_view digits,
-                  const std::array<std::string_view, 10>& glyphs) {
-  for (const char c : digits) out += glyphs[static_cast<std::size_t>(c - '0')];
-}
-
-// Escapes the characters markup gives a meaning to, for HTML and XML alike.
-void AppendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
+void AppendDigits(std::string& out, std::string_view digits, const TDigitGlyphs* glyphs) {
+  if (glyphs == nullptr) {
+    out += digits;
+    return;
   }
-}
-
-// Escapes what TeX (and so mhchem) would read as a command or a group.
-void AppendTexEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\textbackslash{}";
-        break;
-      case '~':
-        out += "\\textasciitilde{}";
-        break;
-      case '^':
-        out += "\\textasciicircum{}";
-        break;
-      case '{':
-      case '}':
-      case '#':
-      case '$':
-      case '%':
-      case '&':
-      case '_':
-        out += '\\';
-        out += c;
-        break;
-      default:
-        out += c;
-    }
-  }
-}
-
-void AppendUnicodeFormula(std::string& out, std::string_view plain) {
-  for (const TFormulaToken& token : FormulaTokens(plain)) {
-    switch (token.Kind) {
-      case Kind::Count:
-        AppendMapped(out, token.Text, kSubscriptDigits);
-        break;
-      case Kind::Attachment:
-        out += kMiddleDot;
-        break;
-      case Kind::Charge: {
-        const TChargeParts charge = ChargeParts(token);
-        AppendMapped(out, charge.Magnitude, kSuperscriptDigits);
-        out += charge.Negative ? kSuperscriptMinus : kSuperscriptPlus;
-        break;
-      }
-      case Kind::Ignored:
-        break;
-      case Kind::Symbol:
-      case Kind::Open:
-      case Kind::Close:
-      case Kind::Multiplier:
-      case Kind::Other:
-        out += token.Text;
-        break;
-    }
-  }
-}
-
-void AppendHtmlFormula(std::string& out, std::string_view plain) {
-  for (const TFormulaToken& token : FormulaTokens(plain)) {
-    switch (token.Kind) {
-      case Kind::Count:
-        out += "<sub>";
-        out += token.Text;
-        out += "</sub>";
-        break;
-      case Kind::Attachment:
-        out += "&middot;";
-        break;
-      case Kind::Charge: {
-        const TChargeParts charge = ChargeParts(token);
-        out += "<sup>";
-        out += charge.Magnitude;
-        out += charge.Negative ? "&minus;" : "+";
-        out += "</sup>";
-        break;
-      }
-      case Kind::Ignored:
-        break;
-      case Kind::Symbol:
-      case Kind::Open:
-      case Kind::Close:
-      case Kind::Multiplier:
-      case Kind::Other:
-        AppendEscaped(out, token.Text);
-        break;
-    }
-  }
-}
-
-// The formula as mhchem reads it inside \ce{...}.
-void AppendLatexFormula(std::string& out, std::string_view plain) {
-  const std::vector<TFormulaToken> tokens = FormulaTokens(plain);
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const TFormulaToken& token = tokens[i];
-    const bool last = i + 1 == tokens.size();
-    switch (token.Kind) {
-      case Kind::Attachment:
-        out += " * ";
-        break;
-      case Kind::Multiplier:
-        out += token.Text;
-        if (!last) out += ' ';
-        break;
-      case Kind::Charge: {
-        // A final charge as mhchem writes it (SO4^2-); braced when more follows.
-        const TChargeParts charge = ChargeParts(token);
-        out += last ? "^" : "^{";
-        out += charge.Magnitude;
-        out += charge.Negative ? '-' : '+';
-        if (!last) out += '}';
-        break;
-      }
-      case Kind::Ignored:
-        break;
-      case Kind::Symbol:
-      case Kind::Count:
-      case Kind::Open:
-      case Kind::Close:
-      case Kind::Other:
-        AppendTexEscaped(out, token.Text);
-        break;
-    }
-  }
+  for (const char c : digits) out += (*glyphs)[static_cast<std::size_t>(c - '0')];
 }
 
 // Presentation MathML for one formula, as one <mrow>: each symbol or
@@ -239,21 +129,21 @@ class TMathMlFormula {
 
 std::string Operator(std::string_view text) {
   std::string mo = "<mo>";
-  AppendEscaped(mo, text);
+  AppendHtmlEscaped(mo, text);
   mo += "</mo>";
   return mo;
 }
 
 std::string Fence(std::string_view text) {
   std::string mo = "<mo stretchy=\"false\">";
-  AppendEscaped(mo, text);
+  AppendHtmlEscaped(mo, text);
   mo += "</mo>";
   return mo;
 }
 
 std::string Number(std::string_view digits) {
   std::string mn = "<mn>";
-  AppendEscaped(mn, digits);
+  AppendHtmlEscaped(mn, digits);
   mn += "</mn>";
   return mn;
 }
@@ -313,7 +203,7 @@ TMathMlFormula::TMathMlFormula(std::string_view plain) {
         break;
       case Kind::Other: {
         std::string mtext = "<mtext>";
-        AppendEscaped(mtext, token.Text);
+        AppendHtmlEscaped(mtext, token.Text);
         mtext += "</mtext>";
         Add(std::move(mtext), false);
         break;
@@ -353,115 +243,185 @@ void TMathMlFormula::AppendTo(std::string& out) const {
   out += "</mrow>";
 }
 
-void AppendFormula(std::string& out, TFormat format, std::string_view plain) {
-  switch (format) {
-    case TFormat::Text:
-      out += plain;
-      break;
-    case TFormat::Unicode:
-      AppendUnicodeFormula(out, plain);
-      break;
-    case TFormat::Html:
-      AppendHtmlFormula(out, plain);
-      break;
-    case TFormat::Latex:
-      AppendLatexFormula(out, plain);
-      break;
-    case TFormat::MathMl:
-      TMathMlFormula(plain).AppendTo(out);
-      break;
-  }
-}
-
 bool WritesCoefficient(std::string_view coefficient) {
   return !coefficient.empty() && coefficient != "1";
 }
 
-// The separators each form puts between terms and between the sides.
-struct TEquationMarks {
-  std::string_view Begin;
-  std::string_view Plus;
-  std::string_view Arrow;
-  std::string_view End;
-};
-
-TEquationMarks MarksOf(TFormat format) {
-  switch (format) {
-    case TFormat::Text:
-      return {"", " + ", " = ", ""};
-    case TFormat::Unicode:
-      return {"", " + ", " → ", ""};
-    case TFormat::Html:
-      return {"", " + ", " &rarr; ", ""};
-    case TFormat::Latex:
-      return {kLatexOpen, " + ", " -> ", kLatexClose};
-    case TFormat::MathMl:
-      break;
-  }
-  return {"<mrow>", "<mo>+</mo>", "<mo>→</mo>", "</mrow>"};
-}
-
-void AppendTerm(std::string& out, TFormat format, const TTermView& term) {
+void AppendTerm(std::string& out, const TFormatDescription& format, const TTermView& term) {
   if (WritesCoefficient(term.Coefficient)) {
-    if (format == TFormat::MathMl) {
-      out += Number(term.Coefficient);
-    } else {
-      out += term.Coefficient;
-      out += ' ';
-    }
+    out += format.CoefficientOpen;
+    format.Escape(out, term.Coefficient);
+    out += format.CoefficientClose;
   }
-  if (format == TFormat::Text && !term.Typed.empty()) {
+  if (format.WritesTyped && !term.Typed.empty()) {
     out += term.Typed;
   } else {
-    AppendFormula(out, format, term.Formula);
+    format.Formula(out, term.Formula, format);
   }
 }
 
-void AppendSide(std::string& out, TFormat format, std::span<const TTermView> side,
-                std::string_view plus) {
+void AppendSide(std::string& out, const TFormatDescription& format,
+                std::span<const TTermView> side) {
   for (std::size_t i = 0; i < side.size(); ++i) {
-    if (i > 0) out += plus;
+    if (i > 0) out += format.Joiner;
     AppendTerm(out, format, side[i]);
   }
 }
 
 }  // namespace
 
-std::string_view FormatName(TFormat format) {
-  for (const TFormatNaming& naming : kFormatNames) {
-    if (naming.Format == format) return naming.Name;
+void AppendUnescaped(std::string& out, std::string_view text) {
+  out += text;
+}
+
+void AppendHtmlEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
   }
-  return {};
+}
+
+void AppendTexEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        out += "\\textbackslash{}";
+        break;
+      case '~':
+        out += "\\textasciitilde{}";
+        break;
+      case '^':
+        out += "\\textasciicircum{}";
+        break;
+      case '{':
+      case '}':
+      case '#':
+      case '$':
+      case '%':
+      case '&':
+      case '_':
+        out += '\\';
+        out += c;
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+void AppendPlainFormula(std::string& out, std::string_view plain,
+                        const TFormatDescription& /*format*/) {
+  out += plain;
+}
+
+void AppendMarkedFormula(std::string& out, std::string_view plain,
+                         const TFormatDescription& format) {
+  const TFormulaMarks& marks = format.Marks;
+  const std::vector<TFormulaToken> tokens = FormulaTokens(plain);
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const TFormulaToken& token = tokens[i];
+    const bool last = i + 1 == tokens.size();
+    switch (token.Kind) {
+      case Kind::Count:
+        out += marks.CountOpen;
+        if (marks.CountDigits != nullptr) {
+          AppendDigits(out, token.Text, marks.CountDigits);
+        } else {
+          format.Escape(out, token.Text);
+        }
+        out += marks.CountClose;
+        break;
+      case Kind::Attachment:
+        out += marks.Attachment;
+        break;
+      case Kind::Charge: {
+        const TChargeParts charge = ChargeParts(token);
+        out += last ? marks.ChargeOpen : marks.InnerChargeOpen;
+        AppendDigits(out, charge.Magnitude, marks.ChargeDigits);
+        out += charge.Negative ? marks.Minus : marks.Plus;
+        out += last ? marks.ChargeClose : marks.InnerChargeClose;
+        break;
+      }
+      case Kind::Multiplier:
+        format.Escape(out, token.Text);
+        if (!last) out += marks.AfterMultiplier;
+        break;
+      case Kind::Ignored:
+        break;
+      case Kind::Symbol:
+      case Kind::Open:
+      case Kind::Close:
+      case Kind::Other:
+        format.Escape(out, token.Text);
+        break;
+    }
+  }
+}
+
+void AppendMathMlFormula(std::string& out, std::string_view plain,
+                         const TFormatDescription& /*format*/) {
+  TMathMlFormula(plain).AppendTo(out);
 }
 
 std::optional<TFormat> FormatNamed(std::string_view name) {
-  for (const TFormatNaming& naming : kFormatNames) {
-    if (naming.Name == name) return naming.Format;
+  for (std::size_t f = 0; f < kFormats.size(); ++f) {
+    if (kFormats[f].Name == name) return static_cast<TFormat>(f);
   }
   return std::nullopt;
 }
 
+const TFormatDescription& FormatDescription(TFormat format) {
+  return kFormats[static_cast<std::size_t>(format)];
+}
+
+std::string WriteFormula(const TFormatDescription& format, std::string_view plain) {
+  std::string out(format.WrapperOpen);
+  format.Formula(out, plain, format);
+  out += format.WrapperClose;
+  return out;
+}
+
 std::string WriteFormula(TFormat format, std::string_view plain) {
-  std::string out;
-  if (format == TFormat::MathMl) out += kMathMlOpen;
-  if (format == TFormat::Latex) out += kLatexOpen;
-  AppendFormula(out, format, plain);
-  if (format == TFormat::Latex) out += kLatexClose;
-  if (format == TFormat::MathMl) out += kMathMlClose;
+  return WriteFormula(FormatDescription(format), plain);
+}
+
+std::string WriteEquation(const TFormatDescription& format, std::span<const TTermView> left,
+                          std::span<const TTermView> right) {
+  std::string out(format.WrapperOpen);
+  out += format.EquationOpen;
+  AppendSide(out, format, left);
+  out += format.Arrow;
+  AppendSide(out, format, right);
+  out += format.EquationClose;
+  out += format.WrapperClose;
   return out;
 }
 
 std::string WriteEquation(TFormat format, std::span<const TTermView> left,
                           std::span<const TTermView> right) {
-  const TEquationMarks marks = MarksOf(format);
+  return WriteEquation(FormatDescription(format), left, right);
+}
+
+std::string WriteEquationSide(TFormat format, std::span<const TTermView> side) {
   std::string out;
-  if (format == TFormat::MathMl) out += kMathMlOpen;
-  out += marks.Begin;
-  AppendSide(out, format, left, marks.Plus);
-  out += marks.Arrow;
-  AppendSide(out, format, right, marks.Plus);
-  out += marks.End;
-  if (format == TFormat::MathMl) out += kMathMlClose;
+  AppendSide(out, FormatDescription(format), side);
   return out;
 }
 

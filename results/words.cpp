@@ -87,8 +87,8 @@ constexpr std::string_view kRightFractionText = MOLVANE_TEXT("SetShape",
     "term %1 of the right side has the coefficient %2; coefficients must be whole numbers");
 // clang-format on
 
-// Row 0, then row 1, column by column.
-constexpr std::array<std::array<std::string_view, kGridColumns>, kGridFixedRows> kGridHeadings{{
+// The first line, then the second, column by column.
+constexpr std::array<std::array<std::string_view, kGridColumns>, kGridHeadingLines> kGridHeadings{{
     {"", "", MOLVANE_TEXT("AnalysisGrid", "Molecular"), MOLVANE_TEXT("AnalysisGrid", "Element"), "",
      ""},
     {MOLVANE_TEXT("AnalysisGrid", "Species"), MOLVANE_TEXT("AnalysisGrid", "Charge"),
@@ -173,12 +173,12 @@ TWords ShapeWords(TShapeCode code) {
   return {kShapeContext, {}};
 }
 
-TWords GridHeadingWords(int row, int column) {
-  if (row < 0 || row >= kGridFixedRows || column < 0 || column >= kGridColumns) {
+TWords GridHeadingWords(int line, int column) {
+  if (line < 0 || line >= kGridHeadingLines || column < 0 || column >= kGridColumns) {
     return {kGridContext, {}};
   }
   return {kGridContext,
-          kGridHeadings[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]};
+          kGridHeadings[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)]};
 }
 
 std::string FormatWords(std::string_view pattern, std::initializer_list<std::string_view> args) {

@@ -38,6 +38,7 @@ constexpr int kDesignGridNarrowestColumn = 10;
 constexpr int kDesignGridWidth = 477;
 constexpr QSize kDesignPictureSize(140, 225);
 constexpr std::array<int, kGridColumns> kDesignGridColumnWidths = {122, 50, 71, 60, 61, 91};
+constexpr int kGridRowsAtCreation = 118;  // the analysis grid's rows before any set is read
 constexpr int kProgramTitleExtraPoints = 8;
 constexpr int kPageTitleExtraPoints = 3;
 constexpr double kPointsPerInch = 72.0;
@@ -213,13 +214,13 @@ void TFormMain::FillFixedTexts() {
   }
 }
 
-// The grid's two fixed rows are its horizontal header, two lines high, so
-// they stay in place while the body scrolls; body row r is grid row r + 2.
+// The grid's headings are its horizontal header, two lines high, so they
+// stay in place while the rows scroll.
 // It scrolls by whole rows, so that no row is left half shown.
 void TFormMain::ShapeAnalysisGrid() {
   QTableWidget* grid = ui_->ResultGrid;
   grid->setColumnCount(kGridColumns);
-  grid->setRowCount(kGridRowsAtCreation - kGridFixedRows);
+  grid->setRowCount(kGridRowsAtCreation);
   grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -31,8 +31,8 @@ QString TooLongMessage(int box) {
       .arg(kMaxBoxLength);
 }
 
-// The analysis grid's rows, both header lines counted, while a set is read.
-constexpr int kGridRowsBeforeReading = 101;
+// The analysis grid's rows while a set is read.
+constexpr int kGridRowsBeforeReading = 99;
 
 }  // namespace
 
@@ -195,7 +195,7 @@ void TFormMain::ParseCompoundsClick() {
   // A click that lands after its page was left does nothing.
   if (ActivePage() != TPage::CompIn) return;
   if (!lastResult_) return;  // only when creating it failed
-  ui_->ResultGrid->setRowCount(kGridRowsBeforeReading - kGridFixedRows);
+  ui_->ResultGrid->setRowCount(kGridRowsBeforeReading);
 
   // The solvent's boxes hold the medium's own species; the rest are typed.
   // An equation typed into one of them fills the boxes from it first.

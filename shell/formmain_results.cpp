@@ -152,7 +152,7 @@ void TFormMain::CopyKeyPress() {
 void TFormMain::CopyAllEquationsClick() {
   if (!lastResult_) return;
   QStringList lines;
-  for (const TEquationText& equation : WriteSides(*lastResult_)) {
+  for (const TEquationText& equation : PageSides(*lastResult_)) {
     lines << QString::fromStdString(EquationLine(equation));
   }
   if (lines.isEmpty()) return;
@@ -376,7 +376,7 @@ void TFormMain::RunMatrixClick() {
   if (!lastResult_) return;  // only when creating it failed
   const int count = lastResult_->Solutions.Count;
   ResetLHS_RHS(count);
-  const std::vector<TEquationText> equations = WriteSides(*lastResult_);
+  const std::vector<TEquationText> equations = PageSides(*lastResult_);
   // Each box holds its whole side, however long, and its tool tip shows it
   // whole for a side too long for the box.
   const int written = std::min<int>(static_cast<int>(equations.size()), kEquationSlots);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "results/equation_terms.h"
 #include "results/formats.h"
 #include "species/text_mark.h"
 #include "species/typed_forms.h"
@@ -69,19 +70,8 @@ class TWriter {
     return Formula(species[static_cast<std::size_t>(j)].Text);
   }
 
-  static QString Side(const std::vector<TWorkingTerm>& terms,
-                      const std::vector<TWorkingSpecies>& species) {
-    QStringList parts;
-    for (const TWorkingTerm& term : terms) {
-      const QString coefficient = term.Coefficient != 1
-                                      ? QString::fromStdString(term.Coefficient.str()) + u" "_s
-                                      : QString();
-      parts << coefficient + Formula(species[static_cast<std::size_t>(term.Species)].Text);
-    }
-    return parts.join(u" + "_s);
-  }
   static QString Equation(const TSidedEquation& e, const std::vector<TWorkingSpecies>& species) {
-    return Side(e.Left, species) + u" &rarr; "_s + Side(e.Right, species);
+    return QString::fromStdString(WriteEquationTerms(TFormat::Html, WorkingTerms(e, species)));
   }
 
   void Matrix(const TWorkingMatrix& matrix, const std::vector<int>* pivots = nullptr) {

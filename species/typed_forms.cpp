@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <span>
 #include <utility>
 
 #include "species/element_index.h"
@@ -38,10 +37,8 @@ struct TForm {
 };
 
 constexpr std::array<std::string_view, 4> kStateLabels = {"(s)", "(l)", "(g)", "(aq)"};
-// Longest first, so that "<=>" is not read as "=". The arrows SplitEquation
-// has always read, then those only ReadEquation reads.
-constexpr std::array<std::string_view, 5> kFirstArrows = {"<=>", "\u2192", "\u21cc", "->", "="};
-constexpr std::array<std::string_view, 11> kWholeArrows = {
+// Longest first, so that "<=>" is not read as "=".
+constexpr std::array<std::string_view, 11> kArrows = {
     "<=>", "<->", "-->", "\u2192", "\u21cc", "\u2194", "\u27f6", "\u21c4", "=>", "->", "="};
 constexpr std::string_view kLongArrow = "-->";
 
@@ -180,10 +177,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// How a whole equation is read: as ReadEquation reads it, or as SplitEquation
-// always has.
-enum class TRules { Whole, First };
-
 bool IsCapital(char c) {
   return c >= 'A' && c <= 'Z';
 }
@@ -220,26 +213,24 @@ bool TermAfterPlus(std::string_view side, std::size_t at) {
          DigitsAt(side, mark + 1) > 0 && FormulaAt(side, mark + 1 + DigitsAt(side, mark + 1));
 }
 
-// Reads one whole equation by the given rules.
+// Reads one whole equation.
 class TEquationReader {
  public:
-  TEquationReader(std::string_view text, TRules rules) : text_(text), rules_(rules) {}
+  explicit TEquationReader(std::string_view text) : text_(text) {}
   TEquationReading Read();
 
  private:
-  bool Whole() const { return rules_ == TRules::Whole; }
   // False, with the reading refused.
   bool Refuse(TEquationRefusal refusal, TEquationPlace where);
   // Adds the species of the side at [begin, end) of the text; false when
   // refused.
   bool ReadSide(std::size_t begin, std::size_t end, TEquationSide side);
   bool ReadTerm(std::string_view term, TEquationPlace where);
-  // Whether the "+" at p of side has white space on both sides (by the
-  // whole rules also the side's start or end).
+  // Whether the "+" at p of side has white space, or the side's start or
+  // end, on both sides.
   bool SpacedPlus(std::string_view side, std::size_t p) const;
 
   const std::string_view text_;
-  const TRules rules_;
   TEquationReading reading_;
 };
 
@@ -254,19 +245,17 @@ bool TEquationReader::Refuse(TEquationRefusal refusal, TEquationPlace where) {
 
 bool TEquationReader::SpacedPlus(std::string_view side, std::size_t p) const {
   if (side[p] != '+') return false;
-  const bool before = SpaceBefore(side, p) > 0 || (Whole() && p == 0);
-  const bool after = SpaceAt(side, p + 1) > 0 || (Whole() && p + 1 == side.size());
+  const bool before = SpaceBefore(side, p) > 0 || p == 0;
+  const bool after = SpaceAt(side, p + 1) > 0 || p + 1 == side.size();
   return before && after;
 }
 
 bool TEquationReader::ReadSide(std::size_t begin, std::size_t end, TEquationSide side) {
   std::string_view text = text_.substr(begin, end - begin);
-  if (Whole()) {
-    const std::string_view trimmed = Trimmed(text);
-    if (trimmed.empty()) return Refuse(TEquationRefusal::EmptySide, {side, 0});
-    begin += static_cast<std::size_t>(trimmed.data() - text.data());
-    text = trimmed;
-  }
+  const std::string_view trimmed = Trimmed(text);
+  if (trimmed.empty()) return Refuse(TEquationRefusal::EmptySide, {side, 0});
+  begin += static_cast<std::size_t>(trimmed.data() - text.data());
+  text = trimmed;
   reading_.Sides[static_cast<std::size_t>(side)] = {begin, begin + text.size()};
   // Where the terms are cut, as positions in text.
   std::vector<std::size_t> cuts;
@@ -313,9 +302,9 @@ bool TEquationReader::ReadTerm(std::string_view term, TEquationPlace where) {
   const std::size_t digits = DigitsAt(term, 0);
   if (digits > 0 && SpaceAt(term, digits) > 0) {
     term = Trimmed(term.substr(digits));
-  } else if (digits > 0 && Whole() && FormulaAt(term, digits)) {
+  } else if (digits > 0 && FormulaAt(term, digits)) {
     term.remove_prefix(digits);
-  } else if (digits > 0 && Whole() && digits < term.size() && IsFractionMark(term[digits])) {
+  } else if (digits > 0 && digits < term.size() && IsFractionMark(term[digits])) {
     const std::size_t end = digits + 1 + DigitsAt(term, digits + 1);
     if (end > digits + 1 && (SpaceAt(term, end) > 0 || FormulaAt(term, end))) {
       reading_.Coefficient = std::string(term.substr(0, end));
@@ -327,16 +316,13 @@ bool TEquationReader::ReadTerm(std::string_view term, TEquationPlace where) {
 }
 
 TEquationReading TEquationReader::Read() {
-  const std::span<const std::string_view> arrows =
-      Whole() ? std::span<const std::string_view>(kWholeArrows)
-              : std::span<const std::string_view>(kFirstArrows);
   std::size_t arrowAt = std::string_view::npos;
   std::size_t arrowLength = 0;
   // A "-->" whose "-" is read as the charge of the term before it.
   std::size_t chargeAt = std::string_view::npos;
   for (std::size_t p = 0; p < text_.size();) {
     std::size_t length = 0;
-    for (const std::string_view arrow : arrows) {
+    for (const std::string_view arrow : kArrows) {
       if (!text_.substr(p).starts_with(arrow)) continue;
       if (arrow == kLongArrow && p > 0 && SpaceBefore(text_, p) == 0) {
         if (arrowAt == std::string_view::npos) chargeAt = p;
@@ -501,7 +487,7 @@ std::string PlainReading(std::string_view typed) {
 }
 
 TEquationReading ReadEquation(std::string_view text) {
-  return TEquationReader(text, TRules::Whole).Read();
+  return TEquationReader(text).Read();
 }
 
 std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationReading& reading) {
@@ -531,12 +517,6 @@ std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationRe
     charge.Parts[0] = reading.Species[static_cast<std::size_t>(note.Where.Term - 1)];
   }
   return notes;
-}
-
-std::optional<std::vector<std::string>> SplitEquation(std::string_view text) {
-  TEquationReading reading = TEquationReader(text, TRules::First).Read();
-  if (!reading.Accepted()) return std::nullopt;
-  return std::move(reading.Species);
 }
 
 int CharacterCount(std::string_view text) {

@@ -31,19 +31,9 @@ void WriteLine(std::FILE* stream, int line, std::string_view text) {
   Write(stream, whole);
 }
 
-// The analysis grid's body rows in use, a cleared cell as an empty text.
-std::vector<std::array<std::string, kGridColumns>> AnalysisRows(const TBalanceResult& result) {
-  int rowsInUse = 0;
-  for (int i = 0; i < result.SpeciesCount; ++i) rowsInUse += result.Species[i].ElementCount;
-  std::vector<std::array<std::string, kGridColumns>> rows;
-  for (int row = kGridFixedRows; row < kGridFixedRows + rowsInUse; ++row) {
-    std::array<std::string, kGridColumns>& cells = rows.emplace_back();
-    for (int column = 0; column < kGridColumns; ++column) {
-      const std::string& cell = result.Grid.Cells[row][column];
-      if (cell != " ") cells[column] = cell;
-    }
-  }
-  return rows;
+// The analysis grid's rows, a cell with nothing as an empty text.
+const std::vector<TGridRow>& AnalysisRows(const TBalanceResult& result) {
+  return result.Grid.Rows;
 }
 
 int SetStatus(const TBalanceResult& result) {

@@ -41,54 +41,13 @@ std::string_view MediumWords(TMedium medium) {
 
 std::string HtmlEscaped(std::string_view text) {
   std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
+  AppendHtmlEscaped(out, text);
   return out;
 }
 
 std::string LatexEscaped(std::string_view text) {
   std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\textbackslash{}";
-        break;
-      case '^':
-        out += "\\textasciicircum{}";
-        break;
-      case '~':
-        out += "\\textasciitilde{}";
-        break;
-      case '{':
-      case '}':
-      case '$':
-      case '&':
-      case '#':
-      case '_':
-      case '%':
-        out += '\\';
-        out += c;
-        break;
-      default:
-        out += c;
-    }
-  }
+  AppendTexEscaped(out, text);
   return out;
 }
 
@@ -100,9 +59,9 @@ struct TSkeletonMarks {
   std::string_view Arrow;
 };
 
-std::string SkeletonLine(const TFormSides& sides, TFormat format, const TSkeletonMarks& marks) {
+std::string SkeletonLine(const TEquationTerms& sides, TFormat format, const TSkeletonMarks& marks) {
   std::string line;
-  auto side = [&](const std::vector<TFormTerm>& terms) {
+  auto side = [&](const std::vector<TTermTexts>& terms) {
     for (std::size_t t = 0; t < terms.size(); ++t) {
       if (t > 0) line += " + ";
       line += marks.Open;
@@ -190,7 +149,7 @@ TWorksheetItem WorksheetItem(const TBalanceResult& result, TMedium medium) {
   TWorksheetItem item;
   item.Medium = medium;
   const int count = static_cast<int>(result.Equations().size());
-  for (int e = 1; e <= count; ++e) item.Equations.push_back(ResultSides(result, e));
+  for (int e = 1; e <= count; ++e) item.Equations.push_back(EquationTerms(result, e));
   if (count == 1) {
     item.Skeleton = item.Equations.front();
     return item;
@@ -199,7 +158,7 @@ TWorksheetItem WorksheetItem(const TBalanceResult& result, TMedium medium) {
   for (const TWorkingSection& section : working.Sections) {
     const auto* several = std::get_if<TSeveralEquationsSection>(&section);
     if (several && several->Combination) {
-      item.Skeleton = WorkingSides(several->Combination->Equation, working.Species);
+      item.Skeleton = WorkingTerms(several->Combination->Equation, working.Species);
       return item;
     }
   }
@@ -207,13 +166,10 @@ TWorksheetItem WorksheetItem(const TBalanceResult& result, TMedium medium) {
   // species it leaves out on the left.
   item.Skeleton = item.Equations.front();
   const TEquation& first = result.Equations().front();
-  for (int j = 1; j <= result.SpeciesCount; ++j) {
+  for (int j = 0; j < result.SpeciesCount; ++j) {
     const bool in = std::any_of(first.Terms.begin(), first.Terms.begin() + first.TermCount,
                                 [j](const TTerm& term) { return term.Species == j; });
-    if (!in) {
-      item.Skeleton.Left.push_back(
-          FormTerm({}, result.Species[static_cast<std::size_t>(j - 1)].SpeciesText));
-    }
+    if (!in) item.Skeleton.Left.push_back(SpeciesTerm(result.Species, j, {}));
   }
   return item;
 }
@@ -236,14 +192,15 @@ TWorksheetDocuments WriteWorksheet(const std::vector<TWorksheetItem>& items, TWo
     if (form == TWorksheetForm::Html) {
       skeleton = SkeletonLine(item.Skeleton, TFormat::Html, kHtmlMarks);
       if (!medium.empty()) skeleton += "<span class=\"medium\">" + std::string(medium) + "</span>";
-      for (const TFormSides& equation : item.Equations)
-        answers += "<span class=\"equation\">" + WriteSides(TFormat::Html, equation) + "</span>";
+      for (const TEquationTerms& equation : item.Equations)
+        answers +=
+            "<span class=\"equation\">" + WriteEquationTerms(TFormat::Html, equation) + "</span>";
     } else {
       skeleton = SkeletonLine(item.Skeleton, TFormat::Latex, kLatexMarks);
       if (!medium.empty()) skeleton += "\\quad\\emph{" + std::string(medium) + "}";
       for (std::size_t e = 0; e < item.Equations.size(); ++e) {
         if (e > 0) answers += "\\\\\n";
-        answers += WriteSides(TFormat::Latex, item.Equations[e]);
+        answers += WriteEquationTerms(TFormat::Latex, item.Equations[e]);
       }
     }
     exercise.push_back(std::move(skeleton));

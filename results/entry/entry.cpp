@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "json_writer.h"
+#include "results/equation_terms.h"
 #include "results/words.h"
 #include "results/working.h"
 #include "species/species_codes.h"
@@ -71,7 +72,7 @@ void WriteSide(TJsonWriter& json, const TEquation& equation, std::span<const TTe
     } else {
       json.String(equation.BigOf(term).str());
     }
-    json.String(species[static_cast<std::size_t>(term.Species - 1)].SpeciesText);
+    json.String(SpeciesTyped(species, term.Species));
     json.EndArray();
   }
   json.EndArray();
@@ -81,13 +82,9 @@ void WriteSide(TJsonWriter& json, const TEquation& equation, std::span<const TTe
 void WriteAnalysis(TJsonWriter& json, const TBalanceResult& result) {
   json.BeginArray();
   if (result.Accepted) {
-    int rowsInUse = 0;
-    for (int i = 0; i < result.SpeciesCount; ++i) rowsInUse += result.Species[i].ElementCount;
-    for (int row = kGridFixedRows; row < kGridFixedRows + rowsInUse; ++row) {
+    for (const TGridRow& row : result.Grid.Rows) {
       json.BeginArray();
-      for (const std::string& cell : result.Grid.Cells[row]) {
-        json.String(cell == " " ? std::string_view() : std::string_view(cell));
-      }
+      for (const std::string& cell : row) json.String(cell);
       json.EndArray();
     }
   }

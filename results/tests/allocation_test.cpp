@@ -44,9 +44,9 @@ TEST(RoadAllocationTest, SidesWrittenOverAllocateNothing) {
   const std::vector<std::string> set{"C2H4", "C3H6", "CH2", "C4H8", "C5H10"};
   const TBalanceResult result = BalanceTexts(TMedium::Neutral, set);
   std::vector<TEquationText> sides;
-  WriteSides(result, sides);
+  WritePageSides(result, sides);
   testing::StartCountingAllocations();
-  WriteSides(result, sides);
+  WritePageSides(result, sides);
   EXPECT_EQ(testing::StopCountingAllocations(), 0);
   EXPECT_EQ(sides.size(), 4u);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,72 +19,53 @@ TSpeciesTable ParsedTable(const std::vector<std::string>& texts) {
   return table;
 }
 
-std::unique_ptr<TGridData> GridFor(const std::vector<std::string>& texts) {
-  auto grid = std::make_unique<TGridData>();
-  BuildGridCells(*grid, texts, ParsedTable(texts), static_cast<int>(texts.size()));
+TGridData GridFor(const std::vector<std::string>& texts) {
+  TGridData grid;
+  BuildGridCells(grid, texts, ParsedTable(texts), static_cast<int>(texts.size()));
   return grid;
 }
 
-using Row = std::array<std::string, kGridColumns>;
+using Rows = std::vector<TGridRow>;
 
 TEST(AnalysisGridTest, WorkedExample) {
-  const auto grid = GridFor({"H2O", "NaCl"});
-
-  EXPECT_EQ(grid->RowCount, 11);
-  EXPECT_EQ(grid->Cells[0], (Row{"", "", "Molecular", "Element", "", ""}));
-  EXPECT_EQ(grid->Cells[1], (Row{"Species", "Charge", "Weight", "Symbol", "Quantity", "Name"}));
-  EXPECT_EQ(grid->Cells[2], (Row{"H2O", "0", "18.0178", "H", "2", "Hydrogen"}));
-  EXPECT_EQ(grid->Cells[3], (Row{" ", " ", " ", "O", "1", "Oxygen"}));
-  EXPECT_EQ(grid->Cells[4], (Row{"NaCl", "0", "58.4429", "Na", "1", "Sodium"}));
-  EXPECT_EQ(grid->Cells[5], (Row{" ", " ", " ", "Cl", "1", "Chlorine"}));
-  for (int row = 6; row < kGridRowsAtCreation; ++row) {
-    EXPECT_EQ(grid->Cells[row], (Row{" ", " ", " ", " ", " ", " "})) << row;
-  }
+  EXPECT_EQ(GridFor({"H2O", "NaCl"}).Rows, (Rows{{"H2O", "0", "18.0178", "H", "2", "Hydrogen"},
+                                                 {"", "", "", "O", "1", "Oxygen"},
+                                                 {"NaCl", "0", "58.4429", "Na", "1", "Sodium"},
+                                                 {"", "", "", "Cl", "1", "Chlorine"}}));
 }
 
 TEST(AnalysisGridTest, ChargesAndLargeWeights) {
-  const auto grid = GridFor({"(CO3)-2", "Fe+2", "Lr200"});
-  EXPECT_EQ(grid->Cells[2], (Row{"(CO3)-2", "-2", "60.0079", "C", "1", "Carbon"}));
-  EXPECT_EQ(grid->Cells[4], (Row{"Fe+2", "2", "55.8470", "Fe", "1", "Iron"}));
-  EXPECT_EQ(grid->Cells[5], (Row{"Lr200", "0", "52000.0000", "Lr", "200", "Lawrencium"}));
-  EXPECT_EQ(grid->RowCount, 11);
+  const TGridData grid = GridFor({"(CO3)-2", "Fe+2", "Lr200"});
+  ASSERT_EQ(grid.Rows.size(), 4u);
+  EXPECT_EQ(grid.Rows[0], (TGridRow{"(CO3)-2", "-2", "60.0079", "C", "1", "Carbon"}));
+  EXPECT_EQ(grid.Rows[2], (TGridRow{"Fe+2", "2", "55.8470", "Fe", "1", "Iron"}));
+  EXPECT_EQ(grid.Rows[3], (TGridRow{"Lr200", "0", "52000.0000", "Lr", "200", "Lawrencium"}));
 }
 
-TEST(AnalysisGridTest, RowCountFollowsTheRowsInUse) {
+TEST(AnalysisGridTest, OneRowPerElementOfEachSpecies) {
   const std::string tenElements = "HLiBeBCNOFNaMg";
   const struct {
     std::vector<std::string> texts;
-    int rowCount;
+    std::size_t rows;
   } cases[] = {
-      {{"H2", "O2"}, 11},
-      {{"K4[Fe(CN)6].3H2O", "CuSO4.5H2O", "H2O"}, 14},
-      {std::vector<std::string>(10, tenElements), 102},
+      {{"H2", "O2"}, 2},
+      {{"K4[Fe(CN)6].3H2O", "CuSO4.5H2O", "H2O"}, 12},
+      {std::vector<std::string>(10, tenElements), 100},
   };
-  for (const auto& c : cases) {
-    const auto grid = GridFor(c.texts);
-    EXPECT_EQ(grid->RowCount, c.rowCount) << c.texts[0];
-  }
-  const auto full = GridFor(std::vector<std::string>(10, tenElements));
-  EXPECT_EQ(full->Cells[92], (Row{tenElements, "0", full->Cells[2][2], "H", "1", "Hydrogen"}));
-  EXPECT_EQ(full->Cells[101], (Row{" ", " ", " ", "Mg", "1", "Magnesium"}));
-  EXPECT_EQ(full->Cells[102][3], " ");
+  for (const auto& c : cases) EXPECT_EQ(GridFor(c.texts).Rows.size(), c.rows) << c.texts[0];
+  const TGridData full = GridFor(std::vector<std::string>(10, tenElements));
+  EXPECT_EQ(full.Rows[90], (TGridRow{tenElements, "0", full.Rows[0][2], "H", "1", "Hydrogen"}));
+  EXPECT_EQ(full.Rows[99], (TGridRow{"", "", "", "Mg", "1", "Magnesium"}));
 }
 
 TEST(AnalysisGridTest, ANewSetLeavesNoOldText) {
-  auto grid = std::make_unique<TGridData>();
-  grid->Cells[0][0] = "kept";
-  grid->Cells[119][5] = "old";
+  TGridData grid;
   const std::vector<std::string> many(10, "HLiBeBCNOFNaMg");
-  BuildGridCells(*grid, many, ParsedTable(many), 10);
+  BuildGridCells(grid, many, ParsedTable(many), 10);
   const std::vector<std::string> few{"Na", "Cl2"};
-  BuildGridCells(*grid, few, ParsedTable(few), 2);
-  EXPECT_EQ(grid->RowCount, 11);
-  EXPECT_EQ(grid->Cells[3], (Row{"Cl2", "0", "70.9059", "Cl", "2", "Chlorine"}));
-  for (int row = 4; row < kGridRowsAtCreation; ++row) {
-    EXPECT_EQ(grid->Cells[row], (Row{" ", " ", " ", " ", " ", " "})) << row;
-  }
-  // Row 0 holds only its two headers; the rest of it is not touched.
-  EXPECT_EQ(grid->Cells[0], (Row{"kept", "", "Molecular", "Element", "", ""}));
+  BuildGridCells(grid, few, ParsedTable(few), 2);
+  EXPECT_EQ(grid.Rows, (Rows{{"Na", "0", "22.9899", "Na", "1", "Sodium"},
+                             {"Cl2", "0", "70.9059", "Cl", "2", "Chlorine"}}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct TypedCase {
 
 std::vector<std::string> EquationsOf(const TBalanceResult& result) {
   std::vector<std::string> out;
-  for (const TEquationText& e : WriteSides(result)) out.push_back(e.Left + "= " + e.Right);
+  for (const TEquationText& e : PageSides(result)) out.push_back(e.Left + "= " + e.Right);
   return out;
 }
 
@@ -120,7 +120,7 @@ TEST(BalanceTextsTest, TypesetReactionsBalanceAsTheirPlainTexts) {
     for (int i = 0; i < plain.SpeciesCount; ++i) {
       EXPECT_EQ(typeset.Boxes[i].Code, plain.Boxes[i].Code) << reaction.id;
     }
-    const std::vector<TEquationText> typesetSides = WriteSides(typeset);
+    const std::vector<TEquationText> typesetSides = PageSides(typeset);
     ASSERT_EQ(typeset.Equations().size(), plain.Equations().size()) << reaction.id;
     for (int e = 1; e <= plain.Solutions.Count; ++e) {
       for (int j = 1; j <= plain.SpeciesCount; ++j) {
@@ -146,9 +146,11 @@ TEST(BalanceTextsTest, TheAnalysisGridShowsTypedTexts) {
   const TBalanceResult result = BalanceTexts(TMedium::Neutral, texts, true);
   ASSERT_TRUE(result.Accepted);
   // One row per element, the formula on each species' first row.
-  EXPECT_EQ(result.Grid.Cells[kGridFixedRows][0], "H₂");
-  EXPECT_EQ(result.Grid.Cells[kGridFixedRows + 1][0], "O₂");
-  EXPECT_EQ(result.Grid.Cells[kGridFixedRows + 2][0], "H₂O");
+  ASSERT_EQ(result.Grid.Rows.size(), 4u);
+  EXPECT_EQ(result.Grid.Rows[0][0], "H₂");
+  EXPECT_EQ(result.Grid.Rows[1][0], "O₂");
+  EXPECT_EQ(result.Grid.Rows[2][0], "H₂O");
+  EXPECT_EQ(result.Grid.Rows[3][0], "");
 }
 
 // The masses and molecular weights are formed for the analysis, which shows
@@ -180,7 +182,7 @@ TEST(BalanceTextsTest, MassesAreFormedForTheAnalysisOnly) {
       EXPECT_EQ(without.ElementShared[k], with.ElementShared[k]) << k;
     }
   }
-  EXPECT_EQ(reused.Grid.Cells, BalanceTexts(TMedium::Neutral, texts, true).Grid.Cells);
+  EXPECT_EQ(reused.Grid.Rows, BalanceTexts(TMedium::Neutral, texts, true).Grid.Rows);
 }
 
 TEST(BalanceTextsTest, EveryBoxGetsItsNote) {
@@ -505,11 +507,11 @@ TEST(BalanceTextsTest, TermsHoldEachSideInSpeciesOrder) {
   const TEquation& equation = result.Equations()[0];
   ASSERT_EQ(equation.Left().size(), 1u);
   ASSERT_EQ(equation.Right().size(), 2u);
-  EXPECT_EQ(equation.Left()[0].Species, 1);
+  EXPECT_EQ(equation.Left()[0].Species, 0);
   EXPECT_EQ(equation.Left()[0].Coefficient.Word, 2u);
-  EXPECT_EQ(equation.Right()[0].Species, 2);
+  EXPECT_EQ(equation.Right()[0].Species, 1);
   EXPECT_EQ(equation.Right()[0].Coefficient.Word, 2u);
-  EXPECT_EQ(equation.Right()[1].Species, 3);
+  EXPECT_EQ(equation.Right()[1].Species, 2);
   EXPECT_EQ(equation.Right()[1].Coefficient.Word, 1u);
   std::string line;
   AppendEquationLine(line, result, 1);

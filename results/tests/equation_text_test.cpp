@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "results/balance_texts.h"
+#include "results/equation_terms.h"
+
 namespace molvane {
 namespace {
 
@@ -35,7 +38,7 @@ void WriteEquations(SolutionSet solutions, const TSpeciesTable& table, int n,
     TEquation equation;
     ReadTerms(solutions, e, n, equation);
     TEquationText& sides = held[static_cast<std::size_t>(e - 1)];
-    WriteSides(equation, table, sides);
+    WritePageSides(equation, table, sides);
     std::string line;
     AppendEquationLine(line, equation, table);
     EXPECT_EQ(line, EquationLine(sides));
@@ -151,6 +154,52 @@ TEST(EquationLine, JoinsTheTrimmedSidesWithAnEqualsSign) {
   const TSpeciesTable table = TableOf({"H2", "O2", "H2O"});
   EXPECT_EQ(EquationLine(WriteEquations(SolutionsOf({{-2, -1, 2}}), table, 3)[0]),
             "2 H2 + O2 = 2 H2O");
+}
+
+// Every writer reads a result's terms from one reading: the coefficient's
+// digits ("" for 1), the species' index from 0 (the medium's species first),
+// the text as typed and its plain reading. The text form of those terms is
+// the line the road writes.
+TEST(EquationTerms, HoldEachTermsCoefficientSpeciesAndTexts) {
+  struct TTermCase {
+    const char* Coefficient;
+    int Species;
+    const char* Typed;
+    const char* Plain;
+  };
+  const struct {
+    TMedium Medium;
+    std::vector<std::string> Texts;
+    std::vector<TTermCase> Left, Right;
+  } cases[] = {
+      {TMedium::Neutral,
+       {"CuSO₄·5H₂O", "CuSO₄", "H₂O"},
+       {{"", 0, "CuSO₄·5H₂O", "CuSO4.5H2O"}},
+       {{"", 1, "CuSO₄", "CuSO4"}, {"5", 2, "H₂O", "H2O"}}},
+      {TMedium::Acidic,
+       {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
+       {{"8", 0, "H+", "H+"}, {"", 2, "MnO4-", "MnO4-"}, {"5", 3, "Fe+2", "Fe+2"}},
+       {{"4", 1, "H2O", "H2O"}, {"", 4, "Mn+2", "Mn+2"}, {"5", 5, "Fe+3", "Fe+3"}}},
+  };
+  for (const auto& c : cases) {
+    const TBalanceResult result = BalanceTexts(c.Medium, c.Texts);
+    ASSERT_EQ(result.Equations().size(), 1u) << c.Texts[0];
+    const TEquationTerms terms = EquationTerms(result, 1);
+    auto expect = [&](const std::vector<TTermTexts>& got, const std::vector<TTermCase>& want) {
+      ASSERT_EQ(got.size(), want.size()) << c.Texts[0];
+      for (std::size_t t = 0; t < want.size(); ++t) {
+        EXPECT_EQ(got[t].Coefficient, want[t].Coefficient) << t;
+        EXPECT_EQ(got[t].Species, want[t].Species) << t;
+        EXPECT_EQ(got[t].Typed, want[t].Typed) << t;
+        EXPECT_EQ(got[t].Plain, want[t].Plain) << t;
+      }
+    };
+    expect(terms.Left, c.Left);
+    expect(terms.Right, c.Right);
+    std::string line;
+    AppendEquationLine(line, result, 1);
+    EXPECT_EQ(WriteEquationTerms(TFormat::Text, terms), line);
+  }
 }
 
 }  // namespace

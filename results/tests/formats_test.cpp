@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/reactions_table.h"
@@ -22,11 +23,15 @@ namespace molvane {
 namespace {
 
 TEST(FormatsTest, NamesEveryForm) {
-  for (const TFormat format :
-       {TFormat::Text, TFormat::Unicode, TFormat::Html, TFormat::Latex, TFormat::MathMl}) {
-    EXPECT_EQ(FormatNamed(FormatName(format)), format);
+  const std::pair<const char*, TFormat> names[] = {{"text", TFormat::Text},
+                                                   {"unicode", TFormat::Unicode},
+                                                   {"html", TFormat::Html},
+                                                   {"latex", TFormat::Latex},
+                                                   {"mathml", TFormat::MathMl}};
+  for (const auto& [name, format] : names) {
+    EXPECT_EQ(FormatNamed(name), format) << name;
+    EXPECT_EQ(FormatDescription(format).Name, name);
   }
-  EXPECT_EQ(FormatNamed("latex"), TFormat::Latex);
   EXPECT_EQ(FormatNamed("LaTeX"), std::nullopt);
   EXPECT_EQ(FormatNamed(""), std::nullopt);
 }
@@ -284,6 +289,45 @@ std::string OneChargeForm(const std::string& plain) {
   const std::size_t signs = plain.size() - run - 1;
   if ((plain.back() != '+' && plain.back() != '-') || signs < 2) return plain;
   return plain.substr(0, run + 1) + plain.back() + std::to_string(signs);
+}
+
+// A new form is one description: a row made here, not in the table, writes
+// a whole equation through the same writer as the table's forms.
+void AppendBracketEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    if (c == '[') out += '\\';
+    out += c;
+  }
+}
+
+TEST(FormatsTest, ANewFormIsOneDescription) {
+  const TFormatDescription bbcode{.Name = "bbcode",
+                                  .Escape = AppendBracketEscaped,
+                                  .Formula = AppendMarkedFormula,
+                                  .Marks = {.CountOpen = "[sub]",
+                                            .CountClose = "[/sub]",
+                                            .ChargeOpen = "[sup]",
+                                            .ChargeClose = "[/sup]",
+                                            .InnerChargeOpen = "[sup]",
+                                            .InnerChargeClose = "[/sup]",
+                                            .Plus = "+",
+                                            .Minus = "-",
+                                            .Attachment = "·"},
+                                  .CoefficientOpen = "[b]",
+                                  .CoefficientClose = "[/b] ",
+                                  .Joiner = " + ",
+                                  .Arrow = " ⟶ ",
+                                  .WrapperOpen = "[chem]",
+                                  .WrapperClose = "[/chem]",
+                                  .EquationOpen = "[eq]",
+                                  .EquationClose = "[/eq]"};
+  const std::vector<TTermView> left{{"8", "H+"}, {"", "MnO4-"}, {"5", "Fe+2"}};
+  const std::vector<TTermView> right{{"4", "H2O"}, {"1", "Mn+2"}, {"5", "[Fe(H2O)6]+3"}};
+  EXPECT_EQ(WriteEquation(bbcode, left, right),
+            "[chem][eq][b]8[/b] H[sup]+[/sup] + MnO[sub]4[/sub][sup]-[/sup] + [b]5[/b] "
+            "Fe[sup]2+[/sup] ⟶ [b]4[/b] H[sub]2[/sub]O + Mn[sup]2+[/sup] + [b]5[/b] "
+            "\\[Fe(H[sub]2[/sub]O)[sub]6[/sub]][sup]3+[/sup][/eq][/chem]");
+  EXPECT_EQ(WriteFormula(bbcode, "CuSO4.5H2O"), "[chem]CuSO[sub]4[/sub]·5H[sub]2[/sub]O[/chem]");
 }
 
 // Every equation of the reactions table: the text form is the line the

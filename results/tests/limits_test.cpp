@@ -88,7 +88,7 @@ TEST(BalanceLimits, TypedTextsAtEachLimitAndOnePast) {
     for (int i = 0; i < n; ++i) codes.push_back(result.Boxes[i].Code);
     EXPECT_EQ(codes, c.codes) << c.texts[0];
     std::vector<std::string> equations;
-    for (const TEquationText& e : WriteSides(result)) equations.push_back(e.Left + "= " + e.Right);
+    for (const TEquationText& e : PageSides(result)) equations.push_back(e.Left + "= " + e.Right);
     EXPECT_EQ(equations, c.equations) << c.texts[0];
   }
 }

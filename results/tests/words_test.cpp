@@ -260,7 +260,7 @@ TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
         TShapeCode::RightFraction}) {
     add(ShapeWords(code));
   }
-  for (int row = 0; row < kGridFixedRows; ++row) {
+  for (int row = 0; row < kGridHeadingLines; ++row) {
     for (int column = 0; column < kGridColumns; ++column) add(GridHeadingWords(row, column));
   }
   EXPECT_EQ(MarkedTexts("results/words.cpp"), given);
@@ -277,7 +277,7 @@ TEST(WordsTest, EveryHeadingAndTheNoEquationTextHaveTheirWords) {
   EXPECT_EQ(NoEquationWords().English,
             "No balanced equation exists for the given set of compounds.");
   std::vector<std::string_view> headings;
-  for (int row = 0; row < kGridFixedRows; ++row) {
+  for (int row = 0; row < kGridHeadingLines; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       const std::string_view words = GridHeadingWords(row, column).English;
       if (!words.empty()) headings.push_back(words);
@@ -285,7 +285,7 @@ TEST(WordsTest, EveryHeadingAndTheNoEquationTextHaveTheirWords) {
   }
   EXPECT_EQ(headings, (std::vector<std::string_view>{"Molecular", "Element", "Species", "Charge",
                                                      "Weight", "Symbol", "Quantity", "Name"}));
-  EXPECT_EQ(GridHeadingWords(kGridFixedRows, 0).English, "");
+  EXPECT_EQ(GridHeadingWords(kGridHeadingLines, 0).English, "");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 
+#include "results/equation_terms.h"
 #include "species/parser.h"
 #include "textbook/fraction.h"
 
@@ -214,8 +216,8 @@ std::vector<TWorkingSpecies> SpeciesOf(const TSpeciesTable& table, int n, int fr
   std::vector<TWorkingSpecies> species;
   species.reserve(static_cast<std::size_t>(n));
   for (int j = 0; j < n; ++j)
-    species.push_back({std::string(1, static_cast<char>('a' + j)),
-                       table[static_cast<std::size_t>(j)].SpeciesText, j < fromMedium});
+    species.push_back(
+        {std::string(1, static_cast<char>('a' + j)), SpeciesTyped(table, j), j < fromMedium});
   return species;
 }
 
@@ -376,6 +378,20 @@ TWorking ComputeWorking(const TSpeciesTable& table, int speciesCount, TMedium me
   working.Sections.emplace_back(std::move(check));
   if (working.Equations.size() > 1) working.Sections.emplace_back(Several(working.Equations));
   return working;
+}
+
+TEquationTerms WorkingTerms(const TSidedEquation& equation,
+                            std::span<const TWorkingSpecies> species) {
+  TEquationTerms terms;
+  for (const auto& [sided, side] :
+       {std::pair{&equation.Left, &terms.Left}, std::pair{&equation.Right, &terms.Right}}) {
+    for (const TWorkingTerm& term : *sided) {
+      const Integer magnitude = abs(term.Coefficient);
+      side->push_back(TypedTerm(magnitude == 1 ? std::string() : magnitude.str(), term.Species,
+                                species[static_cast<std::size_t>(term.Species)].Text));
+    }
+  }
+  return terms;
 }
 
 }  // namespace molvane

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "results/equation_terms.h"
+#include "results/formats.h"
 #include "results/working.h"
 
 namespace molvane {
@@ -97,19 +99,9 @@ class Writer {
     return species[static_cast<std::size_t>(j)].Text;
   }
 
-  static std::string Side(const std::vector<TWorkingTerm>& terms,
-                          const std::vector<TWorkingSpecies>& species) {
-    std::string text;
-    for (const TWorkingTerm& term : terms) {
-      if (!text.empty()) text += " + ";
-      if (term.Coefficient != 1) text += term.Coefficient.str() + " ";
-      text += species[static_cast<std::size_t>(term.Species)].Text;
-    }
-    return text;
-  }
   static std::string EquationText(const TSidedEquation& equation,
                                   const std::vector<TWorkingSpecies>& species) {
-    return Side(equation.Left, species) + " = " + Side(equation.Right, species);
+    return WriteEquationTerms(TFormat::Text, WorkingTerms(equation, species));
   }
   std::string EquationText(const TSidedEquation& equation) const {
     return EquationText(equation, working_.Species);

@@ -96,6 +96,33 @@ TEST(ResultDocuments, TypesetDrawingKeepsTheBoxTextsAndThePlainChoiceIsRemembere
   again.form.SetPlainNotation(false);
 }
 
+// Each typeset side draws every term of its side, joined as the box joins
+// them, with the coefficients and the formulas' subscripts and charges.
+TEST(ResultDocuments, TypesetSidesDrawEveryTerm) {
+  QSettings().remove("results/plainNotation");
+  const struct {
+    std::vector<QString> Species;
+    const char* Left;
+    const char* Right;
+  } cases[] = {
+      {{"H2", "O2", "H2O"}, "2 H<sub>2</sub> + O<sub>2</sub>", "2 H<sub>2</sub>O"},
+      {{"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"},
+       "2 KMnO<sub>4</sub> + 16 HCl",
+       "2 KCl + 2 MnCl<sub>2</sub> + 8 H<sub>2</sub>O + 5 Cl<sub>2</sub>"},
+      {{"CuSO4.5H2O", "Cu+2", "SO4-2", "H2O"},
+       "CuSO<sub>4</sub>&middot;5H<sub>2</sub>O",
+       "Cu<sup>2+</sup> + SO<sub>4</sub><sup>2&minus;</sup> + 5 H<sub>2</sub>O"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Species.front().toStdString());
+    TFormDriver d;
+    d.Run(static_cast<int>(c.Species.size()), c.Species);
+    ASSERT_EQ(d.Page(), TPage::Result);
+    EXPECT_EQ(d.Get<TTypesetView>("LHS1Typeset")->Html(), QString::fromUtf8(c.Left));
+    EXPECT_EQ(d.Get<TTypesetView>("RHS1Typeset")->Html(), QString::fromUtf8(c.Right));
+  }
+}
+
 TEST(ResultDocuments, ThePdfHoldsTheEquations) {
   TFormDriver d;
   RunPermanganate(d);

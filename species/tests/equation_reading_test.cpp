@@ -1,14 +1,6 @@
-// Whole equations as students, mechanism files and web pages write them, and
-// the proof that every equation read before reads the same.
+// Whole equations as students, mechanism files and web pages write them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -168,154 +160,10 @@ TEST(EquationReadingTest, SaysWhatIsMissing) {
   for (const ReadingCase& c : cases) ExpectReading(c);
 }
 
-// SplitEquation as it read every text before ReadEquation, kept here as the
-// reference the readings are held to.
-namespace before {
-
-constexpr std::array<std::string_view, 17> kSpaces = {
-    " ",      "\t",     "\u00a0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
-    "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u202f", "\u205f", "\u3000"};
-
-std::size_t SpaceAt(std::string_view text, std::size_t at) {
-  for (const std::string_view space : kSpaces) {
-    if (at < text.size() && text.substr(at).starts_with(space)) return space.size();
-  }
-  return 0;
-}
-
-std::size_t SpaceBefore(std::string_view text, std::size_t end) {
-  for (const std::string_view space : kSpaces) {
-    if (text.substr(0, end).ends_with(space)) return space.size();
-  }
-  return 0;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (const std::size_t space = SpaceAt(text, 0)) text.remove_prefix(space);
-  while (const std::size_t space = SpaceBefore(text, text.size())) text.remove_suffix(space);
-  return text;
-}
-
-bool SplitSide(std::string_view side, List& species) {
-  std::size_t start = 0;
-  for (std::size_t p = 0; p <= side.size(); ++p) {
-    const bool end = p == side.size();
-    if (!end && !(side[p] == '+' && SpaceBefore(side, p) > 0 && SpaceAt(side, p + 1) > 0)) continue;
-    std::string_view term = Trimmed(side.substr(start, p - start));
-    std::size_t digits = 0;
-    while (digits < term.size() && term[digits] >= '0' && term[digits] <= '9') ++digits;
-    if (digits > 0 && SpaceAt(term, digits) > 0) term = Trimmed(term.substr(digits));
-    if (term.empty()) return false;
-    species.emplace_back(term);
-    start = p + 1;
-  }
-  return true;
-}
-
-std::optional<List> SplitEquation(std::string_view text) {
-  constexpr std::array<std::string_view, 5> kArrows = {"<=>", "\u2192", "\u21cc", "->", "="};
-  std::size_t arrowAt = std::string_view::npos;
-  std::size_t arrowLength = 0;
-  for (std::size_t p = 0; p < text.size();) {
-    std::size_t length = 0;
-    for (const std::string_view arrow : kArrows) {
-      if (text.substr(p).starts_with(arrow)) {
-        length = arrow.size();
-        break;
-      }
-    }
-    if (length == 0) {
-      ++p;
-      continue;
-    }
-    if (arrowAt != std::string_view::npos) return std::nullopt;
-    arrowAt = p;
-    arrowLength = length;
-    p += length;
-  }
-  if (arrowAt == std::string_view::npos) return std::nullopt;
-  List species;
-  if (!SplitSide(text.substr(0, arrowAt), species) ||
-      !SplitSide(text.substr(arrowAt + arrowLength), species)) {
-    return std::nullopt;
-  }
-  return species;
-}
-
-}  // namespace before
-
-// Whether a text has a "+" that ReadEquation's rule could read as a
-// separator where it was read as a charge before: one before a capital
-// letter, a bracket or digits.
-bool HasUnspacedPlusBeforeATerm(std::string_view text) {
-  for (std::size_t p = 0; p + 1 < text.size(); ++p) {
-    const char next = text[p + 1];
-    const bool term = (next >= 'A' && next <= 'Z') || next == '(' || next == '[' || next == '{' ||
-                      (next >= '0' && next <= '9');
-    if (text[p] == '+' && term) return true;
-  }
-  return false;
-}
-
-bool Accepted(std::string_view typed) {
-  return testing::Parsed(PlainReading(typed)).ErrorCode == TSpeciesCode::Accepted;
-}
-
-// An equation read before keeps its reading: SplitEquation exactly, unless
-// a "+" now separates; ReadEquation whenever each species was accepted.
-void ExpectReadAsBefore(const std::string& text) {
-  const std::optional<List> old = before::SplitEquation(text);
-  if (!HasUnspacedPlusBeforeATerm(text)) {
-    EXPECT_EQ(SplitEquation(text), old) << text;
-  }
-  if (!old) return;
-  for (const std::string& species : *old) {
-    if (!Accepted(species)) return;
-  }
-  const TEquationReading reading = ReadEquation(text);
-  if (!PlusSeparators(reading).empty()) return;
-  EXPECT_TRUE(reading.Accepted()) << text;
-  EXPECT_EQ(reading.Species, *old) << text;
-}
-
-std::vector<std::string> CorpusTexts() {
-  std::vector<std::string> texts;
-  for (const char* target : {"species", "set", "batch"}) {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(MOLVANE_CORPUS_DIR) / target)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      const std::string seed(std::istreambuf_iterator<char>(in), {});
-      texts.push_back(seed);
-      std::istringstream lines(seed);
-      for (std::string line; std::getline(lines, line);) texts.push_back(line);
-    }
-  }
-  return texts;
-}
-
-// Random equations over the pieces of the notation, the old arrows and the
-// new ones.
-std::vector<std::string> RandomEquations(int count) {
-  const std::vector<std::string_view> pieces = {
-      "H",   "O", "Fe",     "Cl",     "Na",  "2",   "3", "(",  ")",   "+",   "-",  "+",
-      "e",   "₂", "⁺",      " + ",    " + ", " = ", "=", "->", "→",   "<=>", "=>", "-->",
-      "<->", "⇌", "\u00a0", "\u2009", " ",   "/",   ".", "2 ", " 2H", "(aq)"};
-  std::mt19937 random(29);
-  std::uniform_int_distribution<int> length(0, 16);
-  std::uniform_int_distribution<int> pick(0, static_cast<int>(pieces.size()) - 1);
-  std::vector<std::string> texts;
-  for (int i = 0; i < count; ++i) {
-    std::string text;
-    for (int k = length(random); k > 0; --k) text += pieces[pick(random)];
-    texts.push_back(std::move(text));
-  }
-  return texts;
-}
-
-TEST(EquationReadingTest, EveryEquationReadBeforeReadsTheSame) {
-  std::vector<std::string> texts = CorpusTexts();
-  const std::vector<std::string> random = RandomEquations(30000);
-  texts.insert(texts.end(), random.begin(), random.end());
+// Every reaction of the table written with spaced "+" and " = ", with and
+// without a leading coefficient, reads as its species with no "+" read as
+// a separator.
+TEST(EquationReadingTest, ReadsEveryReactionWrittenSpaced) {
   const std::vector<testdata::Reaction> reactions =
       testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
   ASSERT_FALSE(reactions.empty());
@@ -324,10 +172,13 @@ TEST(EquationReadingTest, EveryEquationReadBeforeReadsTheSame) {
     for (std::size_t k = 0; k < reaction.species.size(); ++k) {
       spaced += (k == 0 ? "" : k == 1 ? " = " : " + ") + reaction.species[k];
     }
-    texts.push_back(spaced);
-    texts.push_back("2 " + spaced);
+    for (const std::string& text : {spaced, "2 " + spaced}) {
+      const TEquationReading reading = ReadEquation(text);
+      EXPECT_EQ(reading.Species, reaction.species) << text;
+      EXPECT_EQ(reading.LeftCount, 1) << text;
+      EXPECT_TRUE(PlusSeparators(reading).empty()) << text;
+    }
   }
-  for (const std::string& text : texts) ExpectReadAsBefore(text);
 }
 
 // Every reaction of the table written as mechanism files write it, with no

@@ -120,9 +120,9 @@ TEST(OddInputTest, TypedFormsKeepEveryAcceptedReading) {
     if (ReadsAsTyped(text)) {
       EXPECT_EQ(plain, text);
     }
-    if (const auto species = SplitEquation(text)) {
-      EXPECT_GE(species->size(), 2u) << text;
-      for (const std::string& one : *species) EXPECT_FALSE(one.empty()) << text;
+    if (const TEquationReading reading = ReadEquation(text); reading.Accepted()) {
+      EXPECT_GE(reading.Species.size(), 2u) << text;
+      for (const std::string& one : reading.Species) EXPECT_FALSE(one.empty()) << text;
     }
     const TReadingNote note = NumberThenSignNote(text);
     if (!note.Empty()) {

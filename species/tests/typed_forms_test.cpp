@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,7 +159,14 @@ struct SplitCase {
   std::optional<std::vector<std::string>> species;
 };
 
-TEST(TypedFormsTest, SplitsWholeEquations) {
+// The species of a whole equation, or nullopt when it is refused.
+std::optional<std::vector<std::string>> SpeciesOf(std::string_view text) {
+  TEquationReading reading = ReadEquation(text);
+  if (!reading.Accepted()) return std::nullopt;
+  return std::move(reading.Species);
+}
+
+TEST(TypedFormsTest, ReadsTheSpeciesOfWholeEquations) {
   using List = std::vector<std::string>;
   const SplitCase cases[] = {
       {"KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2", List{"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"}},
@@ -171,7 +179,7 @@ TEST(TypedFormsTest, SplitsWholeEquations) {
       {"Cl- -> Cl2 + 2 e-", List{"Cl-", "Cl2", "e-"}},
       {"  H2   +\tO2=H2O  ", List{"H2", "O2", "H2O"}},
       {"H2+O2=H2O", List{"H2", "O2", "H2O"}},
-      {"2H2 + O2 = 2H2O", List{"2H2", "O2", "2H2O"}},
+      {"2H2 + O2 = 2H2O", List{"H2", "O2", "H2O"}},  // glued coefficients dropped
       {"12  C + 6 O2 = 6 CO2", List{"C", "O2", "CO2"}},
       {"H2 O + H2 = H2O", List{"H2 O", "H2", "H2O"}},
       {"2 = 3", List{"2", "3"}},
@@ -196,7 +204,7 @@ TEST(TypedFormsTest, SplitsWholeEquations) {
       {"A = B = C", std::nullopt},
       {"A -> B = C", std::nullopt},
   };
-  for (const SplitCase& c : cases) EXPECT_EQ(SplitEquation(c.text), c.species) << c.text;
+  for (const SplitCase& c : cases) EXPECT_EQ(SpeciesOf(c.text), c.species) << c.text;
 }
 
 TEST(TypedFormsTest, CountsCharactersOfThePlainReading) {

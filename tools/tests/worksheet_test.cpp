@@ -195,6 +195,34 @@ TEST(Worksheet, SeveralEquationsShowTheSetOnceAndTheMediumIsNamed) {
   EXPECT_NE(made.exercise.find("<title>Quiz &lt;1&gt; &amp; more</title>"), std::string::npos);
 }
 
+// Several equations and no combination of every species: the skeleton is
+// the first equation with each species it leaves out on the left, named by
+// its own text (a typed form, the medium's own species too).
+TEST(Worksheet, SpeciesInNoEquationStandOnTheLeft) {
+  const std::string folder = Folder("worksheet_left_out");
+  const std::string batch = folder + "/in.batch";
+  std::ofstream(batch) << "H2 O2 H2O H2O2 NaCl NaCl₂\n"
+                          "--acidic MnO4- Mn+2 O2 H2O2 NaCl NaCl2\n";
+  const Made made = MakeWorksheet(batch, folder + "/ws", {"--worksheet-format", "latex"});
+  EXPECT_EQ(made.run.status, molvane::kExitBalanced);
+  std::vector<std::string> items;
+  std::istringstream lines(made.exercise);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("\\item ")) items.push_back(line.substr(6));
+  }
+  const std::vector<std::string> expected = {
+      "\\blank\\ce{H2} + \\blank\\ce{O2} + \\blank\\ce{H2O2} + \\blank\\ce{NaCl} + "
+      "\\blank\\ce{NaCl2} \\ce{->} \\blank\\ce{H2O}",
+      "\\blank\\ce{H^+} + \\blank\\ce{MnO4^-} + \\blank\\ce{H2O2} + \\blank\\ce{NaCl} + "
+      "\\blank\\ce{NaCl2} \\ce{->} \\blank\\ce{H2O} + \\blank\\ce{Mn^2+} + \\blank\\ce{O2}"
+      "\\quad\\emph{in acidic solution}",
+  };
+  EXPECT_EQ(items, expected);
+  // The title through the writers' own escaper.
+  const Made html = MakeWorksheet(batch, folder + "/html", {"--title", "Tom's <quiz>"});
+  EXPECT_NE(html.exercise.find("<title>Tom&#39;s &lt;quiz&gt;</title>"), std::string::npos);
+}
+
 TEST(Worksheet, ShufflesTheSameWayForTheSameSeed) {
   const std::string folder = Folder("worksheet_shuffle");
   const std::string batch = ReactionsBatch(folder);

@@ -3,29 +3,30 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "species/species_record.h"
 
 namespace molvane {
 
 inline constexpr int kGridColumns = 6;
-inline constexpr int kGridRowsAtCreation = 120;
-inline constexpr int kGridFixedRows = 2;
+// The words over each column stand in two lines (GridHeadingWords).
+inline constexpr int kGridHeadingLines = 2;
 
-// The cells of the species-analysis grid: row 0 and 1 are the headers, the
-// body starts at row 2. A cleared cell holds a single space.
+// One row of the species-analysis grid, its cells in column order: the
+// species as typed, its charge and its molecular weight (on the species'
+// first row only, empty on the others), then one element's symbol,
+// quantity and name.
+using TGridRow = std::array<std::string, kGridColumns>;
+
+// The grid's rows: one per element of each species, species by species.
 struct TGridData {
-  int RowCount = kGridRowsAtCreation;
-  std::array<std::array<std::string, kGridColumns>, kGridRowsAtCreation> Cells{};
-  // Rows 1 to RowsWritten - 1 may hold text; the rows after them are clear
-  // (every row, before the first call).
-  int RowsWritten = kGridRowsAtCreation;
+  std::vector<TGridRow> Rows;
 };
 
-// What the analysis grid shows for an accepted set: clears rows 1..119,
-// writes one row per element of species 1..speciesCount (formula, charge and
-// weight on the species' first row), sets the row count (never below 11)
-// and writes the headers last. boxTexts holds at least speciesCount texts.
+// What the analysis grid shows for an accepted set, written over grid (its
+// storage is kept): the rows of species 1..speciesCount. boxTexts holds at
+// least speciesCount texts.
 void BuildGridCells(TGridData& grid, std::span<const std::string> boxTexts,
                     const TSpeciesTable& table, int speciesCount);
 

@@ -118,8 +118,8 @@ void SplitLine(std::string_view species, std::vector<std::string>& given);
 
 // Writers of the result's equations, run only when asked for.
 // The result pages' sides of every equation, written over what sides holds.
-void WriteSides(const TBalanceResult& result, std::vector<TEquationText>& sides);
-std::vector<TEquationText> WriteSides(const TBalanceResult& result);
+void WritePageSides(const TBalanceResult& result, std::vector<TEquationText>& sides);
+std::vector<TEquationText> PageSides(const TBalanceResult& result);
 // Equation e (from 1) on one line, appended to line.
 void AppendEquationLine(std::string& line, const TBalanceResult& result, int e);
 

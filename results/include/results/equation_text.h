@@ -23,9 +23,13 @@ struct TCoefficient {
   bool InWord = true;
 };
 
+// Species are numbered from 0 throughout the core: a term's species, the
+// working's (results/working.h) and a box's verdict are all the index into
+// the species table. Only the words shown to a person count from 1
+// ("species 2 (O2): ...").
 struct TTerm {
   TCoefficient Coefficient;
-  int Species = 0;  // from 1, as the boxes and the species table count
+  int Species = 0;  // from 0, the index into the species table
 };
 
 // One equation: the left side's terms, then the right side's, each side in
@@ -66,7 +70,7 @@ struct TEquationText {
 
 // The result pages' sides of an equation, written from the species texts
 // into sides, whose storage is kept.
-void WriteSides(const TEquation& equation, const TSpeciesTable& table, TEquationText& sides);
+void WritePageSides(const TEquation& equation, const TSpeciesTable& table, TEquationText& sides);
 
 // One equation on one line, as it is copied from the result pages and
 // printed by molvane-balance: " = " between the sides ("2 H2 + O2 = 2 H2O"),

@@ -33,9 +33,9 @@ TWords NoEquationWords();
 // Why a set is refused for its shape, filled from its arguments; an empty
 // text for a set that fits.
 TWords ShapeWords(TShapeCode code);
-// The analysis grid's headings: row 0 over columns 2 and 3, row 1 over
-// every column; an empty text where a cell has none.
-TWords GridHeadingWords(int row, int column);
+// The analysis grid's headings, in two lines: line 0 over columns 2 and 3,
+// line 1 over every column; an empty text where a column has none.
+TWords GridHeadingWords(int line, int column);
 
 // The pattern with %1..%9 replaced by the arguments in order; a % not
 // followed by the number of a given argument stays as it is.

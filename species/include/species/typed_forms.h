@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,14 +112,6 @@ TEquationReading ReadEquation(std::string_view text);
 // TNoteKind::PlusSeparator per side whose "+" separated terms
 // ("H2+O2" is read as "H2 + O2") and one TNoteKind::ChargeBeforeArrow.
 std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationReading& reading);
-
-// The species of a whole equation by the older rules, for the callers that
-// still use them: only "=", "->", "→", "⇌" and "<=>" are arrows, only a "+"
-// with white space on both sides (not the side's end) is a spaced one, a
-// coefficient is dropped only when white space follows it ("2H2O" stays as
-// typed), and nullopt stands for every refusal. A side with no spaced "+" is
-// split as ReadEquation splits it.
-std::optional<std::vector<std::string>> SplitEquation(std::string_view text);
 
 // Characters (not bytes) of a UTF-8 text; a byte that starts no valid
 // character counts as one.

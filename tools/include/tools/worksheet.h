@@ -34,8 +34,8 @@ inline constexpr std::string_view kKeySuffix = "-key";
 // coefficients are not written) and every equation the key shows.
 struct TWorksheetItem {
   TMedium Medium = TMedium::Neutral;
-  TFormSides Skeleton;
-  std::vector<TFormSides> Equations;
+  TEquationTerms Skeleton;
+  std::vector<TEquationTerms> Equations;
 };
 
 // The item of a balanced result. Several independent equations are shown

@@ -8,12 +8,14 @@
 // of it again. Computed only on request, never on the road.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/integer.h"
 #include "results/balance_texts.h"
+#include "results/equation_terms.h"
 #include "species/species_record.h"
 #include "textbook/fraction.h"
 
@@ -34,7 +36,8 @@ struct TWorkingSpecies {
   bool FromMedium = false;  // H+, OH- or H2O given by the acidic or basic medium
 };
 
-// A coefficient of one species (counted from 0) in a sum.
+// A coefficient of one species in a sum; species are numbered from 0, as
+// everywhere in the core (results/equation_text.h).
 struct TWorkingTerm {
   Integer Coefficient;
   int Species = 0;
@@ -46,6 +49,11 @@ struct TSidedEquation {
   std::vector<TWorkingTerm> Left;
   std::vector<TWorkingTerm> Right;
 };
+
+// A sided equation as the writers' terms (results/equation_terms.h), its
+// species named by species.
+TEquationTerms WorkingTerms(const TSidedEquation& equation,
+                            std::span<const TWorkingSpecies> species);
 
 // Rows of exact fractions, [row][species].
 using TWorkingMatrix = std::vector<std::vector<Fraction>>;
