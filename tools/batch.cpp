@@ -13,6 +13,7 @@
 #include "results/working.h"
 #include "species/species_codes.h"
 #include "tools/equation_forms.h"
+#include "tools/options.h"
 #include "tools/steps_json.h"
 
 namespace molvane {
@@ -25,11 +26,17 @@ constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 constexpr char kCommentMark = '#';
 constexpr int kIndentNone = -1;  // nlohmann's dump on one line
 
+// The options a batch line may begin with.
+constexpr std::array<TOptionSpec, 2> kLineOptions{{
+    {"--acidic", static_cast<int>(TMedium::Acidic)},
+    {"--basic", static_cast<int>(TMedium::Basic)},
+}};
+
 void Write(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-void WriteLine(std::FILE* stream, int line, std::string_view text) {
+void WriteLine(std::FILE* stream, TLineNumber line, std::string_view text) {
   std::string whole = line == kNoLine ? std::string() : "line " + std::to_string(line) + ": ";
   whole += text;
   whole += '\n';
@@ -98,7 +105,7 @@ json SideJson(const TEquation& equation, std::span<const TTerm> terms,
 }
 
 // The fields every object has, filled for a set that was not balanced.
-json SetJsonStart(int line, TMedium medium, std::span<const std::string> given) {
+json SetJsonStart(TLineNumber line, TMedium medium, std::span<const std::string> given) {
   json object = json::object();
   if (line != kNoLine) object["line"] = line;
   object["medium"] = MediumName(medium);
@@ -111,7 +118,7 @@ json SetJsonStart(int line, TMedium medium, std::span<const std::string> given) 
   return object;
 }
 
-json SetJson(const TBalanceResult& result, int line, TMedium medium, bool analysis,
+json SetJson(const TBalanceResult& result, TLineNumber line, TMedium medium, bool analysis,
              const TWorking* working) {
   json object = SetJsonStart(line, medium, result.Given());
   object["status"] = StatusName(SetStatus(result));
@@ -176,7 +183,7 @@ void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
 
 // What a result says on err: the notes, then the rejected species, each
 // with its hint on the line after it.
-void WriteMessages(const TBalanceResult& result, int line, std::FILE* err) {
+void WriteMessages(const TBalanceResult& result, TLineNumber line, std::FILE* err) {
   for (const TReadingNote& note : result.Notes) WriteLine(err, line, "note: " + NoteText(note));
   for (int i = 0; i < result.SpeciesCount; ++i) {
     if (!result.Boxes[i].Note.Empty()) {
@@ -193,7 +200,7 @@ void WriteMessages(const TBalanceResult& result, int line, std::FILE* err) {
   }
 }
 
-json RefusedJson(int line, TMedium medium, std::span<const std::string> given,
+json RefusedJson(TLineNumber line, TMedium medium, std::span<const std::string> given,
                  std::string_view problem) {
   json object = SetJsonStart(line, medium, given);
   object["error"] = problem;
@@ -222,7 +229,7 @@ struct TBatchOutputs {
   const TSetVisitor* Each = nullptr;  // handed every balanced set
 };
 
-int RefuseLine(int line, TMedium medium, std::span<const std::string> given,
+int RefuseLine(TLineNumber line, TMedium medium, std::span<const std::string> given,
                std::string_view problem, const TBatchOutputs& to) {
   WriteLine(to.Err, line, problem);
   if (to.Text) Write(to.Text, "\n");
@@ -242,7 +249,8 @@ TBatchOutputs OutputsFor(const TOutputOptions& options, std::FILE* out, std::FIL
 
 // Every form asked for, from the one result; a set refused for its shape as
 // a refused line.
-int WriteTo(const TBalanceResult& result, TMedium medium, int line, const TBatchOutputs& to) {
+int WriteTo(const TBalanceResult& result, TMedium medium, TLineNumber line,
+            const TBatchOutputs& to) {
   if (result.Status == TBalanceStatus::Refused) {
     return RefuseLine(line, medium, result.Given(), ShapeText(result.Shape), to);
   }
@@ -289,17 +297,17 @@ std::optional<TMedium> MediumFromFlags(bool acidic, bool basic) {
 }
 
 int WriteResult(const TBalanceResult& result, TMedium medium, const TOutputOptions& options,
-                int line, std::FILE* out, std::FILE* err) {
+                TLineNumber line, std::FILE* out, std::FILE* err) {
   return WriteTo(result, medium, line, OutputsFor(options, out, err));
 }
 
-int WriteResultBoth(const TBalanceResult& result, TMedium medium, bool analysis, int line,
+int WriteResultBoth(const TBalanceResult& result, TMedium medium, bool analysis, TLineNumber line,
                     std::FILE* textOut, std::FILE* jsonOut, std::FILE* err) {
   return WriteTo(result, medium, line,
                  {.Text = textOut, .Json = jsonOut, .Err = err, .Analysis = analysis});
 }
 
-int WriteRefusedLine(int line, TMedium medium, std::span<const std::string> given,
+int WriteRefusedLine(TLineNumber line, TMedium medium, std::span<const std::string> given,
                      std::string_view problem, const TOutputOptions& options, std::FILE* out,
                      std::FILE* err) {
   return RefuseLine(line, medium, given, problem, OutputsFor(options, out, err));
@@ -340,32 +348,35 @@ TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
   const std::string_view first = NextWord(text, at);
   if (first.empty() || first.front() == kCommentMark) return line;
   line.Kind = TBatchLine::TKind::Set;
+  // The words up to the first that is not an option, each with where it
+  // ends, for the option reader.
+  std::vector<std::string_view> words;
+  std::vector<std::size_t> ends;
+  for (at = 0;;) {
+    const std::string_view word = NextWord(text, at);
+    if (word.empty()) break;
+    words.push_back(word);
+    ends.push_back(at);
+    if (!word.starts_with("--") || word == "--") break;
+  }
   bool acidic = defaultMedium == TMedium::Acidic, basic = defaultMedium == TMedium::Basic;
   bool ownMedium = false;
-  std::size_t speciesStart = 0;
-  for (at = 0;;) {
-    const std::size_t before = at;
-    const std::string_view word = NextWord(text, at);
-    if (!word.starts_with("--")) {
-      speciesStart = before;
-      break;
-    }
-    if (word == "--") {
-      speciesStart = at;
-      break;
-    }
-    if (word != "--acidic" && word != "--basic") {
+  TOptionReader reader(kLineOptions, words, TOperands::AfterOptions);
+  for (TOptionWord word; (word = reader.Next()).Kind != TOptionWord::TKind::End;) {
+    if (word.Kind == TOptionWord::TKind::Error) {
       line.Kind = TBatchLine::TKind::Refused;
       line.Medium = defaultMedium;
-      line.Problem = "unknown option " + std::string(word);
+      line.Problem = std::move(word.Problem);
       return line;
     }
     // A line's own medium replaces the one of the command line.
     if (!ownMedium) acidic = basic = false;
     ownMedium = true;
-    (word == "--acidic" ? acidic : basic) = true;
+    (word.Id == static_cast<int>(TMedium::Acidic) ? acidic : basic) = true;
   }
-  line.Species = text.substr(speciesStart);
+  // The species are what follows the last option or "--", white space and all.
+  const std::size_t read = reader.Index();
+  line.Species = text.substr(read == 0 ? 0 : ends[read - 1]);
   const std::optional<TMedium> medium = MediumFromFlags(acidic, basic);
   if (!medium) {
     line.Kind = TBatchLine::TKind::Refused;
@@ -390,7 +401,7 @@ int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
       Write(to.Err, "molvane-balance: cannot read " + std::string(inputName) + ": " + why + "\n");
       return kExitNoInput;
     }
-    const int number = reader.LineNumber();
+    const TLineNumber number = reader.LineNumber();
     int status = kExitBalanced;
     if (read == TLineRead::TooLong) {
       status =
@@ -422,6 +433,10 @@ int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
       }
     }
     worst = std::max(worst, status);
+    // Output that can no longer be written ends the batch.
+    if ((to.Text && std::ferror(to.Text)) || (to.Json && std::ferror(to.Json))) {
+      return kExitWriteFailed;
+    }
   }
   return worst;
 }
