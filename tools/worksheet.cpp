@@ -205,12 +205,16 @@ bool IsControl(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-// The scripts drawn with the CJK package's Chinese font: the CJK
-// punctuation, kana, the ideographs and the full-width forms.
+// The characters the CJK package draws with its Chinese font (AR PL
+// SungtiL GB), by the font's parts that exist: Greek and Cyrillic, the
+// punctuation and symbols, the CJK punctuation, kana and bopomofo, the
+// ideographs, the full-width forms. A character of a missing part would
+// stop pdflatex.
 bool IsCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
+  const char32_t part = c >> 8u;
+  return part == 0x03 || part == 0x04 || (part >= 0x20 && part <= 0x26) ||
+         (part >= 0x30 && part <= 0x32) || (part >= 0x4E && part <= 0x9F && part != 0x9D) ||
+         part == 0xFE || part == 0xFF;
 }
 
 // What pdflatex sets with the T1 encoding and utf8 input besides ASCII:
@@ -223,12 +227,12 @@ bool IsLatinTypeset(char32_t c) {
 // Pairs that T1 fonts join into one glyph (<< as a guillemet, -- as a dash,
 // '' and `` as quotes, ,, as a low quote): kept apart so each prints as typed.
 bool JoinsInTex(char a, char b) {
-  constexpr std::string_view kJoining = "<>-'`,!?";
+  constexpr std::string_view kJoining = "<>-'`,";
   return a == b ? kJoining.find(a) != std::string_view::npos : (b == '`' && (a == '!' || a == '?'));
 }
 
-// A clean title as LaTeX text: the CJK parts in the CJK package's
-// environment, every other character LaTeX cannot set a question mark.
+// A clean title as LaTeX text: what T1 cannot set but the CJK package can
+// in its environment, every other character a question mark.
 struct TLatexTitle {
   std::string Text;
   bool Cjk = false;
@@ -249,7 +253,7 @@ TLatexTitle LatexTitle(std::string_view clean) {
   for (std::size_t at = 0; at < clean.size();) {
     const std::size_t from = at;
     const char32_t c = NextCharacter(clean, at);
-    const bool cjk = IsCjk(c);
+    const bool cjk = c >= 0x80 && c != kReplacement && !IsLatinTypeset(c) && IsCjk(c);
     if (cjk != inCjk) {
       flushPlain();
       title.Text += cjk ? "\\begin{CJK}{UTF8}{gbsn}" : "\\end{CJK}";
