@@ -256,7 +256,9 @@ TLatexTitle LatexTitle(std::string_view clean) {
     const bool cjk = c >= 0x80 && c != kReplacement && !IsLatinTypeset(c) && IsCjk(c);
     if (cjk != inCjk) {
       flushPlain();
-      title.Text += cjk ? "\\begin{CJK}{UTF8}{gbsn}" : "\\end{CJK}";
+      // In medium weight: the font has no bold, and the package's stand-in
+      // draws each glyph twice over, which a PDF reader then reads twice.
+      title.Text += cjk ? "\\begin{CJK}{UTF8}{gbsn}\\mdseries " : "\\end{CJK}";
       inCjk = cjk;
       title.Cjk = true;
     }

@@ -34,7 +34,7 @@ TEST(ValidationTest, ChecksTheSetAsAWhole) {
       // It would stand alone on one side of an equation.
       {"a species with no atoms has no elements", {"H0", "H2"}, {NoElements, Accepted}, false},
       {"no atoms after merging, charged too",
-       {"H2O", "H0O0+", "H2", "O2"},
+       {"H2O", "H0O0+", "H+", "H2"},
        {Accepted, NoElements, Accepted, Accepted},
        false},
       {"a zero quantity beside an atom is kept",

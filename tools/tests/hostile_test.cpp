@@ -271,10 +271,11 @@ TEST(Titles, WrittenInBothForms) {
   const std::string tex = ReadWhole(folder + "/t-exercise.tex");
   EXPECT_NE(tex.find("\\usepackage[T1]{fontenc}\n"), std::string::npos);
   EXPECT_NE(tex.find("\\usepackage{CJKutf8}\n"), std::string::npos);
-  EXPECT_NE(tex.find("\\section*{Quiz </title><script>? <|> \"q\" <{}< "
-                     "\\begin{CJK}{UTF8}{gbsn}化学\\end{CJK} \\textbackslash{}write18\\{x\\} "
-                     "\\begin{CJK}{UTF8}{gbsn}Ω\\end{CJK} ?}\n"),
-            std::string::npos)
+  EXPECT_NE(
+      tex.find("\\section*{Quiz </title><script>? <|> \"q\" <{}< "
+               "\\begin{CJK}{UTF8}{gbsn}\\mdseries 化学\\end{CJK} \\textbackslash{}write18\\{x\\} "
+               "\\begin{CJK}{UTF8}{gbsn}\\mdseries Ω\\end{CJK} ?}\n"),
+      std::string::npos)
       << tex;
   // The CJK package only for a title that needs it.
   RunProgram(MOLVANE_BALANCE,
