@@ -282,8 +282,12 @@ int Worksheet(const TWorksheetRequest& request, TMedium medium) {
       return kExitWriteFailed;
     }
   }
-  if (!exercise.Commit() || !key.Commit()) {
-    CannotWrite(exercise.Get() ? exercise.Named() : key.Named(), errno);
+  if (!exercise.Commit()) {
+    CannotWrite(exercise.Named(), errno);
+    return kExitCannotWrite;
+  }
+  if (!key.Commit()) {
+    CannotWrite(key.Named(), errno);
     // Never an exercise without its key.
     std::remove(exercise.Named().c_str());
     return kExitCannotWrite;

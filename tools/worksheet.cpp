@@ -135,11 +135,12 @@ constexpr std::string_view kHtmlStyle =
     ".equation{display:block}"
     "@page{margin:2cm}@media print{body{margin:0;max-width:none}}";
 
-// One Unicode character of UTF-8 text: its code point and its bytes, or
-// kInvalid for a byte that does not start a well-formed character (one
-// byte is then taken).
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 constexpr char32_t kReplacement = 0xFFFD;
+
+// The code point of the UTF-8 character at at, at moved past it; kInvalid
+// for a byte that does not start a well-formed character (one byte is then
+// taken, as a decoder replacing bad bytes does).
 
 char32_t NextCharacter(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
