@@ -104,8 +104,8 @@ TEST(FailedWrites, NothingWrittenIsNoFailure) {
 }
 
 // A document that cannot be written to its end (here past the file size
-// limit) leaves neither document behind, and the worksheet made before
-// under the same names stays as it was.
+// limit) or an input that cannot be read leaves neither document behind,
+// and the worksheet made before under the same names stays as it was.
 TEST(FailedWrites, AWorksheetCutShortLeavesNoDocument) {
   const std::string folder = Folder("hostile_documents");
   const RunResult first = RunProgram(
@@ -130,6 +130,12 @@ TEST(FailedWrites, AWorksheetCutShortLeavesNoDocument) {
     EXPECT_EQ(cut.out, "");
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"ws-exercise.html", "ws-key.html"}));
   }
+  // An input that fails while it is read (a folder) leaves none either.
+  const RunResult unread =
+      RunProgram(MOLVANE_BALANCE, {"--worksheet", folder, "--output-prefix", folder + "/ws"});
+  EXPECT_EQ(unread.status, molvane::kExitNoInput);
+  EXPECT_EQ(unread.err, "molvane-balance: cannot read " + folder + ": Is a directory\n");
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"ws-exercise.html", "ws-key.html"}));
   EXPECT_EQ(ReadWhole(folder + "/ws-exercise.html"), exercise);
   EXPECT_EQ(ReadWhole(folder + "/ws-key.html"), key);
 }
