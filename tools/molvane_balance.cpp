@@ -115,6 +115,7 @@ enum TOptionId {
   kVersion,
   kFormat,
   kWorksheet,
+  // From here on, the options only --worksheet takes.
   kWorksheetFormat,
   kOutputPrefix,
   kTitle,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,8 +76,9 @@ class TWorksheetWriter {
   std::optional<std::uint64_t> Seed;
   std::FILE* Exercise;
   std::FILE* Key;
-  std::FILE* Spool = nullptr;          // the shuffled worksheet's items
-  std::vector<std::uint64_t> Spooled;  // where each spooled item starts
+  std::FILE* Spool = nullptr;  // the shuffled worksheet's items
+  // Where each spooled item starts; in blocks, so that it grows without a copy.
+  std::deque<std::uint64_t> Spooled;
   std::uint64_t SpoolEnd = 0;
   bool Listed = false;  // whether an item has been written
 };
