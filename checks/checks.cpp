@@ -146,11 +146,10 @@ IntegerMatrix CompositionRowsLabelled(const TSpeciesTable& table, int speciesCou
 }
 
 // Each box's code by the set rules, from the species parsed on their own:
-// a text equal to an earlier one marks the later box Duplicate (an empty one
-// keeps NoElements); when nothing has failed, a species with an element that
-// no other species has gets Unshared, and each species that brings in a
-// twelfth or later distinct element TooManySetElements; exactly one charged
-// species puts LoneCharge on the last box.
+// a species without atoms gets NoElements; a text equal to an earlier one marks the later box
+// Duplicate (an empty one keeps NoElements); when nothing has failed, a species with an element
+// that no other species has gets Unshared, and each species that brings in a twelfth or later
+// distinct element TooManySetElements; exactly one charged species puts LoneCharge on the last box.
 std::array<TSpeciesCode, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alone,
                                                        std::span<const std::string> texts,
                                                        bool& accepted) {
@@ -159,6 +158,10 @@ std::array<TSpeciesCode, kMaxSpecies> ExpectedSetCodes(const TSpeciesTable& alon
   bool failed = false;
   for (int i = 0; i < n; ++i) {
     codes[i] = alone[i].ErrorCode;
+    const bool atoms = std::any_of(alone[i].ElementQuantity.begin(),
+                                   alone[i].ElementQuantity.begin() + alone[i].ElementCount,
+                                   [](std::int32_t quantity) { return quantity != 0; });
+    if (codes[i] == TSpeciesCode::Accepted && !atoms) codes[i] = TSpeciesCode::NoElements;
     failed = failed || codes[i] != TSpeciesCode::Accepted;
   }
   for (int k = 0; k < n; ++k) {

@@ -17,6 +17,7 @@ if [ "${CI:-}" = true ]; then
   packages+=(
     texlive-latex-base texlive-latex-recommended texlive-science
     chromium libxml2-utils unzip libreoffice-writer-nogui libreoffice-math-nogui poppler-utils
+    lmodern latex-cjk-chinese latex-cjk-chinese-arphic-gbsn00lp
   )
 fi
 

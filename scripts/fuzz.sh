@@ -36,7 +36,7 @@ bash scripts/deps.sh
 options=()
 [ "${CI:-}" = true ] && options+=(-DMOLVANE_WERROR=ON)
 cmake --preset fuzz "${options[@]}"
-cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
+cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}" molvane-balance
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -62,4 +62,35 @@ for target in "${targets[@]}"; do
     status=1
   fi
 done
+
+# Whole-process runs of molvane-balance, built with the same sanitizers, as a
+# hostile caller makes them: standard output full or closed, a line of 64 MB,
+# a title of any bytes, a folder as input. Each must end with its status.
+echo "== hostile runs of molvane-balance"
+tool=$work/tools/molvane-balance
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+hostile() {
+  local expected=$1 setup=$2
+  shift 2
+  local got=0
+  (cd "$scratch" && eval "$setup" && exec "$tool" "$@") </dev/null 2>"$scratch/err" || got=$?
+  if [ "$got" != "$expected" ]; then
+    echo "hostile run failed (status $got, not $expected): $setup molvane-balance $*" >&2
+    head -c 2000 "$scratch/err" >&2
+    status=1
+  fi
+}
+hostile 74 'exec >/dev/full' H2 O2 H2O
+hostile 74 'exec >&-' H2 O2 H2O
+hostile 74 'exec >/dev/full' --steps KMnO4 HCl KCl MnCl2 H2O Cl2
+hostile 74 'exec >&-' --json --steps --analysis CuSO4.5H2O CuSO4 H2O
+hostile 74 'exec >/dev/full' --batch "$root/fuzz/corpus/batch/$(ls "$root/fuzz/corpus/batch" | head -n 1)"
+hostile 74 'exec >/dev/full' --worksheet "$root/tools/tests/worksheet_sample.batch" --shuffle 9
+hostile 2 'exec >/dev/null' H0 H2
+hostile 66 'exec >/dev/null' --batch /
+head -c 67108864 /dev/zero | tr '\0' H >"$scratch/huge.batch"
+hostile 2 'exec >/dev/null' --batch huge.batch
+hostile 0 'exec >/dev/null' --worksheet "$root/tools/tests/worksheet_sample.batch" \
+  --worksheet-format latex --title "$(printf 'a\n\nb\001\377 \\input{x} </title> 化学 😀')"
 exit $status

@@ -91,6 +91,12 @@ bool MarkSharedByNumber(TSpeciesTable& table, int n, TSharing& sharing) {
 
 }  // namespace
 
+bool HasAtoms(const TSpeciesRecord& record) {
+  for (int k = 0; k < record.ElementCount; ++k)
+    if (record.ElementQuantity[k] != 0) return true;
+  return false;
+}
+
 void MarkSharedElements(TSpeciesTable& table, int speciesCount) {
   const int n = std::clamp(speciesCount, 0, kMaxSpecies);
   TSharing sharing;
@@ -115,6 +121,10 @@ TSetVerdict ValidateSpeciesSet(std::span<const std::string_view> plain,
 
   for (int i = 0; i < n; ++i) {
     ParseSpecies(plain[i], table[i], masses);
+    // A species with no atoms (H0) cannot take part in an equation: it would
+    // stand alone on one side of it.
+    if (table[i].ErrorCode == TSpeciesCode::Accepted && !HasAtoms(table[i]))
+      table[i].ErrorCode = TSpeciesCode::NoElements;
     if (table[i].ErrorCode != TSpeciesCode::Accepted) failed = true;
   }
 

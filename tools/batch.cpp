@@ -12,6 +12,7 @@
 #include "results/working.h"
 #include "species/species_codes.h"
 #include "tools/equation_forms.h"
+#include "tools/options.h"
 
 namespace molvane {
 
@@ -20,12 +21,18 @@ namespace {
 constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 constexpr char kCommentMark = '#';
 
+// The options a batch line may begin with.
+constexpr std::array<TOptionSpec, 2> kLineOptions{{
+    {"--acidic", static_cast<int>(TMedium::Acidic)},
+    {"--basic", static_cast<int>(TMedium::Basic)},
+}};
+
 void Write(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-void WriteLine(std::FILE* stream, int line, std::string_view text) {
-  std::string whole = line > 0 ? "line " + std::to_string(line) + ": " : std::string();
+void WriteLine(std::FILE* stream, TLineNumber line, std::string_view text) {
+  std::string whole = line == kNoLine ? std::string() : "line " + std::to_string(line) + ": ";
   whole += text;
   whole += '\n';
   Write(stream, whole);
@@ -83,7 +90,7 @@ void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
 
 // What a result says on err: the notes, then the rejected species, each
 // with its hint on the line after it.
-void WriteMessages(const TBalanceResult& result, int line, std::FILE* err) {
+void WriteMessages(const TBalanceResult& result, TLineNumber line, std::FILE* err) {
   for (const TReadingNote& note : result.Notes) WriteLine(err, line, "note: " + NoteText(note));
   for (int i = 0; i < result.SpeciesCount; ++i) {
     if (!result.Boxes[i].Note.Empty()) {
@@ -122,11 +129,11 @@ struct TBatchOutputs {
   const TSetVisitor* Each = nullptr;  // handed every balanced set
 };
 
-int RefuseLine(int line, TMedium medium, std::span<const std::string> given,
+int RefuseLine(TLineNumber line, TMedium medium, std::span<const std::string> given,
                std::string_view problem, const TBatchOutputs& to) {
   WriteLine(to.Err, line, problem);
   if (to.Text) Write(to.Text, "\n");
-  if (to.Json) WriteRefusedJson(to.Json, static_cast<std::uint64_t>(line), medium, given, problem);
+  if (to.Json) WriteRefusedJson(to.Json, line, medium, given, problem);
   return kExitRejected;
 }
 
@@ -142,14 +149,14 @@ TBatchOutputs OutputsFor(const TOutputOptions& options, std::FILE* out, std::FIL
 
 // Every form asked for, from the one result; a set refused for its shape as
 // a refused line.
-int WriteTo(const TBalanceResult& result, TMedium medium, int line, const TBatchOutputs& to) {
+int WriteTo(const TBalanceResult& result, TMedium medium, TLineNumber line,
+            const TBatchOutputs& to) {
   if (result.Status == TBalanceStatus::Refused) {
     return RefuseLine(line, medium, result.Given(), ShapeText(result.Shape), to);
   }
   WriteMessages(result, line, to.Err);
   if (to.Json) {
-    WriteResultJson(to.Json, result, medium, {.Analysis = to.Analysis, .Steps = to.Steps},
-                    static_cast<std::uint64_t>(line));
+    WriteResultJson(to.Json, result, medium, {.Analysis = to.Analysis, .Steps = to.Steps}, line);
   }
   if (to.Text) {
     std::optional<TWorking> working;
@@ -169,11 +176,11 @@ std::optional<TMedium> MediumFromFlags(bool acidic, bool basic) {
 }
 
 int WriteResult(const TBalanceResult& result, TMedium medium, const TOutputOptions& options,
-                int line, std::FILE* out, std::FILE* err) {
+                TLineNumber line, std::FILE* out, std::FILE* err) {
   return WriteTo(result, medium, line, OutputsFor(options, out, err));
 }
 
-int WriteRefusedLine(int line, TMedium medium, std::span<const std::string> given,
+int WriteRefusedLine(TLineNumber line, TMedium medium, std::span<const std::string> given,
                      std::string_view problem, const TOutputOptions& options, std::FILE* out,
                      std::FILE* err) {
   return RefuseLine(line, medium, given, problem, OutputsFor(options, out, err));
@@ -214,32 +221,35 @@ TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
   const std::string_view first = NextWord(text, at);
   if (first.empty() || first.front() == kCommentMark) return line;
   line.Kind = TBatchLine::TKind::Set;
+  // The words up to the first that is not an option, each with where it
+  // ends, for the option reader.
+  std::vector<std::string_view> words;
+  std::vector<std::size_t> ends;
+  for (at = 0;;) {
+    const std::string_view word = NextWord(text, at);
+    if (word.empty()) break;
+    words.push_back(word);
+    ends.push_back(at);
+    if (!word.starts_with("--") || word == "--") break;
+  }
   bool acidic = defaultMedium == TMedium::Acidic, basic = defaultMedium == TMedium::Basic;
   bool ownMedium = false;
-  std::size_t speciesStart = 0;
-  for (at = 0;;) {
-    const std::size_t before = at;
-    const std::string_view word = NextWord(text, at);
-    if (!word.starts_with("--")) {
-      speciesStart = before;
-      break;
-    }
-    if (word == "--") {
-      speciesStart = at;
-      break;
-    }
-    if (word != "--acidic" && word != "--basic") {
+  TOptionReader reader(kLineOptions, words, TOperands::AfterOptions);
+  for (TOptionWord word; (word = reader.Next()).Kind != TOptionWord::TKind::End;) {
+    if (word.Kind == TOptionWord::TKind::Error) {
       line.Kind = TBatchLine::TKind::Refused;
       line.Medium = defaultMedium;
-      line.Problem = "unknown option " + std::string(word);
+      line.Problem = std::move(word.Problem);
       return line;
     }
     // A line's own medium replaces the one of the command line.
     if (!ownMedium) acidic = basic = false;
     ownMedium = true;
-    (word == "--acidic" ? acidic : basic) = true;
+    (word.Id == static_cast<int>(TMedium::Acidic) ? acidic : basic) = true;
   }
-  line.Species = text.substr(speciesStart);
+  // The species are what follows the last option or "--", white space and all.
+  const std::size_t read = reader.Index();
+  line.Species = text.substr(read == 0 ? 0 : ends[read - 1]);
   const std::optional<TMedium> medium = MediumFromFlags(acidic, basic);
   if (!medium) {
     line.Kind = TBatchLine::TKind::Refused;
@@ -264,7 +274,7 @@ int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
       Write(to.Err, "molvane-balance: cannot read " + std::string(inputName) + ": " + why + "\n");
       return kExitNoInput;
     }
-    const int number = reader.LineNumber();
+    const TLineNumber number = reader.LineNumber();
     int status = kExitBalanced;
     if (read == TLineRead::TooLong) {
       status =
@@ -296,6 +306,10 @@ int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
       }
     }
     worst = std::max(worst, status);
+    // Output that can no longer be written ends the batch.
+    if ((to.Text && std::ferror(to.Text)) || (to.Json && std::ferror(to.Json))) {
+      return kExitWriteFailed;
+    }
   }
   return worst;
 }

@@ -1,6 +1,11 @@
 // molvane-balance: the window's road from typed formulas to balanced
 // equations, for scripts, for whole worksheets and for checking a set
 // without the window.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -9,12 +14,14 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "results/words.h"
 #include "tools/batch.h"
+#include "tools/options.h"
 #include "tools/worksheet.h"
 
 namespace {
@@ -94,30 +101,45 @@ constexpr std::string_view kUsage =
     "reason. Exit status: 0 balanced, 1 no balanced equation, 2 a species was\n"
     "rejected (reasons on stderr), 64 usage error; with --batch or --worksheet the\n"
     "worst status of the lines, 66 if FILE cannot be read, 73 if a worksheet\n"
-    "document cannot be written.\n";
+    "document cannot be written; 74 if standard output or a document could not\n"
+    "be written to its end (a full disk, a closed output).\n";
 
-// The options that take a value, "--name VALUE" or "--name=VALUE".
-enum class TValueOption { Format, Worksheet, WorksheetFormat, OutputPrefix, Title, Shuffle };
-
-struct TValueOptionName {
-  std::string_view Name;
-  TValueOption Option;
+enum TOptionId {
+  kAcidic,
+  kBasic,
+  kAnalysis,
+  kJson,
+  kBatch,
+  kSteps,
+  kHelp,
+  kVersion,
+  kFormat,
+  kWorksheet,
+  // From here on, the options only --worksheet takes.
+  kWorksheetFormat,
+  kOutputPrefix,
+  kTitle,
+  kShuffle,
 };
 
-constexpr std::array<TValueOptionName, 6> kValueOptions{{
-    {"--format", TValueOption::Format},
-    {"--worksheet", TValueOption::Worksheet},
-    {"--worksheet-format", TValueOption::WorksheetFormat},
-    {"--output-prefix", TValueOption::OutputPrefix},
-    {"--title", TValueOption::Title},
-    {"--shuffle", TValueOption::Shuffle},
+constexpr std::array<TOptionSpec, 14> kOptions{{
+    {"--acidic", kAcidic},
+    {"--basic", kBasic},
+    {"--analysis", kAnalysis},
+    {"--json", kJson},
+    {"--batch", kBatch},
+    {"--steps", kSteps},
+    {"--help", kHelp},
+    {"--version", kVersion},
+    {"--format", kFormat, TOptionArity::Value},
+    {"--worksheet", kWorksheet, TOptionArity::Value},
+    {"--worksheet-format", kWorksheetFormat, TOptionArity::Value},
+    {"--output-prefix", kOutputPrefix, TOptionArity::Value},
+    {"--title", kTitle, TOptionArity::EmptyValue},
+    {"--shuffle", kShuffle, TOptionArity::Value},
 }};
 
-std::optional<TValueOption> ValueOptionNamed(std::string_view name) {
-  for (const TValueOptionName& option : kValueOptions)
-    if (option.Name == name) return option.Option;
-  return std::nullopt;
-}
+constexpr std::string_view kStandardInputName = "standard input";
 
 int UsageError(std::string_view why) {
   std::fprintf(stderr, "molvane-balance: %.*s\n\n%.*s", static_cast<int>(why.size()), why.data(),
@@ -125,36 +147,100 @@ int UsageError(std::string_view why) {
   return kExitUsage;
 }
 
+void CannotWrite(std::string_view name, int error) {
+  std::fprintf(stderr, "molvane-balance: cannot write %.*s: %s\n", static_cast<int>(name.size()),
+               name.data(), std::strerror(error));
+}
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-int Batch(const std::string& name, TMedium medium, const TOutputOptions& options) {
-  std::unique_ptr<std::FILE, FileCloser> opened;
-  std::FILE* in = stdin;
-  if (name != kStandardInput) {
-    opened.reset(std::fopen(name.c_str(), "rb"));
-    if (!opened) {
-      std::fprintf(stderr, "molvane-balance: cannot read %s: %s\n", name.c_str(),
-                   std::strerror(errno));
-      return kExitNoInput;
-    }
-    in = opened.get();
+// FILE opened for reading, or standard input for "-"; nothing (and the
+// reason on stderr) when it cannot be opened.
+std::optional<std::FILE*> OpenInput(const std::string& name,
+                                    std::unique_ptr<std::FILE, FileCloser>& opened) {
+  if (name == kStandardInput) return stdin;
+  opened.reset(std::fopen(name.c_str(), "rb"));
+  if (!opened) {
+    std::fprintf(stderr, "molvane-balance: cannot read %s: %s\n", name.c_str(),
+                 std::strerror(errno));
+    return std::nullopt;
   }
-  return RunBatch(in, name == kStandardInput ? "standard input" : name, medium, options, stdout,
-                  stderr);
+  return opened.get();
 }
 
-bool WriteFile(const std::string& name, std::string_view text) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "wb"));
-  bool written = file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-  if (file) written = std::fflush(file.get()) == 0 && written;
-  if (!written) {
-    std::fprintf(stderr, "molvane-balance: cannot write %s: %s\n", name.c_str(),
-                 std::strerror(errno));
-  }
-  return written;
+std::string_view InputName(const std::string& name) {
+  return name == kStandardInput ? kStandardInputName : std::string_view(name);
 }
+
+int Batch(const std::string& name, TMedium medium, const TOutputOptions& options) {
+  std::unique_ptr<std::FILE, FileCloser> opened;
+  const std::optional<std::FILE*> in = OpenInput(name, opened);
+  if (!in) return kExitNoInput;
+  return RunBatch(*in, InputName(name), medium, options, stdout, stderr);
+}
+
+// A document written under a temporary name beside its own and renamed to it
+// once whole, so that a run that fails leaves no half-written document and
+// an earlier one stays as it was.
+class TDocumentFile {
+ public:
+  explicit TDocumentFile(std::string name) : Name(std::move(name)), Temporary(Name + ".XXXXXX") {}
+  ~TDocumentFile() { Discard(); }
+  TDocumentFile(const TDocumentFile&) = delete;
+  TDocumentFile& operator=(const TDocumentFile&) = delete;
+
+  const std::string& Named() const { return Name; }
+  std::FILE* Get() const { return File; }
+
+  // False, with errno, when the temporary file cannot be made.
+  bool Open() {
+    const int fd = mkstemp(Temporary.data());
+    if (fd < 0) return false;
+    Made = true;
+    // The permissions a new file gets, not mkstemp's 0600.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    File = fdopen(fd, "wb");
+    if (!File) close(fd);
+    return File != nullptr;
+  }
+
+  // Everything written reached the file, which is closed; false with errno.
+  bool Close() {
+    errno = 0;
+    const bool failed = std::ferror(File) != 0;
+    bool closed = std::fflush(File) == 0 && !failed;
+    if (failed && errno == 0) errno = EIO;
+    const int error = errno;
+    closed = std::fclose(File) == 0 && closed;
+    File = nullptr;
+    if (error != 0) errno = error;
+    return closed;
+  }
+
+  // The document takes its own name; false with errno.
+  bool Commit() {
+    if (std::rename(Temporary.c_str(), Name.c_str()) != 0) return false;
+    Made = false;
+    return true;
+  }
+
+  void Discard() {
+    if (File) std::fclose(File);
+    File = nullptr;
+    if (Made) std::remove(Temporary.c_str());
+    Made = false;
+  }
+
+ private:
+  std::string Name;
+  std::string Temporary;
+  std::FILE* File = nullptr;
+  bool Made = false;  // the temporary file exists
+};
 
 struct TWorksheetRequest {
   std::string Input;
@@ -166,155 +252,213 @@ struct TWorksheetRequest {
 
 int Worksheet(const TWorksheetRequest& request, TMedium medium) {
   std::unique_ptr<std::FILE, FileCloser> opened;
-  std::FILE* in = stdin;
-  if (request.Input != kStandardInput) {
-    opened.reset(std::fopen(request.Input.c_str(), "rb"));
-    if (!opened) {
-      std::fprintf(stderr, "molvane-balance: cannot read %s: %s\n", request.Input.c_str(),
-                   std::strerror(errno));
-      return kExitNoInput;
+  const std::optional<std::FILE*> in = OpenInput(request.Input, opened);
+  if (!in) return kExitNoInput;
+  const std::string extension(WorksheetExtension(request.Form));
+  TDocumentFile exercise(request.Prefix + std::string(kExerciseSuffix) + extension);
+  TDocumentFile key(request.Prefix + std::string(kKeySuffix) + extension);
+  for (TDocumentFile* document : {&exercise, &key}) {
+    if (!document->Open()) {
+      CannotWrite(document->Named(), errno);
+      return kExitCannotWrite;
     }
-    in = opened.get();
   }
-  std::vector<TWorksheetItem> items;
+  int spoolError = 0;
+  TWorksheetWriter writer(request.Form, request.Title, request.Seed, exercise.Get(), key.Get());
   const int status =
-      VisitBatch(in, request.Input == kStandardInput ? "standard input" : request.Input, medium,
-                 stderr, [&items](const TBalanceResult& result, TMedium setMedium, int) {
-                   items.push_back(WorksheetItem(result, setMedium));
+      VisitBatch(*in, InputName(request.Input), medium, stderr,
+                 [&](const TBalanceResult& result, TMedium setMedium, TLineNumber) {
+                   if (spoolError == 0 && !writer.Add(WorksheetItem(result, setMedium)))
+                     spoolError = errno;
                  });
   if (status == kExitNoInput) return status;
-  if (request.Seed) ShuffleItems(items, *request.Seed);
-  const TWorksheetDocuments documents = WriteWorksheet(items, request.Form, request.Title);
-  const std::string extension(WorksheetExtension(request.Form));
-  const std::string exercise = request.Prefix + std::string(kExerciseSuffix) + extension;
-  const std::string key = request.Prefix + std::string(kKeySuffix) + extension;
-  if (!WriteFile(exercise, documents.Exercise) || !WriteFile(key, documents.Key)) {
+  if (spoolError == 0 && !writer.Finish()) spoolError = errno;
+  if (spoolError != 0) {
+    CannotWrite("a temporary file", spoolError);
+    return kExitWriteFailed;
+  }
+  for (TDocumentFile* document : {&exercise, &key}) {
+    if (!document->Close()) {
+      CannotWrite(document->Named(), errno);
+      return kExitWriteFailed;
+    }
+  }
+  if (!exercise.Commit()) {
+    CannotWrite(exercise.Named(), errno);
     return kExitCannotWrite;
   }
-  std::printf("%s\n%s\n", exercise.c_str(), key.c_str());
+  if (!key.Commit()) {
+    CannotWrite(key.Named(), errno);
+    // Never an exercise without its key.
+    std::remove(exercise.Named().c_str());
+    return kExitCannotWrite;
+  }
+  std::printf("%s\n%s\n", exercise.Named().c_str(), key.Named().c_str());
   return status;
 }
 
-}  // namespace
+// What the arguments ask for.
+struct TRequest {
+  bool Acidic = false, Basic = false, Batch = false, Worksheet = false;
+  bool FormatGiven = false, WorksheetOnlyGiven = false;
+  std::optional<int> Early;  // --help or --version, read before any error
+  TWorksheetRequest Sheet;
+  TOutputOptions Output;
+  std::vector<std::string> Given;
+};
 
-int main(int argc, char** argv) {
-  bool acidic = false, basic = false, batch = false, optionsEnded = false;
-  bool formatGiven = false, worksheet = false, worksheetOnlyGiven = false;
-  TWorksheetRequest sheet;
-  TOutputOptions output;
-  std::vector<std::string> given;
-  for (int a = 1; a < argc; ++a) {
-    std::string_view arg = argv[a];
-    if (!optionsEnded && arg.starts_with("--")) {
-      // An option with a value takes it from "--name=value" or the next
-      // argument.
-      std::string_view name = arg;
-      std::optional<std::string_view> value;
-      if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
-        name = arg.substr(0, equals);
-        value = arg.substr(equals + 1);
-      }
-      auto takeValue = [&]() -> std::optional<std::string_view> {
-        if (value) return value;
-        if (a + 1 < argc) return std::string_view(argv[++a]);
-        return std::nullopt;
-      };
-      if (const std::optional<TValueOption> option = ValueOptionNamed(name)) {
-        const std::optional<std::string_view> v = takeValue();
-        const std::string named(name);
-        if (!v || (v->empty() && *option != TValueOption::Title)) {
-          return UsageError(named + " needs a value");
-        }
-        worksheetOnlyGiven = worksheetOnlyGiven || (*option != TValueOption::Format &&
-                                                    *option != TValueOption::Worksheet);
-        switch (*option) {
-          case TValueOption::Format: {
-            const std::optional<TFormat> format = FormatNamed(*v);
-            if (!format) return UsageError("unknown format " + std::string(*v));
-            output.Format = *format;
-            formatGiven = true;
-            break;
-          }
-          case TValueOption::Worksheet:
-            sheet.Input = *v;
-            worksheet = true;
-            break;
-          case TValueOption::WorksheetFormat: {
-            const std::optional<TWorksheetForm> form = WorksheetFormNamed(*v);
-            if (!form) return UsageError("unknown worksheet format " + std::string(*v));
-            sheet.Form = *form;
-            break;
-          }
-          case TValueOption::OutputPrefix:
-            sheet.Prefix = *v;
-            break;
-          case TValueOption::Title:
-            sheet.Title = *v;
-            break;
-          case TValueOption::Shuffle: {
-            std::uint64_t seed = 0;
-            const auto [end, error] = std::from_chars(v->data(), v->data() + v->size(), seed);
-            if (error != std::errc() || end != v->data() + v->size()) {
-              return UsageError(named + " needs a whole number, not " + std::string(*v));
-            }
-            sheet.Seed = seed;
-            break;
-          }
-        }
-        continue;
-      }
-      if (value) return UsageError("unknown option " + std::string(arg));
-      if (arg == "--")
-        optionsEnded = true;
-      else if (arg == "--help") {
-        std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-        return 0;
-      } else if (arg == "--version") {
-        std::printf("molvane-balance %s\n", MOLVANE_VERSION);
-        return 0;
-      } else if (arg == "--acidic")
-        acidic = true;
-      else if (arg == "--basic")
-        basic = true;
-      else if (arg == "--analysis")
-        output.Analysis = true;
-      else if (arg == "--json")
-        output.Json = true;
-      else if (arg == "--batch")
-        batch = true;
-      else if (arg == "--steps")
-        output.Steps = true;
-      else
-        return UsageError("unknown option " + std::string(arg));
+// The arguments read in order, up to --help or --version; the problem of
+// the first that is wrong.
+std::optional<std::string> ReadArguments(std::span<const std::string_view> words,
+                                         TRequest& request) {
+  TOptionReader reader(kOptions, words, TOperands::Anywhere);
+  for (TOptionWord word; (word = reader.Next()).Kind != TOptionWord::TKind::End;) {
+    if (word.Kind == TOptionWord::TKind::Error) return word.Problem;
+    if (word.Kind == TOptionWord::TKind::Operand) {
+      request.Given.emplace_back(word.Text);
       continue;
     }
-    given.emplace_back(arg);
+    const std::string_view v = word.Value;
+    request.WorksheetOnlyGiven = request.WorksheetOnlyGiven || word.Id >= kWorksheetFormat;
+    switch (static_cast<TOptionId>(word.Id)) {
+      case kHelp:
+      case kVersion:
+        request.Early = word.Id;
+        return std::nullopt;
+      case kAcidic:
+        request.Acidic = true;
+        break;
+      case kBasic:
+        request.Basic = true;
+        break;
+      case kAnalysis:
+        request.Output.Analysis = true;
+        break;
+      case kJson:
+        request.Output.Json = true;
+        break;
+      case kBatch:
+        request.Batch = true;
+        break;
+      case kSteps:
+        request.Output.Steps = true;
+        break;
+      case kFormat: {
+        const std::optional<TFormat> format = FormatNamed(v);
+        if (!format) return "unknown format " + std::string(v);
+        request.Output.Format = *format;
+        request.FormatGiven = true;
+        break;
+      }
+      case kWorksheet:
+        request.Sheet.Input = v;
+        request.Worksheet = true;
+        break;
+      case kWorksheetFormat: {
+        const std::optional<TWorksheetForm> form = WorksheetFormNamed(v);
+        if (!form) return "unknown worksheet format " + std::string(v);
+        request.Sheet.Form = *form;
+        break;
+      }
+      case kOutputPrefix:
+        request.Sheet.Prefix = v;
+        break;
+      case kTitle:
+        request.Sheet.Title = v;
+        break;
+      case kShuffle: {
+        std::uint64_t seed = 0;
+        const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), seed);
+        if (error != std::errc() || end != v.data() + v.size()) {
+          return "--shuffle needs a whole number, not " + std::string(v);
+        }
+        request.Sheet.Seed = seed;
+        break;
+      }
+    }
   }
-  const std::optional<TMedium> chosen = MediumFromFlags(acidic, basic);
+  return std::nullopt;
+}
+
+int Run(const TRequest& request) {
+  if (request.Early == kHelp) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    return kExitBalanced;
+  }
+  if (request.Early == kVersion) {
+    std::printf("molvane-balance %s\n", MOLVANE_VERSION);
+    return kExitBalanced;
+  }
+  const std::optional<TMedium> chosen = MediumFromFlags(request.Acidic, request.Basic);
   if (!chosen) return UsageError(std::string(kBothMedia));
   const TMedium medium = *chosen;
-  if (worksheet) {
-    if (batch || output.Analysis || output.Json || output.Steps || formatGiven) {
+  const TOutputOptions& output = request.Output;
+  if (request.Worksheet) {
+    if (request.Batch || output.Analysis || output.Json || output.Steps || request.FormatGiven) {
       return UsageError("--worksheet takes none of --batch, --analysis, --json, --steps, --format");
     }
-    if (!given.empty()) return UsageError("--worksheet reads one FILE, not species arguments");
-    return Worksheet(sheet, medium);
+    if (!request.Given.empty()) {
+      return UsageError("--worksheet reads one FILE, not species arguments");
+    }
+    return Worksheet(request.Sheet, medium);
   }
-  if (worksheetOnlyGiven) {
+  if (request.WorksheetOnlyGiven) {
     return UsageError(
         "--worksheet-format, --output-prefix, --title and --shuffle need --worksheet");
   }
-  if (batch) {
-    if (given.size() > 1) return UsageError("--batch reads one FILE, not species arguments");
-    return Batch(given.empty() ? std::string(kStandardInput) : given.front(), medium, output);
+  if (request.Batch) {
+    if (request.Given.size() > 1) {
+      return UsageError("--batch reads one FILE, not species arguments");
+    }
+    return Batch(request.Given.empty() ? std::string(kStandardInput) : request.Given.front(),
+                 medium, output);
   }
   // One argument may be a whole equation instead of its species.
   TBalanceResult result;
   BalanceTexts({.Medium = medium,
-                .Texts = given,
+                .Texts = request.Given,
                 .Analysis = output.Analysis,
                 .GivenAs = TGivenAs::Arguments},
                result);
   if (result.Status == TBalanceStatus::Refused) return UsageError(ShapeText(result.Shape));
   return WriteResult(result, medium, output, kNoLine, stdout, stderr);
+}
+
+// A closed standard stream gets a descriptor that fails every use, so that
+// no file opened later takes its number and what is written to it fails as
+// on the closed stream.
+void GuardStandardStreams() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+  }
+}
+
+// The run's status, or kExitWriteFailed when what it wrote on standard
+// output did not all reach it.
+int FinishOutput(int status) {
+  const int earlier = errno;  // why a write failed, when one has
+  const bool failed = std::ferror(stdout) != 0;
+  errno = 0;
+  bool written = std::fflush(stdout) == 0 && !failed;
+  int error = errno != 0 ? errno : failed ? earlier : 0;
+  written = std::fclose(stdout) == 0 && written;
+  if (error == 0) error = errno;
+  if (written) return status;
+  std::fprintf(stderr, "molvane-balance: cannot write to standard output: %s\n",
+               std::strerror(error != 0 ? error : EIO));
+  return kExitWriteFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GuardStandardStreams();
+  const std::vector<std::string_view> words(argv + std::min(argc, 1), argv + argc);
+  TRequest request;
+  if (const std::optional<std::string> problem = ReadArguments(words, request)) {
+    return UsageError(*problem);
+  }
+  return FinishOutput(Run(request));
 }

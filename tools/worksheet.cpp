@@ -1,6 +1,9 @@
 #include "tools/worksheet.h"
 
+#include <sys/types.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
 #include "results/working.h"
@@ -91,45 +94,202 @@ constexpr std::string_view kHtmlStyle =
     ".equation{display:block}"
     "@page{margin:2cm}@media print{body{margin:0;max-width:none}}";
 
-std::string HtmlDocument(std::string_view title, std::string_view heading,
-                         std::string_view instruction, const std::vector<std::string>& items) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  html += "<title>" + HtmlEscaped(title) + "</title>\n<style>";
-  html += kHtmlStyle;
-  html += "</style>\n</head>\n<body>\n<h1>" + HtmlEscaped(heading) + "</h1>\n";
-  if (items.empty()) {
-    html += "<p>" + std::string(kNoReactions) + "</p>\n";
-  } else {
-    html += "<p>" + std::string(instruction) + "</p>\n<ol>\n";
-    for (const std::string& item : items) html += "<li>" + item + "</li>\n";
-    html += "</ol>\n";
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The code point of the UTF-8 character at at, at moved past it; kInvalid
+// for a byte that does not start a well-formed character (one byte is then
+// taken, as a decoder replacing bad bytes does).
+
+char32_t NextCharacter(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  int length = 0;
+  char32_t c = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    ++at;
+    return lead;
   }
-  html += "</body>\n</html>\n";
-  return html;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, c = lead & 0x1Fu, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, c = lead & 0x0Fu, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, c = lead & 0x07u, least = 0x10000;
+  }
+  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+    ++at;
+    return kInvalid;
+  }
+  for (int k = 1; k < length; ++k) {
+    const unsigned char next = byte(at + static_cast<std::size_t>(k));
+    if ((next & 0xC0u) != 0x80u) {
+      ++at;
+      return kInvalid;
+    }
+    c = (c << 6u) | (next & 0x3Fu);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++at;
+    return kInvalid;
+  }
+  at += static_cast<std::size_t>(length);
+  return c;
 }
 
-std::string LatexDocument(std::string_view heading, std::string_view instruction,
-                          const std::vector<std::string>& items) {
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0u | (c >> 6u));
+    out += static_cast<char>(0x80u | (c & 0x3Fu));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0u | (c >> 12u));
+    out += static_cast<char>(0x80u | ((c >> 6u) & 0x3Fu));
+    out += static_cast<char>(0x80u | (c & 0x3Fu));
+  } else {
+    out += static_cast<char>(0xF0u | (c >> 18u));
+    out += static_cast<char>(0x80u | ((c >> 12u) & 0x3Fu));
+    out += static_cast<char>(0x80u | ((c >> 6u) & 0x3Fu));
+    out += static_cast<char>(0x80u | (c & 0x3Fu));
+  }
+}
+
+bool IsLineBreak(char32_t c) {
+  return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0x85 || c == 0x2028 ||
+         c == 0x2029;
+}
+
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The characters the CJK package draws with its Chinese font (AR PL
+// SungtiL GB), by the font's parts that exist: Greek and Cyrillic, the
+// punctuation and symbols, the CJK punctuation, kana and bopomofo, the
+// ideographs, the full-width forms. A character of a missing part would
+// stop pdflatex.
+bool IsCjk(char32_t c) {
+  const char32_t part = c >> 8u;
+  return part == 0x03 || part == 0x04 || (part >= 0x20 && part <= 0x26) ||
+         (part >= 0x30 && part <= 0x32) || (part >= 0x4E && part <= 0x9F && part != 0x9D) ||
+         part == 0xFE || part == 0xFF;
+}
+
+// What pdflatex sets with the T1 encoding and utf8 input besides ASCII:
+// Latin-1 and Latin Extended-A, and the dashes, quotes and ellipsis.
+bool IsLatinTypeset(char32_t c) {
+  return (c >= 0xA0 && c <= 0x17F) || (c >= 0x2013 && c <= 0x2014) ||
+         (c >= 0x2018 && c <= 0x201E) || c == 0x2026;
+}
+
+// Pairs that T1 fonts join into one glyph (<< as a guillemet, -- as a dash,
+// '' and `` as quotes, ,, as a low quote): kept apart so each prints as typed.
+bool JoinsInTex(char a, char b) {
+  constexpr std::string_view kJoining = "<>-'`,";
+  return a == b ? kJoining.find(a) != std::string_view::npos : (b == '`' && (a == '!' || a == '?'));
+}
+
+// A clean title as LaTeX text: what T1 cannot set but the CJK package can
+// in its environment, every other character a question mark.
+struct TLatexTitle {
+  std::string Text;
+  bool Cjk = false;
+};
+
+TLatexTitle LatexTitle(std::string_view clean) {
+  TLatexTitle title;
+  bool inCjk = false;
+  std::string plain;
+  auto flushPlain = [&] {
+    std::string escaped = LatexEscaped(plain);
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+      title.Text += escaped[i];
+      if (i + 1 < escaped.size() && JoinsInTex(escaped[i], escaped[i + 1])) title.Text += "{}";
+    }
+    plain.clear();
+  };
+  for (std::size_t at = 0; at < clean.size();) {
+    const std::size_t from = at;
+    const char32_t c = NextCharacter(clean, at);
+    const bool cjk = c >= 0x80 && c != kReplacement && !IsLatinTypeset(c) && IsCjk(c);
+    if (cjk != inCjk) {
+      flushPlain();
+      // In medium weight: the font has no bold, and the package's stand-in
+      // draws each glyph twice over, which a PDF reader then reads twice.
+      title.Text += cjk ? "\\begin{CJK}{UTF8}{gbsn}\\mdseries " : "\\end{CJK}";
+      inCjk = cjk;
+      title.Cjk = true;
+    }
+    if (cjk || c < 0x80 || IsLatinTypeset(c)) {
+      plain.append(clean.substr(from, at - from));
+    } else {
+      plain += '?';
+    }
+  }
+  flushPlain();
+  if (inCjk) title.Text += "\\end{CJK}";
+  return title;
+}
+
+void Write(std::FILE* out, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), out);
+}
+
+// A document up to its list, its heading from the title.
+std::string DocumentHead(TWorksheetForm form, std::string_view title) {
+  const std::string clean = CleanTitle(title);
+  if (form == TWorksheetForm::Html) {
+    std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    html += "<title>" + HtmlEscaped(clean) + "</title>\n<style>";
+    html += kHtmlStyle;
+    html += "</style>\n</head>\n<body>\n<h1>" + HtmlEscaped(clean) + "</h1>\n";
+    return html;
+  }
+  const TLatexTitle heading = LatexTitle(clean);
   std::string tex =
       "\\documentclass[12pt]{article}\n"
+      "\\usepackage[T1]{fontenc}\n"
       "\\usepackage[utf8]{inputenc}\n"
+      "\\usepackage{lmodern}\n";
+  if (heading.Cjk) tex += "\\usepackage{CJKutf8}\n";
+  tex +=
       "\\usepackage[margin=2cm]{geometry}\n"
       "\\usepackage[version=4]{mhchem}\n"
       "\\newcommand{\\blank}{\\rule{2.2em}{0.4pt}\\,}\n"
       "\\pagestyle{empty}\n"
       "\\begin{document}\n"
       "\\section*{";
-  tex += LatexEscaped(heading) + "}\n";
-  if (items.empty()) {
-    tex += std::string(kNoReactions) + "\n";
-  } else {
-    tex += std::string(instruction) + "\n\\begin{enumerate}\n";
-    for (const std::string& item : items) tex += "\\item " + item + "\n";
-    tex += "\\end{enumerate}\n";
-  }
-  tex += "\\end{document}\n";
+  tex += heading.Text + "}\n";
   return tex;
 }
+
+std::string ListStart(TWorksheetForm form, std::string_view instruction) {
+  if (form == TWorksheetForm::Html) return "<p>" + std::string(instruction) + "</p>\n<ol>\n";
+  return std::string(instruction) + "\n\\begin{enumerate}\n";
+}
+
+std::string ListItem(TWorksheetForm form, std::string_view item) {
+  if (form == TWorksheetForm::Html) return "<li>" + std::string(item) + "</li>\n";
+  return "\\item " + std::string(item) + "\n";
+}
+
+// The end of a document: of its list, or the line saying it has none.
+std::string DocumentTail(TWorksheetForm form, bool listed) {
+  if (form == TWorksheetForm::Html) {
+    return std::string(listed ? "</ol>\n" : "<p>" + std::string(kNoReactions) + "</p>\n") +
+           "</body>\n</html>\n";
+  }
+  return std::string(listed ? "\\end{enumerate}\n" : std::string(kNoReactions) + "\n") +
+         "\\end{document}\n";
+}
+
+// A spooled item's header: the lengths of its exercise and key texts.
+struct TSpoolHeader {
+  std::uint32_t Exercise = 0;
+  std::uint32_t Key = 0;
+};
 
 }  // namespace
 
@@ -174,44 +334,117 @@ TWorksheetItem WorksheetItem(const TBalanceResult& result, TMedium medium) {
   return item;
 }
 
-void ShuffleItems(std::vector<TWorksheetItem>& items, std::uint64_t seed) {
-  // std::shuffle's draws differ between standard libraries; this does not.
-  std::mt19937_64 random(seed);
-  for (std::size_t i = items.size(); i > 1; --i) {
-    std::swap(items[i - 1], items[static_cast<std::size_t>(random() % i)]);
+std::string CleanTitle(std::string_view title) {
+  std::string clean;
+  bool broken = false;  // in a run of white space that holds a line break
+  for (std::size_t at = 0; at < title.size();) {
+    char32_t c = NextCharacter(title, at);
+    if (IsLineBreak(c)) {
+      while (!clean.empty() && clean.back() == ' ') clean.pop_back();
+      clean += ' ';
+      broken = true;
+      continue;
+    }
+    if (c == ' ' || c == '\t') {
+      if (!broken) clean += ' ';
+      continue;
+    }
+    broken = false;
+    if (c == kInvalid) c = kReplacement;
+    if (!IsControl(c)) AppendUtf8(clean, c);
   }
+  return clean;
 }
 
-TWorksheetDocuments WriteWorksheet(const std::vector<TWorksheetItem>& items, TWorksheetForm form,
-                                   std::string_view title) {
-  std::vector<std::string> exercise, key;
-  const std::string keyHeading = std::string(title) + ": " + std::string(kKeyHeading);
-  for (const TWorksheetItem& item : items) {
-    const std::string_view medium = MediumWords(item.Medium);
-    std::string skeleton, answers;
-    if (form == TWorksheetForm::Html) {
-      skeleton = SkeletonLine(item.Skeleton, TFormat::Html, kHtmlMarks);
-      if (!medium.empty()) skeleton += "<span class=\"medium\">" + std::string(medium) + "</span>";
-      for (const TEquationTerms& equation : item.Equations)
-        answers +=
-            "<span class=\"equation\">" + WriteEquationTerms(TFormat::Html, equation) + "</span>";
-    } else {
-      skeleton = SkeletonLine(item.Skeleton, TFormat::Latex, kLatexMarks);
-      if (!medium.empty()) skeleton += "\\quad\\emph{" + std::string(medium) + "}";
-      for (std::size_t e = 0; e < item.Equations.size(); ++e) {
-        if (e > 0) answers += "\\\\\n";
-        answers += WriteEquationTerms(TFormat::Latex, item.Equations[e]);
-      }
+TWorksheetWriter::TWorksheetWriter(TWorksheetForm form, std::string_view title,
+                                   std::optional<std::uint64_t> seed, std::FILE* exercise,
+                                   std::FILE* key)
+    : Form(form), Seed(seed), Exercise(exercise), Key(key) {
+  const std::string keyTitle = std::string(title) + ": " + std::string(kKeyHeading);
+  Write(Exercise, DocumentHead(form, title));
+  Write(Key, DocumentHead(form, keyTitle));
+}
+
+TWorksheetWriter::~TWorksheetWriter() {
+  if (Spool) std::fclose(Spool);
+}
+
+TWorksheetWriter::TItemText TWorksheetWriter::ItemText(const TWorksheetItem& item) const {
+  const std::string_view medium = MediumWords(item.Medium);
+  TItemText text;
+  if (Form == TWorksheetForm::Html) {
+    text.Exercise = SkeletonLine(item.Skeleton, TFormat::Html, kHtmlMarks);
+    if (!medium.empty())
+      text.Exercise += "<span class=\"medium\">" + std::string(medium) + "</span>";
+    for (const TEquationTerms& equation : item.Equations)
+      text.Key +=
+          "<span class=\"equation\">" + WriteEquationTerms(TFormat::Html, equation) + "</span>";
+  } else {
+    text.Exercise = SkeletonLine(item.Skeleton, TFormat::Latex, kLatexMarks);
+    if (!medium.empty()) text.Exercise += "\\quad\\emph{" + std::string(medium) + "}";
+    for (std::size_t e = 0; e < item.Equations.size(); ++e) {
+      if (e > 0) text.Key += "\\\\\n";
+      text.Key += WriteEquationTerms(TFormat::Latex, item.Equations[e]);
     }
-    exercise.push_back(std::move(skeleton));
-    key.push_back(std::move(answers));
   }
-  if (form == TWorksheetForm::Html) {
-    return {HtmlDocument(title, title, kExerciseInstruction, exercise),
-            HtmlDocument(keyHeading, keyHeading, kKeyInstruction, key)};
+  return text;
+}
+
+void TWorksheetWriter::WriteItem(const TItemText& text) {
+  if (!Listed) {
+    Write(Exercise, ListStart(Form, kExerciseInstruction));
+    Write(Key, ListStart(Form, kKeyInstruction));
+    Listed = true;
   }
-  return {LatexDocument(title, kExerciseInstruction, exercise),
-          LatexDocument(keyHeading, kKeyInstruction, key)};
+  Write(Exercise, ListItem(Form, text.Exercise));
+  Write(Key, ListItem(Form, text.Key));
+}
+
+bool TWorksheetWriter::Add(const TWorksheetItem& item) {
+  const TItemText text = ItemText(item);
+  if (!Seed) {
+    WriteItem(text);
+    return true;
+  }
+  if (!Spool && !(Spool = std::tmpfile())) return false;
+  // An item is a few kilobytes at most: its lengths fit 32 bits.
+  const TSpoolHeader header{static_cast<std::uint32_t>(text.Exercise.size()),
+                            static_cast<std::uint32_t>(text.Key.size())};
+  Spooled.push_back(SpoolEnd);
+  SpoolEnd += sizeof header + text.Exercise.size() + text.Key.size();
+  std::fwrite(&header, sizeof header, 1, Spool);
+  Write(Spool, text.Exercise);
+  Write(Spool, text.Key);
+  return std::ferror(Spool) == 0;
+}
+
+bool TWorksheetWriter::Finish() {
+  if (Seed && !Spooled.empty()) {
+    // std::shuffle's draws differ between standard libraries; this does not.
+    std::mt19937_64 random(*Seed);
+    for (std::size_t i = Spooled.size(); i > 1; --i) {
+      std::swap(Spooled[i - 1], Spooled[static_cast<std::size_t>(random() % i)]);
+    }
+    if (std::fflush(Spool) != 0) return false;
+    TItemText text;
+    for (const std::uint64_t start : Spooled) {
+      TSpoolHeader header;
+      if (fseeko(Spool, static_cast<off_t>(start), SEEK_SET) != 0 ||
+          std::fread(&header, sizeof header, 1, Spool) != 1) {
+        return false;
+      }
+      text.Exercise.resize(header.Exercise);
+      text.Key.resize(header.Key);
+      if (std::fread(text.Exercise.data(), 1, header.Exercise, Spool) != header.Exercise ||
+          std::fread(text.Key.data(), 1, header.Key, Spool) != header.Key) {
+        return false;
+      }
+      WriteItem(text);
+    }
+  }
+  Write(Exercise, DocumentTail(Form, Listed));
+  Write(Key, DocumentTail(Form, Listed));
+  return true;
 }
 
 }  // namespace molvane

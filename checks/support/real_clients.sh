@@ -84,6 +84,7 @@ case $client in
   worksheet-latex)
     need pdflatex
     kpsewhich mhchem.sty >/dev/null || { echo "SKIPPED: mhchem is not installed"; exit $skipped; }
+    kpsewhich lmodern.sty >/dev/null || { echo "SKIPPED: lmodern is not installed"; exit $skipped; }
     # mhchem reads each \ce slowly: the two documents at once.
     compile worksheet-exercise &
     exercise=$!

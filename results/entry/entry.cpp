@@ -29,7 +29,7 @@ std::string_view StatusName(TBalanceStatus status) {
 
 // The fields every object has up to its status: "line" in a batch,
 // "medium", "texts".
-void WriteStart(TJsonWriter& json, std::uint64_t line, TMedium medium,
+void WriteStart(TJsonWriter& json, TLineNumber line, TMedium medium,
                 std::span<const std::string> given) {
   if (line != kNoLine) {
     json.Key("line");
@@ -43,7 +43,7 @@ void WriteStart(TJsonWriter& json, std::uint64_t line, TMedium medium,
   json.EndArray();
 }
 
-void WriteRefused(std::string& out, std::uint64_t line, TMedium medium,
+void WriteRefused(std::string& out, TLineNumber line, TMedium medium,
                   std::span<const std::string> given, std::string_view problem) {
   TJsonWriter json(out);
   json.BeginObject();
@@ -130,7 +130,7 @@ bool HasWorking(const TBalanceResult& result) {
 }
 
 void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium medium,
-                      const TJsonOptions& options, std::uint64_t line) {
+                      const TJsonOptions& options, TLineNumber line) {
   if (result.Status == TBalanceStatus::Refused) {
     WriteRefused(out, line, medium, result.Given(), ShapeText(result.Shape));
     return;
@@ -195,19 +195,19 @@ void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium me
   json.EndObject();
 }
 
-void AppendRefusedJson(std::string& out, std::uint64_t line, TMedium medium,
+void AppendRefusedJson(std::string& out, TLineNumber line, TMedium medium,
                        std::span<const std::string> given, std::string_view problem) {
   WriteRefused(out, line, medium, given, problem);
 }
 
 bool WriteResultJson(std::FILE* out, const TBalanceResult& result, TMedium medium,
-                     const TJsonOptions& options, std::uint64_t line) {
+                     const TJsonOptions& options, TLineNumber line) {
   std::string& text = StreamBuffer();
   AppendResultJson(text, result, medium, options, line);
   return WriteLine(out, text);
 }
 
-bool WriteRefusedJson(std::FILE* out, std::uint64_t line, TMedium medium,
+bool WriteRefusedJson(std::FILE* out, TLineNumber line, TMedium medium,
                       std::span<const std::string> given, std::string_view problem) {
   std::string& text = StreamBuffer();
   AppendRefusedJson(text, line, medium, given, problem);

@@ -84,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
              "species 2 (H): At least 2 species must have a non-zero charge or all changes must be "
              "zero.\n",
              2},
+        // A species with no atoms would make an equation with an empty side.
+        Case{{"H0", "H2"}, "", "species 1 (H0): No elements are detected in this species.\n", 2},
+        Case{{"--format", "latex", "H2", "O2", "H2O", "H0"},
+             "",
+             "species 4 (H0): No elements are detected in this species.\n",
+             2},
         // The equation lines in the writers' forms; the messages stay text.
         Case{{"--format", "latex", "KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"},
              "\\ce{2 KMnO4 + 16 HCl -> 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2}\n",
@@ -107,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"--format", "rtf", "H2", "O2", "H2O"}, "", "", 64},
         Case{{"H2", "O2", "H2O", "--format"}, "", "", 64},
         Case{{"--steps=yes", "H2", "O2", "H2O"}, "", "", 64},
+        Case{{"--format=", "H2", "O2", "H2O"}, "", "", 64},
+        Case{{"--=x", "H2", "O2", "H2O"}, "", "", 64},
+        Case{{"H2", "O2", "--format=unicode", "H2O"}, "2 H₂ + O₂ → 2 H₂O\n", "", 0},
+        Case{{"--format", "--", "H2", "O2", "H2O"}, "", "", 64},
+        Case{{"--", "H2", "O2", "H2O", "--json"},
+             "",
+             "species 4 (--json): At least 2 species must have a non-zero charge or all changes "
+             "must be zero.\n",
+             2},
         Case{{"--title", "Quiz", "H2", "O2", "H2O"}, "", "", 64},
         Case{{"--worksheet", "-", "--json"}, "", "", 64},
         Case{{"--worksheet", "-", "H2", "O2"}, "", "", 64},

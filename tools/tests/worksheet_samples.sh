@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Writes the worksheets of the reactions table, in both forms, into OUTPUT_DIR
-# for results/tests/real_clients.sh: exercise-*.{html,tex} and key-*.
+# for checks/support/real_clients.sh: exercise-*.{html,tex} and key-*. With
+# MOLVANE_WORKSHEET_BATCH, the worksheets of that batch file instead.
 #   MOLVANE_BALANCE=... MOLVANE_REACTIONS=... worksheet_samples.sh OUTPUT_DIR
 set -uo pipefail
 out=$1
 mkdir -p "$out" || exit 1
-awk -F'\t' 'NR > 1 { print $3 }' "$MOLVANE_REACTIONS" >"$out/reactions.batch" || exit 1
+if [ -n "${MOLVANE_WORKSHEET_BATCH:-}" ]; then
+  cp "$MOLVANE_WORKSHEET_BATCH" "$out/reactions.batch" || exit 1
+else
+  awk -F'\t' 'NR > 1 { print $3 }' "$MOLVANE_REACTIONS" >"$out/reactions.batch" || exit 1
+fi
 for form in html latex; do
   "$MOLVANE_BALANCE" --worksheet "$out/reactions.batch" --worksheet-format "$form" \
     --title "Reactions table" --output-prefix "$out/worksheet" >/dev/null 2>"$out/$form.err"

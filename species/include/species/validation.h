@@ -16,15 +16,18 @@ namespace molvane {
 // the element table does not know (number 0) by their text.
 void MarkSharedElements(TSpeciesTable& table, int speciesCount);
 
+// Whether the species has at least one atom: H0 has none.
+bool HasAtoms(const TSpeciesRecord& record);
+
 struct TSetVerdict {
   bool Accepted = false;
   std::array<TSpeciesCode, kMaxSpecies> Codes{};  // code of species i at index i - 1
 };
 
 // Parses box texts 1..speciesCount into the table and checks the set as a
-// whole: duplicates, elements in one species only, more than eleven elements,
-// a lone charged species. Every record's SpeciesText becomes its box text.
-// texts must hold at least speciesCount entries (at most ten are read).
+// whole: a species with no atoms (NoElements), duplicates, elements in one
+// species only, more than eleven elements, a lone charged species. Every record's SpeciesText
+// becomes its box text. texts must hold at least speciesCount entries (at most ten are read).
 TSetVerdict ValidateSpeciesSet(std::span<const std::string> texts, int speciesCount,
                                TSpeciesTable& table);
 

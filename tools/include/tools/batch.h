@@ -5,6 +5,7 @@
 // Every set goes through BalanceTexts. Plain C++, so the fuzz targets link it.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -25,6 +26,9 @@ inline constexpr int kExitRejected = 2;
 inline constexpr int kExitUsage = 64;        // the command line is wrong
 inline constexpr int kExitNoInput = 66;      // the batch file cannot be read
 inline constexpr int kExitCannotWrite = 73;  // an output file cannot be written
+// Standard output or a document could not be written to its end (a full
+// disk, a closed stream).
+inline constexpr int kExitWriteFailed = 74;
 
 // The longest batch line read; a longer one is refused and the rest of it
 // skipped, so no input makes the reader hold more than this.
@@ -50,11 +54,11 @@ struct TOutputOptions {
 // a batch. A set refused for its shape is written as a refused line. Returns
 // the set's exit status.
 int WriteResult(const TBalanceResult& result, TMedium medium, const TOutputOptions& options,
-                int line, std::FILE* out, std::FILE* err);
+                TLineNumber line, std::FILE* out, std::FILE* err);
 
 // A batch line that cannot be taken as a set: problem on err after its line
 // number, and on out the empty text block or a rejected JSON object.
-int WriteRefusedLine(int line, TMedium medium, std::span<const std::string> given,
+int WriteRefusedLine(TLineNumber line, TMedium medium, std::span<const std::string> given,
                      std::string_view problem, const TOutputOptions& options, std::FILE* out,
                      std::FILE* err);
 
@@ -68,11 +72,11 @@ class TLineReader {
   // and a newline). A line over kMaxBatchLineBytes, counted without its line
   // ending, is read to its end and dropped (TooLong, line left empty).
   TLineRead Next(std::string& line);
-  int LineNumber() const { return Number; }
+  TLineNumber LineNumber() const { return Number; }
 
  private:
   std::FILE* In;
-  int Number = 0;
+  TLineNumber Number = 0;
 };
 
 // One batch line read as far as its options: "[--acidic | --basic] [--]
@@ -89,7 +93,8 @@ TBatchLine ReadBatchLine(std::string_view line, TMedium defaultMedium);
 
 // The whole batch form: every set of in, one after the other. inputName names
 // the input in a read error. Returns the worst status of the lines (2 over 1
-// over 0), or kExitNoInput when in could not be read to its end.
+// over 0), kExitNoInput when in could not be read to its end, or
+// kExitWriteFailed, at once, when out can no longer be written.
 int RunBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
              const TOutputOptions& options, std::FILE* out, std::FILE* err);
 // The same writing both forms in one pass, text on textOut and JSON on
@@ -102,7 +107,8 @@ int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMediu
 // balanced set handed to each with its medium and line number, and on err
 // what the batch form says of the others, with a line for a set that has
 // no equation. Returns the status RunBatch would.
-using TSetVisitor = std::function<void(const TBalanceResult& result, TMedium medium, int line)>;
+using TSetVisitor =
+    std::function<void(const TBalanceResult& result, TMedium medium, TLineNumber line)>;
 int VisitBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium, std::FILE* err,
                const TSetVisitor& each);
 

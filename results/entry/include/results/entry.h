@@ -40,9 +40,11 @@ std::string BalanceJson(const TEntryRequest& request);
 // texts point into request.Texts.
 void Balance(const TEntryRequest& request, TBalanceResult& result);
 
+// A batch line's number, counted from 1; 64 bits, so no input overflows it.
+using TLineNumber = std::uint64_t;
 // The line number of a set given on its own rather than in a batch: its
 // object has no "line".
-inline constexpr std::uint64_t kNoLine = 0;
+inline constexpr TLineNumber kNoLine = 0;
 
 // The medium as the JSON forms name it: "neutral", "acidic" or "basic".
 std::string_view MediumName(TMedium medium);
@@ -62,11 +64,11 @@ struct TJsonOptions {
 // result refused for its shape is written as a refused line with the
 // shape's text as its "error".
 void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium medium,
-                      const TJsonOptions& options, std::uint64_t line = kNoLine);
+                      const TJsonOptions& options, TLineNumber line = kNoLine);
 
 // The object of a batch line that is not a set: the species it names, status
 // "rejected" and problem as its "error".
-void AppendRefusedJson(std::string& out, std::uint64_t line, TMedium medium,
+void AppendRefusedJson(std::string& out, TLineNumber line, TMedium medium,
                        std::span<const std::string> given, std::string_view problem);
 
 // The working as the "steps" object: {"species": [...], "sections": [{"section":
@@ -79,9 +81,9 @@ void AppendStepsJson(std::string& out, const TWorking& working);
 // AppendResultJson's object and a newline, written to out in one piece.
 // Returns whether every byte was written.
 bool WriteResultJson(std::FILE* out, const TBalanceResult& result, TMedium medium,
-                     const TJsonOptions& options, std::uint64_t line = kNoLine);
+                     const TJsonOptions& options, TLineNumber line = kNoLine);
 // AppendRefusedJson's object and a newline, written to out in one piece.
-bool WriteRefusedJson(std::FILE* out, std::uint64_t line, TMedium medium,
+bool WriteRefusedJson(std::FILE* out, TLineNumber line, TMedium medium,
                       std::span<const std::string> given, std::string_view problem);
 
 }  // namespace molvane
