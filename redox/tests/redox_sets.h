@@ -53,6 +53,7 @@ inline TTypedEquation ReadTyped(std::string_view equation) {
 
 inline std::vector<TOxidationNumbers> NumbersOf(const TBalanceResult& result) {
   std::vector<TOxidationNumbers> numbers;
+  numbers.reserve(static_cast<std::size_t>(result.SpeciesCount));
   for (int j = 0; j < result.SpeciesCount; ++j)
     numbers.push_back(OxidationNumbers(result.Species[static_cast<std::size_t>(j)]));
   return numbers;

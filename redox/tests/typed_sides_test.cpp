@@ -223,6 +223,7 @@ TEST(TypedSidesTest, HoldsOverTheReactionTable) {
       }
       if (std::none_of(c.begin(), c.end(), [](const Integer& x) { return x == 0; })) {
         std::vector<int> signs;
+        signs.reserve(n);
         for (const Integer& x : c) signs.push_back(x < 0 ? -1 : 1);
         const TChosen chosen = Choose(WithSides(row.species, signs));
         EXPECT_NE(chosen.Choice.Verdict, TSidesVerdict::None) << row.id;
