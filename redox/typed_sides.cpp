@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -14,7 +17,76 @@ namespace molvane {
 
 namespace {
 
-using Vector = std::vector<Integer>;
+// A value past 64 bits: the choice is made again on Integers.
+struct TOverflow {};
+
+// A 64-bit integer whose every operation checks for overflow, so that the
+// search runs on machine words and gives what it gives on Integers.
+class TWord {
+ public:
+  TWord() = default;
+  TWord(std::int64_t value) : value_(value) {}  // NOLINT: implicit on purpose
+  explicit TWord(const Integer& value) {
+    if (value > std::numeric_limits<std::int64_t>::max() ||
+        value < std::numeric_limits<std::int64_t>::min())
+      throw TOverflow{};
+    value_ = static_cast<std::int64_t>(value);
+  }
+  std::int64_t Value() const { return value_; }
+
+  friend TWord operator+(TWord a, TWord b) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(a.value_, b.value_, &r)) throw TOverflow{};
+    return r;
+  }
+  friend TWord operator-(TWord a, TWord b) {
+    std::int64_t r = 0;
+    if (__builtin_sub_overflow(a.value_, b.value_, &r)) throw TOverflow{};
+    return r;
+  }
+  friend TWord operator*(TWord a, TWord b) {
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(a.value_, b.value_, &r)) throw TOverflow{};
+    return r;
+  }
+  friend TWord operator/(TWord a, TWord b) {
+    if (b.value_ == -1) return -a;
+    return a.value_ / b.value_;
+  }
+  TWord operator-() const {
+    if (value_ == std::numeric_limits<std::int64_t>::min()) throw TOverflow{};
+    return -value_;
+  }
+  TWord& operator+=(TWord b) { return *this = *this + b; }
+  TWord& operator/=(TWord b) { return *this = *this / b; }
+  friend bool operator==(TWord a, TWord b) = default;
+  friend auto operator<=>(TWord a, TWord b) = default;
+
+ private:
+  std::int64_t value_ = 0;
+};
+
+TWord Gcd(TWord a, TWord b) {
+  const std::int64_t x = a < 0 ? (-a).Value() : a.Value();
+  const std::int64_t y = b < 0 ? (-b).Value() : b.Value();
+  return std::gcd(x, y);
+}
+Integer Gcd(const Integer& a, const Integer& b) {
+  return boost::multiprecision::gcd(a, b);
+}
+Integer ToInteger(TWord x) {
+  return x.Value();
+}
+const Integer& ToInteger(const Integer& x) {
+  return x;
+}
+template <class Int>
+Int FromInteger(const Integer& x) {
+  return Int(x);
+}
+
+template <class Int>
+using Vector = std::vector<Int>;
 
 // Pairs a set can have: at most kMaxSpecies species with at most
 // kSlotCount elements each, at one number or two.
@@ -23,27 +95,35 @@ using TPairMask = std::bitset<kMaxPairs>;
 
 // Subspaces the search looks at before it gives up and says "several".
 constexpr int kMaxFlats = 20000;
+// Inequalities the elimination keeps before it hands over to the simplex.
+constexpr std::size_t kMaxInequalities = 400;
 
-Integer Dot(const Vector& a, const Vector& b) {
-  Integer sum = 0;
-  for (std::size_t j = 0; j < a.size(); ++j) sum += a[j] * b[j];
+template <class Int>
+Int Dot(const Vector<Int>& a, const Vector<Int>& b) {
+  Int sum = 0;
+  for (std::size_t j = 0; j < a.size(); ++j)
+    if (a[j] != 0 && b[j] != 0) sum += a[j] * b[j];
   return sum;
 }
 
 // The vector divided by the gcd of its entries.
-void MakePrimitive(Vector& v) {
-  Integer divisor = 0;
-  for (const Integer& x : v) divisor = boost::multiprecision::gcd(divisor, x);
+template <class Int>
+void MakePrimitive(Vector<Int>& v) {
+  Int divisor = 0;
+  for (const Int& x : v)
+    if (x != 0) divisor = Gcd(divisor, x);
   if (divisor > 1)
-    for (Integer& x : v) x /= divisor;
+    for (Int& x : v) x /= divisor;
 }
 
+template <class Int>
 struct TProblem {
-  std::vector<int> Signs;     // species j at [j - 1]: -1 left, +1 right, 0 either
-  std::vector<Vector> Pairs;  // atoms of each (element, number) pair in each species
+  std::vector<int> Signs;          // species j at [j - 1]: -1 left, +1 right, 0 either
+  std::vector<Vector<Int>> Pairs;  // atoms of each (element, number) pair in each species
 };
 
-bool KeepsSides(const std::vector<int>& signs, const Vector& c) {
+template <class Int>
+bool KeepsSides(const std::vector<int>& signs, const Vector<Int>& c) {
   for (std::size_t j = 0; j < signs.size(); ++j)
     if (signs[j] != 0 && (signs[j] > 0 ? c[j] <= 0 : c[j] >= 0)) return false;
   return true;
@@ -51,7 +131,7 @@ bool KeepsSides(const std::vector<int>& signs, const Vector& c) {
 
 // A t with rows · t >= 1 for every row, by the first phase of the simplex
 // method on exact rationals (Bland's rule, so it ends); nullopt when none.
-std::optional<std::vector<Rational>> SolveAtLeastOne(const std::vector<Vector>& rows,
+std::optional<std::vector<Rational>> SolveAtLeastOne(const std::vector<Vector<Integer>>& rows,
                                                      std::size_t m) {
   const std::size_t r = rows.size();
   // Columns: t+ (m), t- (m), surplus (r), artificial (r), right-hand side.
@@ -111,67 +191,154 @@ std::optional<std::vector<Rational>> SolveAtLeastOne(const std::vector<Vector>& 
   return t;
 }
 
-// An equation of the subspace spanned by basis with every typed species on
-// its side, primitive; nullopt when there is none.
-std::optional<Vector> KeepingPoint(const std::vector<int>& signs,
-                                   const std::vector<Vector>& basis) {
-  if (basis.empty()) return std::nullopt;
-  for (const Vector& w : basis) {
-    if (KeepsSides(signs, w)) return w;
-    Vector negated = w;
-    for (Integer& x : negated) x = -x;
-    if (KeepsSides(signs, negated)) return negated;
-  }
-  if (basis.size() == 1) return std::nullopt;
-  const std::size_t m = basis.size();
-  std::vector<Vector> rows;
+// The typed species' rows of the subspace: row j · t is species j's
+// coefficient in the equation sum t_i w_i, times its side's sign.
+template <class Int>
+std::vector<Vector<Int>> SideRows(const std::vector<int>& signs,
+                                  const std::vector<Vector<Int>>& basis) {
+  std::vector<Vector<Int>> rows;
   for (std::size_t j = 0; j < signs.size(); ++j) {
     if (signs[j] == 0) continue;
-    Vector& row = rows.emplace_back(m);
-    for (std::size_t i = 0; i < m; ++i) row[i] = signs[j] * basis[i][j];
+    Vector<Int>& row = rows.emplace_back(basis.size());
+    for (std::size_t i = 0; i < basis.size(); ++i)
+      row[i] = signs[j] < 0 ? -basis[i][j] : basis[i][j];
   }
-  const std::optional<std::vector<Rational>> t = SolveAtLeastOne(rows, m);
+  return rows;
+}
+
+// Whether some t has row · t > 0 for every row: Fourier-Motzkin
+// elimination, each variable's positive and negative rows combined so that
+// it drops out; nullopt when the rows grow past kMaxInequalities.
+template <class Int>
+std::optional<bool> StrictlySolvable(std::vector<Vector<Int>> rows, std::size_t m) {
+  for (std::size_t k = 0; k < m; ++k) {
+    std::vector<Vector<Int>> next;
+    std::vector<const Vector<Int>*> positive;
+    std::vector<const Vector<Int>*> negative;
+    for (const Vector<Int>& row : rows) {
+      if (row[k] > 0) {
+        positive.push_back(&row);
+      } else if (row[k] < 0) {
+        negative.push_back(&row);
+      } else {
+        next.push_back(row);
+      }
+    }
+    // Without rows of both signs, t_k alone can satisfy its rows.
+    if (!positive.empty() && !negative.empty()) {
+      for (const Vector<Int>* p : positive) {
+        for (const Vector<Int>* q : negative) {
+          Vector<Int>& row = next.emplace_back(m);
+          const Int a = -(*q)[k];
+          const Int b = (*p)[k];
+          for (std::size_t i = k + 1; i < m; ++i) row[i] = a * (*p)[i] + b * (*q)[i];
+          MakePrimitive(row);
+        }
+      }
+    }
+    for (const Vector<Int>& row : next)
+      if (std::all_of(row.begin(), row.end(), [](const Int& x) { return x == 0; })) return false;
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    if (next.size() > kMaxInequalities) return std::nullopt;
+    rows = std::move(next);
+  }
+  return rows.empty();
+}
+
+template <class Int>
+std::vector<Vector<Integer>> ToIntegers(const std::vector<Vector<Int>>& vectors) {
+  std::vector<Vector<Integer>> integers;
+  integers.reserve(vectors.size());
+  for (const Vector<Int>& v : vectors) {
+    Vector<Integer>& w = integers.emplace_back();
+    w.reserve(v.size());
+    for (const Int& x : v) w.push_back(ToInteger(x));
+  }
+  return integers;
+}
+
+// An equation of the subspace spanned by basis with every typed species on
+// its side, primitive; nullopt when there is none.
+template <class Int>
+std::optional<Vector<Integer>> KeepingPoint(const std::vector<int>& signs,
+                                            const std::vector<Vector<Int>>& basis) {
+  for (const Vector<Int>& w : basis) {
+    for (const int sign : {1, -1}) {
+      Vector<Integer> v = ToIntegers<Int>({w}).front();
+      if (sign < 0)
+        for (Integer& x : v) x = -x;
+      if (KeepsSides(signs, v)) return v;
+    }
+  }
+  if (basis.size() < 2) return std::nullopt;
+  const std::vector<Vector<Integer>> integers = ToIntegers(basis);
+  const std::size_t m = integers.size();
+  const std::optional<std::vector<Rational>> t = SolveAtLeastOne(SideRows(signs, integers), m);
   if (!t) return std::nullopt;
   Integer scale = 1;
   for (const Rational& x : *t) {
     const Integer d = boost::multiprecision::denominator(x);
     scale = scale / boost::multiprecision::gcd(scale, d) * d;
   }
-  Vector point(signs.size());
+  Vector<Integer> point(signs.size());
   for (std::size_t i = 0; i < m; ++i) {
     const Integer factor = boost::multiprecision::numerator((*t)[i]) *
                            (scale / boost::multiprecision::denominator((*t)[i]));
     if (factor == 0) continue;
-    for (std::size_t j = 0; j < point.size(); ++j) point[j] += factor * basis[i][j];
+    for (std::size_t j = 0; j < point.size(); ++j) point[j] += factor * integers[i][j];
   }
   MakePrimitive(point);
   return point;
 }
 
+// Whether the subspace spanned by basis holds an equation with every typed
+// species on its side.
+template <class Int>
+bool Keeps(const std::vector<int>& signs, const std::vector<Vector<Int>>& basis) {
+  if (basis.empty()) return false;
+  for (const Vector<Int>& w : basis) {
+    if (KeepsSides(signs, w)) return true;
+    bool negated = true;
+    for (std::size_t j = 0; j < signs.size() && negated; ++j)
+      negated = signs[j] == 0 || (signs[j] > 0 ? w[j] < 0 : w[j] > 0);
+    if (negated) return true;
+  }
+  if (basis.size() == 1) return false;
+  if (const std::optional<bool> solvable = StrictlySolvable(SideRows(signs, basis), basis.size()))
+    return *solvable;
+  return KeepingPoint(signs, basis).has_value();
+}
+
 // The pairs whose counts are equal in every equation of the subspace.
-TPairMask EqualPairs(const TProblem& problem, const std::vector<Vector>& basis) {
+template <class Int>
+TPairMask EqualPairs(const TProblem<Int>& problem, const std::vector<Vector<Int>>& basis) {
   TPairMask equal;
   for (std::size_t p = 0; p < problem.Pairs.size(); ++p) {
     equal[p] = std::all_of(basis.begin(), basis.end(),
-                           [&](const Vector& w) { return Dot(problem.Pairs[p], w) == 0; });
+                           [&](const Vector<Int>& w) { return Dot(problem.Pairs[p], w) == 0; });
   }
   return equal;
 }
 
 // The subspace's equations that also make pair's counts equal.
-std::vector<Vector> Restrict(const std::vector<Vector>& basis, const Vector& pair) {
-  std::vector<Integer> values;
+template <class Int>
+std::vector<Vector<Int>> Restrict(const std::vector<Vector<Int>>& basis, const Vector<Int>& pair) {
+  std::vector<Int> values;
   values.reserve(basis.size());
   std::size_t pivot = basis.size();
   for (std::size_t i = 0; i < basis.size(); ++i) {
     values.push_back(Dot(pair, basis[i]));
-    if (values[i] != 0 && (pivot == basis.size() || abs(values[i]) < abs(values[pivot]))) pivot = i;
+    if (values[i] != 0 &&
+        (pivot == basis.size() || (values[i] < 0 ? -values[i] : values[i]) <
+                                      (values[pivot] < 0 ? -values[pivot] : values[pivot])))
+      pivot = i;
   }
-  std::vector<Vector> restricted;
   if (pivot == basis.size()) return basis;
+  std::vector<Vector<Int>> restricted;
   for (std::size_t i = 0; i < basis.size(); ++i) {
     if (i == pivot) continue;
-    Vector w(basis[i].size());
+    Vector<Int> w(basis[i].size());
     for (std::size_t j = 0; j < w.size(); ++j)
       w[j] = values[pivot] * basis[i][j] - values[i] * basis[pivot][j];
     MakePrimitive(w);
@@ -180,34 +347,35 @@ std::vector<Vector> Restrict(const std::vector<Vector>& basis, const Vector& pai
   return restricted;
 }
 
+template <class Int>
 struct TFlat {
-  std::vector<Vector> Basis;
+  std::vector<Vector<Int>> Basis;
   TPairMask Equal;
-  Vector Point;
 };
 
+template <class Int>
 class TSearch {
  public:
-  explicit TSearch(const TProblem& problem) : problem_(problem) {}
+  explicit TSearch(const TProblem<Int>& problem) : problem_(problem) {}
 
-  void Run(TFlat root) {
+  void Run(TFlat<Int> root) {
     visited_.insert(root.Equal);
     Explore(std::move(root));
   }
-  std::vector<TFlat>& Best() { return best_; }
+  std::vector<TFlat<Int>>& Best() { return best_; }
   bool Complete() const { return flats_ <= kMaxFlats; }
 
  private:
-  void Explore(TFlat flat) {
+  void Explore(TFlat<Int> flat) {
     if (++flats_ > kMaxFlats) return;
-    for (std::size_t p = 0; p < problem_.Pairs.size(); ++p) {
-      if (flat.Equal[p]) continue;
-      std::vector<Vector> basis = Restrict(flat.Basis, problem_.Pairs[p]);
-      if (basis.empty()) continue;
-      const TPairMask equal = EqualPairs(problem_, basis);
-      if (!visited_.insert(equal).second) continue;
-      std::optional<Vector> point = KeepingPoint(problem_.Signs, basis);
-      if (point) Explore({std::move(basis), equal, *std::move(point)});
+    if (flat.Basis.size() > 1) {
+      for (std::size_t p = 0; p < problem_.Pairs.size(); ++p) {
+        if (flat.Equal[p]) continue;
+        std::vector<Vector<Int>> basis = Restrict(flat.Basis, problem_.Pairs[p]);
+        const TPairMask equal = EqualPairs(problem_, basis);
+        if (!visited_.insert(equal).second) continue;
+        if (Keeps(problem_.Signs, basis)) Explore({std::move(basis), equal});
+      }
     }
     const std::size_t count = flat.Equal.count();
     if (!best_.empty() && count < best_.front().Equal.count()) return;
@@ -215,58 +383,62 @@ class TSearch {
     best_.push_back(std::move(flat));
   }
 
-  const TProblem& problem_;
+  const TProblem<Int>& problem_;
   std::unordered_set<TPairMask> visited_;
-  std::vector<TFlat> best_;
+  std::vector<TFlat<Int>> best_;
   int flats_ = 0;
 };
 
-TProblem MakeProblem(std::span<const TTypedSide> sides,
-                     std::span<const TOxidationNumbers> numbers) {
-  TProblem problem;
+template <class Int>
+TProblem<Int> MakeProblem(std::span<const TTypedSide> sides,
+                          std::span<const TOxidationNumbers> numbers) {
+  TProblem<Int> problem;
   const std::size_t n = sides.size();
   for (const TTypedSide side : sides)
     problem.Signs.push_back(side == TTypedSide::Left ? -1 : side == TTypedSide::Right ? 1 : 0);
-  std::vector<std::pair<int, Rational>> keys;
+  std::vector<std::pair<int, const Rational*>> keys;
   for (std::size_t j = 0; j < n && j < numbers.size(); ++j) {
     for (const TOxidationState& state : numbers[j].States) {
       std::size_t p = 0;
-      while (p < keys.size() && (keys[p].first != state.Element || keys[p].second != state.Number))
+      while (p < keys.size() && (keys[p].first != state.Element || *keys[p].second != state.Number))
         ++p;
       if (p == keys.size()) {
         if (keys.size() == kMaxPairs) continue;
-        keys.emplace_back(state.Element, state.Number);
-        problem.Pairs.emplace_back(n);
+        keys.emplace_back(state.Element, &state.Number);
+        problem.Pairs.emplace_back(n, Int(0));
       }
-      problem.Pairs[p][j] += state.Atoms;
+      problem.Pairs[p][j] += Int(state.Atoms);
     }
   }
   return problem;
 }
 
-std::vector<Vector> BasisOf(const SolutionSet& basis, std::size_t n) {
-  std::vector<Vector> vectors;
+template <class Int>
+std::vector<Vector<Int>> BasisOf(const SolutionSet& basis, std::size_t n) {
+  std::vector<Vector<Int>> vectors;
   for (int e = 1; e <= basis.Count && e <= kMaxEquations; ++e) {
-    Vector& w = vectors.emplace_back(n);
-    for (std::size_t j = 0; j < n; ++j) w[j] = basis.Coefficient(e, static_cast<int>(j) + 1);
+    Vector<Int>& w = vectors.emplace_back(n);
+    for (std::size_t j = 0; j < n; ++j)
+      w[j] = FromInteger<Int>(basis.Coefficient(e, static_cast<int>(j) + 1));
   }
   return vectors;
 }
 
-// The choice among the equations that keep signs; nullopt when none does.
-std::optional<TSidesChoice> Choose(const TProblem& problem, const std::vector<Vector>& basis,
+// The choice among the equations that keep the problem's signs; nullopt
+// when none does.
+template <class Int>
+std::optional<TSidesChoice> Choose(const TProblem<Int>& problem,
+                                   const std::vector<Vector<Int>>& basis,
                                    std::span<const TOxidationNumbers> numbers) {
-  std::optional<Vector> point = KeepingPoint(problem.Signs, basis);
-  if (!point) return std::nullopt;
-  TSearch search(problem);
-  const TPairMask equal = EqualPairs(problem, basis);
-  search.Run({basis, equal, *std::move(point)});
-  std::vector<TFlat>& best = search.Best();
+  if (!Keeps(problem.Signs, basis)) return std::nullopt;
+  TSearch<Int> search(problem);
+  search.Run({basis, EqualPairs(problem, basis)});
+  const std::vector<TFlat<Int>>& best = search.Best();
   TSidesChoice choice;
-  const TFlat& first = best.front();
+  const TFlat<Int>& first = best.front();
   const bool one = search.Complete() && best.size() == 1 && first.Basis.size() == 1;
   choice.Verdict = one ? TSidesVerdict::One : TSidesVerdict::Several;
-  choice.Coefficients = first.Point;
+  choice.Coefficients = *KeepingPoint(problem.Signs, first.Basis);
   choice.DifferingPairs = CountDifferingPairs(numbers, choice.Coefficients);
   if (!one) {
     choice.Freedom = static_cast<int>(first.Basis.size());
@@ -275,15 +447,13 @@ std::optional<TSidesChoice> Choose(const TProblem& problem, const std::vector<Ve
   return choice;
 }
 
-}  // namespace
-
-TSidesChoice ChooseTypedSides(std::span<const TTypedSide> sides,
-                              std::span<const TOxidationNumbers> numbers,
-                              const SolutionSet& basis) {
+template <class Int>
+TSidesChoice ChooseOn(std::span<const TTypedSide> sides, std::span<const TOxidationNumbers> numbers,
+                      const SolutionSet& solutions) {
   const std::size_t n = sides.size();
-  const std::vector<Vector> vectors = BasisOf(basis, n);
+  const std::vector<Vector<Int>> vectors = BasisOf<Int>(solutions, n);
   if (vectors.empty()) return {};
-  TProblem problem = MakeProblem(sides, numbers);
+  TProblem<Int> problem = MakeProblem<Int>(sides, numbers);
   if (std::optional<TSidesChoice> choice = Choose(problem, vectors, numbers)) return *choice;
 
   // No equation keeps the typed sides: the fewest typed species moved to
@@ -301,8 +471,8 @@ TSidesChoice ChooseTypedSides(std::span<const TTypedSide> sides,
       problem.Signs = signs;
       for (std::size_t k = 0; k < typed.size(); ++k)
         if (chosen[k]) problem.Signs[typed[k]] = -signs[typed[k]];
-      if (!KeepingPoint(problem.Signs, vectors)) continue;
       const std::optional<TSidesChoice> choice = Choose(problem, vectors, numbers);
+      if (!choice) continue;
       moved.Coefficients = choice->Coefficients;
       moved.DifferingPairs = choice->DifferingPairs;
       for (std::size_t k = 0; k < typed.size(); ++k)
@@ -312,12 +482,12 @@ TSidesChoice ChooseTypedSides(std::span<const TTypedSide> sides,
   }
   // Some species takes part in no equation: the engine's first one, turned
   // so that fewer species change sides.
-  moved.Coefficients = vectors.front();
-  const auto wrong = [&](const Vector& c) {
+  moved.Coefficients = ToIntegers<Int>({vectors.front()}).front();
+  const auto wrong = [&](const Vector<Integer>& c) {
     return std::count_if(typed.begin(), typed.end(),
                          [&](std::size_t j) { return c[j] != 0 && (c[j] > 0) != (signs[j] > 0); });
   };
-  Vector negated = moved.Coefficients;
+  Vector<Integer> negated = moved.Coefficients;
   for (Integer& x : negated) x = -x;
   if (wrong(negated) < wrong(moved.Coefficients)) moved.Coefficients = std::move(negated);
   moved.DifferingPairs = CountDifferingPairs(numbers, moved.Coefficients);
@@ -330,6 +500,18 @@ TSidesChoice ChooseTypedSides(std::span<const TTypedSide> sides,
     }
   }
   return moved;
+}
+
+}  // namespace
+
+TSidesChoice ChooseTypedSides(std::span<const TTypedSide> sides,
+                              std::span<const TOxidationNumbers> numbers,
+                              const SolutionSet& basis) {
+  try {
+    return ChooseOn<TWord>(sides, numbers, basis);
+  } catch (const TOverflow&) {
+    return ChooseOn<Integer>(sides, numbers, basis);
+  }
 }
 
 }  // namespace molvane
