@@ -319,6 +319,31 @@ void BM_PermanganatePeroxideTypedSides(benchmark::State& state) {
 }
 BENCHMARK(BM_PermanganatePeroxideTypedSides)->Unit(benchmark::kMicrosecond);
 
+// Its two parts apart: the species' oxidation numbers, and the search on them.
+void BM_PermanganatePeroxideOxidationNumbers(benchmark::State& state) {
+  TBalanceResult result;
+  Road(kPermanganatePeroxide.Species, result);
+  for (auto _ : state)
+    for (int j = 0; j < result.SpeciesCount; ++j)
+      benchmark::DoNotOptimize(OxidationNumbers(result.Species[static_cast<std::size_t>(j)]));
+}
+BENCHMARK(BM_PermanganatePeroxideOxidationNumbers)->Unit(benchmark::kMicrosecond);
+
+void BM_PermanganatePeroxideChoiceOnly(benchmark::State& state) {
+  TBalanceResult result;
+  Road(kPermanganatePeroxide.Species, result);
+  std::vector<TOxidationNumbers> numbers;
+  numbers.reserve(static_cast<std::size_t>(result.SpeciesCount));
+  for (int j = 0; j < result.SpeciesCount; ++j)
+    numbers.push_back(OxidationNumbers(result.Species[static_cast<std::size_t>(j)]));
+  for (auto _ : state) {
+    const TSidesChoice choice =
+        ChooseTypedSides(kPermanganatePeroxide.Sides, numbers, result.Solutions);
+    benchmark::DoNotOptimize(choice.Verdict);
+  }
+}
+BENCHMARK(BM_PermanganatePeroxideChoiceOnly)->Unit(benchmark::kMicrosecond);
+
 // Every balanced reaction of the table typed with the sides of its first
 // equation (a species it leaves out on either side), with the choice.
 void BM_ReactionsFileTypedSides(benchmark::State& state) {

@@ -23,6 +23,7 @@ constexpr int kAluminium = 13;
 constexpr int kSilicon = 14;
 constexpr int kZinc = 30;
 constexpr int kSilver = 47;
+constexpr int kElementSlots = 104;  // atomic numbers 0..103
 
 // Periodic-table group 1..18 of an element, 0 for the lanthanides and
 // actinides after La and Ac.
@@ -132,9 +133,14 @@ std::vector<TOxidationState> ByRules(const TTotals& totals, int charge) {
     return states;
   }
   std::size_t open = states.size();
+  // The sum of the numbers fixed so far, all whole, over their atoms.
+  std::int64_t known = 0;
+  std::int64_t knownByElectronegativity = 0;
   auto fix = [&](TOxidationState& state, int number, TOxidationRule rule) {
     state.Number = number;
     state.Rule = rule;
+    known += number * state.Atoms;
+    if (rule == TOxidationRule::Electronegative) knownByElectronegativity += number * state.Atoms;
     --open;
   };
   auto isOpen = [](const TOxidationState& state) {
@@ -172,17 +178,11 @@ std::vector<TOxidationState> ByRules(const TTotals& totals, int charge) {
   }
   // The charge sum: the last element's number, or the average of the
   // elements still open.
-  Rational known = 0;
   std::int64_t openAtoms = 0;
-  for (const TOxidationState& state : states) {
-    if (isOpen(state)) {
-      openAtoms += state.Atoms;
-    } else {
-      known += state.Number * state.Atoms;
-    }
-  }
+  for (const TOxidationState& state : states)
+    if (isOpen(state)) openAtoms += state.Atoms;
   const auto share = [&](TOxidationRule rule) {
-    const Rational number = (Rational(charge) - known) / openAtoms;
+    const Rational number(charge - known, openAtoms);
     for (TOxidationState& state : states) {
       if (!isOpen(state)) continue;
       state.Number = number;
@@ -199,15 +199,13 @@ std::vector<TOxidationState> ByRules(const TTotals& totals, int charge) {
     // Past what an element takes: the numbers from the electronegativity
     // rule and the charge sum are not to be trusted, so their elements
     // share the average.
-    known = 0;
-    openAtoms = 0;
+    known -= knownByElectronegativity;
     for (TOxidationState& state : states) {
-      if (state.Rule == TOxidationRule::Electronegative ||
-          state.Rule == TOxidationRule::ChargeSum) {
+      if (state.Rule == TOxidationRule::Electronegative) {
         state.Rule = TOxidationRule::Undetermined;
         openAtoms += state.Atoms;
-      } else {
-        known += state.Number * state.Atoms;
+      } else if (state.Rule == TOxidationRule::ChargeSum) {
+        state.Rule = TOxidationRule::Undetermined;
       }
     }
   }
@@ -336,6 +334,19 @@ struct TIonReading {
   std::vector<TOxidationState> States;
 };
 
+const std::vector<TIonReading>& IonReadings();
+
+// The known ions whose formula begins with each element.
+const std::vector<const TIonReading*>& IonsBeginningWith(int z) {
+  static const std::array<std::vector<const TIonReading*>, kElementSlots> index = [] {
+    std::array<std::vector<const TIonReading*>, kElementSlots> byFirst;
+    for (const TIonReading& ion : IonReadings())
+      byFirst[static_cast<std::size_t>(ion.Sequence.front().first)].push_back(&ion);
+    return byFirst;
+  }();
+  return index[static_cast<std::size_t>(std::clamp(z, 0, kElementSlots - 1))];
+}
+
 const std::vector<TIonReading>& IonReadings() {
   static const std::vector<TIonReading> readings = [] {
     std::vector<TIonReading> all;
@@ -410,9 +421,10 @@ class TSaltReader {
     if (from == items_.size()) return Judge();
     const TItem& first = items_[from];
     if (first.Element == 0) {
-      for (const TIonReading& ion : IonReadings()) {
-        if (SameSequence(first.Inner, 0, first.Inner.size(), ion)) {
-          pieces_.push_back({&ion, 0, first.Count});
+      if (first.Inner.empty()) return;
+      for (const TIonReading* ion : IonsBeginningWith(first.Inner.front().Element)) {
+        if (SameSequence(first.Inner, 0, first.Inner.size(), *ion)) {
+          pieces_.push_back({ion, 0, first.Count});
           Split(from + 1);
           pieces_.pop_back();
         }
@@ -424,10 +436,10 @@ class TSaltReader {
       Split(from + 1);
       pieces_.pop_back();
     }
-    for (const TIonReading& ion : IonReadings()) {
-      const std::size_t to = from + ion.Sequence.size();
-      if (to <= items_.size() && SameSequence(items_, from, to, ion)) {
-        pieces_.push_back({&ion, 0, 1});
+    for (const TIonReading* ion : IonsBeginningWith(first.Element)) {
+      const std::size_t to = from + ion->Sequence.size();
+      if (to <= items_.size() && SameSequence(items_, from, to, *ion)) {
+        pieces_.push_back({ion, 0, 1});
         Split(to);
         pieces_.pop_back();
       }
@@ -451,6 +463,9 @@ class TSaltReader {
       }
     }
     if (polyatomic == 0) return;
+    if (unknown == nullptr && known != charge_) return;
+    const std::pair<int, std::size_t> score{unknown != nullptr ? 1 : 0, pieces_.size()};
+    if (best_ && score > score_) return;
     std::vector<TOxidationState> states;
     for (const TPiece& piece : pieces_) {
       if (piece.Ion != nullptr) {
@@ -466,10 +481,7 @@ class TSaltReader {
       }
       AddStates(states, {{piece.Element, number, piece.Times, TOxidationRule::KnownIon, false}}, 1);
     }
-    if (unknown == nullptr && known != charge_) return;
     for (TOxidationState& state : states) state.Rule = TOxidationRule::KnownIon;
-    const std::pair<int, std::size_t> score{unknown != nullptr ? 1 : 0, pieces_.size()};
-    if (best_ && score > score_) return;
     if (best_ && score == score_) {
       ambiguous_ = ambiguous_ || !SameStates(*best_, states);
       return;

@@ -89,8 +89,9 @@ template <class Int>
 using Vector = std::vector<Int>;
 
 // Pairs a set can have: at most kMaxSpecies species with at most
-// kSlotCount elements each, at one number or two.
-constexpr std::size_t kMaxPairs = 256;
+// kMaxElements elements each, and an element has at most two numbers in a
+// species only where it is written twice.
+constexpr std::size_t kMaxPairs = 128;
 using TPairMask = std::bitset<kMaxPairs>;
 
 // Subspaces the search looks at before it gives up and says "several".
@@ -428,8 +429,7 @@ std::vector<Vector<Int>> BasisOf(const SolutionSet& basis, std::size_t n) {
 // when none does.
 template <class Int>
 std::optional<TSidesChoice> Choose(const TProblem<Int>& problem,
-                                   const std::vector<Vector<Int>>& basis,
-                                   std::span<const TOxidationNumbers> numbers) {
+                                   const std::vector<Vector<Int>>& basis) {
   if (!Keeps(problem.Signs, basis)) return std::nullopt;
   TSearch<Int> search(problem);
   search.Run({basis, EqualPairs(problem, basis)});
@@ -439,7 +439,9 @@ std::optional<TSidesChoice> Choose(const TProblem<Int>& problem,
   const bool one = search.Complete() && best.size() == 1 && first.Basis.size() == 1;
   choice.Verdict = one ? TSidesVerdict::One : TSidesVerdict::Several;
   choice.Coefficients = *KeepingPoint(problem.Signs, first.Basis);
-  choice.DifferingPairs = CountDifferingPairs(numbers, choice.Coefficients);
+  // A point of the best subspace makes no further pair equal (that would
+  // be a better subspace), so its differing pairs are the subspace's.
+  choice.DifferingPairs = static_cast<int>(problem.Pairs.size() - first.Equal.count());
   if (!one) {
     choice.Freedom = static_cast<int>(first.Basis.size());
     choice.Ties = static_cast<int>(best.size());
@@ -454,7 +456,7 @@ TSidesChoice ChooseOn(std::span<const TTypedSide> sides, std::span<const TOxidat
   const std::vector<Vector<Int>> vectors = BasisOf<Int>(solutions, n);
   if (vectors.empty()) return {};
   TProblem<Int> problem = MakeProblem<Int>(sides, numbers);
-  if (std::optional<TSidesChoice> choice = Choose(problem, vectors, numbers)) return *choice;
+  if (std::optional<TSidesChoice> choice = Choose(problem, vectors)) return *choice;
 
   // No equation keeps the typed sides: the fewest typed species moved to
   // the other side that let one, the first such set in species order.
@@ -471,7 +473,7 @@ TSidesChoice ChooseOn(std::span<const TTypedSide> sides, std::span<const TOxidat
       problem.Signs = signs;
       for (std::size_t k = 0; k < typed.size(); ++k)
         if (chosen[k]) problem.Signs[typed[k]] = -signs[typed[k]];
-      const std::optional<TSidesChoice> choice = Choose(problem, vectors, numbers);
+      const std::optional<TSidesChoice> choice = Choose(problem, vectors);
       if (!choice) continue;
       moved.Coefficients = choice->Coefficients;
       moved.DifferingPairs = choice->DifferingPairs;
