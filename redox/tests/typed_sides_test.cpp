@@ -9,6 +9,7 @@
 
 #include "redox/redox_analysis.h"
 #include "redox/tests/redox_sets.h"
+#include "testdata/hard_set.h"
 #include "testdata/reactions_table.h"
 
 namespace molvane {
@@ -150,6 +151,35 @@ TEST(TypedSidesTest, SaysWhichSpeciesChangedSides) {
   }
 }
 
+TTypedEquation WithSides(const std::vector<std::string>& species, const std::vector<int>& signs) {
+  TTypedEquation typed;
+  typed.Texts = species;
+  for (const int sign : signs)
+    typed.Sides.push_back(sign < 0 ? TTypedSide::Left : TTypedSide::Right);
+  return typed;
+}
+
+// Coefficients past 64 bits: the choice is made again on Integers.
+TEST(TypedSidesTest, ChoosesPastSixtyFourBits) {
+  const TBalanceResult result = BalanceTexts(TMedium::Neutral, testdata::kHardTenSpecies);
+  ASSERT_EQ(result.Solutions.Count, 1);
+  std::vector<Integer> engine;
+  std::vector<int> signs;
+  for (int j = 1; j <= result.SpeciesCount; ++j) {
+    engine.push_back(result.Solutions.Coefficient(1, j));
+    signs.push_back(result.Solutions.Sign(1, j));
+  }
+  ASSERT_GT(*std::max_element(engine.begin(), engine.end()), Integer(1) << 64);
+  TChosen chosen = Choose(WithSides(testdata::kHardTenSpecies, signs));
+  EXPECT_EQ(chosen.Choice.Verdict, TSidesVerdict::One);
+  EXPECT_EQ(chosen.Choice.Coefficients, engine);
+  signs[3] = -signs[3];
+  chosen = Choose(WithSides(testdata::kHardTenSpecies, signs));
+  EXPECT_EQ(chosen.Choice.Verdict, TSidesVerdict::None);
+  EXPECT_EQ(chosen.Choice.ChangedSides, std::vector<int>{4});
+  EXPECT_EQ(chosen.Choice.Coefficients, engine);
+}
+
 // What every choice holds to: the equation balances every element and the
 // charge, is coprime, and keeps the typed sides unless it says which moved.
 void ExpectSound(const TChosen& chosen, const std::string& name) {
@@ -179,14 +209,6 @@ void ExpectSound(const TChosen& chosen, const std::string& name) {
   EXPECT_EQ(choice.ChangedSides, changed) << name;
   EXPECT_EQ(choice.Absent, absent) << name;
   EXPECT_FALSE(changed.empty() && absent.empty()) << name;
-}
-
-TTypedEquation WithSides(const std::vector<std::string>& species, const std::vector<int>& signs) {
-  TTypedEquation typed;
-  typed.Texts = species;
-  for (const int sign : signs)
-    typed.Sides.push_back(sign < 0 ? TTypedSide::Left : TTypedSide::Right);
-  return typed;
 }
 
 // Over the reaction table: typed as its one equation, that equation comes
