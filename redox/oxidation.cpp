@@ -102,8 +102,9 @@ int LowestNumber(int z) {
   const int group = Group(z);
   return group >= 14 && group <= 17 ? group - 18 : 0;
 }
-bool InRange(int z, const Rational& number) {
-  return number >= LowestNumber(z) && number <= HighestNumber(z);
+// Whether sum / atoms lies in the element's range.
+bool InRange(int z, std::int64_t sum, std::int64_t atoms) {
+  return sum >= LowestNumber(z) * atoms && sum <= HighestNumber(z) * atoms;
 }
 
 // Atoms of each element of a part, in the order of first appearance.
@@ -182,7 +183,9 @@ std::vector<TOxidationState> ByRules(const TTotals& totals, int charge) {
   for (const TOxidationState& state : states)
     if (isOpen(state)) openAtoms += state.Atoms;
   const auto share = [&](TOxidationRule rule) {
-    const Rational number(charge - known, openAtoms);
+    const std::int64_t sum = charge - known;
+    const Rational number =
+        sum % openAtoms == 0 ? Rational(sum / openAtoms) : Rational(sum, openAtoms);
     for (TOxidationState& state : states) {
       if (!isOpen(state)) continue;
       state.Number = number;
@@ -191,10 +194,11 @@ std::vector<TOxidationState> ByRules(const TTotals& totals, int charge) {
     }
   };
   if (open == 1) {
+    // The numbers fixed by the rules lie in their elements' ranges; the
+    // charge sum's may not.
+    const auto last = std::find_if(states.begin(), states.end(), isOpen);
+    const bool fits = InRange(last->Element, charge - known, openAtoms);
     share(TOxidationRule::ChargeSum);
-    const bool fits = std::all_of(states.begin(), states.end(), [](const TOxidationState& state) {
-      return InRange(state.Element, state.Number);
-    });
     if (fits) return states;
     // Past what an element takes: the numbers from the electronegativity
     // rule and the charge sum are not to be trusted, so their elements
@@ -474,8 +478,9 @@ class TSaltReader {
       }
       Rational number;
       if (&piece == unknown) {
-        number = Rational(charge_ - known, piece.Times);
-        if (!IsWhole(number) || number <= 0 || !InRange(piece.Element, number)) return;
+        const std::int64_t sum = charge_ - known;
+        if (sum % piece.Times != 0 || sum <= 0 || !InRange(piece.Element, sum, piece.Times)) return;
+        number = sum / piece.Times;
       } else {
         number = *MonatomicCharge(piece.Element);
       }

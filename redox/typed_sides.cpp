@@ -397,15 +397,25 @@ TProblem<Int> MakeProblem(std::span<const TTypedSide> sides,
   const std::size_t n = sides.size();
   for (const TTypedSide side : sides)
     problem.Signs.push_back(side == TTypedSide::Left ? -1 : side == TTypedSide::Right ? 1 : 0);
-  std::vector<std::pair<int, const Rational*>> keys;
+  // Each pair as its element and its number's numerator and denominator,
+  // compared as machine integers (a number is at most the charge, 99, over
+  // the atoms).
+  struct TKey {
+    int Element;
+    std::int64_t Numerator, Denominator;
+    bool operator==(const TKey&) const = default;
+  };
+  std::vector<TKey> keys;
   for (std::size_t j = 0; j < n && j < numbers.size(); ++j) {
     for (const TOxidationState& state : numbers[j].States) {
-      std::size_t p = 0;
-      while (p < keys.size() && (keys[p].first != state.Element || *keys[p].second != state.Number))
-        ++p;
+      const TKey key{state.Element,
+                     static_cast<std::int64_t>(boost::multiprecision::numerator(state.Number)),
+                     static_cast<std::int64_t>(boost::multiprecision::denominator(state.Number))};
+      const std::size_t p =
+          static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
       if (p == keys.size()) {
         if (keys.size() == kMaxPairs) continue;
-        keys.emplace_back(state.Element, &state.Number);
+        keys.push_back(key);
         problem.Pairs.emplace_back(n, Int(0));
       }
       problem.Pairs[p][j] += Int(state.Atoms);
