@@ -448,7 +448,7 @@ std::optional<TSidesChoice> Choose(const TProblem<Int>& problem,
   const TFlat<Int>& first = best.front();
   const bool one = search.Complete() && best.size() == 1 && first.Basis.size() == 1;
   choice.Verdict = one ? TSidesVerdict::One : TSidesVerdict::Several;
-  choice.Coefficients = *KeepingPoint(problem.Signs, first.Basis);
+  choice.Coefficients = KeepingPoint(problem.Signs, first.Basis).value();
   // A point of the best subspace makes no further pair equal (that would
   // be a better subspace), so its differing pairs are the subspace's.
   choice.DifferingPairs = static_cast<int>(problem.Pairs.size() - first.Equal.count());

@@ -19,7 +19,9 @@
 // rationals), and takes the one that makes the most pairs equal. When that
 // leaves a single equation it is the answer; when it leaves more than one
 // (Cu + HNO3 = Cu(NO3)2 + NO + NO2 + H2O, where the NO/NO2 ratio is free),
-// or two choices tie, there is no one answer.
+// or two choices tie, there is no one answer. Sets are small (at most ten
+// species), so the search rarely looks at more than a few subspaces; past
+// 20000 it stops and says "several" rather than guess.
 
 #include <cstdint>
 #include <span>
