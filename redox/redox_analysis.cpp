@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace molvane {
 
@@ -146,6 +147,82 @@ TRedoxAnalysis AnalyseRedox(std::span<const TOxidationNumbers> numbers,
                                                   : RoleOf(analysis, numbers[j], coefficients[j]));
   }
   return analysis;
+}
+
+namespace {
+
+// The changes per formula unit of species j's atoms that go up (raised) or
+// down; nullopt when some go to more than one number.
+std::optional<std::vector<TUnitChange>> UnitChanges(const TRedoxAnalysis& analysis,
+                                                    const TOxidationNumbers& numbers, bool raised) {
+  std::vector<TUnitChange> changes;
+  for (const TOxidationState& state : numbers.States) {
+    const TElementChange* change = ChangeFor(analysis, state.Element);
+    if (change == nullptr) continue;
+    const bool used = std::any_of(change->Used.begin(), change->Used.end(),
+                                  [&](const TStateAtoms& u) { return u.Number == state.Number; });
+    if (!used) continue;
+    std::vector<Rational> targets;
+    for (const TStateAtoms& formed : change->Formed)
+      if (raised ? formed.Number > state.Number : formed.Number < state.Number)
+        targets.push_back(formed.Number);
+    if (targets.empty()) continue;
+    if (targets.size() > 1) return std::nullopt;
+    changes.push_back({state.Element, state.Number, targets.front(), state.Atoms});
+  }
+  return changes;
+}
+
+// The electrons per formula unit, when whole.
+std::optional<Integer> PerFormulaUnit(const std::vector<TUnitChange>& changes) {
+  Rational total = 0;
+  for (const TUnitChange& change : changes) total += abs(change.To - change.From) * change.Atoms;
+  if (total == 0 || !IsWhole(total)) return std::nullopt;
+  return boost::multiprecision::numerator(total);
+}
+
+}  // namespace
+
+TOxidationNumberMethod OxidationNumberMethod(std::span<const TOxidationNumbers> numbers,
+                                             std::span<const Integer> coefficients) {
+  TOxidationNumberMethod method;
+  const TRedoxAnalysis analysis = AnalyseRedox(numbers, coefficients);
+  for (std::size_t j = 0; j < analysis.Roles.size(); ++j) {
+    const int species = static_cast<int>(j) + 1;
+    switch (analysis.Roles[j]) {
+      case TRedoxRole::ReducingAgent:
+        if (method.ReducingAgent != 0) return method;
+        method.ReducingAgent = species;
+        break;
+      case TRedoxRole::OxidisingAgent:
+        if (method.OxidisingAgent != 0) return method;
+        method.OxidisingAgent = species;
+        break;
+      case TRedoxRole::BothAgents:
+        return method;
+      case TRedoxRole::None:
+      case TRedoxRole::Product:
+        break;
+    }
+  }
+  if (method.ReducingAgent == 0 || method.OxidisingAgent == 0) return method;
+  const auto raised =
+      UnitChanges(analysis, numbers[static_cast<std::size_t>(method.ReducingAgent - 1)], true);
+  const auto lowered =
+      UnitChanges(analysis, numbers[static_cast<std::size_t>(method.OxidisingAgent - 1)], false);
+  if (!raised || !lowered) return method;
+  const std::optional<Integer> increase = PerFormulaUnit(*raised);
+  const std::optional<Integer> decrease = PerFormulaUnit(*lowered);
+  if (!increase || !decrease) return method;
+  method.Raised = *raised;
+  method.Lowered = *lowered;
+  method.Increase = *increase;
+  method.Decrease = *decrease;
+  method.Lcm = *increase / boost::multiprecision::gcd(*increase, *decrease) * *decrease;
+  method.ReducingFactor = method.Lcm / *increase;
+  method.OxidisingFactor = method.Lcm / *decrease;
+  method.Done = true;
+  return method;
 }
 
 int CountDifferingPairs(std::span<const TOxidationNumbers> numbers,

@@ -110,5 +110,42 @@ TEST(RedoxAnalysisTest, ProductsAndSpectators) {
   EXPECT_EQ(CountDifferingPairs(numbers, typed.Coefficients), 4);
 }
 
+// The agents' changes per formula unit, their lcm and the factors; the
+// remaining elements by inspection may add more of an agent (HCl, HNO3).
+TEST(RedoxAnalysisTest, OxidationNumberMethod) {
+  struct TMethodCase {
+    const char* Equation;
+    bool Done;
+    const char* Reducing;
+    int Increase;
+    const char* Oxidising;
+    int Decrease;
+    int Lcm;
+  };
+  for (const TMethodCase& c :
+       {TMethodCase{"2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O", true, "H2O2", 2,
+                    "KMnO4", 5, 10},
+        TMethodCase{"2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2", true, "HCl", 1, "KMnO4",
+                    5, 5},
+        TMethodCase{"Cu + 4 HNO3 = Cu(NO3)2 + 2 NO2 + 2 H2O", true, "Cu", 2, "HNO3", 1, 2},
+        TMethodCase{"Fe3O4 + 4 CO = 3 Fe + 4 CO2", true, "CO", 2, "Fe3O4", 8, 8},
+        TMethodCase{"3 Cl2 + 6 OH- = 5 Cl- + ClO3- + 3 H2O", false, "", 0, "", 0, 0},
+        TMethodCase{"HCl + NaOH = NaCl + H2O", false, "", 0, "", 0, 0}}) {
+    const TTypedEquation typed = ReadTyped(c.Equation);
+    std::vector<TOxidationNumbers> numbers;
+    for (const std::string& text : typed.Texts) numbers.push_back(OxidationNumbers(text));
+    const TOxidationNumberMethod method = OxidationNumberMethod(numbers, typed.Coefficients);
+    EXPECT_EQ(method.Done, c.Done) << c.Equation;
+    if (!c.Done) continue;
+    EXPECT_EQ(typed.Texts[static_cast<std::size_t>(method.ReducingAgent - 1)], c.Reducing);
+    EXPECT_EQ(typed.Texts[static_cast<std::size_t>(method.OxidisingAgent - 1)], c.Oxidising);
+    EXPECT_EQ(method.Increase, c.Increase) << c.Equation;
+    EXPECT_EQ(method.Decrease, c.Decrease) << c.Equation;
+    EXPECT_EQ(method.Lcm, c.Lcm) << c.Equation;
+    EXPECT_EQ(method.ReducingFactor * method.Increase, method.Lcm);
+    EXPECT_EQ(method.OxidisingFactor * method.Decrease, method.Lcm);
+  }
+}
+
 }  // namespace
 }  // namespace molvane

@@ -75,4 +75,34 @@ TRedoxAnalysis AnalyseRedox(std::span<const TOxidationNumbers> numbers,
 int CountDifferingPairs(std::span<const TOxidationNumbers> numbers,
                         std::span<const Integer> coefficients);
 
+// The oxidation-number method, for equations whose ions cannot be named:
+// the change of oxidation number per formula unit of the reducing agent and
+// of the oxidising agent, their lcm, and the factors that make the
+// electrons lost and gained equal; the remaining elements are then balanced
+// by inspection (which may add more of an agent that also acts otherwise,
+// as HCl does beside KMnO4).
+struct TUnitChange {
+  int Element = 0;
+  Rational From;
+  Rational To;
+  std::int64_t Atoms = 0;  // atoms per formula unit that change
+};
+struct TOxidationNumberMethod {
+  // Exactly one reducing agent and one other oxidising agent, each of
+  // whose changing atoms go to one number; otherwise nothing more is said.
+  bool Done = false;
+  int ReducingAgent = 0;  // species, from 1
+  int OxidisingAgent = 0;
+  std::vector<TUnitChange> Raised;   // in the reducing agent
+  std::vector<TUnitChange> Lowered;  // in the oxidising agent
+  Integer Increase;                  // per formula unit of the reducing agent
+  Integer Decrease;                  // per formula unit of the oxidising agent
+  Integer Lcm;
+  Integer ReducingFactor;   // Lcm / Increase
+  Integer OxidisingFactor;  // Lcm / Decrease
+};
+
+TOxidationNumberMethod OxidationNumberMethod(std::span<const TOxidationNumbers> numbers,
+                                             std::span<const Integer> coefficients);
+
 }  // namespace molvane
