@@ -16,6 +16,8 @@
 #include "checks/hard_set.h"
 #include "checks/reactions_table.h"
 #include "engine/solutions.h"
+#include "redox/oxidation.h"
+#include "redox/typed_sides.h"
 #include "results/balance_texts.h"
 #include "species/validation.h"
 #include "textbook/matrix.h"
@@ -322,6 +324,95 @@ BENCHMARK(BM_AlkaneCombustion)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
+
+// The typed-sides choice for a whole equation, on top of the road: the
+// oxidation numbers of the species and the search, as one request meets
+// them. Sides as typed: the reactants before the products.
+struct TTypedSet {
+  SpeciesSet Species;
+  std::vector<TTypedSide> Sides;
+};
+
+void ChooseSides(const TTypedSet& set, TBalanceResult& result,
+                 std::vector<TOxidationNumbers>& numbers) {
+  Road(set.Species, result);
+  numbers.clear();
+  for (int j = 0; j < result.SpeciesCount; ++j)
+    numbers.push_back(OxidationNumbers(result.Species[static_cast<std::size_t>(j)]));
+  const TSidesChoice choice = ChooseTypedSides(set.Sides, numbers, result.Solutions);
+  benchmark::DoNotOptimize(choice.Verdict);
+}
+
+const TTypedSet kPermanganatePeroxide{
+    {"KMnO4", "H2O2", "H2SO4", "K2SO4", "MnSO4", "O2", "H2O"},
+    {TTypedSide::Left, TTypedSide::Left, TTypedSide::Left, TTypedSide::Right, TTypedSide::Right,
+     TTypedSide::Right, TTypedSide::Right}};
+
+// The set alone on the road, then with the choice: the difference is what
+// keeping the typed sides costs.
+void BM_PermanganatePeroxideRoad(benchmark::State& state) {
+  TBalanceResult result;
+  for (auto _ : state) benchmark::DoNotOptimize(Road(kPermanganatePeroxide.Species, result));
+}
+BENCHMARK(BM_PermanganatePeroxideRoad)->Unit(benchmark::kMicrosecond);
+
+void BM_PermanganatePeroxideTypedSides(benchmark::State& state) {
+  TBalanceResult result;
+  std::vector<TOxidationNumbers> numbers;
+  for (auto _ : state) ChooseSides(kPermanganatePeroxide, result, numbers);
+}
+BENCHMARK(BM_PermanganatePeroxideTypedSides)->Unit(benchmark::kMicrosecond);
+
+// Its two parts apart: the species' oxidation numbers, and the search on them.
+void BM_PermanganatePeroxideOxidationNumbers(benchmark::State& state) {
+  TBalanceResult result;
+  Road(kPermanganatePeroxide.Species, result);
+  for (auto _ : state)
+    for (int j = 0; j < result.SpeciesCount; ++j)
+      benchmark::DoNotOptimize(OxidationNumbers(result.Species[static_cast<std::size_t>(j)]));
+}
+BENCHMARK(BM_PermanganatePeroxideOxidationNumbers)->Unit(benchmark::kMicrosecond);
+
+void BM_PermanganatePeroxideChoiceOnly(benchmark::State& state) {
+  TBalanceResult result;
+  Road(kPermanganatePeroxide.Species, result);
+  std::vector<TOxidationNumbers> numbers;
+  numbers.reserve(static_cast<std::size_t>(result.SpeciesCount));
+  for (int j = 0; j < result.SpeciesCount; ++j)
+    numbers.push_back(OxidationNumbers(result.Species[static_cast<std::size_t>(j)]));
+  for (auto _ : state) {
+    const TSidesChoice choice =
+        ChooseTypedSides(kPermanganatePeroxide.Sides, numbers, result.Solutions);
+    benchmark::DoNotOptimize(choice.Verdict);
+  }
+}
+BENCHMARK(BM_PermanganatePeroxideChoiceOnly)->Unit(benchmark::kMicrosecond);
+
+// Every balanced reaction of the table typed with the sides of its first
+// equation (a species it leaves out on either side), with the choice.
+void BM_ReactionsFileTypedSides(benchmark::State& state) {
+  std::vector<TTypedSet> sets;
+  TBalanceResult result;
+  for (const SpeciesSet& set : ReactionsFile()) {
+    if (Road(set, result) == 0) continue;
+    TTypedSet& typed = sets.emplace_back();
+    typed.Species = set;
+    for (int j = 1; j <= result.SpeciesCount; ++j) {
+      const int sign = result.Solutions.Sign(1, j);
+      typed.Sides.push_back(sign < 0   ? TTypedSide::Left
+                            : sign > 0 ? TTypedSide::Right
+                                       : TTypedSide::Either);
+    }
+  }
+  if (sets.empty()) return state.SkipWithError("reactions.tsv not found");
+  std::vector<TOxidationNumbers> numbers;
+  for (auto _ : state)
+    for (const TTypedSet& set : sets) ChooseSides(set, result, numbers);
+  state.counters["per_reaction"] = benchmark::Counter(
+      static_cast<double>(sets.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReactionsFileTypedSides)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-# Fails when a compile command of a Qt-free folder (species, engine, results,
+# Fails when a compile command of a Qt-free folder (species, engine, results, redox,
 # checks, tools, bench, fuzz) has a Qt include directory: the core must build
 # without ever seeing Qt. Run as
 #   cmake -DDATABASE=build/compile_commands.json -DSOURCE_DIR=... -P core_without_qt.cmake
@@ -10,7 +10,7 @@ set(offenders "")
 foreach(i RANGE ${last})
   string(JSON file GET "${database}" ${i} file)
   file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
-  if(NOT relative MATCHES "^(species|engine|results|checks|tools|bench|fuzz)/")
+  if(NOT relative MATCHES "^(species|engine|results|redox|checks|tools|bench|fuzz)/")
     continue()
   endif()
   math(EXPR core_count "${core_count} + 1")
