@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "checks/hard_set.h"
 #include "checks/reactions_table.h"
+#include "checks/species_fixture.h"
+#include "engine/solutions.h"
 #include "results/balance_texts.h"
 #include "species/typed_forms.h"
 
@@ -273,6 +277,28 @@ std::string CheckAlgebra(const TAlgebra& algebra) {
   return "";
 }
 
+// The method on the sides the road's equation gives: its checks hold, its
+// coefficients are the road's, and none is on the wrong side. Counts the
+// systems it solved into systems.
+std::string AgainstTheRoad(const TSpeciesTable& table, const SolutionSet& road, int n,
+                           int& systems) {
+  const std::optional<TAlgebra> algebra = SolveByAlgebra(table, SolutionSides(road, n));
+  if (!algebra) return "no method";
+  if (std::string fault = CheckAlgebra(*algebra); !fault.empty()) return fault;
+  for (int j = 0; j < n; ++j) {
+    const Integer& c = algebra->Coefficients[static_cast<std::size_t>(j)];
+    const bool left = algebra->Sides[static_cast<std::size_t>(j)] == TEquationSide::Left;
+    if ((left ? Integer(-c) : c) != road.Coefficient(1, j + 1)) return "not the road's equation";
+    const bool noPart =
+        std::find(algebra->NoPart.begin(), algebra->NoPart.end(), j) != algebra->NoPart.end();
+    if (noPart != (c == 0)) return "a species taking no part is not named";
+  }
+  if (!algebra->OtherSide.empty()) return "a species on the wrong side";
+  for (const TAlgebraStep& step : algebra->Steps)
+    systems += step.Kind == TAlgebraStepKind::System ? 1 : 0;
+  return "";
+}
+
 TEST(Algebra, TheRoadsEquationOverTheReactionsTable) {
   int checked = 0;
   int systems = 0;
@@ -282,22 +308,49 @@ TEST(Algebra, TheRoadsEquationOverTheReactionsTable) {
     SCOPED_TRACE(reaction.id);
     const TBalanceResult result = BalanceTexts(TMedium::Neutral, reaction.species);
     ASSERT_TRUE(result.Accepted);
-    const int n = result.SpeciesCount;
-    const std::optional<TAlgebra> algebra =
-        SolveByAlgebra(result.Species, SolutionSides(result.Solutions, n));
-    ASSERT_TRUE(algebra.has_value());
-    ASSERT_EQ(CheckAlgebra(*algebra), "");
-    for (int j = 0; j < n; ++j) {
-      const Integer& c = algebra->Coefficients[static_cast<std::size_t>(j)];
-      const bool left = algebra->Sides[static_cast<std::size_t>(j)] == TEquationSide::Left;
-      EXPECT_EQ(left ? Integer(-c) : c, result.Solutions.Coefficient(1, j + 1)) << j;
-    }
-    EXPECT_TRUE(algebra->OtherSide.empty());
-    for (const TAlgebraStep& step : algebra->Steps)
-      systems += step.Kind == TAlgebraStepKind::System ? 1 : 0;
+    ASSERT_EQ(AgainstTheRoad(result.Species, result.Solutions, result.SpeciesCount, systems), "");
     ++checked;
   }
   EXPECT_GE(checked, 380);
+  EXPECT_GT(systems, 0);
+}
+
+// The hard ten-species set (23-digit coefficients) and random sets of up to
+// ten species and eleven elements with large subscripts, where systems of
+// several equations come up.
+TEST(Algebra, TheRoadsEquationOnLargeSets) {
+  int systems = 0;
+  {
+    const TBalanceResult hard = BalanceTexts(TMedium::Neutral, testdata::kHardTenSpecies);
+    ASSERT_TRUE(hard.Accepted);
+    ASSERT_EQ(AgainstTheRoad(hard.Species, hard.Solutions, hard.SpeciesCount, systems), "");
+  }
+  const char* symbols[] = {"C", "H", "O", "N", "S", "Fe", "Cl", "Na", "K", "P", "Ca"};
+  std::mt19937 random(41);
+  auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  int checked = 0;
+  for (int attempt = 0; attempt < 400; ++attempt) {
+    const int n = uniform(3, 10);
+    const int k = uniform(1, std::min(n - 1, 11));
+    std::vector<std::string> texts;
+    for (int j = 0; j < n; ++j) {
+      std::string text;
+      for (int e = 0; e < k; ++e)
+        if (uniform(0, 2) == 0) text += symbols[e] + std::to_string(uniform(1, 999));
+      if (text.empty()) text = symbols[uniform(0, k - 1)];
+      if (uniform(0, 3) == 0) text += uniform(0, 1) == 0 ? "+" : "-";
+      texts.push_back(text);
+    }
+    const TSpeciesTable table = testing::PlainTable(texts);
+    const SolutionSet road = BalanceSpecies(table, n);
+    if (road.Count != 1) continue;
+    SCOPED_TRACE(attempt);
+    ASSERT_EQ(AgainstTheRoad(table, road, n, systems), "");
+    ++checked;
+  }
+  EXPECT_GT(checked, 50);
   EXPECT_GT(systems, 0);
 }
 
