@@ -14,7 +14,8 @@ TCoefficientCheck CheckCoefficients(const TSpeciesTable& table,
   for (std::size_t j = 0; j < n; ++j) {
     const TTypedCoefficient& term = typed[j];
     if (!term.Typed) check.Untyped.push_back(static_cast<int>(j));
-    const Integer& value = check.Coefficients.emplace_back(term.Typed ? Integer(abs(term.Value)) : Integer(1));
+    const Integer& value =
+        check.Coefficients.emplace_back(term.Typed ? Integer(abs(term.Value)) : Integer(1));
     factor = gcd(factor, value);
   }
   check.Rows = SideSums(table, sides.first(n), check.Coefficients);
