@@ -92,6 +92,44 @@ bool MayHaveHint(TSpeciesCode code) {
   }
 }
 
+// Whether two accepted species are one: the same elements in the same
+// numbers and the same charge, however spelt (Fe+++ and Fe+3, CuSO4.5H2O
+// and CuSO4(H2O)5).
+bool SameSpecies(const TSpeciesRecord& a, const TSpeciesRecord& b) {
+  if (a.Charge != b.Charge || a.ElementCount != b.ElementCount) return false;
+  const int slots = SlotsInUse(a);
+  for (int k = 0; k < slots; ++k) {
+    bool found = false;
+    for (int j = 0; j < slots && !found; ++j) {
+      found =
+          a.ElementNumber[k] == b.ElementNumber[j] && a.ElementQuantity[k] == b.ElementQuantity[j];
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+// A note for every pair of boxes that spell one species two ways.
+void NoteSameSpecies(const TSpeciesTable& species, std::span<const std::string_view> typed,
+                     std::vector<TReadingNote>& notes) {
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    for (std::size_t j = i + 1; j < typed.size(); ++j) {
+      if (!SameSpecies(species[i], species[j])) continue;
+      TReadingNote& note = notes.emplace_back();
+      note.Kind = TNoteKind::SameSpecies;
+      note.Parts[0] = typed[i];
+      note.Parts[1] = typed[j];
+    }
+  }
+}
+
+// Whether a space or a tab stands inside the text, which a set's rule may
+// refuse before the parser's "invalid space" shows (CO2+ 2H2O).
+bool HasInnerBlank(std::string_view text) {
+  const std::size_t blank = text.find_first_of(" \t");
+  return blank != std::string_view::npos && blank > 0 && blank + 1 < text.size();
+}
+
 void ClearBox(TBoxVerdict& box) {
   box.Text.clear();
   box.Code = TSpeciesCode::Accepted;
@@ -152,7 +190,8 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     box.Code = verdict.Codes[i];
     NumberThenSignNote(typed[i], box.Note);
     box.Hint.Clear();
-    if (!MayHaveHint(box.Code)) continue;
+    if (box.Code == TSpeciesCode::Accepted) continue;
+    if (!MayHaveHint(box.Code) && !HasInnerBlank(typed[i])) continue;
     if (const std::optional<TSpeciesHint> hint = SpeciesHint(typed[i])) {
       box.Hint.Kind = hint->Kind;
       box.Hint.Parts[0] = hint->Respelling;
@@ -167,6 +206,7 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     return;
   }
 
+  NoteSameSpecies(result.Species, shown, result.Notes);
   if (request.Analysis) {
     std::array<std::string, kMaxSpecies> texts;
     std::copy(typed.begin(), typed.end(), texts.begin());

@@ -2,12 +2,10 @@
 // the proof that every equation read before reads the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -116,7 +114,11 @@ TEST(EquationReadingTest, PlusWithoutSpacesSeparatesOnlyBeforeAFormula) {
       Read("Fe+++=Fe", {"Fe+++", "Fe"}, 1),
       Read("H+50+49 + 99 H- = 100 H", {"H+50+49", "H-", "H"}, 2),
       Read("H+50+49=H", {"H+50+49", "H"}, 1),
-      Read("H2+O2 + H2 = H2O", {"H2+O2", "H2", "H2O"}, 2),
+      // Inside every piece between spaced "+" too.
+      Read("H2+O2 + H2 = H2O", {"H2", "O2", "H2", "H2O"}, 3, {2}),
+      Read("KMnO4 + HCl=KCl+MnCl2 + H2O+Cl2", {"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"}, 2,
+           {15, 27}),
+      Read("3Cu + 8HNO3 = 3Cu(NO3)2 + 2NO+4H2O", {"Cu", "HNO3", "Cu(NO3)2", "NO", "H2O"}, 2, {29}),
       Read("H2+ O2 = H2O", {"H2+ O2", "H2O"}, 1),
       Read("+H2 = H2O", {"+H2", "H2O"}, 1),
       Read("Fe+e=Fe-", {"Fe+e", "Fe-"}, 1),
@@ -128,28 +130,82 @@ TEST(EquationReadingTest, PlusWithoutSpacesSeparatesOnlyBeforeAFormula) {
 
 TEST(EquationReadingTest, ReadsEveryArrow) {
   for (const std::string_view arrow :
-       {"=", "->", "=>", "-->", "<=>", "<->", "\u2192", "\u27f6", "\u21cc", "\u21c4", "\u2194"}) {
+       {"=", "->", "=>", "-->", "--->", "<=>", "<->", "<-->", "<==>", "\u2192", "\u27f6", "\u21cc",
+        "\u21c4", "\u21c6", "\u21d2", "\u2194", "\u2013>", "\u2014>"}) {
     ExpectReading(Read("2 H2 + O2 " + std::string(arrow) + " 2 H2O", {"H2", "O2", "H2O"}, 2));
-    if (arrow != "-->") {
-      ExpectReading(Read("2H2+O2" + std::string(arrow) + "2H2O", {"H2", "O2", "H2O"}, 2, {3}));
-    }
+    if (arrow == "--->") continue;  // O2--->: O2- and -->, below
+    ExpectReading(Read("2H2+O2" + std::string(arrow) + "2H2O", {"H2", "O2", "H2O"}, 2, {3}));
   }
-  // A "-->" right after a term is that term's charge and a "->", as before.
-  const TEquationReading glued = ReadEquation("Cl-->Cl2");
-  EXPECT_EQ(glued.Species, (List{"Cl-", "Cl2"}));
-  const TEquationNote charge{TEquationNoteKind::ChargeBeforeArrow, {Side::Left, 1}, 2};
-  EXPECT_EQ(glued.Notes, std::vector<TEquationNote>{charge});
-  EXPECT_TRUE(ReadEquation("Cl- --> Cl2").Notes.empty());
-  ExpectReading(Read("Cl- --> Cl2", {"Cl-", "Cl2"}, 1));
-  ExpectReading(Read("2H2+O2-->2H2O", {"H2", "O2-", "H2O"}, 2, {3}));
+  // A dash run touching a term is the arrow, but for its first "-" when it
+  // has three dashes or follows a caret charge's start: the term's charge.
+  const auto charge = [](std::size_t at, int term) {
+    return TEquationNote{TEquationNoteKind::ChargeBeforeArrow, {Side::Left, term}, at};
+  };
+  const struct {
+    std::string text;
+    List species;
+    std::vector<TEquationNote> notes;
+  } dashes[] = {
+      {"Cl-->Cl2", {"Cl", "Cl2"}, {}},
+      {"Cl--->Cl2", {"Cl-", "Cl2"}, {charge(2, 1)}},
+      {"Cl- --> Cl2", {"Cl-", "Cl2"}, {}},
+      {"Ag++Cl--->AgCl",
+       {"Ag+", "Cl-", "AgCl"},
+       {{TEquationNoteKind::PlusSeparator, {Side::Left, 1}, 3}, charge(6, 2)}},
+      {"Fe+3 + e--->Fe+2", {"Fe+3", "e-", "Fe+2"}, {charge(8, 2)}},
+      {"MnO4^-->MnO4^2-", {"MnO4^-", "MnO4^2-"}, {charge(5, 1)}},
+      {"Ag+-->Ag", {"Ag+", "Ag"}, {}},
+      {"Fe+3+Cu-->Fe+2+Cu+2",
+       {"Fe+3", "Cu", "Fe+2", "Cu+2"},
+       {{TEquationNoteKind::PlusSeparator, {Side::Left, 1}, 4},
+        {TEquationNoteKind::PlusSeparator, {Side::Right, 1}, 14}}},
+  };
+  for (const auto& c : dashes) {
+    const TEquationReading reading = ReadEquation(c.text);
+    EXPECT_EQ(reading.Species, c.species) << c.text;
+    EXPECT_EQ(reading.Notes, c.notes) << c.text;
+  }
+  // Only a word processor's dash is noted as an arrow.
+  const TEquationReading typed = ReadEquation("H2 + O2 \u2013> H2O");
+  ASSERT_EQ(typed.Notes.size(), 1U);
+  EXPECT_EQ(typed.Notes[0].Kind, TEquationNoteKind::TypedArrow);
+  EXPECT_EQ(EquationNotes("H2 + O2 \u2013> H2O", typed)[0].Parts[0], "\u2013>");
+  EXPECT_TRUE(ReadEquation("H2 + O2 ---> H2O").Notes.empty());
   ExpectReading(Refused("-->Cl2", Refusal::EmptySide, {Side::Left, 0}));
+}
+
+// Net ionic equations as textbooks print them: a bracket that opens a state
+// label opens no term, and caret charges keep theirs, braces too.
+TEST(EquationReadingTest, ReadsChargesBeforeStateLabels) {
+  const ReadingCase cases[] = {
+      Read("Na+(aq)+Cl-(aq)=NaCl(s)", {"Na+(aq)", "Cl-(aq)", "NaCl(s)"}, 2, {7}),
+      Read("H+(aq)+OH-(aq)=H2O(l)", {"H+(aq)", "OH-(aq)", "H2O(l)"}, 2, {6}),
+      Read("Cu+2(aq)+Zn(s)=Cu(s)+Zn+2(aq)", {"Cu+2(aq)", "Zn(s)", "Cu(s)", "Zn+2(aq)"}, 2, {8, 20}),
+      Read("HCl(g)+H2O(l)\u2192H3O+(aq)+Cl-(aq)", {"HCl(g)", "H2O(l)", "H3O+(aq)", "Cl-(aq)"}, 2,
+           {6, 24}),
+      Read("Fe^3+(aq)+3OH^-(aq)=Fe(OH)3(s)", {"Fe^3+(aq)", "OH^-(aq)", "Fe(OH)3(s)"}, 2, {9}),
+      Read("NH3(aq)+H2O(l)\u21ccNH4+(aq)+OH-(aq)", {"NH3(aq)", "H2O(l)", "NH4+(aq)", "OH-(aq)"}, 2,
+           {7, 25}),
+      Read("Ba^{2+}+SO4^{2-}=BaSO4", {"Ba^{2+}", "SO4^{2-}", "BaSO4"}, 2, {7}),
+      Read("2CO(g)+O2(g)=2CO2(g)", {"CO(g)", "O2(g)", "CO2(g)"}, 2, {6}),
+      // The traps nearby keep their readings.
+      Read("Cu+2+Zn=Cu+Zn+2", {"Cu+2", "Zn", "Cu", "Zn+2"}, 2, {4, 10}),
+      Read("Fe+++ + Cu = Fe + Cu+++", {"Fe+++", "Cu", "Fe", "Cu+++"}, 2),
+      Read("Na+ + Cl- = NaCl", {"Na+", "Cl-", "NaCl"}, 2),
+      Read("H+O2(+M)=HO2(+M)", {"H", "O2(+M)", "HO2(+M)"}, 2, {1}),
+      Read("Na+(H2O)=Na", {"Na", "(H2O)", "Na"}, 2, {2}),
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
 }
 
 TEST(EquationReadingTest, SaysWhatIsMissing) {
   const ReadingCase cases[] = {
       Refused("H2O", Refusal::NoArrow),
       Refused("", Refusal::NoArrow),
-      Refused("H2 + O2", Refusal::NoArrow),
+      Refused("Fe+3", Refusal::NoArrow),
+      Refused("H2 O2 H2O", Refusal::NoArrow),
+      Refused("H2 + O2", Refusal::MissingArrow),
+      Refused("H2 + O2 H2O", Refusal::MissingArrow),
       Refused("A = B = C", Refusal::SecondArrow),
       Refused("A => B -> C", Refusal::SecondArrow),
       Refused("H2 + O2 == H2O", Refusal::SecondArrow),
@@ -166,168 +222,102 @@ TEST(EquationReadingTest, SaysWhatIsMissing) {
       Refused("H2 + + O2 = ", Refusal::EmptyTerm, {Side::Left, 2}),
   };
   for (const ReadingCase& c : cases) ExpectReading(c);
-}
-
-// SplitEquation as it read every text before ReadEquation, kept here as the
-// reference the readings are held to.
-namespace before {
-
-constexpr std::array<std::string_view, 17> kSpaces = {
-    " ",      "\t",     "\u00a0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
-    "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u202f", "\u205f", "\u3000"};
-
-std::size_t SpaceAt(std::string_view text, std::size_t at) {
-  for (const std::string_view space : kSpaces) {
-    if (at < text.size() && text.substr(at).starts_with(space)) return space.size();
+  // What a text with no arrow has where the arrow would be.
+  const std::pair<std::string_view, std::string_view> near[] = {
+      {"H2 + O2 > H2O", ">"},   {"H2 + O2 - H2O", "-"},           {"H2 + O2 \u2013 H2O", "\u2013"},
+      {"H2O <- H2 + O2", "<-"}, {"H2O \u2190 H2 + O2", "\u2190"}, {"H2O>H2", ">"},
+  };
+  for (const auto& [text, arrow] : near) {
+    const TEquationReading reading = ReadEquation(text);
+    EXPECT_EQ(reading.Refusal, Refusal::NearArrow) << text;
+    EXPECT_EQ(reading.NearArrow, arrow) << text;
   }
-  return 0;
 }
 
-std::size_t SpaceBefore(std::string_view text, std::size_t end) {
-  for (const std::string_view space : kSpaces) {
-    if (text.substr(0, end).ends_with(space)) return space.size();
-  }
-  return 0;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (const std::size_t space = SpaceAt(text, 0)) text.remove_prefix(space);
-  while (const std::size_t space = SpaceBefore(text, text.size())) text.remove_suffix(space);
-  return text;
-}
-
-bool SplitSide(std::string_view side, List& species) {
-  std::size_t start = 0;
-  for (std::size_t p = 0; p <= side.size(); ++p) {
-    const bool end = p == side.size();
-    if (!end && !(side[p] == '+' && SpaceBefore(side, p) > 0 && SpaceAt(side, p + 1) > 0)) continue;
-    std::string_view term = Trimmed(side.substr(start, p - start));
-    std::size_t digits = 0;
-    while (digits < term.size() && term[digits] >= '0' && term[digits] <= '9') ++digits;
-    if (digits > 0 && SpaceAt(term, digits) > 0) term = Trimmed(term.substr(digits));
-    if (term.empty()) return false;
-    species.emplace_back(term);
-    start = p + 1;
-  }
-  return true;
-}
-
-std::optional<List> SplitEquation(std::string_view text) {
-  constexpr std::array<std::string_view, 5> kArrows = {"<=>", "\u2192", "\u21cc", "->", "="};
-  std::size_t arrowAt = std::string_view::npos;
-  std::size_t arrowLength = 0;
-  for (std::size_t p = 0; p < text.size();) {
-    std::size_t length = 0;
-    for (const std::string_view arrow : kArrows) {
-      if (text.substr(p).starts_with(arrow)) {
-        length = arrow.size();
-        break;
-      }
+// The readings pinned in data/equation_readings.tsv, taken from the reader
+// before the readings of net ionic equations, of "-->" touching a term, of
+// sides mixing spaced and unspaced "+" and of control characters changed:
+// one line per text of the fuzz corpus, of random equations and of the
+// reaction table written four ways. "W" lines hold ReadEquation's accepted
+// reading whose species the parser accepted (the left count, the species),
+// "S" lines SplitEquation's. Text is escaped as \\ and \xHH.
+std::string Unescaped(std::string_view text) {
+  std::string plain;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\\' || at + 1 >= text.size()) {
+      plain += text[at];
+    } else if (text[at + 1] == '\\') {
+      plain += '\\';
+      ++at;
+    } else {
+      plain += static_cast<char>(std::stoi(std::string(text.substr(at + 2, 2)), nullptr, 16));
+      at += 3;
     }
-    if (length == 0) {
-      ++p;
-      continue;
-    }
-    if (arrowAt != std::string_view::npos) return std::nullopt;
-    arrowAt = p;
-    arrowLength = length;
-    p += length;
   }
-  if (arrowAt == std::string_view::npos) return std::nullopt;
-  List species;
-  if (!SplitSide(text.substr(0, arrowAt), species) ||
-      !SplitSide(text.substr(arrowAt + arrowLength), species)) {
-    return std::nullopt;
-  }
-  return species;
+  return plain;
 }
 
-}  // namespace before
+bool HasControl(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; });
+}
 
-// Whether a text has a "+" that ReadEquation's rule could read as a
-// separator where it was read as a charge before: one before a capital
-// letter, a bracket or digits.
-bool HasUnspacedPlusBeforeATerm(std::string_view text) {
-  for (std::size_t p = 0; p + 1 < text.size(); ++p) {
-    const char next = text[p + 1];
-    const bool term = (next >= 'A' && next <= 'Z') || next == '(' || next == '[' || next == '{' ||
-                      (next >= '0' && next <= '9');
-    if (text[p] == '+' && term) return true;
+// A run of two or more "-" and a ">" right after a character of a term:
+// now the arrow, before a charge and "->".
+bool HasTouchingLongArrow(std::string_view text) {
+  for (std::size_t p = 1; p + 2 < text.size(); ++p) {
+    if (text[p] != '-' || text[p - 1] == '-' || text[p - 1] == ' ') continue;
+    std::size_t end = p;
+    while (end < text.size() && text[end] == '-') ++end;
+    if (end - p >= 2 && end < text.size() && text[end] == '>') return true;
   }
   return false;
 }
 
-bool Accepted(std::string_view typed) {
-  return testing::Parsed(PlainReading(typed)).ErrorCode == TSpeciesCode::Accepted;
-}
-
-// An equation read before keeps its reading: SplitEquation exactly, unless
-// a "+" now separates; ReadEquation whenever each species was accepted.
-void ExpectReadAsBefore(const std::string& text) {
-  const std::optional<List> old = before::SplitEquation(text);
-  if (!HasUnspacedPlusBeforeATerm(text)) {
-    EXPECT_EQ(SplitEquation(text), old) << text;
-  }
-  if (!old) return;
-  for (const std::string& species : *old) {
-    if (!Accepted(species)) return;
-  }
-  const TEquationReading reading = ReadEquation(text);
-  if (!PlusSeparators(reading).empty()) return;
-  EXPECT_TRUE(reading.Accepted()) << text;
-  EXPECT_EQ(reading.Species, *old) << text;
-}
-
-std::vector<std::string> CorpusTexts() {
-  std::vector<std::string> texts;
-  for (const char* target : {"species", "set", "batch"}) {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(MOLVANE_CORPUS_DIR) / target)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      const std::string seed(std::istreambuf_iterator<char>(in), {});
-      texts.push_back(seed);
-      std::istringstream lines(seed);
-      for (std::string line; std::getline(lines, line);) texts.push_back(line);
+// Whether a "+" separates terms, noted, on a side that also has a "+"
+// between spaces: the unspaced rule now applies inside each piece.
+bool SplitsAMixedSide(std::string_view text, const TEquationReading& reading) {
+  for (const TEquationNote& note : reading.Notes) {
+    if (note.Kind != TEquationNoteKind::PlusSeparator) continue;
+    const TEquationReading::TSpan span = reading.Sides[static_cast<std::size_t>(note.Where.Side)];
+    if (text.substr(span.Begin, span.End - span.Begin).find(" + ") != std::string_view::npos) {
+      return true;
     }
   }
-  return texts;
-}
-
-// Random equations over the pieces of the notation, the old arrows and the
-// new ones.
-std::vector<std::string> RandomEquations(int count) {
-  const std::vector<std::string_view> pieces = {
-      "H",   "O", "Fe",     "Cl",     "Na",  "2",   "3", "(",  ")",   "+",   "-",  "+",
-      "e",   "₂", "⁺",      " + ",    " + ", " = ", "=", "->", "→",   "<=>", "=>", "-->",
-      "<->", "⇌", "\u00a0", "\u2009", " ",   "/",   ".", "2 ", " 2H", "(aq)"};
-  std::mt19937 random(29);
-  std::uniform_int_distribution<int> length(0, 16);
-  std::uniform_int_distribution<int> pick(0, static_cast<int>(pieces.size()) - 1);
-  std::vector<std::string> texts;
-  for (int i = 0; i < count; ++i) {
-    std::string text;
-    for (int k = length(random); k > 0; --k) text += pieces[pick(random)];
-    texts.push_back(std::move(text));
-  }
-  return texts;
+  return false;
 }
 
 TEST(EquationReadingTest, EveryEquationReadBeforeReadsTheSame) {
-  std::vector<std::string> texts = CorpusTexts();
-  const std::vector<std::string> random = RandomEquations(30000);
-  texts.insert(texts.end(), random.begin(), random.end());
-  const std::vector<testdata::Reaction> reactions =
-      testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
-  ASSERT_FALSE(reactions.empty());
-  for (const testdata::Reaction& reaction : reactions) {
-    std::string spaced;
-    for (std::size_t k = 0; k < reaction.species.size(); ++k) {
-      spaced += (k == 0 ? "" : k == 1 ? " = " : " + ") + reaction.species[k];
+  std::ifstream file(MOLVANE_SPECIES_TEST_DATA "/equation_readings.tsv");
+  int whole = 0;
+  int split = 0;
+  for (std::string line; std::getline(file, line);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string field; std::getline(cells, field, '\t');) fields.push_back(field);
+    ASSERT_GE(fields.size(), 3U) << line;
+    const std::string text = Unescaped(fields[1]);
+    if (fields[0] == "S") {
+      List species;
+      for (std::size_t k = 2; k < fields.size(); ++k) species.push_back(Unescaped(fields[k]));
+      EXPECT_EQ(SplitEquation(text), species) << fields[1];
+      ++split;
+      continue;
     }
-    texts.push_back(spaced);
-    texts.push_back("2 " + spaced);
+    List species;
+    for (std::size_t k = 3; k < fields.size(); ++k) species.push_back(Unescaped(fields[k]));
+    const TEquationReading reading = ReadEquation(text);
+    if (HasControl(text) || HasTouchingLongArrow(text) || SplitsAMixedSide(text, reading)) {
+      continue;
+    }
+    EXPECT_TRUE(reading.Accepted()) << fields[1];
+    EXPECT_EQ(reading.Species, species) << fields[1];
+    EXPECT_EQ(reading.LeftCount, std::stoi(fields[2])) << fields[1];
+    ++whole;
   }
-  for (const std::string& text : texts) ExpectReadAsBefore(text);
+  // The file was read.
+  EXPECT_GT(whole, 1000);
+  EXPECT_GT(split, 500);
 }
 
 // Every reaction of the table written as mechanism files write it, with no
