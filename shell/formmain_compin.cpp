@@ -244,6 +244,8 @@ void TFormMain::ShowReadingNotes() {
     entryHelp_->SetNote(box, note);
     if (!note.isEmpty()) notes << note;
   }
+  // The set's own notes (one species spelt two ways) after the boxes'.
+  for (const TReadingNote& note : lastResult_->Notes) notes << CoreNote(note);
   if (!notes.isEmpty()) entryHelp_->Say(notes.first());
   if (!lastResult_->Accepted) notes.clear();
   for (TNoteLine* line : noteLines_) line->SetNotes(notes);
