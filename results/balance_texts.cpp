@@ -12,9 +12,6 @@ namespace molvane {
 
 namespace {
 
-// What separates the species of a batch line that is not a whole equation.
-constexpr std::string_view kWhiteSpace = " \t\r\v\f";
-
 // Validates the texts as typed by their plain readings. Every character a
 // plain reading changes (a typographic form, a caret charge, the parenthesis
 // of a state label) makes the parser refuse the text where it stands, so a
@@ -50,13 +47,19 @@ TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTab
   return ValidateSpeciesSet({plain.data(), shown.size()}, shown, n, table, masses);
 }
 
-// The words of text, into words (its storage kept).
+bool IsWhiteSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r' && c != '\n');
+}
+
+// The words of text, into words (its storage kept). A byte at a time: a
+// find over a set of characters costs a search of the set per byte.
 void SplitWords(std::string_view text, std::vector<std::string>& words) {
   words.clear();
   for (std::size_t at = 0;;) {
-    const std::size_t start = text.find_first_not_of(kWhiteSpace, at);
-    if (start == std::string_view::npos) return;
-    at = std::min(text.find_first_of(kWhiteSpace, start), text.size());
+    while (at < text.size() && IsWhiteSpace(text[at])) ++at;
+    if (at == text.size()) return;
+    const std::size_t start = at;
+    while (at < text.size() && !IsWhiteSpace(text[at])) ++at;
     words.emplace_back(text.substr(start, at - start));
   }
 }

@@ -99,6 +99,10 @@ constexpr std::array<std::string_view, 17> kSpaces = {
 // The bytes of the space that starts at `at`, or 0.
 std::size_t SpaceAt(std::string_view text, std::size_t at) {
   if (at >= text.size()) return 0;
+  // Every space starts with one of these bytes; most characters are none.
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead == ' ' || lead == '\t') return 1;
+  if (lead != 0xc2 && lead != 0xe2 && lead != 0xe3) return 0;
   for (const std::string_view space : kSpaces) {
     if (text.substr(at).starts_with(space)) return space.size();
   }
@@ -107,6 +111,11 @@ std::size_t SpaceAt(std::string_view text, std::size_t at) {
 
 // The bytes of the space that ends just before `end`, or 0.
 std::size_t SpaceBefore(std::string_view text, std::size_t end) {
+  if (end == 0) return 0;
+  // Every space ends with a blank or a continuation byte.
+  const auto last = static_cast<unsigned char>(text[end - 1]);
+  if (last == ' ' || last == '\t') return 1;
+  if (last < 0x80) return 0;
   for (const std::string_view space : kSpaces) {
     if (text.substr(0, end).ends_with(space)) return space.size();
   }
@@ -462,6 +471,7 @@ void TEquationReader::MissingArrow() {
   bool plus = false;
   for (std::size_t p = 1; p + 1 < text_.size(); ++p) {
     const char c = text_[p];
+    if (c != '+' && c != '-' && static_cast<unsigned char>(c) != 0xe2) continue;
     if (SpaceBefore(text_, p) == 0) continue;
     if (c == '+' && SpaceAt(text_, p + 1) > 0) plus = true;
     // A dash alone between spaces, where an arrow would stand.

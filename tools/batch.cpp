@@ -21,7 +21,6 @@ namespace {
 
 using json = nlohmann::ordered_json;  // keys in the order written
 
-constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 constexpr char kCommentMark = '#';
 constexpr int kIndentNone = -1;  // nlohmann's dump on one line
 
@@ -202,12 +201,11 @@ json RefusedJson(int line, TMedium medium, std::span<const std::string> given,
 
 // The word of text at or after at (empty at the end), at moved past it.
 std::string_view NextWord(std::string_view text, std::size_t& at) {
-  const std::size_t start = text.find_first_not_of(kWhiteSpace, at);
-  if (start == std::string_view::npos) {
-    at = text.size();
-    return {};
-  }
-  at = std::min(text.find_first_of(kWhiteSpace, start), text.size());
+  // A byte at a time: a find over a set of characters searches it per byte.
+  const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r' && c != '\n'); };
+  while (at < text.size() && white(text[at])) ++at;
+  const std::size_t start = at;
+  while (at < text.size() && !white(text[at])) ++at;
   return text.substr(start, at - start);
 }
 
@@ -307,16 +305,17 @@ int WriteRefusedLine(int line, TMedium medium, std::span<const std::string> give
 
 TLineRead TLineReader::Next(std::string& line) {
   line.clear();
-  int c = std::getc(In);
+  // The stream is read by this reader alone, so without a lock per byte.
+  int c = getc_unlocked(In);
   if (c == EOF) return std::ferror(In) ? TLineRead::Error : TLineRead::End;
   ++Number;
   bool tooLong = false;
-  for (; c != EOF && c != '\n'; c = std::getc(In)) {
+  for (; c != EOF && c != '\n'; c = getc_unlocked(In)) {
     if (line.size() == kMaxBatchLineBytes && !tooLong) {
       // A carriage return before the newline is the line's ending, not one
       // of its bytes; it stays with the line, as on every shorter line.
       if (c == '\r') {
-        const int next = std::getc(In);
+        const int next = getc_unlocked(In);
         if (next == '\n') {
           line += '\r';
           c = next;
