@@ -1,6 +1,8 @@
 #include "results/balance_texts.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "species/hints.h"
@@ -112,12 +114,26 @@ bool SameSpecies(const TSpeciesRecord& a, const TSpeciesRecord& b) {
   return true;
 }
 
-// A note for every pair of boxes that spell one species two ways.
+// A note for every pair of boxes that spell one species two ways. Each
+// species is first summed up in one word (its charge, its element count and
+// its atoms weighted by element), so that only equal words are compared
+// element by element.
 void NoteSameSpecies(const TSpeciesTable& species, std::span<const std::string_view> typed,
                      std::vector<TReadingNote>& notes) {
+  std::array<std::uint64_t, kMaxSpecies> keys{};
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const TSpeciesRecord& record = species[i];
+    std::uint64_t atoms = 0;
+    for (int k = 0; k < SlotsInUse(record); ++k) {
+      atoms += static_cast<std::uint64_t>(record.ElementNumber[k]) *
+               static_cast<std::uint64_t>(record.ElementQuantity[k]);
+    }
+    keys[i] = atoms << 24 | static_cast<std::uint64_t>(record.ElementCount & 0xff) << 16 |
+              static_cast<std::uint16_t>(record.Charge);
+  }
   for (std::size_t i = 0; i < typed.size(); ++i) {
     for (std::size_t j = i + 1; j < typed.size(); ++j) {
-      if (!SameSpecies(species[i], species[j])) continue;
+      if (keys[i] != keys[j] || !SameSpecies(species[i], species[j])) continue;
       TReadingNote& note = notes.emplace_back();
       note.Kind = TNoteKind::SameSpecies;
       note.Parts[0] = typed[i];

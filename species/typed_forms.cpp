@@ -468,31 +468,35 @@ bool TEquationReader::ReadTerm(std::string_view term, TEquationPlace where) {
 void TEquationReader::MissingArrow() {
   Refuse(TEquationRefusal::NoArrow, {});
   if (!Whole()) return;
+  // One pass over the bytes that may start a sign or an arrow.
   bool plus = false;
-  for (std::size_t p = 1; p + 1 < text_.size(); ++p) {
+  std::string_view near;
+  for (std::size_t p = 0; p < text_.size() && near.empty(); ++p) {
     const char c = text_[p];
-    if (c != '+' && c != '-' && static_cast<unsigned char>(c) != 0xe2) continue;
-    if (SpaceBefore(text_, p) == 0) continue;
-    if (c == '+' && SpaceAt(text_, p + 1) > 0) plus = true;
+    if (c != '+' && c != '-' && c != '>' && c != '<' && static_cast<unsigned char>(c) != 0xe2) {
+      continue;
+    }
+    const bool spaceBefore = p > 0 && SpaceBefore(text_, p) > 0;
+    if (c == '+' && spaceBefore && SpaceAt(text_, p + 1) > 0) plus = true;
     // A dash alone between spaces, where an arrow would stand.
-    const TForm form = FormAt(text_, p);
-    const std::size_t dash = c == '-' ? 1 : form.Plain == '-' ? form.Length : 0;
-    if (dash > 0 && SpaceAt(text_, p + dash) > 0) {
-      reading_.Refusal = TEquationRefusal::NearArrow;
-      reading_.NearArrow = text_.substr(p, dash);
-      return;
+    const TForm form = c == '-' ? TForm{TKind::Plain, '-', 1} : FormAt(text_, p);
+    if (form.Plain == '-' && spaceBefore && SpaceAt(text_, p + form.Length) > 0) {
+      near = text_.substr(p, form.Length);
+      continue;
+    }
+    for (const std::string_view arrow : kNearArrows) {
+      if (text_.substr(p).starts_with(arrow)) {
+        near = arrow;
+        break;
+      }
     }
   }
-  for (std::size_t p = 0; p < text_.size(); ++p) {
-    if (!ArrowLead(text_[p]) && text_[p] != '>') continue;
-    for (const std::string_view near : kNearArrows) {
-      if (!text_.substr(p).starts_with(near)) continue;
-      reading_.Refusal = TEquationRefusal::NearArrow;
-      reading_.NearArrow = near;
-      return;
-    }
+  if (!near.empty()) {
+    reading_.Refusal = TEquationRefusal::NearArrow;
+    reading_.NearArrow = near;
+  } else if (plus) {
+    reading_.Refusal = TEquationRefusal::MissingArrow;
   }
-  if (plus) reading_.Refusal = TEquationRefusal::MissingArrow;
 }
 
 TEquationReading TEquationReader::Read() {
