@@ -1153,6 +1153,14 @@
         <source>Box %1 (%2): %3</source>
         <translation>الخانة %1 (%2): %3</translation>
     </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>استخدم الكتابة المقترحة</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>استخدم %1</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TFormMain</name>

@@ -1153,6 +1153,14 @@
         <source>Box %1 (%2): %3</source>
         <translation>Feld %1 (%2): %3</translation>
     </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Vorgeschlagene Schreibweise übernehmen</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TFormMain</name>

@@ -1153,6 +1153,14 @@
         <source>Box %1 (%2): %3</source>
         <translation>Case %1 (%2) : %3</translation>
     </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Utiliser l&apos;écriture proposée</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TFormMain</name>

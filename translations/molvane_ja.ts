@@ -1153,6 +1153,14 @@
         <source>Box %1 (%2): %3</source>
         <translation>欄 %1 (%2): %3</translation>
     </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>提案された書き方を使う</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 を使う</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TFormMain</name>

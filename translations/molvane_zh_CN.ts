@@ -1153,6 +1153,14 @@
         <source>Box %1 (%2): %3</source>
         <translation>第 %1 框（%2）：%3</translation>
     </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>使用建议的写法</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>使用 %1</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TFormMain</name>
