@@ -19,6 +19,9 @@ QString WithHint(const QString& line, const QString& hint) {
   return hint.isEmpty() ? line : line + QLatin1Char('\n') + hint;
 }
 
+// The link's markup around its words (tr's "Use %1") and the key's name.
+constexpr char kUseLink[] = "<a href=\"use\">%1</a> (%2)";
+
 // The key that accepts a suggestion, and its twin on the keypad.
 const QKeySequence kUseKey(Qt::CTRL | Qt::Key_Return);
 const QKeySequence kUseKeypadKey(Qt::CTRL | Qt::Key_Enter);
@@ -212,9 +215,9 @@ void TEntryHelp::Refresh() {
     useLine_->hide();
     return;
   }
-  useLine_->setText(QStringLiteral("<a href=\"use\">%1</a> (%2)")
-                        .arg(tr("Use %1").arg(spelling).toHtmlEscaped(),
-                             kUseKey.toString(QKeySequence::NativeText).toHtmlEscaped()));
+  useLine_->setText(QString::fromLatin1(kUseLink).arg(
+      tr("Use %1").arg(spelling).toHtmlEscaped(),
+      kUseKey.toString(QKeySequence::NativeText).toHtmlEscaped()));
   useLine_->show();
 }
 
