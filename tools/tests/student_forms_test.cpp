@@ -38,6 +38,17 @@ TEST(StudentForms, AnArgumentAndABatchLineReadAlike) {
   }
 }
 
+// The unspaced "+" inside a piece of a side is read as a separator in a
+// medium too, so the water the medium brings is found a duplicate rather
+// than hidden in a species "O2+H2O".
+TEST(StudentForms, AMixedSideInAMediumKeepsItsTerms) {
+  molvane::testing::ExpectRun(
+      RunProgram(MOLVANE_BALANCE, {"--acidic", "MnO4- + H2O2 = Mn+2 + O2+H2O"}), "",
+      "note: Mn+2 + O2+H2O is read as Mn+2 + O2 + H2O\n"
+      "species 7 (H2O): Duplicate species are not allowed.\n",
+      2);
+}
+
 // A control character is an invalid character wherever it stands: at the
 // start, where the number rule would not see it, and inside a duplicate.
 TEST(StudentForms, AControlCharacterIsRefusedInEveryForm) {
