@@ -114,26 +114,29 @@ bool SameSpecies(const TSpeciesRecord& a, const TSpeciesRecord& b) {
   return true;
 }
 
-// A note for every pair of boxes that spell one species two ways. Each
-// species is first summed up in one word (its charge, its element count and
-// its atoms weighted by element), so that only equal words are compared
-// element by element.
+// A note for every pair of boxes that spell one species two ways. Only a
+// pair with the same charge and element count can be one, and a set has
+// such a pair less often than not; for those, each species is summed up in
+// one word (its atoms weighted by element) before its elements are compared.
 void NoteSameSpecies(const TSpeciesTable& species, std::span<const std::string_view> typed,
                      std::vector<TReadingNote>& notes) {
-  std::array<std::uint64_t, kMaxSpecies> keys{};
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    const TSpeciesRecord& record = species[i];
-    std::uint64_t atoms = 0;
-    for (int k = 0; k < SlotsInUse(record); ++k) {
-      atoms += static_cast<std::uint64_t>(record.ElementNumber[k]) *
-               static_cast<std::uint64_t>(record.ElementQuantity[k]);
+  const auto shape = [&species](std::size_t i) {
+    return static_cast<std::uint32_t>(species[i].ElementCount & 0xffff) << 16 |
+           static_cast<std::uint16_t>(species[i].Charge);
+  };
+  const auto atoms = [&species](std::size_t i) {
+    std::uint64_t sum = 0;
+    for (int k = 0; k < SlotsInUse(species[i]); ++k) {
+      sum += static_cast<std::uint64_t>(species[i].ElementNumber[k]) *
+             static_cast<std::uint64_t>(species[i].ElementQuantity[k]);
     }
-    keys[i] = atoms << 24 | static_cast<std::uint64_t>(record.ElementCount & 0xff) << 16 |
-              static_cast<std::uint16_t>(record.Charge);
-  }
+    return sum;
+  };
   for (std::size_t i = 0; i < typed.size(); ++i) {
     for (std::size_t j = i + 1; j < typed.size(); ++j) {
-      if (keys[i] != keys[j] || !SameSpecies(species[i], species[j])) continue;
+      if (shape(i) != shape(j) || atoms(i) != atoms(j) || !SameSpecies(species[i], species[j])) {
+        continue;
+      }
       TReadingNote& note = notes.emplace_back();
       note.Kind = TNoteKind::SameSpecies;
       note.Parts[0] = typed[i];
