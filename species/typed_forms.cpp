@@ -510,7 +510,10 @@ TEquationReading TEquationReader::Read() {
     }
     const TArrowFound found = Whole() ? WholeArrowAt(text_, p) : FirstArrowAt(text_, p);
     if (found.Length == 0) {
+      // No arrow starts inside a run of "-" that does not end in ">".
+      const bool run = Whole() && text_[p] == '-';
       ++p;
+      while (run && p < text_.size() && text_[p] == '-') ++p;
       continue;
     }
     if (arrow.Length != 0) {
