@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -413,6 +414,69 @@ void BM_ReactionsFileTypedSides(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReactionsFileTypedSides)->Unit(benchmark::kMillisecond);
+// A worksheet of the reactions file, one set per line as the species
+// separated by spaces, the way molvane-balance --batch reads it.
+std::string BatchText(const std::vector<SpeciesSet>& sets) {
+  std::string text;
+  for (const SpeciesSet& set : sets) {
+    for (std::size_t k = 0; k < set.size(); ++k) text += (k == 0 ? "" : " ") + set[k];
+    text += '\n';
+  }
+  return text;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The batch path, per line: molvane-balance --batch's reader, the road and
+// the writers over the whole file (from memory, to /dev/null), against the
+// same lines balanced in the process's own loop (the road and the line
+// writer), taken in turns, pass by pass, on the same core.
+void BM_BatchLine(benchmark::State& state) {
+  const std::vector<SpeciesSet> sets = ReactionsFile();
+  if (sets.empty()) return state.SkipWithError("reactions.tsv not found");
+  std::string text = BatchText(sets);
+  const std::unique_ptr<std::FILE, FileCloser> sink(std::fopen("/dev/null", "wb"));
+  if (!sink) return state.SkipWithError("/dev/null cannot be written");
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    lines.emplace_back(text.data() + at, end - at);
+    at = end + 1;
+  }
+  TBalanceResult result;
+  std::string written;
+  std::vector<double> batch;
+  std::vector<double> loop;
+  const auto perLine = [&lines](Clock::duration spent) {
+    return std::chrono::duration<double>(spent).count() / static_cast<double>(lines.size());
+  };
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const std::unique_ptr<std::FILE, FileCloser> in(fmemopen(text.data(), text.size(), "rb"));
+    benchmark::DoNotOptimize(
+        RunBatch(in.get(), "bench", TMedium::Neutral, {}, sink.get(), sink.get()));
+    const auto middle = Clock::now();
+    for (const std::string_view line : lines) {
+      BalanceTexts({.Medium = TMedium::Neutral, .GivenAs = TGivenAs::Line, .Whole = line}, result);
+      written.clear();
+      for (int e = 1; e <= static_cast<int>(result.Equations().size()); ++e) {
+        AppendEquationLine(written, result, e);
+        written += '\n';
+      }
+      benchmark::DoNotOptimize(written.data());
+    }
+    const auto end = Clock::now();
+    batch.push_back(perLine(middle - start));
+    loop.push_back(perLine(end - middle));
+  }
+  state.counters["batch_us"] = Median(batch) * kMicrosecondsPerSecond;
+  state.counters["loop_us"] = Median(loop) * kMicrosecondsPerSecond;
+  state.counters["ratio"] = Median(batch) / Median(loop);
+  state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_BatchLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "results/balance_texts.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "species/hints.h"
@@ -11,9 +13,6 @@
 namespace molvane {
 
 namespace {
-
-// What separates the species of a batch line that is not a whole equation.
-constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 
 // Validates the texts as typed by their plain readings. Every character a
 // plain reading changes (a typographic form, a caret charge, the parenthesis
@@ -50,13 +49,19 @@ TSetVerdict ReadAndValidate(std::span<const std::string_view> shown, TSpeciesTab
   return ValidateSpeciesSet({plain.data(), shown.size()}, shown, n, table, masses);
 }
 
-// The words of text, into words (its storage kept).
+bool IsWhiteSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r' && c != '\n');
+}
+
+// The words of text, into words (its storage kept). A byte at a time: a
+// find over a set of characters costs a search of the set per byte.
 void SplitWords(std::string_view text, std::vector<std::string>& words) {
   words.clear();
   for (std::size_t at = 0;;) {
-    const std::size_t start = text.find_first_not_of(kWhiteSpace, at);
-    if (start == std::string_view::npos) return;
-    at = std::min(text.find_first_of(kWhiteSpace, start), text.size());
+    while (at < text.size() && IsWhiteSpace(text[at])) ++at;
+    if (at == text.size()) return;
+    const std::size_t start = at;
+    while (at < text.size() && !IsWhiteSpace(text[at])) ++at;
     words.emplace_back(text.substr(start, at - start));
   }
 }
@@ -90,6 +95,61 @@ bool MayHaveHint(TSpeciesCode code) {
     default:
       return false;
   }
+}
+
+// Whether two accepted species are one: the same elements in the same
+// numbers and the same charge, however spelt (Fe+++ and Fe+3, CuSO4.5H2O
+// and CuSO4(H2O)5).
+bool SameSpecies(const TSpeciesRecord& a, const TSpeciesRecord& b) {
+  if (a.Charge != b.Charge || a.ElementCount != b.ElementCount) return false;
+  const int slots = SlotsInUse(a);
+  for (int k = 0; k < slots; ++k) {
+    bool found = false;
+    for (int j = 0; j < slots && !found; ++j) {
+      found =
+          a.ElementNumber[k] == b.ElementNumber[j] && a.ElementQuantity[k] == b.ElementQuantity[j];
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+// A note for every pair of boxes that spell one species two ways. Only a
+// pair with the same charge and element count can be one, and a set has
+// such a pair less often than not; for those, each species is summed up in
+// one word (its atoms weighted by element) before its elements are compared.
+void NoteSameSpecies(const TSpeciesTable& species, std::span<const std::string_view> typed,
+                     std::vector<TReadingNote>& notes) {
+  const auto shape = [&species](std::size_t i) {
+    return static_cast<std::uint32_t>(species[i].ElementCount & 0xffff) << 16 |
+           static_cast<std::uint16_t>(species[i].Charge);
+  };
+  const auto atoms = [&species](std::size_t i) {
+    std::uint64_t sum = 0;
+    for (int k = 0; k < SlotsInUse(species[i]); ++k) {
+      sum += static_cast<std::uint64_t>(species[i].ElementNumber[k]) *
+             static_cast<std::uint64_t>(species[i].ElementQuantity[k]);
+    }
+    return sum;
+  };
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    for (std::size_t j = i + 1; j < typed.size(); ++j) {
+      if (shape(i) != shape(j) || atoms(i) != atoms(j) || !SameSpecies(species[i], species[j])) {
+        continue;
+      }
+      TReadingNote& note = notes.emplace_back();
+      note.Kind = TNoteKind::SameSpecies;
+      note.Parts[0] = typed[i];
+      note.Parts[1] = typed[j];
+    }
+  }
+}
+
+// Whether a space or a tab stands inside the text, which a set's rule may
+// refuse before the parser's "invalid space" shows (CO2+ 2H2O).
+bool HasInnerBlank(std::string_view text) {
+  const std::size_t blank = text.find_first_of(" \t");
+  return blank != std::string_view::npos && blank > 0 && blank + 1 < text.size();
 }
 
 void ClearBox(TBoxVerdict& box) {
@@ -152,7 +212,8 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     box.Code = verdict.Codes[i];
     NumberThenSignNote(typed[i], box.Note);
     box.Hint.Clear();
-    if (!MayHaveHint(box.Code)) continue;
+    if (box.Code == TSpeciesCode::Accepted) continue;
+    if (!MayHaveHint(box.Code) && !HasInnerBlank(typed[i])) continue;
     if (const std::optional<TSpeciesHint> hint = SpeciesHint(typed[i])) {
       box.Hint.Kind = hint->Kind;
       box.Hint.Parts[0] = hint->Respelling;
@@ -167,6 +228,7 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     return;
   }
 
+  NoteSameSpecies(result.Species, shown, result.Notes);
   if (request.Analysis) {
     std::array<std::string, kMaxSpecies> texts;
     std::copy(typed.begin(), typed.end(), texts.begin());

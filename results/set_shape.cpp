@@ -59,6 +59,10 @@ TSetShape EquationShape(const TEquationReading& reading) {
       return {left ? TShapeCode::LeftFraction : TShapeCode::RightFraction,
               {term, 0, 0},
               reading.Coefficient};
+    case TEquationRefusal::MissingArrow:
+      return {TShapeCode::MissingArrow, {}, {}};
+    case TEquationRefusal::NearArrow:
+      return {TShapeCode::NearArrow, {}, reading.NearArrow};
     case TEquationRefusal::None:
     case TEquationRefusal::NoArrow:
       break;
@@ -75,6 +79,8 @@ bool IsEquationShape(TShapeCode code) {
     case TShapeCode::SecondArrow:
     case TShapeCode::LeftFraction:
     case TShapeCode::RightFraction:
+    case TShapeCode::MissingArrow:
+    case TShapeCode::NearArrow:
       return true;
     case TShapeCode::Fits:
     case TShapeCode::NoSpecies:

@@ -60,6 +60,10 @@ constexpr std::string_view kPlusSeparatorText = MOLVANE_TEXT("ReadingNote", "%1 
 // clang-format off
 constexpr std::string_view kChargeBeforeArrowText = MOLVANE_TEXT("ReadingNote",
     "the - before --> is read as the charge of %1; put a space before the arrow if it is not a charge");
+constexpr std::string_view kTypedArrowText = MOLVANE_TEXT("ReadingNote",
+    "%1 is read as an arrow");
+constexpr std::string_view kSameSpeciesText = MOLVANE_TEXT("ReadingNote",
+    "%1 and %2 are the same species written two ways");
 // clang-format on
 
 constexpr std::string_view kNoEquationText =
@@ -85,6 +89,10 @@ constexpr std::string_view kLeftFractionText = MOLVANE_TEXT("SetShape",
     "term %1 of the left side has the coefficient %2; coefficients must be whole numbers");
 constexpr std::string_view kRightFractionText = MOLVANE_TEXT("SetShape",
     "term %1 of the right side has the coefficient %2; coefficients must be whole numbers");
+constexpr std::string_view kMissingArrowText = MOLVANE_TEXT("SetShape",
+    "no arrow between the sides of the equation; write = or -> between them");
+constexpr std::string_view kNearArrowText = MOLVANE_TEXT("SetShape",
+    "%1 is not read as an arrow; write = or -> between the sides of the equation");
 // clang-format on
 
 // The first line, then the second, column by column.
@@ -120,6 +128,10 @@ TWords NoteWords(TNoteKind kind) {
       return {kNoteContext, kPlusSeparatorText};
     case TNoteKind::ChargeBeforeArrow:
       return {kNoteContext, kChargeBeforeArrowText};
+    case TNoteKind::TypedArrow:
+      return {kNoteContext, kTypedArrowText};
+    case TNoteKind::SameSpecies:
+      return {kNoteContext, kSameSpeciesText};
     case TNoteKind::None:
       break;
   }
@@ -129,6 +141,7 @@ TWords NoteWords(TNoteKind kind) {
 TWords HintWords(THintKind kind) {
   switch (kind) {
     case THintKind::Capitalisation:
+    case THintKind::Spacing:
       return {kNoteContext, kCapitalisationHintText};
     case THintKind::StateLabel:
       return {kNoteContext, kStateLabelHintText};
@@ -167,6 +180,10 @@ TWords ShapeWords(TShapeCode code) {
       return {kShapeContext, kLeftFractionText};
     case TShapeCode::RightFraction:
       return {kShapeContext, kRightFractionText};
+    case TShapeCode::MissingArrow:
+      return {kShapeContext, kMissingArrowText};
+    case TShapeCode::NearArrow:
+      return {kShapeContext, kNearArrowText};
     case TShapeCode::Fits:
       break;
   }
@@ -210,8 +227,9 @@ std::string HintText(const TReadingHint& hint) {
 std::array<std::string, 3> ShapeParts(const TSetShape& shape) {
   std::array<std::string, 3> parts;
   for (std::size_t i = 0; i < parts.size(); ++i) parts[i] = std::to_string(shape.Arguments[i]);
-  // A text argument follows the one number that comes before it.
-  if (!shape.Text.empty()) parts[1] = shape.Text;
+  // A text argument follows the one number that comes before it, or is the
+  // first when none does.
+  if (!shape.Text.empty()) parts[shape.Code == TShapeCode::NearArrow ? 0 : 1] = shape.Text;
   return parts;
 }
 

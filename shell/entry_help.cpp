@@ -1,9 +1,12 @@
 #include "shell/entry_help.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 namespace molvane {
 namespace {
@@ -14,6 +17,26 @@ constexpr int kShortestShownText = 3;
 // A hint follows its reason on a line of its own.
 QString WithHint(const QString& line, const QString& hint) {
   return hint.isEmpty() ? line : line + QLatin1Char('\n') + hint;
+}
+
+// The link's markup around its words (tr's "Use %1") and the key's name.
+constexpr char kUseLink[] = "<a href=\"use\">%1</a> (%2)";
+
+// The key that accepts a suggestion, and its twin on the keypad.
+const QKeySequence kUseKey(Qt::CTRL | Qt::Key_Return);
+const QKeySequence kUseKeypadKey(Qt::CTRL | Qt::Key_Enter);
+
+// The box layout that holds widget, searched from layout down; null for none.
+QBoxLayout* LayoutHolding(QLayout* layout, QWidget* widget, int& at) {
+  if (layout == nullptr) return nullptr;
+  if (auto* box = qobject_cast<QBoxLayout*>(layout); box != nullptr) {
+    at = box->indexOf(widget);
+    if (at >= 0) return box;
+  }
+  for (int k = 0; k < layout->count(); ++k) {
+    if (QBoxLayout* found = LayoutHolding(layout->itemAt(k)->layout(), widget, at)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -33,6 +56,47 @@ TEntryHelp::TEntryHelp(std::span<QLineEdit* const, kMaxSpecies> boxes, QLabel* h
     Refresh();
   });
   helpLine_->installEventFilter(this);
+
+  // Under the help line, shown only while the box with the focus has a
+  // suggestion.
+  useLine_ = new QLabel(helpLine_->parentWidget());
+  useLine_->setObjectName(QStringLiteral("UseSpelling"));
+  useLine_->setAccessibleName(tr("Use the suggested spelling"));
+  useLine_->setTextFormat(Qt::RichText);
+  useLine_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  useLine_->setAlignment(Qt::AlignCenter);
+  useLine_->hide();
+  int at = -1;
+  if (QBoxLayout* layout = LayoutHolding(helpLine_->parentWidget()->layout(), helpLine_, at)) {
+    layout->insertWidget(at + 1, useLine_);
+  }
+  connect(useLine_, &QLabel::linkActivated, this, [this] { AcceptSuggestion(); });
+  for (const QKeySequence& key : {kUseKey, kUseKeypadKey}) {
+    auto* shortcut = new QShortcut(key, helpLine_->window());
+    connect(shortcut, &QShortcut::activated, this, &TEntryHelp::AcceptSuggestion);
+  }
+}
+
+void TEntryHelp::SetSuggestion(int box, const QString& spelling) {
+  TBoxHelp& help = help_[box - 1];
+  help.SuggestionText = boxes_[box - 1]->text();
+  help.Suggestion = spelling;
+  Refresh();
+}
+
+QString TEntryHelp::Suggestion(int box) const {
+  const TBoxHelp& help = help_[box - 1];
+  if (help.Suggestion.isEmpty() || boxes_[box - 1]->text() != help.SuggestionText) return {};
+  return help.Suggestion;
+}
+
+void TEntryHelp::AcceptSuggestion() {
+  const int box = FocusedBox();
+  if (box == 0) return;
+  const QString spelling = Suggestion(box);
+  if (spelling.isEmpty()) return;
+  help_[box - 1].Suggestion.clear();
+  emit SuggestionAccepted(box, spelling);
 }
 
 bool TEntryHelp::eventFilter(QObject* watched, QEvent* event) {
@@ -48,6 +112,7 @@ void TEntryHelp::SetReason(int box, const QString& reason) {
   help.ReasonText = boxes_[box - 1]->text();
   help.Reason = reason;
   help.Hint.clear();
+  help.Suggestion.clear();
   Refresh();
 }
 
@@ -67,6 +132,7 @@ void TEntryHelp::ClearReasons() {
   for (TBoxHelp& help : help_) {
     help.Reason.clear();
     help.Hint.clear();
+    help.Suggestion.clear();
   }
   message_.clear();
   Refresh();
@@ -144,6 +210,15 @@ void TEntryHelp::Refresh() {
   QString line = message_;
   if (line.isEmpty() && focused != 0) line = HelpLine(focused);
   helpLine_->setText(line.isEmpty() ? usualHelp_ : line);
+  const QString spelling = focused != 0 && message_.isEmpty() ? Suggestion(focused) : QString();
+  if (spelling.isEmpty()) {
+    useLine_->hide();
+    return;
+  }
+  useLine_->setText(QString::fromLatin1(kUseLink).arg(
+      tr("Use %1").arg(spelling).toHtmlEscaped(),
+      kUseKey.toString(QKeySequence::NativeText).toHtmlEscaped()));
+  useLine_->show();
 }
 
 }  // namespace molvane

@@ -34,6 +34,14 @@ QString TooLongMessage(int box) {
 // The analysis grid's rows while a set is read.
 constexpr int kGridRowsBeforeReading = 99;
 
+// The one spelling a box's hint or note suggests: the hint's respelling
+// (h2o → H2O), else the ion a number-then-sign note names (Fe3+ → Fe+3).
+QString Suggested(const TBoxVerdict& box) {
+  if (!box.Hint.Empty()) return QString::fromStdString(box.Hint.Parts[0]);
+  if (box.Note.Kind == TNoteKind::NumberThenSign) return QString::fromStdString(box.Note.Parts[3]);
+  return {};
+}
+
 }  // namespace
 
 void TFormMain::SetupCompoundEntry() {
@@ -52,6 +60,12 @@ void TFormMain::SetupCompoundEntry() {
 
 void TFormMain::ConnectBoxHelpAndPastes() {
   entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
+  // An accepted spelling replaces the box's text, as if typed.
+  connect(entryHelp_, &TEntryHelp::SuggestionAccepted, this,
+          [this](int box, const QString& spelling) {
+            UnmarkBox(box);
+            boxes_[box - 1]->setText(spelling);
+          });
   auto* paste = new TBoxPasteFilter(
       [this](QLineEdit* box, const QString& text) { PasteIntoBox(BoxNumber(box), text); }, this);
   paste->setObjectName(QStringLiteral("BoxPasteFilter"));
@@ -242,8 +256,12 @@ void TFormMain::ShowReadingNotes() {
     const QString note =
         box <= SpeciesCount ? CoreNote(lastResult_->Boxes[box - 1].Note) : QString();
     entryHelp_->SetNote(box, note);
+    entryHelp_->SetSuggestion(
+        box, box <= SpeciesCount ? Suggested(lastResult_->Boxes[box - 1]) : QString());
     if (!note.isEmpty()) notes << note;
   }
+  // The set's own notes (one species spelt two ways) after the boxes'.
+  for (const TReadingNote& note : lastResult_->Notes) notes << CoreNote(note);
   if (!notes.isEmpty()) entryHelp_->Say(notes.first());
   if (!lastResult_->Accepted) notes.clear();
   for (TNoteLine* line : noteLines_) line->SetNotes(notes);

@@ -183,6 +183,40 @@ constexpr std::array<TIonCharges, 50> kIonCharges{{
     {"V", {+2, +3}},  {"Pt", {+2, +4}}, {"Pd", {+2, 0}},  {"Tl", {+1, +3}}, {"Ce", {+3, +4}},
 }};
 
+// The text with its spaces and tabs left out, as a whole equation's side
+// reads it: terms separated by "+", each accepted (H2+ O2 → H2 + O2,
+// CO2+ 2H2O → CO2 + 2H2O), or else one accepted species (NaCl (aq) →
+// NaCl(aq)).
+// Only blanks beside a sign or before a bracket are left out: between two
+// formulas (H2O H2O) they may well separate species.
+std::optional<std::string> ClosedUp(std::string_view typed) {
+  std::string closed;
+  for (std::size_t at = 0; at < typed.size();) {
+    if (!IsBlank(typed[at])) {
+      closed += typed[at++];
+      continue;
+    }
+    std::size_t end = at;
+    while (end < typed.size() && IsBlank(typed[end])) ++end;
+    const char before = at > 0 ? typed[at - 1] : ' ';
+    const char after = end < typed.size() ? typed[end] : ' ';
+    const bool beside = before == '+' || before == '-' || after == '+' || after == '-' ||
+                        after == '(' || after == '[' || after == '{';
+    if (at == 0 || end == typed.size() || !beside) return std::nullopt;
+    at = end;
+  }
+  if (closed.size() == typed.size() || closed.empty()) return std::nullopt;
+  std::vector<std::string> species;
+  if (std::optional<std::string> terms = SeparatedTerms(closed, species)) {
+    const bool each = std::all_of(species.begin(), species.end(),
+                                  [](const std::string& s) { return Accepted(s); });
+    if (!each) return std::nullopt;
+    return terms;
+  }
+  if (!Accepted(closed)) return std::nullopt;
+  return closed;
+}
+
 }  // namespace
 
 std::optional<TSpeciesHint> SpeciesHint(std::string_view typed) {
@@ -192,6 +226,9 @@ std::optional<TSpeciesHint> SpeciesHint(std::string_view typed) {
   }
   if (std::optional<std::string> rest = WithoutStateLabel(typed)) {
     return TSpeciesHint{THintKind::StateLabel, std::move(*rest)};
+  }
+  if (std::optional<std::string> closed = ClosedUp(typed)) {
+    return TSpeciesHint{THintKind::Spacing, std::move(*closed)};
   }
   if (std::optional<std::string> respelled = Recapitalised(typed)) {
     return TSpeciesHint{THintKind::Capitalisation, std::move(*respelled)};

@@ -245,7 +245,6 @@ void TScan::Run() {
     if (startCode != TSpeciesCode::Accepted) SetCode(startCode);
     if (p > length || taken_[static_cast<std::size_t>(p)]) continue;
     const int c = static_cast<unsigned char>(text_[static_cast<std::size_t>(p - 1)]);  // p in range
-    if (c < ' ') continue;  // control characters are passed over
     if (IsCapital(c)) {
       Capital(c);
     } else if (c >= 'a' && c <= 'z') {
@@ -256,15 +255,16 @@ void TScan::Run() {
       Sign(p, c);
     } else if (c == '.' || c == '_') {
       Attachment(p);
-    } else if (c == ' ') {
+    } else if (c == ' ' || c == '\t') {
       SetCode(TSpeciesCode::InvalidSpace);
     } else if (c == ')' || c == ']' || c == '}') {
       Closer();
     } else if (IsOpener(c)) {
       Opener(p, c);
     } else {
-      // The remaining 22 punctuation characters, and every byte above 126
-      // (a pasted "·" or any other byte of a multi-byte character).
+      // The remaining 22 punctuation characters, the control characters
+      // (never passed to a rule or a writer), and every byte above 126 (a
+      // pasted "·" or any other byte of a multi-byte character).
       SetCode(TSpeciesCode::InvalidCharacter);
     }
   }

@@ -1,10 +1,13 @@
 #include "species/typed_forms.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <span>
 #include <utility>
 
 #include "species/element_index.h"
@@ -37,10 +40,41 @@ struct TForm {
 };
 
 constexpr std::array<std::string_view, 4> kStateLabels = {"(s)", "(l)", "(g)", "(aq)"};
-// Longest first, so that "<=>" is not read as "=".
-constexpr std::array<std::string_view, 11> kArrows = {
-    "<=>", "<->", "-->", "\u2192", "\u21cc", "\u2194", "\u27f6", "\u21c4", "=>", "->", "="};
-constexpr std::string_view kLongArrow = "-->";
+// The arrows ReadEquation reads besides "-" runs ending in ">" (->, -->,
+// --->), longest first where one begins another. Noted: a dash of a word
+// processor's autocorrection before ">", read as the arrow it stood for.
+struct TArrowSpelling {
+  std::string_view Text;
+  bool Noted = false;
+};
+constexpr std::array<TArrowSpelling, 17> kWholeArrows = {{
+    {"<==>"},
+    {"<-->"},
+    {"<=>"},
+    {"<->"},
+    {"=>"},
+    {"="},
+    {"\u2192"},
+    {"\u21cc"},
+    {"\u2194"},
+    {"\u27f6"},
+    {"\u21c4"},
+    {"\u21c6"},
+    {"\u21d2"},
+    {"\u2013>", true},
+    {"\u2014>", true},
+    {"\u2212>", true},
+    {"\u2010>", true},
+}};
+// What is taken for an arrow that is not one, in a text with no arrow: a
+// lone ">", a "<-", the leftward arrows.
+constexpr std::array<std::string_view, 5> kNearArrows = {"<-", ">", "\u2190", "\u27f5", "\u21d0"};
+
+// Whether an arrow may start with this byte: '<', '-', '=' or the lead
+// byte of the Unicode arrows and dashes (U+2010..U+2212, U+2190..U+27FF).
+constexpr bool ArrowLead(char c) {
+  return c == '<' || c == '-' || c == '=' || static_cast<unsigned char>(c) == 0xe2;
+}
 
 constexpr char kCaret = '^';
 
@@ -61,6 +95,10 @@ constexpr std::array<std::string_view, 17> kSpaces = {
 // The bytes of the space that starts at `at`, or 0.
 std::size_t SpaceAt(std::string_view text, std::size_t at) {
   if (at >= text.size()) return 0;
+  // Every space starts with one of these bytes; most characters are none.
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead == ' ' || lead == '\t') return 1;
+  if (lead != 0xc2 && lead != 0xe2 && lead != 0xe3) return 0;
   for (const std::string_view space : kSpaces) {
     if (text.substr(at).starts_with(space)) return space.size();
   }
@@ -69,6 +107,11 @@ std::size_t SpaceAt(std::string_view text, std::size_t at) {
 
 // The bytes of the space that ends just before `end`, or 0.
 std::size_t SpaceBefore(std::string_view text, std::size_t end) {
+  if (end == 0) return 0;
+  // Every space ends with a blank or a continuation byte.
+  const auto last = static_cast<unsigned char>(text[end - 1]);
+  if (last == ' ' || last == '\t') return 1;
+  if (last < 0x80) return 0;
   for (const std::string_view space : kSpaces) {
     if (text.substr(0, end).ends_with(space)) return space.size();
   }
@@ -161,7 +204,12 @@ void DropStateLabel(std::string& text) {
 void ReadCaretCharge(std::string& text) {
   const std::size_t caret = text.rfind(kCaret);
   if (caret == std::string::npos) return;
-  const std::string charge = ChargeSignFirst(std::string_view(text).substr(caret + 1));
+  std::string_view run = std::string_view(text).substr(caret + 1);
+  // The braces of LaTeX's superscript: Ba^{2+}.
+  if (run.size() > 2 && run.front() == '{' && run.back() == '}') {
+    run = run.substr(1, run.size() - 2);
+  }
+  const std::string charge = ChargeSignFirst(run);
   if (charge.empty()) return;
   text.replace(caret, std::string::npos, charge);
 }
@@ -202,15 +250,64 @@ bool FormulaAt(std::string_view text, std::size_t at) {
   return at < text.size() && (IsCapital(text[at]) || IsOpener(text[at]));
 }
 
+// Whether a state label (s), (l), (g) or (aq) begins at `at`.
+bool StateLabelAt(std::string_view text, std::size_t at) {
+  const std::string_view rest = text.substr(std::min(at, text.size()));
+  return std::any_of(kStateLabels.begin(), kStateLabels.end(),
+                     [rest](std::string_view label) { return rest.starts_with(label); });
+}
+
 // Whether a term begins at `at` after a "+" with no white space: a formula,
 // or a coefficient glued to one (digits, or a fraction or decimal, which
-// the term's reading then refuses).
+// the term's reading then refuses). A bracket that opens a state label
+// starts no term: Na+(aq) is one.
 bool TermAfterPlus(std::string_view side, std::size_t at) {
+  const auto formula = [side](std::size_t from) {
+    return FormulaAt(side, from) && !StateLabelAt(side, from);
+  };
   const std::size_t digits = DigitsAt(side, at);
-  if (FormulaAt(side, at + digits)) return true;
+  if (formula(at + digits)) return true;
   const std::size_t mark = at + digits;
   return digits > 0 && mark < side.size() && IsFractionMark(side[mark]) &&
-         DigitsAt(side, mark + 1) > 0 && FormulaAt(side, mark + 1 + DigitsAt(side, mark + 1));
+         DigitsAt(side, mark + 1) > 0 && formula(mark + 1 + DigitsAt(side, mark + 1));
+}
+
+// Whether the text before `end` ends with a caret and maybe digits, the
+// start of a caret charge (MnO4^, SO4^2).
+bool CaretBefore(std::string_view text, std::size_t end) {
+  while (end > 0 && IsDigit(text[end - 1])) --end;
+  return end > 0 && text[end - 1] == kCaret;
+}
+
+// An arrow found in a text: where it starts and its bytes.
+struct TArrowFound {
+  std::size_t At = 0;
+  std::size_t Length = 0;  // 0: none at the place looked at
+  bool Noted = false;      // a typed dash read as the arrow's
+  bool Charge = false;     // the "-" just before At is the charge of a term
+};
+
+// The arrow that starts at p by the whole rules, or one of no length. A run
+// of "-" and a ">" is an arrow (->, -->, --->); when it touches a term and
+// has three dashes or more, or two after a caret charge's start, its first
+// "-" is the term's charge (e--->, MnO4^-->).
+TArrowFound WholeArrowAt(std::string_view text, std::size_t p) {
+  const char c = text[p];
+  if (c == '-') {
+    std::size_t dashes = 1;
+    while (p + dashes < text.size() && text[p + dashes] == '-') ++dashes;
+    if (p + dashes >= text.size() || text[p + dashes] != '>') return {p, 0};
+    const bool touches = p > 0 && SpaceBefore(text, p) == 0;
+    if (touches && (dashes >= 3 || (dashes == 2 && CaretBefore(text, p)))) {
+      return {p + 1, dashes, false, true};
+    }
+    return {p, dashes + 1};
+  }
+  const std::string_view rest = text.substr(p);
+  for (const TArrowSpelling& arrow : kWholeArrows) {
+    if (rest.starts_with(arrow.Text)) return {p, arrow.Text.size(), arrow.Noted};
+  }
+  return {p, 0};
 }
 
 // Reads one whole equation.
@@ -218,6 +315,12 @@ class TEquationReader {
  public:
   explicit TEquationReader(std::string_view text) : text_(text) {}
   TEquationReading Read();
+  // The whole text read as one side.
+  TEquationReading ReadOneSide() {
+    ReadSide(0, text_.size(), TEquationSide::Left);
+    reading_.LeftCount = static_cast<int>(reading_.Species.size());
+    return std::move(reading_);
+  }
 
  private:
   // False, with the reading refused.
@@ -229,6 +332,13 @@ class TEquationReader {
   // Whether the "+" at p of side has white space, or the side's start or
   // end, on both sides.
   bool SpacedPlus(std::string_view side, std::size_t p) const;
+  // Adds the "+" of piece [begin, end) of side that separate terms with no
+  // white space around them.
+  void UnspacedCuts(std::string_view side, std::size_t begin, std::size_t end,
+                    std::vector<std::size_t>& cuts) const;
+  // For a text with no arrow: why it is still taken for an equation, if it
+  // is (a "+" between spaces, or something like an arrow).
+  void MissingArrow();
 
   const std::string_view text_;
   TEquationReading reading_;
@@ -250,6 +360,29 @@ bool TEquationReader::SpacedPlus(std::string_view side, std::size_t p) const {
   return before && after;
 }
 
+void TEquationReader::UnspacedCuts(std::string_view side, std::size_t begin, std::size_t end,
+                                   std::vector<std::size_t>& cuts) const {
+  int depth = 0;
+  bool termHasText = false;
+  const std::string_view piece = side.substr(0, end);
+  for (std::size_t p = begin; p < end;) {
+    if (const std::size_t space = SpaceAt(piece, p); space > 0) {
+      p += space;
+      continue;
+    }
+    const char c = piece[p];
+    if (IsOpener(c)) ++depth;
+    if (IsCloser(c) && depth > 0) --depth;
+    if (c == '+' && depth == 0 && termHasText && TermAfterPlus(piece, p + 1)) {
+      cuts.push_back(p);
+      termHasText = false;
+    } else {
+      termHasText = true;
+    }
+    ++p;
+  }
+}
+
 bool TEquationReader::ReadSide(std::size_t begin, std::size_t end, TEquationSide side) {
   std::string_view text = text_.substr(begin, end - begin);
   const std::string_view trimmed = Trimmed(text);
@@ -257,39 +390,33 @@ bool TEquationReader::ReadSide(std::size_t begin, std::size_t end, TEquationSide
   begin += static_cast<std::size_t>(trimmed.data() - text.data());
   text = trimmed;
   reading_.Sides[static_cast<std::size_t>(side)] = {begin, begin + text.size()};
-  // Where the terms are cut, as positions in text.
-  std::vector<std::size_t> cuts;
+  // Where the terms are cut, as positions in text, and which of those are
+  // a "+" with no white space around it (noted). Every piece between spaced
+  // "+" is cut by the unspaced rule too (KCl+MnCl2 + H2O).
+  std::vector<std::size_t> spaced;
   for (std::size_t p = 0; p < text.size(); ++p) {
-    if (SpacedPlus(text, p)) cuts.push_back(p);
+    if (text[p] == '+' && SpacedPlus(text, p)) spaced.push_back(p);
   }
-  const bool unspaced = cuts.empty();
-  if (unspaced) {
-    int depth = 0;
-    bool termHasText = false;
-    for (std::size_t p = 0; p < text.size();) {
-      if (const std::size_t space = SpaceAt(text, p); space > 0) {
-        p += space;
-        continue;
-      }
-      const char c = text[p];
-      if (IsOpener(c)) ++depth;
-      if (IsCloser(c) && depth > 0) --depth;
-      if (c == '+' && depth == 0 && termHasText && TermAfterPlus(text, p + 1)) {
-        cuts.push_back(p);
-        termHasText = false;
-      } else {
-        termHasText = true;
-      }
-      ++p;
-    }
+  std::vector<std::size_t> unspaced;
+  std::size_t piece = 0;
+  for (const std::size_t cut : spaced) {
+    UnspacedCuts(text, piece, cut, unspaced);
+    piece = cut + 1;
   }
+  UnspacedCuts(text, piece, text.size(), unspaced);
+  std::vector<std::size_t> cuts;
+  cuts.reserve(spaced.size() + unspaced.size() + 1);
+  std::merge(spaced.begin(), spaced.end(), unspaced.begin(), unspaced.end(),
+             std::back_inserter(cuts));
   cuts.push_back(text.size());
   std::size_t start = 0;
+  std::size_t nextUnspaced = 0;
   for (std::size_t k = 0; k < cuts.size(); ++k) {
     const TEquationPlace where{side, static_cast<int>(k) + 1};
     if (!ReadTerm(text.substr(start, cuts[k] - start), where)) return false;
-    if (unspaced && k + 1 < cuts.size()) {
+    if (nextUnspaced < unspaced.size() && unspaced[nextUnspaced] == cuts[k]) {
       reading_.Notes.push_back({TEquationNoteKind::PlusSeparator, where, begin + cuts[k]});
+      ++nextUnspaced;
     }
     start = cuts[k] + 1;
   }
@@ -315,46 +442,79 @@ bool TEquationReader::ReadTerm(std::string_view term, TEquationPlace where) {
   return true;
 }
 
-TEquationReading TEquationReader::Read() {
-  std::size_t arrowAt = std::string_view::npos;
-  std::size_t arrowLength = 0;
-  // A "-->" whose "-" is read as the charge of the term before it.
-  std::size_t chargeAt = std::string_view::npos;
-  for (std::size_t p = 0; p < text_.size();) {
-    std::size_t length = 0;
-    for (const std::string_view arrow : kArrows) {
-      if (!text_.substr(p).starts_with(arrow)) continue;
-      if (arrow == kLongArrow && p > 0 && SpaceBefore(text_, p) == 0) {
-        if (arrowAt == std::string_view::npos) chargeAt = p;
-        continue;
-      }
-      length = arrow.size();
-      break;
+void TEquationReader::MissingArrow() {
+  Refuse(TEquationRefusal::NoArrow, {});
+  // One pass over the bytes that may start a sign or an arrow.
+  bool plus = false;
+  std::string_view near;
+  for (std::size_t p = 0; p < text_.size() && near.empty(); ++p) {
+    const char c = text_[p];
+    if (c != '+' && c != '-' && c != '>' && c != '<' && static_cast<unsigned char>(c) != 0xe2) {
+      continue;
     }
-    if (length == 0) {
+    const bool spaceBefore = p > 0 && SpaceBefore(text_, p) > 0;
+    if (c == '+' && spaceBefore && SpaceAt(text_, p + 1) > 0) plus = true;
+    // A dash alone between spaces, where an arrow would stand.
+    const TForm form = c == '-' ? TForm{TKind::Plain, '-', 1} : FormAt(text_, p);
+    if (form.Plain == '-' && spaceBefore && SpaceAt(text_, p + form.Length) > 0) {
+      near = text_.substr(p, form.Length);
+      continue;
+    }
+    for (const std::string_view arrow : kNearArrows) {
+      if (text_.substr(p).starts_with(arrow)) {
+        near = arrow;
+        break;
+      }
+    }
+  }
+  if (!near.empty()) {
+    reading_.Refusal = TEquationRefusal::NearArrow;
+    reading_.NearArrow = near;
+  } else if (plus) {
+    reading_.Refusal = TEquationRefusal::MissingArrow;
+  }
+}
+
+TEquationReading TEquationReader::Read() {
+  TArrowFound arrow;
+  std::vector<TEquationNote> arrowNotes;
+  for (std::size_t p = 0; p < text_.size();) {
+    // Most bytes start no arrow: one look at the byte before any spelling.
+    if (!ArrowLead(text_[p])) {
       ++p;
       continue;
     }
-    if (arrowAt != std::string_view::npos) {
+    const TArrowFound found = WholeArrowAt(text_, p);
+    if (found.Length == 0) {
+      // No arrow starts inside a run of "-" that does not end in ">".
+      const bool run = text_[p] == '-';
+      ++p;
+      while (run && p < text_.size() && text_[p] == '-') ++p;
+      continue;
+    }
+    if (arrow.Length != 0) {
       Refuse(TEquationRefusal::SecondArrow, {});
       return std::move(reading_);
     }
-    arrowAt = p;
-    arrowLength = length;
-    p += length;
+    arrow = found;
+    p = found.At + found.Length;
   }
-  if (arrowAt == std::string_view::npos) {
-    Refuse(TEquationRefusal::NoArrow, {});
+  if (arrow.Length == 0) {
+    MissingArrow();
     return std::move(reading_);
   }
-  if (!ReadSide(0, arrowAt, TEquationSide::Left)) return std::move(reading_);
+  const std::size_t leftEnd = arrow.Charge ? arrow.At - 1 : arrow.At;
+  if (!ReadSide(0, arrow.At, TEquationSide::Left)) return std::move(reading_);
   reading_.LeftCount = static_cast<int>(reading_.Species.size());
-  if (chargeAt != std::string_view::npos && chargeAt + 1 == arrowAt) {
-    reading_.Notes.push_back({TEquationNoteKind::ChargeBeforeArrow,
-                              {TEquationSide::Left, reading_.LeftCount},
-                              chargeAt});
+  if (arrow.Charge) {
+    reading_.Notes.push_back(
+        {TEquationNoteKind::ChargeBeforeArrow, {TEquationSide::Left, reading_.LeftCount}, leftEnd});
   }
-  ReadSide(arrowAt + arrowLength, text_.size(), TEquationSide::Right);
+  if (arrow.Noted) {
+    reading_.Notes.push_back({TEquationNoteKind::TypedArrow, {}, arrow.At});
+    reading_.ArrowLength = arrow.Length;
+  }
+  ReadSide(arrow.At + arrow.Length, text_.size(), TEquationSide::Right);
   return std::move(reading_);
 }
 
@@ -511,12 +671,27 @@ std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationRe
     note.Parts[1] = std::move(terms);
   }
   for (const TEquationNote& note : reading.Notes) {
+    if (note.Kind == TEquationNoteKind::TypedArrow) {
+      TReadingNote& arrow = notes.emplace_back();
+      arrow.Kind = TNoteKind::TypedArrow;
+      arrow.Parts[0] = text.substr(note.At, reading.ArrowLength);
+    }
     if (note.Kind != TEquationNoteKind::ChargeBeforeArrow || note.Where.Term < 1) continue;
     TReadingNote& charge = notes.emplace_back();
     charge.Kind = TNoteKind::ChargeBeforeArrow;
     charge.Parts[0] = reading.Species[static_cast<std::size_t>(note.Where.Term - 1)];
   }
   return notes;
+}
+
+std::optional<std::string> SeparatedTerms(std::string_view text,
+                                          std::vector<std::string>& species) {
+  TEquationReading reading = TEquationReader(text).ReadOneSide();
+  if (!reading.Accepted() || reading.Species.size() < 2) return std::nullopt;
+  std::vector<TReadingNote> notes = EquationNotes(text, reading);
+  if (notes.empty() || notes.front().Kind != TNoteKind::PlusSeparator) return std::nullopt;
+  species = std::move(reading.Species);
+  return std::move(notes.front().Parts[1]);
 }
 
 int CharacterCount(std::string_view text) {

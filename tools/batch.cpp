@@ -109,12 +109,11 @@ void WriteMessages(const TBalanceResult& result, TLineNumber line, std::FILE* er
 
 // The word of text at or after at (empty at the end), at moved past it.
 std::string_view NextWord(std::string_view text, std::size_t& at) {
-  const std::size_t start = text.find_first_not_of(kWhiteSpace, at);
-  if (start == std::string_view::npos) {
-    at = text.size();
-    return {};
-  }
-  at = std::min(text.find_first_of(kWhiteSpace, start), text.size());
+  // A byte at a time: a find over a set of characters searches it per byte.
+  const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r' && c != '\n'); };
+  while (at < text.size() && white(text[at])) ++at;
+  const std::size_t start = at;
+  while (at < text.size() && !white(text[at])) ++at;
   return text.substr(start, at - start);
 }
 
@@ -188,16 +187,17 @@ int WriteRefusedLine(TLineNumber line, TMedium medium, std::span<const std::stri
 
 TLineRead TLineReader::Next(std::string& line) {
   line.clear();
-  int c = std::getc(In);
+  // The stream is read by this reader alone, so without a lock per byte.
+  int c = getc_unlocked(In);
   if (c == EOF) return std::ferror(In) ? TLineRead::Error : TLineRead::End;
   ++Number;
   bool tooLong = false;
-  for (; c != EOF && c != '\n'; c = std::getc(In)) {
+  for (; c != EOF && c != '\n'; c = getc_unlocked(In)) {
     if (line.size() == kMaxBatchLineBytes && !tooLong) {
       // A carriage return before the newline is the line's ending, not one
       // of its bytes; it stays with the line, as on every shorter line.
       if (c == '\r') {
-        const int next = std::getc(In);
+        const int next = getc_unlocked(In);
         if (next == '\n') {
           line += '\r';
           c = next;

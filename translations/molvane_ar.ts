@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>تُقرأ - قبل --&gt; على أنها شحنة %1؛ ضع مسافة قبل السهم إن لم تكن شحنة</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>تُقرأ %1 على أنها سهم</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 و %2 هما المادة نفسها مكتوبة بطريقتين</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>الحد %1 في الطرف الأيمن معامله %2؛ يجب أن تكون المعاملات أعدادًا صحيحة</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>لا يوجد سهم بين طرفي المعادلة؛ اكتب = أو -&gt; بينهما</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>لا تُقرأ %1 على أنها سهم؛ اكتب = أو -&gt; بين طرفي المعادلة</translation>
     </message>
 </context>
 <context>
@@ -1087,14 +1103,6 @@
         <translation>في المعادلة الكاملة يجوز أن يلتصق المعامل بصيغته (2H2O)، </translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>وتُعد =&gt;، --&gt;، &lt;-&gt;، ↔، ⟶ و ⇄ أسهمًا أيضًا.  وفي طرف لا توجد </translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>فيه + بين مسافتين، تفصل + الواقعة بعد صيغة وقبل </translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
         <translation>حرف كبير أو قوس أو معامل وصيغة بين الحدود، </translation>
     </message>
@@ -1103,16 +1111,36 @@
         <translation>مع ملاحظة: تُقرأ H2+O2=H2O و 2Na+Cl2=2NaCl حدًا حدًا، </translation>
     </message>
     <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>بينما تحتفظ Na+ + Cl- = NaCl و Fe+3 و Fe+++ بشحناتها. </translation>
-    </message>
-    <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
         <translation>ويُرفض الطرف أو الحد الفارغ، أو الكسر معاملًا، </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
         <translation>ولا يُلصق شيء.</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>وتُعد =&gt;، --&gt;، ---&gt;، &lt;-&gt;، &lt;==&gt;، ↔، ⟶، ⇄، ⇆، ⇒ و –&gt; أسهمًا أيضًا، </translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>ولو التصقت بحد (O2--&gt;H2O)، لكن e---&gt; و MnO4^--&gt; تحتفظان بشحنة. </translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation> وتفصل + بلا مسافات الواقعة بعد صيغة وقبل </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>بينما تحتفظ Na+ + Cl- = NaCl و Fe+3 و Fe+++ و Na+(aq)+Cl-(aq) </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>بشحناتها. </translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>تحصل كتابتان للمادة نفسها (Fe+++ و Fe+3) على ملاحظة.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>الخانة %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>استخدم الكتابة المقترحة</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>استخدم %1</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>das - vor --&gt; wird als Ladung von %1 gelesen; setzen Sie ein Leerzeichen vor den Pfeil, wenn es keine Ladung ist</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 wird als Pfeil gelesen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 und %2 sind dasselbe Teilchen, zweimal anders geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>Term %1 der rechten Seite hat den Koeffizienten %2; Koeffizienten müssen ganze Zahlen sein</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>zwischen den Seiten der Gleichung steht kein Pfeil; schreiben Sie = oder -&gt; dazwischen</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 wird nicht als Pfeil gelesen; schreiben Sie = oder -&gt; zwischen die Seiten der Gleichung</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1103,44 @@
         <translation>In ganzen Gleichungen darf ein Koeffizient an der Formel </translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>stehen (2H2O), und =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ und ⇄ sind auch Pfeile. </translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>Auf einer Seite ohne freistehendes + trennt ein + nach einer </translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
         <translation>Formel und vor einem Großbuchstaben, einer Klammer oder einem </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>Koeffizienten mit Formel die Terme, mit Hinweis: H2+O2=H2O und </translation>
-    </message>
-    <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>2Na+Cl2=2NaCl werden termweise gelesen, Na+ + Cl- = NaCl, </translation>
+        <translation>Koeffizienten mit Formel trennt die Terme, mit Hinweis: H2+O2=H2O und </translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>Fe+3 und Fe+++ bleiben geladen.  Leere Seiten oder Terme und </translation>
+        <translation>und Brüche als Koeffizienten werden abgelehnt, </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>Brüche als Koeffizienten werden abgelehnt, nichts eingefügt.</translation>
+        <translation>nichts wird eingefügt.</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>stehen (2H2O), und =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ und –&gt; </translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>sind auch Pfeile, auch direkt am Term (O2--&gt;H2O); bei e---&gt; und </translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>MnO4^--&gt; bleibt ein - die Ladung.  Ein + ohne Leerzeichen nach einer </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>2Na+Cl2=2NaCl werden termweise gelesen, Na+ + Cl- = NaCl, Fe+3, </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>Fe+++ und Na+(aq)+Cl-(aq) bleiben geladen.  Leere Seiten oder Terme </translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>Zwei Schreibweisen desselben Teilchens (Fe+++ und Fe+3) ergeben einen Hinweis.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>Feld %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Vorgeschlagene Schreibweise übernehmen</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 übernehmen</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>el - antes de --&gt; se lee como la carga de %1; pon un espacio antes de la flecha si no es una carga</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 se lee como una flecha</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 y %2 son la misma especie escrita de dos maneras</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>el término %1 del lado derecho tiene el coeficiente %2; los coeficientes deben ser números enteros</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>no hay flecha entre los lados de la ecuación; escribe = o -&gt; entre ellos</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 no se lee como una flecha; escribe = o -&gt; entre los lados de la ecuación</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1103,44 @@
         <translation>En una ecuación completa, un coeficiente puede ir pegado a su </translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>fórmula (2H2O), y =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ y ⇄ también son flechas. </translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>En un lado sin + entre espacios, un + tras una fórmula y antes </translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>de una mayúscula, un paréntesis o un coeficiente con fórmula </translation>
+        <translation>fórmula y antes de una mayúscula, un paréntesis o un coeficiente con fórmula </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
         <translation>separa los términos, con un aviso: H2+O2=H2O y 2Na+Cl2=2NaCl </translation>
     </message>
     <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>se leen término a término, mientras que Na+ + Cl- = NaCl, Fe+3 </translation>
-    </message>
-    <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>y Fe+++ conservan sus cargas.  Un lado o término vacío, o una </translation>
+        <translation>o una fracción como coeficiente, se rechaza </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>fracción como coeficiente, se rechaza y no se pega nada.</translation>
+        <translation>y no se pega nada.</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>fórmula (2H2O), y =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ y –&gt; </translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>también son flechas, aunque toquen un término (O2--&gt;H2O), pero </translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>e---&gt; y MnO4^--&gt; conservan una carga.  Un + sin espacios tras una </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>se leen término a término, mientras que Na+ + Cl- = NaCl, Fe+3, </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>Fe+++ y Na+(aq)+Cl-(aq) conservan sus cargas.  Un lado o término vacío, </translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>Dos escrituras de una misma especie (Fe+++ y Fe+3) reciben un aviso.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>Casilla %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Usar la escritura propuesta</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usar %1</translation>
     </message>
 </context>
 <context>

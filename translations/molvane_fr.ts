@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>le - devant --&gt; est lu comme la charge de %1 ; mettez une espace avant la flèche si ce n&apos;est pas une charge</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 est lu comme une flèche</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 et %2 sont la même espèce écrite de deux façons</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>le terme %1 du membre de droite a le coefficient stœchiométrique %2 ; les coefficients doivent être des nombres entiers</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>pas de flèche entre les membres de l&apos;équation ; écrivez = ou -&gt; entre eux</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 n&apos;est pas lu comme une flèche ; écrivez = ou -&gt; entre les membres de l&apos;équation</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1103,44 @@
         <translation>Dans une équation entière, un coefficient peut toucher sa </translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>formule (2H2O), et =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ et ⇄ sont aussi des </translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>flèches.  Dans un membre sans + isolé, un + après une formule </translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>et avant une majuscule, une parenthèse ou un coefficient et sa </translation>
+        <translation>formule et avant une majuscule, une parenthèse ou un coefficient et sa </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
         <translation>formule sépare les termes, avec une note : H2+O2=H2O et </translation>
     </message>
     <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>2Na+Cl2=2NaCl sont lus terme à terme, mais Na+ + Cl- = NaCl, </translation>
-    </message>
-    <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>Fe+3 et Fe+++ restent chargés.  Un membre ou un terme vide, ou </translation>
+        <translation>ou un coefficient fractionnaire, est refusé </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>un coefficient fractionnaire, est refusé et rien n&apos;est collé.</translation>
+        <translation>et rien n&apos;est collé.</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>formule (2H2O), et =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ et –&gt; </translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>sont aussi des flèches, même collées à un terme (O2--&gt;H2O), mais </translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>e---&gt; et MnO4^--&gt; gardent une charge.  Un + sans espaces après une </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>2Na+Cl2=2NaCl sont lus terme à terme, mais Na+ + Cl- = NaCl, Fe+3, </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>Fe+++ et Na+(aq)+Cl-(aq) restent chargés.  Un membre ou un terme vide, </translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>Deux écritures d&apos;une même espèce (Fe+++ et Fe+3) donnent une note.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>Case %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Utiliser l&apos;écriture proposée</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
     </message>
 </context>
 <context>

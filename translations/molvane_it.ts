@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>il - prima di --&gt; è letto come la carica di %1; metti uno spazio prima della freccia se non è una carica</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 è letto come una freccia</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 e %2 sono la stessa specie scritta in due modi</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>il termine %1 del membro di destra ha il coefficiente %2; i coefficienti devono essere numeri interi</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>nessuna freccia tra i membri dell&apos;equazione; scrivi = o -&gt; tra di essi</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 non è letto come una freccia; scrivi = o -&gt; tra i membri dell&apos;equazione</translation>
     </message>
 </context>
 <context>
@@ -1087,14 +1103,6 @@
         <translation>In un&apos;equazione intera il coefficiente può toccare la formula </translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>(2H2O), e anche =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ e ⇄ sono frecce.  In un </translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>membro senza + isolato, un + dopo una formula e prima di una </translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
         <translation>maiuscola, una parentesi o un coefficiente con formula separa </translation>
     </message>
@@ -1103,16 +1111,36 @@
         <translation>i termini, con una nota: H2+O2=H2O e 2Na+Cl2=2NaCl sono letti </translation>
     </message>
     <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>termine per termine, ma Na+ + Cl- = NaCl, Fe+3 e Fe+++ restano </translation>
-    </message>
-    <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>carichi.  Un membro o un termine vuoto, o un coefficiente </translation>
+        <translation>frazionario, viene rifiutato </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>frazionario, viene rifiutato e non si incolla nulla.</translation>
+        <translation>e non si incolla nulla.</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>(2H2O), e anche =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ e –&gt; sono </translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>frecce, anche attaccate a un termine (O2--&gt;H2O), ma e---&gt; e </translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>MnO4^--&gt; mantengono una carica.  Un + senza spazi dopo una formula e prima di una </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>termine per termine, ma Na+ + Cl- = NaCl, Fe+3, Fe+++ e </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>Na+(aq)+Cl-(aq) restano carichi.  Un membro o un termine vuoto, o un coefficiente </translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>Due scritture della stessa specie (Fe+++ e Fe+3) ricevono una nota.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>Casella %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Usa la scrittura suggerita</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usa %1</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>--&gt; の前の - は %1 の電荷と読まれます。電荷でなければ矢印の前に空白を入れてください</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 は矢印として読まれます</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 と %2 は同じ物質の別の書き方です</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>右辺の %1 番目の項の係数が %2 です。係数は整数にしてください</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>反応式の両辺の間に矢印がありません。両辺の間に = か -&gt; を書いてください</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 は矢印として読まれません。反応式の両辺の間に = か -&gt; を書いてください</translation>
     </message>
 </context>
 <context>
@@ -1087,24 +1103,12 @@
         <translation>反応式全体では、係数を化学式に続けて書けます (2H2O)。</translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>=&gt;、--&gt;、&lt;-&gt;、↔、⟶、⇄ も矢印です。前後に空白のある</translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>+ がない辺では、化学式の後で、大文字、かっこ、または</translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>係数と化学式の前にある + が項を区切り、注意が出ます。</translation>
+        <translation>かっこ、または係数と化学式の前にあれば項を区切り、</translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>H2+O2=H2O や 2Na+Cl2=2NaCl は項ごとに読まれ、</translation>
-    </message>
-    <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>Na+ + Cl- = NaCl、Fe+3、Fe+++ は電荷を保ちます。</translation>
+        <translation>注意が出ます。H2+O2=H2O や 2Na+Cl2=2NaCl は項ごとに読まれ、</translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
@@ -1113,6 +1117,30 @@
     <message>
         <source>and nothing is pasted.</source>
         <translation>貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>=&gt;、--&gt;、---&gt;、&lt;-&gt;、&lt;==&gt;、↔、⟶、⇄、⇆、⇒、–&gt; も矢印で、</translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>項に続けて書いてもかまいません (O2--&gt;H2O)。ただし e---&gt; と MnO4^--&gt; では</translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>最初の - が電荷です。空白のない + は、化学式の後で、大文字、</translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>Na+ + Cl- = NaCl、Fe+3、Fe+++、Na+(aq)+Cl-(aq) は</translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>電荷を保ちます。</translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>同じ物質の二つの書き方 (Fe+++ と Fe+3) には注意が出ます。</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>欄 %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>提案された書き方を使う</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 を使う</translation>
     </message>
 </context>
 <context>

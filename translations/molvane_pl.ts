@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>znak - przed --&gt; jest czytany jako ładunek %1; wstaw spację przed strzałką, jeśli to nie ładunek</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 jest czytany jako strzałka</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 i %2 to ten sam reagent zapisany na dwa sposoby</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>składnik %1 po prawej stronie ma współczynnik %2; współczynniki muszą być liczbami całkowitymi</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>między stronami równania nie ma strzałki; wpisz między nimi = lub -&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 nie jest czytany jako strzałka; wpisz = lub -&gt; między stronami równania</translation>
     </message>
 </context>
 <context>
@@ -1087,14 +1103,6 @@
         <translation>W całym równaniu współczynnik może przylegać do wzoru (2H2O), </translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>a =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ i ⇄ też są strzałkami.  Po stronie bez + </translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>między spacjami znak + po wzorze i przed wielką literą, </translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
         <translation>nawiasem lub współczynnikiem ze wzorem rozdziela składniki, z </translation>
     </message>
@@ -1103,16 +1111,36 @@
         <translation>uwagą: H2+O2=H2O i 2Na+Cl2=2NaCl są czytane składnik po </translation>
     </message>
     <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>składniku, a Na+ + Cl- = NaCl, Fe+3 i Fe+++ zachowują </translation>
-    </message>
-    <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>ładunki.  Pusta strona lub pusty składnik albo ułamek jako </translation>
+        <translation>współczynnik jest odrzucany </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>współczynnik jest odrzucany i nic nie zostaje wklejone.</translation>
+        <translation>i nic nie zostaje wklejone.</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>a =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ i –&gt; też są strzałkami, </translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>także przy samym składniku (O2--&gt;H2O), ale e---&gt; i MnO4^--&gt; </translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>zachowują ładunek.  Znak + bez spacji po wzorze i przed wielką literą, </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>składniku, a Na+ + Cl- = NaCl, Fe+3, Fe+++ i Na+(aq)+Cl-(aq) </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>zachowują ładunki.  Pusta strona lub pusty składnik albo ułamek jako </translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>Dwa zapisy tego samego reagenta (Fe+++ i Fe+3) dostają uwagę.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>Pole %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Użyj proponowanego zapisu</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Użyj %1</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>o - antes de --&gt; é lido como a carga de %1; coloque um espaço antes da seta se não for uma carga</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 é lido como uma seta</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 e %2 são a mesma espécie escrita de duas formas</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>o termo %1 do lado direito tem o coeficiente %2; os coeficientes devem ser números inteiros</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>não há seta entre os lados da equação; escreva = ou -&gt; entre eles</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 não é lido como uma seta; escreva = ou -&gt; entre os lados da equação</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1103,44 @@
         <translation>Em uma equação inteira, o coeficiente pode ficar junto da </translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>fórmula (2H2O), e =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ e ⇄ também são setas. </translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>Em um lado sem + isolado, um + depois de uma fórmula e antes </translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>de uma maiúscula, um parêntese ou um coeficiente com fórmula </translation>
+        <translation>fórmula e antes de uma maiúscula, um parêntese ou um coeficiente com fórmula </translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
         <translation>separa os termos, com um aviso: H2+O2=H2O e 2Na+Cl2=2NaCl </translation>
     </message>
     <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>são lidos termo a termo, mas Na+ + Cl- = NaCl, Fe+3 e Fe+++ </translation>
-    </message>
-    <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>mantêm suas cargas.  Um lado ou termo vazio, ou um </translation>
+        <translation>coeficiente fracionário, é recusado </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>coeficiente fracionário, é recusado e nada é colado.</translation>
+        <translation>e nada é colado.</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>fórmula (2H2O), e =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ e –&gt; </translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>também são setas, mesmo encostadas em um termo (O2--&gt;H2O), mas </translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>e---&gt; e MnO4^--&gt; mantêm uma carga.  Um + sem espaços depois de uma </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>são lidos termo a termo, mas Na+ + Cl- = NaCl, Fe+3, Fe+++ e </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>Na+(aq)+Cl-(aq) mantêm suas cargas.  Um lado ou termo vazio, ou um </translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>Duas grafias da mesma espécie (Fe+++ e Fe+3) recebem um aviso.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>Campo %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Usar a grafia sugerida</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usar %1</translation>
     </message>
 </context>
 <context>

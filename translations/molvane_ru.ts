@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>знак - перед --&gt; читается как заряд %1; поставьте пробел перед стрелкой, если это не заряд</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 читается как стрелка</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 и %2 — одна и та же частица, записанная по-разному</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>у члена %1 правой части коэффициент %2; коэффициенты должны быть целыми числами</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>между частями уравнения нет стрелки; поставьте между ними = или -&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 не читается как стрелка; поставьте = или -&gt; между частями уравнения</translation>
     </message>
 </context>
 <context>
@@ -1087,14 +1103,6 @@
         <translation>В целом уравнении коэффициент может стоять вплотную </translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>к формуле (2H2O), а =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ и ⇄ тоже стрелки. </translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>В части без + между пробелами знак + после формулы и </translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
         <translation>перед заглавной буквой, скобкой или коэффициентом с </translation>
     </message>
@@ -1103,16 +1111,36 @@
         <translation>формулой разделяет члены, с примечанием: H2+O2=H2O и </translation>
     </message>
     <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>2Na+Cl2=2NaCl читаются по членам, а Na+ + Cl- = NaCl, </translation>
-    </message>
-    <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
-        <translation>Fe+3 и Fe+++ сохраняют заряды.  Пустая часть или член </translation>
+        <translation>и дробный коэффициент отклоняются; </translation>
     </message>
     <message>
         <source>and nothing is pasted.</source>
-        <translation>и дробный коэффициент отклоняются; ничего не вставляется.</translation>
+        <translation>ничего не вставляется.</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>к формуле (2H2O), а =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ и –&gt; </translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>тоже стрелки, даже вплотную к члену (O2--&gt;H2O), но e---&gt; и </translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>MnO4^--&gt; сохраняют заряд.  Знак + без пробелов после формулы и </translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>2Na+Cl2=2NaCl читаются по членам, а Na+ + Cl- = NaCl, Fe+3, </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>Fe+++ и Na+(aq)+Cl-(aq) сохраняют заряды.  Пустая часть или член </translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>Две записи одной частицы (Fe+++ и Fe+3) получают примечание.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>Поле %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>Использовать предложенную запись</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Использовать %1</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,14 @@
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
         <translation>--&gt; 前的 - 被读作 %1 的电荷；如果不是电荷，请在箭头前加空格</translation>
     </message>
+    <message>
+        <source>%1 is read as an arrow</source>
+        <translation>%1 被读作箭头</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same species written two ways</source>
+        <translation>%1 和 %2 是同一物质的两种写法</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -537,6 +545,14 @@
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
         <translation>右边第 %1 项的化学计量数为 %2；化学计量数必须是整数</translation>
+    </message>
+    <message>
+        <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
+        <translation>方程式两边之间没有箭头；请在两边之间写 = 或 -&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is not read as an arrow; write = or -&gt; between the sides of the equation</source>
+        <translation>%1 不被读作箭头；请在方程式两边之间写 = 或 -&gt;</translation>
     </message>
 </context>
 <context>
@@ -1087,24 +1103,12 @@
         <translation>在整个方程式中，化学计量数可以紧贴化学式 (2H2O)，</translation>
     </message>
     <message>
-        <source>and =&gt;, --&gt;, &lt;-&gt;, ↔, ⟶ and ⇄ are arrows too.  On a side with no </source>
-        <translation>=&gt;、--&gt;、&lt;-&gt;、↔、⟶ 和 ⇄ 也算箭头。如果一边没有</translation>
-    </message>
-    <message>
-        <source>+ between spaces, a + after a formula and before a capital </source>
-        <translation>两侧带空格的 +，那么化学式之后、大写字母、括号</translation>
-    </message>
-    <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
-        <translation>或化学计量数加化学式之前的 + 会分隔各项，并给出</translation>
+        <translation>或化学计量数加化学式之前，会分隔各项，并给出</translation>
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
         <translation>提示：H2+O2=H2O 和 2Na+Cl2=2NaCl 按项读取，</translation>
-    </message>
-    <message>
-        <source>while Na+ + Cl- = NaCl, Fe+3 and Fe+++ keep their charges.  An </source>
-        <translation>而 Na+ + Cl- = NaCl、Fe+3 和 Fe+++ 保留电荷。</translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
@@ -1113,6 +1117,30 @@
     <message>
         <source>and nothing is pasted.</source>
         <translation>且不会粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>and =&gt;, --&gt;, ---&gt;, &lt;-&gt;, &lt;==&gt;, ↔, ⟶, ⇄, ⇆, ⇒ and –&gt; are arrows too, </source>
+        <translation>=&gt;、--&gt;、---&gt;、&lt;-&gt;、&lt;==&gt;、↔、⟶、⇄、⇆、⇒ 和 –&gt; 也算箭头，</translation>
+    </message>
+    <message>
+        <source>also touching a term (O2--&gt;H2O), but e---&gt; and MnO4^--&gt; keep a </source>
+        <translation>紧贴某项时也是 (O2--&gt;H2O)，但 e---&gt; 和 MnO4^--&gt; 保留一个</translation>
+    </message>
+    <message>
+        <source>charge.  A + without spaces after a formula and before a capital </source>
+        <translation>电荷。没有空格的 + 若位于化学式之后、大写字母、括号</translation>
+    </message>
+    <message>
+        <source>while Na+ + Cl- = NaCl, Fe+3, Fe+++ and Na+(aq)+Cl-(aq) keep </source>
+        <translation>而 Na+ + Cl- = NaCl、Fe+3、Fe+++ 和 Na+(aq)+Cl-(aq) </translation>
+    </message>
+    <message>
+        <source>their charges.  An </source>
+        <translation>保留电荷。</translation>
+    </message>
+    <message>
+        <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
+        <translation>同一物质的两种写法 (Fe+++ 和 Fe+3) 会得到提示。</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1152,14 @@
     <message>
         <source>Box %1 (%2): %3</source>
         <translation>第 %1 框（%2）：%3</translation>
+    </message>
+    <message>
+        <source>Use the suggested spelling</source>
+        <translation>使用建议的写法</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>使用 %1</translation>
     </message>
 </context>
 <context>

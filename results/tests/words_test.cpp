@@ -157,6 +157,9 @@ TEST(WordsTest, EquationsThatCannotBeReadSayWhere) {
        "term 2 of the left side has the coefficient 1/2; coefficients must be whole numbers"},
       {"H2O = H2 + 0.5 O2",
        "term 2 of the right side has the coefficient 0.5; coefficients must be whole numbers"},
+      {"H2 + O2 H2O", "no arrow between the sides of the equation; write = or -> between them"},
+      {"H2 + O2 > H2O",
+       "> is not read as an arrow; write = or -> between the sides of the equation"},
       {"2H2 + O2 = 2H2O", ""},
       {"H2O", ""},
   };
@@ -171,9 +174,12 @@ TEST(WordsTest, EquationNotesSayHowTheEquationWasRead) {
       {"H2+O2=H2O", {"H2+O2 is read as H2 + O2"}},
       {" OH+H2 => H+H2O ", {"OH+H2 is read as OH + H2", "H+H2O is read as H + H2O"}},
       {"2Na+Cl2=2NaCl", {"2Na+Cl2 is read as 2Na + Cl2"}},
-      {"Cl-->Cl2",
+      {"Cl--->Cl2",
        {"the - before --> is read as the charge of Cl-; put a space before the arrow if it is "
         "not a charge"}},
+      {"H2 + O2 \u2014> H2O", {"\u2014> is read as an arrow"}},
+      {"KMnO4 + HCl=KCl+MnCl2 + H2O+Cl2",
+       {"KCl+MnCl2 + H2O+Cl2 is read as KCl + MnCl2 + H2O + Cl2"}},
       {"Na+ + Cl- = NaCl", {}},
       {"Fe+3 + e = Fe+2", {}},
       {"H2 + + O2 = H2O", {}},
@@ -209,6 +215,8 @@ TEST(SetShapeTest, APastedEquationIsShapedWithTheBoxesBeforeIt) {
       {TMedium::Neutral, none, "-> H3O+ + HSO4-", true, 0, TShapeCode::EmptyLeftSide},
       {TMedium::Neutral, none, "H2 + + O2 -> H2O", true, 0, TShapeCode::EmptyLeftTerm},
       {TMedium::Neutral, none, "H2 + 1/2O2 = H2O", true, 0, TShapeCode::LeftFraction},
+      {TMedium::Neutral, none, "H2 + O2 H2O", true, 0, TShapeCode::MissingArrow},
+      {TMedium::Neutral, none, "H2 + O2 - H2O", true, 0, TShapeCode::NearArrow},
   };
   for (const auto& c : cases) {
     const TEquationPaste paste = ReadEquationPaste(c.medium, c.before, c.text);
@@ -244,12 +252,13 @@ TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
     if (!words.English.empty()) given.emplace(words.Context, words.English);
   };
   for (int code = 0; code < kCodeCount; ++code) add(SpeciesWords(static_cast<TSpeciesCode>(code)));
-  for (const TNoteKind kind : {TNoteKind::NumberThenSign, TNoteKind::NumberThenSignRead,
-                               TNoteKind::PlusSeparator, TNoteKind::ChargeBeforeArrow}) {
+  for (const TNoteKind kind :
+       {TNoteKind::NumberThenSign, TNoteKind::NumberThenSignRead, TNoteKind::PlusSeparator,
+        TNoteKind::ChargeBeforeArrow, TNoteKind::TypedArrow, TNoteKind::SameSpecies}) {
     add(NoteWords(kind));
   }
-  for (const THintKind kind :
-       {THintKind::Capitalisation, THintKind::StateLabel, THintKind::Coefficient}) {
+  for (const THintKind kind : {THintKind::Capitalisation, THintKind::StateLabel,
+                               THintKind::Coefficient, THintKind::Spacing}) {
     add(HintWords(kind));
   }
   add(NoEquationWords());
@@ -257,7 +266,7 @@ TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
        {TShapeCode::NoSpecies, TShapeCode::TooFew, TShapeCode::TooMany, TShapeCode::TooLong,
         TShapeCode::EmptyLeftSide, TShapeCode::EmptyRightSide, TShapeCode::EmptyLeftTerm,
         TShapeCode::EmptyRightTerm, TShapeCode::SecondArrow, TShapeCode::LeftFraction,
-        TShapeCode::RightFraction}) {
+        TShapeCode::RightFraction, TShapeCode::MissingArrow, TShapeCode::NearArrow}) {
     add(ShapeWords(code));
   }
   for (int row = 0; row < kGridHeadingLines; ++row) {

@@ -262,6 +262,49 @@ TEST(EntryPage, ARejectedBoxShowsItsHintAfterItsReason) {
   }
 }
 
+// A suggested spelling (a hint's respelling, a note's ion) is taken with
+// one action, the link under the help line or Ctrl+Enter, and never before:
+// the box keeps what was typed until then.
+TEST(EntryPage, ASuggestedSpellingIsTakenWithOneAction) {
+  struct TCase {
+    std::vector<QString> Species;
+    QString Typed, Suggested;
+    bool ByKey;
+  };
+  const TCase cases[] = {
+      {{"h2o", "O2", "H2O2"}, "h2o", "H2O", true},
+      {{"Fe3+", "Fe2+", "co"}, "Fe3+", "Fe+3", false},
+      {{"co", "O2", "CO2"}, "co", "", true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed.toStdString());
+    TFormDriver d;
+    d.Setup(3);
+    d.EnterSpecies(c.Species);
+    ASSERT_EQ(d.Page(), TPage::CompIn);
+    QTest::mouseClick(d.Box(1), Qt::LeftButton);
+    auto* use = d.Get<QLabel>("UseSpelling");
+    ASSERT_FALSE(use->accessibleName().isEmpty());
+    EXPECT_EQ(d.Box(1)->text(), c.Typed);
+    if (c.Suggested.isEmpty()) {
+      EXPECT_FALSE(use->isVisible());
+      d.Key(Qt::Key_Return, Qt::ControlModifier);
+      EXPECT_EQ(d.Box(1)->text(), c.Typed);
+      continue;
+    }
+    QTRY_VERIFY(use->isVisible());
+    EXPECT_TRUE(use->text().contains("Use " + c.Suggested)) << use->text().toStdString();
+    if (c.ByKey) {
+      d.Key(Qt::Key_Return, Qt::ControlModifier);
+    } else {
+      emit use->linkActivated(QStringLiteral("use"));
+    }
+    QTRY_COMPARE(d.Box(1)->text(), c.Suggested);
+    EXPECT_FALSE(d.Marked(1));
+    EXPECT_FALSE(use->isVisible());
+  }
+}
+
 // A rejected box's reason stands whole on the help line at every font the
 // window serves, on as many lines as it needs; a long text is shortened.
 TEST(EntryPage, TheHelpLineShowsTheWholeReasonAtEveryFont) {

@@ -209,13 +209,14 @@ TEST(Navigation, TheRulesAndAboutTextsKeepEveryLineAsWritten) {
   TFormDriver d;
   const QStringList rules = d.Get<QPlainTextEdit>("Rules")->toPlainText().split('\n');
   const QStringList about = d.Get<QPlainTextEdit>("AboutMemo")->toPlainText().split('\n');
-  ASSERT_EQ(rules.size(), 47);
+  ASSERT_EQ(rules.size(), 50);
   ASSERT_EQ(about.size(), 41);
   EXPECT_EQ(rules[3], "2. Proper capitalization is necessary for symbols of elements.  ");
   EXPECT_EQ(rules[27], "8. No numbers greater than 999 may appear in a compound.");
   EXPECT_EQ(rules[29], "9. Formulas copied from other programs may be entered as they ");
   EXPECT_EQ(rules[38], QString::fromUtf8("Fe+3 or Fe³⁺."));
-  EXPECT_EQ(rules[46], "and nothing is pasted.");
+  EXPECT_EQ(rules[48], "and nothing is pasted.");
+  EXPECT_EQ(rules[49], "Two spellings of one species (Fe+++ and Fe+3) get a note.");
   EXPECT_EQ(about[27], "     produce any one perferred set.  Try entering the chemicals in");
   EXPECT_EQ(about[40], "     that.");
   EXPECT_TRUE(d.Get<QPlainTextEdit>("Rules")->isReadOnly());

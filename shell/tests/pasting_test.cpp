@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <optional>
 
+#include "checks/student_equations.h"
 #include "form_driver.h"
 #include "shell/box_paste.h"
 
@@ -258,6 +259,57 @@ TEST(Pasting, AStudentsEquationFillsTheBoxesOrSaysWhyNot) {
     }
     QTRY_COMPARE(d.Text("HelpLabel"), c.Help.isEmpty() ? usual : c.Help);
   }
+}
+
+// The students' table, pasted: the boxes get the species the command line
+// reads, the help line the notes it prints on how the equation was read, or
+// why the equation is refused.
+TEST(Pasting, EveryStudentsEquationFillsTheBoxesAsTheCommandLineReadsIt) {
+  for (const testdata::StudentEquation& c : testdata::StudentEquations()) {
+    SCOPED_TRACE(c.text);
+    TFormDriver d;
+    d.Setup(2);
+    const QString usual = d.Text("HelpLabel");
+    Paste(d, QString::fromStdString(c.text));
+    QStringList notes;
+    for (const std::string& line : c.err) {
+      if (line.starts_with("note: ")) notes << QString::fromStdString(line.substr(6));
+    }
+    if (!c.refusal.empty()) notes = {QString::fromStdString(c.refusal)};
+    if (c.species.empty()) {
+      EXPECT_EQ(d.Box(1)->text(), "");
+      EXPECT_EQ(ShownBoxes(d), 2);
+    } else {
+      ASSERT_EQ(ShownBoxes(d), static_cast<int>(c.species.size()));
+      for (int k = 1; k <= ShownBoxes(d); ++k) {
+        EXPECT_EQ(d.Box(k)->text().toStdString(), c.species[static_cast<std::size_t>(k - 1)]) << k;
+      }
+    }
+    const QString expected = notes.isEmpty() ? usual : notes.join('\n');
+    const QString help = d.Text("HelpLabel");
+    EXPECT_TRUE(help == expected || (help.endsWith(QChar(0x2026)) && help.size() > 10 &&
+                                     expected.startsWith(help.chopped(1))))
+        << help.toStdString();
+  }
+}
+
+// A control character in a box is refused as the command line refuses it,
+// and one species spelt two ways gets its note when the set is read.
+TEST(Pasting, ABoxReadsAsTheCommandLineDoes) {
+  TFormDriver d;
+  d.Setup(2);
+  d.Box(1)->setText(
+      QString::fromLatin1("\x01"
+                          "22O5004"));
+  d.Box(2)->setText("O2");
+  d.Click("ParseCompounds");
+  ASSERT_EQ(d.Page(), TPage::CompIn);
+  EXPECT_TRUE(d.Box(1)->whatsThis().startsWith("Invalid character in species."));
+  d.Box(1)->setText("Fe+++");
+  d.Box(2)->setText("Fe+3");
+  d.Click("ParseCompounds");
+  ASSERT_EQ(d.Page(), TPage::Result);
+  QTRY_COMPARE(d.Text("ResultNote"), "Note: Fe+++ and Fe+3 are the same species written two ways");
 }
 
 TEST(Pasting, ANumberThenSignChargeIsNotedWhenTheSetIsRead) {

@@ -1,6 +1,12 @@
-// Whole equations as students, mechanism files and web pages write them.
+// Whole equations as students, mechanism files and web pages write them, and
+// the proof that every equation read before reads the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,7 +114,11 @@ TEST(EquationReadingTest, PlusWithoutSpacesSeparatesOnlyBeforeAFormula) {
       Read("Fe+++=Fe", {"Fe+++", "Fe"}, 1),
       Read("H+50+49 + 99 H- = 100 H", {"H+50+49", "H-", "H"}, 2),
       Read("H+50+49=H", {"H+50+49", "H"}, 1),
-      Read("H2+O2 + H2 = H2O", {"H2+O2", "H2", "H2O"}, 2),
+      // Inside every piece between spaced "+" too.
+      Read("H2+O2 + H2 = H2O", {"H2", "O2", "H2", "H2O"}, 3, {2}),
+      Read("KMnO4 + HCl=KCl+MnCl2 + H2O+Cl2", {"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"}, 2,
+           {15, 27}),
+      Read("3Cu + 8HNO3 = 3Cu(NO3)2 + 2NO+4H2O", {"Cu", "HNO3", "Cu(NO3)2", "NO", "H2O"}, 2, {29}),
       Read("H2+ O2 = H2O", {"H2+ O2", "H2O"}, 1),
       Read("+H2 = H2O", {"+H2", "H2O"}, 1),
       Read("Fe+e=Fe-", {"Fe+e", "Fe-"}, 1),
@@ -120,28 +130,82 @@ TEST(EquationReadingTest, PlusWithoutSpacesSeparatesOnlyBeforeAFormula) {
 
 TEST(EquationReadingTest, ReadsEveryArrow) {
   for (const std::string_view arrow :
-       {"=", "->", "=>", "-->", "<=>", "<->", "\u2192", "\u27f6", "\u21cc", "\u21c4", "\u2194"}) {
+       {"=", "->", "=>", "-->", "--->", "<=>", "<->", "<-->", "<==>", "\u2192", "\u27f6", "\u21cc",
+        "\u21c4", "\u21c6", "\u21d2", "\u2194", "\u2013>", "\u2014>"}) {
     ExpectReading(Read("2 H2 + O2 " + std::string(arrow) + " 2 H2O", {"H2", "O2", "H2O"}, 2));
-    if (arrow != "-->") {
-      ExpectReading(Read("2H2+O2" + std::string(arrow) + "2H2O", {"H2", "O2", "H2O"}, 2, {3}));
-    }
+    if (arrow == "--->") continue;  // O2--->: O2- and -->, below
+    ExpectReading(Read("2H2+O2" + std::string(arrow) + "2H2O", {"H2", "O2", "H2O"}, 2, {3}));
   }
-  // A "-->" right after a term is that term's charge and a "->", as before.
-  const TEquationReading glued = ReadEquation("Cl-->Cl2");
-  EXPECT_EQ(glued.Species, (List{"Cl-", "Cl2"}));
-  const TEquationNote charge{TEquationNoteKind::ChargeBeforeArrow, {Side::Left, 1}, 2};
-  EXPECT_EQ(glued.Notes, std::vector<TEquationNote>{charge});
-  EXPECT_TRUE(ReadEquation("Cl- --> Cl2").Notes.empty());
-  ExpectReading(Read("Cl- --> Cl2", {"Cl-", "Cl2"}, 1));
-  ExpectReading(Read("2H2+O2-->2H2O", {"H2", "O2-", "H2O"}, 2, {3}));
+  // A dash run touching a term is the arrow, but for its first "-" when it
+  // has three dashes or follows a caret charge's start: the term's charge.
+  const auto charge = [](std::size_t at, int term) {
+    return TEquationNote{TEquationNoteKind::ChargeBeforeArrow, {Side::Left, term}, at};
+  };
+  const struct {
+    std::string text;
+    List species;
+    std::vector<TEquationNote> notes;
+  } dashes[] = {
+      {"Cl-->Cl2", {"Cl", "Cl2"}, {}},
+      {"Cl--->Cl2", {"Cl-", "Cl2"}, {charge(2, 1)}},
+      {"Cl- --> Cl2", {"Cl-", "Cl2"}, {}},
+      {"Ag++Cl--->AgCl",
+       {"Ag+", "Cl-", "AgCl"},
+       {{TEquationNoteKind::PlusSeparator, {Side::Left, 1}, 3}, charge(6, 2)}},
+      {"Fe+3 + e--->Fe+2", {"Fe+3", "e-", "Fe+2"}, {charge(8, 2)}},
+      {"MnO4^-->MnO4^2-", {"MnO4^-", "MnO4^2-"}, {charge(5, 1)}},
+      {"Ag+-->Ag", {"Ag+", "Ag"}, {}},
+      {"Fe+3+Cu-->Fe+2+Cu+2",
+       {"Fe+3", "Cu", "Fe+2", "Cu+2"},
+       {{TEquationNoteKind::PlusSeparator, {Side::Left, 1}, 4},
+        {TEquationNoteKind::PlusSeparator, {Side::Right, 1}, 14}}},
+  };
+  for (const auto& c : dashes) {
+    const TEquationReading reading = ReadEquation(c.text);
+    EXPECT_EQ(reading.Species, c.species) << c.text;
+    EXPECT_EQ(reading.Notes, c.notes) << c.text;
+  }
+  // Only a word processor's dash is noted as an arrow.
+  const TEquationReading typed = ReadEquation("H2 + O2 \u2013> H2O");
+  ASSERT_EQ(typed.Notes.size(), 1U);
+  EXPECT_EQ(typed.Notes[0].Kind, TEquationNoteKind::TypedArrow);
+  EXPECT_EQ(EquationNotes("H2 + O2 \u2013> H2O", typed)[0].Parts[0], "\u2013>");
+  EXPECT_TRUE(ReadEquation("H2 + O2 ---> H2O").Notes.empty());
   ExpectReading(Refused("-->Cl2", Refusal::EmptySide, {Side::Left, 0}));
+}
+
+// Net ionic equations as textbooks print them: a bracket that opens a state
+// label opens no term, and caret charges keep theirs, braces too.
+TEST(EquationReadingTest, ReadsChargesBeforeStateLabels) {
+  const ReadingCase cases[] = {
+      Read("Na+(aq)+Cl-(aq)=NaCl(s)", {"Na+(aq)", "Cl-(aq)", "NaCl(s)"}, 2, {7}),
+      Read("H+(aq)+OH-(aq)=H2O(l)", {"H+(aq)", "OH-(aq)", "H2O(l)"}, 2, {6}),
+      Read("Cu+2(aq)+Zn(s)=Cu(s)+Zn+2(aq)", {"Cu+2(aq)", "Zn(s)", "Cu(s)", "Zn+2(aq)"}, 2, {8, 20}),
+      Read("HCl(g)+H2O(l)\u2192H3O+(aq)+Cl-(aq)", {"HCl(g)", "H2O(l)", "H3O+(aq)", "Cl-(aq)"}, 2,
+           {6, 24}),
+      Read("Fe^3+(aq)+3OH^-(aq)=Fe(OH)3(s)", {"Fe^3+(aq)", "OH^-(aq)", "Fe(OH)3(s)"}, 2, {9}),
+      Read("NH3(aq)+H2O(l)\u21ccNH4+(aq)+OH-(aq)", {"NH3(aq)", "H2O(l)", "NH4+(aq)", "OH-(aq)"}, 2,
+           {7, 25}),
+      Read("Ba^{2+}+SO4^{2-}=BaSO4", {"Ba^{2+}", "SO4^{2-}", "BaSO4"}, 2, {7}),
+      Read("2CO(g)+O2(g)=2CO2(g)", {"CO(g)", "O2(g)", "CO2(g)"}, 2, {6}),
+      // The traps nearby keep their readings.
+      Read("Cu+2+Zn=Cu+Zn+2", {"Cu+2", "Zn", "Cu", "Zn+2"}, 2, {4, 10}),
+      Read("Fe+++ + Cu = Fe + Cu+++", {"Fe+++", "Cu", "Fe", "Cu+++"}, 2),
+      Read("Na+ + Cl- = NaCl", {"Na+", "Cl-", "NaCl"}, 2),
+      Read("H+O2(+M)=HO2(+M)", {"H", "O2(+M)", "HO2(+M)"}, 2, {1}),
+      Read("Na+(H2O)=Na", {"Na", "(H2O)", "Na"}, 2, {2}),
+  };
+  for (const ReadingCase& c : cases) ExpectReading(c);
 }
 
 TEST(EquationReadingTest, SaysWhatIsMissing) {
   const ReadingCase cases[] = {
       Refused("H2O", Refusal::NoArrow),
       Refused("", Refusal::NoArrow),
-      Refused("H2 + O2", Refusal::NoArrow),
+      Refused("Fe+3", Refusal::NoArrow),
+      Refused("H2 O2 H2O", Refusal::NoArrow),
+      Refused("H2 + O2", Refusal::MissingArrow),
+      Refused("H2 + O2 H2O", Refusal::MissingArrow),
       Refused("A = B = C", Refusal::SecondArrow),
       Refused("A => B -> C", Refusal::SecondArrow),
       Refused("H2 + O2 == H2O", Refusal::SecondArrow),
@@ -158,27 +222,93 @@ TEST(EquationReadingTest, SaysWhatIsMissing) {
       Refused("H2 + + O2 = ", Refusal::EmptyTerm, {Side::Left, 2}),
   };
   for (const ReadingCase& c : cases) ExpectReading(c);
+  // What a text with no arrow has where the arrow would be.
+  const std::pair<std::string_view, std::string_view> near[] = {
+      {"H2 + O2 > H2O", ">"},   {"H2 + O2 - H2O", "-"},           {"H2 + O2 \u2013 H2O", "\u2013"},
+      {"H2O <- H2 + O2", "<-"}, {"H2O \u2190 H2 + O2", "\u2190"}, {"H2O>H2", ">"},
+  };
+  for (const auto& [text, arrow] : near) {
+    const TEquationReading reading = ReadEquation(text);
+    EXPECT_EQ(reading.Refusal, Refusal::NearArrow) << text;
+    EXPECT_EQ(reading.NearArrow, arrow) << text;
+  }
 }
 
-// Every reaction of the table written with spaced "+" and " = ", with and
-// without a leading coefficient, reads as its species with no "+" read as
-// a separator.
-TEST(EquationReadingTest, ReadsEveryReactionWrittenSpaced) {
-  const std::vector<testdata::Reaction> reactions =
-      testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
-  ASSERT_FALSE(reactions.empty());
-  for (const testdata::Reaction& reaction : reactions) {
-    std::string spaced;
-    for (std::size_t k = 0; k < reaction.species.size(); ++k) {
-      spaced += (k == 0 ? "" : k == 1 ? " = " : " + ") + reaction.species[k];
-    }
-    for (const std::string& text : {spaced, "2 " + spaced}) {
-      const TEquationReading reading = ReadEquation(text);
-      EXPECT_EQ(reading.Species, reaction.species) << text;
-      EXPECT_EQ(reading.LeftCount, 1) << text;
-      EXPECT_TRUE(PlusSeparators(reading).empty()) << text;
+// The readings pinned in data/equation_readings.tsv, taken from the reader
+// before the readings of net ionic equations, of "-->" touching a term, of
+// sides mixing spaced and unspaced "+" and of control characters changed:
+// one line per text of the fuzz corpus, of random equations and of the
+// reaction table written four ways. "W" lines hold ReadEquation's accepted
+// reading whose species the parser accepted (the left count, the species).
+// Text is escaped as \\ and \xHH.
+std::string Unescaped(std::string_view text) {
+  std::string plain;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\\' || at + 1 >= text.size()) {
+      plain += text[at];
+    } else if (text[at + 1] == '\\') {
+      plain += '\\';
+      ++at;
+    } else {
+      plain += static_cast<char>(std::stoi(std::string(text.substr(at + 2, 2)), nullptr, 16));
+      at += 3;
     }
   }
+  return plain;
+}
+
+bool HasControl(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; });
+}
+
+// A run of two or more "-" and a ">" right after a character of a term:
+// now the arrow, before a charge and "->".
+bool HasTouchingLongArrow(std::string_view text) {
+  for (std::size_t p = 1; p + 2 < text.size(); ++p) {
+    if (text[p] != '-' || text[p - 1] == '-' || text[p - 1] == ' ') continue;
+    std::size_t end = p;
+    while (end < text.size() && text[end] == '-') ++end;
+    if (end - p >= 2 && end < text.size() && text[end] == '>') return true;
+  }
+  return false;
+}
+
+// Whether a "+" separates terms, noted, on a side that also has a "+"
+// between spaces: the unspaced rule now applies inside each piece.
+bool SplitsAMixedSide(std::string_view text, const TEquationReading& reading) {
+  for (const TEquationNote& note : reading.Notes) {
+    if (note.Kind != TEquationNoteKind::PlusSeparator) continue;
+    const TEquationReading::TSpan span = reading.Sides[static_cast<std::size_t>(note.Where.Side)];
+    if (text.substr(span.Begin, span.End - span.Begin).find(" + ") != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(EquationReadingTest, EveryEquationReadBeforeReadsTheSame) {
+  std::ifstream file(MOLVANE_SPECIES_TEST_DATA "/equation_readings.tsv");
+  int whole = 0;
+  for (std::string line; std::getline(file, line);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string field; std::getline(cells, field, '\t');) fields.push_back(field);
+    ASSERT_GE(fields.size(), 3U) << line;
+    const std::string text = Unescaped(fields[1]);
+    List species;
+    for (std::size_t k = 3; k < fields.size(); ++k) species.push_back(Unescaped(fields[k]));
+    const TEquationReading reading = ReadEquation(text);
+    if (HasControl(text) || HasTouchingLongArrow(text) || SplitsAMixedSide(text, reading)) {
+      continue;
+    }
+    EXPECT_TRUE(reading.Accepted()) << fields[1];
+    EXPECT_EQ(reading.Species, species) << fields[1];
+    EXPECT_EQ(reading.LeftCount, std::stoi(fields[2])) << fields[1];
+    ++whole;
+  }
+  // The file was read.
+  EXPECT_GT(whole, 1000);
 }
 
 // Every reaction of the table written as mechanism files write it, with no

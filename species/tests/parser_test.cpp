@@ -60,9 +60,6 @@ TEST(ParserTest, AcceptsTheNotation) {
       {"Na+99", Accepted, "Na 1", 99},
       {"Na-99", Accepted, "Na 1", -99},
       {"HHHHHHHHHH", Accepted, "H 10", 0},
-      {"H\x01"
-       "2",
-       Accepted, "H 2", 0},  // control characters are passed over
   };
   for (const ParseCase& c : cases) ExpectParse(c);
 }
@@ -91,6 +88,16 @@ TEST(ParserTest, RejectsFaultsWithTheirCodes) {
       {"H2O.", AttachmentExpected, nullptr, 0},
       {"H2O_+", AttachmentExpected, nullptr, 0},
       {"H2 O", InvalidSpace, nullptr, 0},
+      {"H2\tO", InvalidSpace, nullptr, 0},
+      // A control character is refused wherever it stands, so no rule after
+      // the parser (a leading number, a duplicate) and no writer meets it.
+      {"H\x01"
+       "2",
+       InvalidCharacter, nullptr, 0},
+      {"\x01"
+       "22O5004",
+       InvalidCharacter, nullptr, 0},
+      {"H2O\r", InvalidCharacter, nullptr, 0},
       {"H()", EmptyBrackets, nullptr, 0},
       {"2H", BeginsWithNumber, nullptr, 0},
       {"+H", BeginsWithSign, nullptr, 0},

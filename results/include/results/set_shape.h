@@ -39,6 +39,8 @@ enum class TShapeCode : std::uint8_t {
   SecondArrow,
   LeftFraction,   // arguments: the term's number; Text: its coefficient as typed
   RightFraction,  // the same
+  MissingArrow,   // a "+" between spaces but no arrow
+  NearArrow,      // no arrow; Text: what was taken for one, the first part
 };
 
 struct TSetShape {
@@ -55,7 +57,8 @@ struct TSetShape {
 TSetShape SetShapeOf(TMedium medium, std::span<const std::string> given);
 
 // Why a whole equation read by ReadEquation is refused, as a shape; Fits
-// for an accepted one and for a text with no arrow (not an equation).
+// for an accepted one and for a text with no arrow and nothing that makes it
+// look like an equation (TEquationRefusal::NoArrow: not an equation).
 TSetShape EquationShape(const TEquationReading& reading);
 // Whether the code is one of a whole equation that cannot be read.
 bool IsEquationShape(TShapeCode code);
@@ -64,7 +67,8 @@ bool IsEquationShape(TShapeCode code);
 // equation's species, and the shape of that set in the medium, so that the
 // window fills the boxes only when it fits and can say why not. An equation
 // that cannot be read (an empty side or term, a second arrow, a fraction for
-// a coefficient) has that shape and no species.
+// a coefficient, no arrow in a text with a "+" between spaces or something
+// taken for an arrow) has that shape and no species.
 struct TEquationPaste {
   bool IsEquation = false;  // false: the text has no arrow
   std::vector<std::string> Species;

@@ -39,7 +39,20 @@ class TEntryHelp : public QObject {
   void ClearReasons();
   // Shows a message on the help line until the focus moves or a box changes.
   void Say(const QString& message);
+  // The spelling a hint or a note of box 1..10 suggests (h2o → H2O, Fe3+ →
+  // Fe+3), kept while the box holds its present text; empty for none. While
+  // the box has the focus, a link under the help line and Ctrl+Enter accept
+  // it; the box's text stays until then.
+  void SetSuggestion(int box, const QString& spelling);
+  QString Suggestion(int box) const;
+  // Accepts the suggestion of the box with the focus, if it has one.
+  void AcceptSuggestion();
 
+ signals:
+  // The user accepted spelling for box 1..10.
+  void SuggestionAccepted(int box, const QString& spelling);
+
+ public:
   // The reason (and its hint), else the note, for box 1..10 while it holds
   // the text they were given for, and the reason while the box is marked;
   // empty otherwise.
@@ -57,6 +70,7 @@ class TEntryHelp : public QObject {
   struct TBoxHelp {
     QString ReasonText, Reason, Hint;
     QString NoteText, Note;
+    QString SuggestionText, Suggestion;
   };
 
   bool ReasonHolds(int box) const;
@@ -67,7 +81,8 @@ class TEntryHelp : public QObject {
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<TBoxHelp, kMaxSpecies> help_{};
   QLabel* helpLine_ = nullptr;
-  QString usualHelp_;  // the line's text from the design
+  QLabel* useLine_ = nullptr;  // the link that accepts a suggestion
+  QString usualHelp_;          // the line's text from the design
   QString message_;
   QWidget* messageFocus_ = nullptr;  // where the focus was when the message was said
 };

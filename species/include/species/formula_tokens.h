@@ -17,7 +17,7 @@ enum class TFormulaTokenKind {
   Attachment,  // the hydrate or double-salt attachment "." or "_"
   Multiplier,  // digits right after an attachment: the "5" of ".5H2O"
   Charge,      // one run of signs with their digits: "+", "-2", "+++", "+99"
-  Ignored,     // what the parser passes over: control characters, text past its capacity
+  Ignored,     // left out by the writers: control characters (refused), text past its capacity
   Other,       // a character the parser refuses (never in an accepted species)
 };
 

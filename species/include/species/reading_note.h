@@ -26,6 +26,10 @@ enum class TNoteKind : std::uint8_t {
   PlusSeparator,
   // The "-" of a "-->" right after a term read as its charge: the term.
   ChargeBeforeArrow,
+  // An arrow spelt with a word processor's dash: the arrow as typed.
+  TypedArrow,
+  // Two boxes spell one species (Fe+++ and Fe+3): the two texts as typed.
+  SameSpecies,
 };
 
 // What the user may have meant: the one respelling the parser accepts.
@@ -34,6 +38,9 @@ enum class THintKind : std::uint8_t {
   Capitalisation,  // the letters read as element symbols: h2o → H2O, NACL → NaCl
   StateLabel,      // a state label of another form left out: TiB2(L) → TiB2
   Coefficient,     // a coefficient before the formula left out: 2H2O → H2O
+  // The white space inside a text left out, read as one species or as terms
+  // separated by "+": H2+ O2 → H2 + O2, NaCl (aq) → NaCl(aq).
+  Spacing,
 };
 
 template <typename TKind>

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ namespace molvane {
 // - ·, •, ⋅, ∙ and * become the attachment ".", and −, –, ‐ become "-";
 // - a final lower-case state label (s), (l), (g) or (aq) is dropped;
 // - a final "^" with digits and one sign, one sign and digits, or signs
-//   alone is that charge, sign first (SO4^2- → SO4-2, Cl^- → Cl-).
+//   alone is that charge, sign first (SO4^2- → SO4-2, Cl^- → Cl-), also in
+//   LaTeX's braces (Ba^{2+} → Ba+2).
 // Every other character, also any other above 126, stays, so the parser
 // still refuses it.
 std::string PlainReading(std::string_view typed);
@@ -40,6 +42,8 @@ enum class TEquationSide : std::uint8_t { Left, Right };
 enum class TEquationRefusal : std::uint8_t {
   None,
   NoArrow,              // not an equation
+  MissingArrow,         // no arrow, but a "+" between spaces: meant as one
+  NearArrow,            // no arrow, but NearArrow, which is taken for one
   SecondArrow,          // more than one arrow
   EmptySide,            // Where.Side has no term
   EmptyTerm,            // term Where.Term of Where.Side is empty
@@ -52,8 +56,10 @@ enum class TEquationNoteKind : std::uint8_t {
   // Where.Term of Where.Side from the next.
   PlusSeparator,
   // The "-" at At, right before a "-->", is the charge of term Where.Term of
-  // Where.Side and the arrow is the "->" after it.
+  // Where.Side and the arrow is the "->" or "-->" after it.
   ChargeBeforeArrow,
+  // The arrow at At is spelt with a word processor's dash (–>, —>).
+  TypedArrow,
 };
 
 // A term of one side; Term counts from 1 (0: the side as a whole).
@@ -79,7 +85,9 @@ struct TEquationReading {
   TEquationRefusal Refusal = TEquationRefusal::None;
   TEquationPlace Where;     // what is refused
   std::string Coefficient;  // the fraction or decimal as typed
+  std::string NearArrow;    // for TEquationRefusal::NearArrow, as typed
   std::vector<TEquationNote> Notes;
+  std::size_t ArrowLength = 0;  // bytes of a TypedArrow's arrow
   // Each side's bytes of the text without its outer white space, left then
   // right; filled for an accepted reading.
   struct TSpan {
@@ -90,19 +98,27 @@ struct TEquationReading {
 };
 
 // A whole equation as students, mechanism files and web pages write it.
-// - The sides meet at one arrow: "=", "->", "=>", "-->", "<=>", "<->", "→",
-//   "⟶", "⇌", "⇄" or "↔". A "-->" right after a character of a term is that
-//   term's "-" and a "->" (Cl-->Cl2 is Cl- -> Cl2), noted.
-// - On a side with a "+" that has white space (or the side's end) on both
-//   sides, those "+" separate the terms. On a side with none, a "+" outside
-//   brackets that follows a character of the term and comes before a capital
-//   letter or an opening bracket, maybe after a coefficient glued to it,
-//   separates terms, noted (H2+O2, OH+H2, 2Na+Cl2, CH4+2O2); every other "+"
-//   is a charge (Fe+3, Fe+++, H+50+49; Na++Cl- is Na+ and Cl-).
+// - The sides meet at one arrow: "=", "->", "=>", "-->", "--->", "<=>",
+//   "<->", "<-->", "<==>", "→", "⟶", "⇌", "⇄", "⇆", "⇒", "↔", or a dash of a
+//   word processor before ">" ("–>", "—>", noted). A run of "-" before ">"
+//   is the arrow, also touching a term (O2-->H2O is O2 --> H2O), but for its
+//   first "-" when three or more touch a term (e--->, Cl--->) or two follow
+//   a caret charge's start (MnO4^-->): that "-" is the term's charge, noted.
+// - The "+" with white space (or the side's end) on both sides separate the
+//   terms. Within every piece between them, a "+" outside brackets that
+//   follows a character of the term and comes before a capital letter or an
+//   opening bracket, maybe after a coefficient glued to it, separates terms
+//   too, noted (H2+O2, OH+H2, 2Na+Cl2, CH4+2O2, KCl+MnCl2 + H2O); a bracket
+//   that opens a state label (s), (l), (g) or (aq) opens no term
+//   (Na+(aq)+Cl-(aq)). Every other "+" is a charge (Fe+3, Fe+++, H+50+49;
+//   Na++Cl- is Na+ and Cl-).
 // - A term that starts with a whole number and then white space, a capital
 //   letter or an opening bracket has that number as its coefficient, dropped
 //   (2 H2O and 2H2O are H2O); a fraction or decimal there (1/2O2, 0.5 O2) is
 //   refused.
+// - A text with no arrow is not an equation, unless it has a "+" between
+//   spaces (MissingArrow) or something taken for an arrow: a dash alone
+//   between spaces, ">", "<-", "←", "⟵" or "⇐" (NearArrow).
 // White space is the space, the tab and the Unicode spaces pasted from web
 // pages (no-break, thin, narrow no-break and the like); inside a species they
 // stay, so the parser refuses them.
@@ -110,8 +126,14 @@ TEquationReading ReadEquation(std::string_view text);
 
 // The notes of an accepted reading of text, as words' parts: one
 // TNoteKind::PlusSeparator per side whose "+" separated terms
-// ("H2+O2" is read as "H2 + O2") and one TNoteKind::ChargeBeforeArrow.
+// ("H2+O2" is read as "H2 + O2"), one TNoteKind::ChargeBeforeArrow and one
+// TNoteKind::TypedArrow.
 std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationReading& reading);
+
+// A text read as one side of a whole equation whose "+" with no white space
+// separate it into terms (H2+O2, CO2+2H2O): the terms as typed, joined by
+// " + ", with their species in species; nullopt for one term or a refusal.
+std::optional<std::string> SeparatedTerms(std::string_view text, std::vector<std::string>& species);
 
 // Characters (not bytes) of a UTF-8 text; a byte that starts no valid
 // character counts as one.
