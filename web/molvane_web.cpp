@@ -1,0 +1,129 @@
+// The core's exports for the web page: a line as the page's input holds it
+// (a whole equation or species between white space) in, the JSON object that
+// molvane-balance --json writes, or the equations in a writer's form, out.
+// The page holds no chemistry: it sends the line and draws what comes back.
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/balance_texts.h"
+#include "results/entry.h"
+#include "results/formats.h"
+#include "species/typed_forms.h"
+
+namespace molvane {
+namespace {
+
+// Far past any set the core accepts (ten species of 60 characters): a longer
+// line is refused before it is read.
+constexpr std::size_t kMaxLineBytes = 16384;
+
+// What a page's caller keeps until its next call.
+std::string& Answer() {
+  static std::string answer;
+  return answer;
+}
+
+TMedium MediumOf(int medium) {
+  switch (medium) {
+    case 1:
+      return TMedium::Acidic;
+    case 2:
+      return TMedium::Basic;
+    default:
+      return TMedium::Neutral;
+  }
+}
+
+// The line as the command line's arguments: the whole equation as one text,
+// or else its words, so the result is the one molvane-balance gives.
+std::vector<std::string> TextsOfLine(std::string_view line) {
+  std::vector<std::string> texts;
+  if (ReadEquation(line).Refusal == TEquationRefusal::NoArrow) {
+    SplitLine(line, texts);
+  } else {
+    texts.emplace_back(line);
+  }
+  return texts;
+}
+
+const char* Failure(std::string_view code) {
+  Answer() = R"({"error":")" + std::string(code) + R"("})";
+  return Answer().c_str();
+}
+
+}  // namespace
+}  // namespace molvane
+
+extern "C" {
+
+// The JSON object for the line; {"error":"too-long"} for a line past the
+// limit and {"error":"internal"} should the core fail.
+EMSCRIPTEN_KEEPALIVE const char* molvane_balance(int medium, const char* line, int analysis,
+                                                 int steps) {
+  using namespace molvane;
+  const std::string_view text(line);
+  if (text.size() > kMaxLineBytes) return Failure("too-long");
+  try {
+    const TEntryRequest request{.Medium = MediumOf(medium),
+                                .Texts = TextsOfLine(text),
+                                .Analysis = analysis != 0,
+                                .Steps = steps != 0};
+    Answer() = BalanceJson(request);
+    return Answer().c_str();
+  } catch (const std::exception&) {
+    return Failure("internal");
+  }
+}
+
+// The balanced equations of the line in the form named (text, unicode, html,
+// latex, mathml), one a line; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* molvane_equations(int medium, const char* line,
+                                                   const char* format) {
+  using namespace molvane;
+  const std::string_view text(line);
+  Answer().clear();
+  const std::optional<TFormat> form = FormatNamed(format);
+  if (!form || text.size() > kMaxLineBytes) return Answer().c_str();
+  try {
+    const std::vector<std::string> texts = TextsOfLine(text);
+    TBalanceResult result;
+    BalanceTexts({.Medium = MediumOf(medium), .Texts = texts, .GivenAs = TGivenAs::Arguments},
+                 result);
+    std::string lines;
+    for (const TEquation& equation : result.Equations()) {
+      // Reserved whole, so the views into them stay valid.
+      std::vector<std::string> coefficients, plains;
+      coefficients.reserve(kMaxSpecies);
+      plains.reserve(kMaxSpecies);
+      std::vector<TTermView> left, right;
+      auto add = [&](std::span<const TTerm> terms, std::vector<TTermView>& side) {
+        for (const TTerm& term : terms) {
+          std::string digits;
+          AppendCoefficient(digits, equation, term);
+          if (digits == "1") digits.clear();
+          coefficients.push_back(std::move(digits));
+          const std::string& typed =
+              result.Species[static_cast<std::size_t>(term.Species - 1)].SpeciesText;
+          plains.push_back(PlainReading(typed));
+          side.push_back({coefficients.back(), plains.back(), typed});
+        }
+      };
+      add(equation.Left(), left);
+      add(equation.Right(), right);
+      if (!lines.empty()) lines += '\n';
+      lines += WriteEquation(*form, left, right);
+    }
+    Answer() = std::move(lines);
+  } catch (const std::exception&) {
+    Answer().clear();
+  }
+  return Answer().c_str();
+}
+
+}  // extern "C"
