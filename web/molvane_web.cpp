@@ -62,12 +62,13 @@ const char* Failure(std::string_view code) {
 
 extern "C" {
 
-// The JSON object for the line; {"error":"too-long"} for a line past the
+// The line is size bytes of UTF-8 (a NUL in it is a character like any
+// other). The JSON object for the line; {"error":"too-long"} for a line past the
 // limit and {"error":"internal"} should the core fail.
-EMSCRIPTEN_KEEPALIVE const char* molvane_balance(int medium, const char* line, int analysis,
-                                                 int steps) {
+EMSCRIPTEN_KEEPALIVE const char* molvane_balance(int medium, const char* line, std::size_t size,
+                                                 int analysis, int steps) {
   using namespace molvane;
-  const std::string_view text(line);
+  const std::string_view text(line, size);
   if (text.size() > kMaxLineBytes) return Failure("too-long");
   try {
     const TEntryRequest request{.Medium = MediumOf(medium),
@@ -83,10 +84,10 @@ EMSCRIPTEN_KEEPALIVE const char* molvane_balance(int medium, const char* line, i
 
 // The balanced equations of the line in the form named (text, unicode, html,
 // latex, mathml), one a line; empty when there is none.
-EMSCRIPTEN_KEEPALIVE const char* molvane_equations(int medium, const char* line,
+EMSCRIPTEN_KEEPALIVE const char* molvane_equations(int medium, const char* line, std::size_t size,
                                                    const char* format) {
   using namespace molvane;
-  const std::string_view text(line);
+  const std::string_view text(line, size);
   Answer().clear();
   const std::optional<TFormat> form = FormatNamed(format);
   if (!form || text.size() > kMaxLineBytes) return Answer().c_str();

@@ -52,12 +52,13 @@
     document.head.appendChild(script);
   });
 
+  // The text as UTF-8 in the core's memory: use(pointer, bytes).
   function withString(text, use) {
-    const size = core.lengthBytesUTF8(text) + 1;
-    const pointer = core._malloc(size);
+    const bytes = core.lengthBytesUTF8(text);
+    const pointer = core._malloc(bytes + 1);
     try {
-      core.stringToUTF8(text, pointer, size);
-      return use(pointer);
+      core.stringToUTF8(text, pointer, bytes + 1);
+      return use(pointer, bytes);
     } finally {
       core._free(pointer);
     }
@@ -73,15 +74,15 @@
   // The JSON text molvane-balance --json writes for the line.
   function balanceText(line, medium, options) {
     const m = Math.max(0, kMedia.indexOf(medium));
-    return withString(wellFormed(line), (p) =>
-      core.UTF8ToString(core._molvane_balance(m, p, options.analysis ? 1 : 0, options.steps ? 1 : 0)));
+    return withString(wellFormed(line), (p, n) =>
+      core.UTF8ToString(core._molvane_balance(m, p, n, options.analysis ? 1 : 0, options.steps ? 1 : 0)));
   }
 
   // The balanced equations in a writer's form, one a line.
   function equationsText(line, medium, format) {
     const m = Math.max(0, kMedia.indexOf(medium));
-    return withString(wellFormed(line), (p) =>
-      withString(format, (f) => core.UTF8ToString(core._molvane_equations(m, p, f))));
+    return withString(wellFormed(line), (p, n) =>
+      withString(format, (f) => core.UTF8ToString(core._molvane_equations(m, p, n, f))));
   }
 
   // For the tests and the benchmark page: the same calls the input line makes.
