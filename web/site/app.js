@@ -21,10 +21,12 @@
   const words = window.MOLVANE_WORDS || {};
   let language = "en";
 
-  // The page's own words in the chosen language (English when missing).
-  function t(english) {
+  // The page's own words in the chosen language (English when missing),
+  // %1, %2... replaced by the arguments.
+  function t(english, ...args) {
     const table = words[language];
-    return (table && table[english]) || english;
+    const text = (table && table[english]) || english;
+    return text.replace(/%(\d)/g, (all, n) => (n >= 1 && n <= args.length ? String(args[n - 1]) : all));
   }
 
   function element(tag, text, className) {
@@ -153,7 +155,7 @@
       const why = rejected.get(i + 1 + offset);
       if (why) {
         item.className = "rejected";
-        item.appendChild(element("span", why.message, "reason"));
+        item.appendChild(element("span", t(why.message), "reason"));
         if (why.hint) item.appendChild(element("span", why.hint, "hint"));
       }
       list.appendChild(item);
@@ -162,7 +164,7 @@
       if (number > offset && number - offset <= (result.texts || []).length) continue;
       const item = element("li", null, "rejected");
       item.appendChild(element("code", why.text, "formula"));
-      item.appendChild(element("span", why.message, "reason"));
+      item.appendChild(element("span", t(why.message), "reason"));
       list.appendChild(item);
     }
   }
@@ -291,10 +293,10 @@
         break;
       }
       case "free_species":
-        body.appendChild(element("p", t("Rank") + ": " + section.rank + " / " + section.species_count));
+        body.appendChild(element("p", t("Rank %1 for %2 unknowns", section.rank, section.species_count)));
         if ((section.free_species || []).length) {
-          body.appendChild(element("p", t("Free") + ": " +
-            section.free_species.map((i) => unknowns[i]).join(", "), "ltr"));
+          body.appendChild(element("p", t("Free species") + ": " +
+            section.free_species.map((i) => unknowns[i]).join(", ")));
         }
         for (const s of section.solutions || []) {
           body.appendChild(element("p", s.values.map((v, i) => unknowns[i] + " = " + v).join(", "), "ltr"));
@@ -309,7 +311,7 @@
         break;
       case "check":
         for (const e of section.equations || []) {
-          body.appendChild(table(["", t("Left"), t("Right")],
+          body.appendChild(table(["", t("Left side"), t("Right side")],
             (e.rows || []).map((r) => [r.label === "charge" ? t("charge") : r.label, r.left, r.right]),
             sideText(e.equation.left) + " = " + sideText(e.equation.right)));
         }
@@ -318,7 +320,7 @@
         body.appendChild(element("p", section.reason === "only_zero_solution"
           ? t("Only the zero solution balances every row.") : t("There is nothing to balance.")));
         for (const x of section.exclusions || []) {
-          body.appendChild(element("p", x.label + ": " + t("only in") + " " + (species[x.species] || {}).text, "ltr"));
+          body.appendChild(element("p", t("%1 is only in %2.", x.label, (species[x.species] || {}).text)));
         }
         break;
       case "several_equations":
@@ -373,11 +375,11 @@
     clear($("equations"));
     $("copies").hidden = true;
     if (result.error) {
-      setStatus(result.error === "too-long" ? t("The input is too long.") : result.error, "error");
+      setStatus(result.error === "too-long" ? t("The input is too long.") : t(result.error), "error");
     } else if (result.status === "balanced") {
       const html = equationsText(line, medium(), "html").split("\n");
       setStatus(result.equations.length === 1 ? t("Balanced.")
-        : t("Independent balanced equations:") + " " + result.equations.length, "balanced");
+        : t("Independent balanced equations: %1", result.equations.length), "balanced");
       html.forEach((fragment, i) => {
         const item = element("li", null, "equation");
         item.appendChild(typeset(fragment));
@@ -514,7 +516,7 @@
   async function copy(text, what) {
     try {
       await navigator.clipboard.writeText(text);
-      $("copied").textContent = t("Copied") + ": " + what;
+      $("copied").textContent = t("Copied: %1", what);
     } catch (e) {
       $("copied").textContent = t("Copying is not allowed here.");
     }

@@ -7,7 +7,8 @@ GROUP is one of: page (typing, reasons and hints, the working, copies, the
 link, history, bad input), table (the reactions table and the hard set
 through the page against molvane-balance --json), offline (the service
 worker with the server gone, and file://), languages (German, Arabic right
-to left), layout (320 px, keyboard, dark scheme). Pictures for people to
+to left, the language from the browser), layout (320 px, text at 200 %,
+keyboard, dark scheme). Pictures for people to
 look at go to OUTPUT_DIR. MOLVANE_BALANCE names the native tool and
 MOLVANE_REACTIONS the reactions table (group table). Exits 77, saying so,
 when Chromium, its driver, Selenium or the built site is absent.
@@ -78,7 +79,7 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def browser(width=1200, height=900, profile=None):
+def browser(width=1200, height=900, profile=None, accept_languages="en-US,en"):
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     options.add_argument("--headless=new")
@@ -89,7 +90,8 @@ def browser(width=1200, height=900, profile=None):
     options.add_argument("--no-first-run")
     options.add_argument("--disable-background-networking")
     options.add_argument("--disable-component-update")
-    options.add_argument("--lang=en-US")
+    options.add_argument("--lang=" + accept_languages.split(",")[0])
+    options.add_experimental_option("prefs", {"intl.accept_languages": accept_languages})
     if profile:
         options.add_argument("--user-data-dir=" + str(profile))
     driver = webdriver.Chrome(service=Service(DRIVER), options=options)
@@ -388,6 +390,121 @@ class Offline(unittest.TestCase):
             driver.quit()
 
 
+class Languages(PageTest):
+    def choose(self, name):
+        self.driver.find_element(By.ID, "language").send_keys(name)
+        wait(self.driver, lambda d: d.find_element(By.ID, "language").get_attribute("value") != "en")
+
+    def test_german(self):
+        self.open("#q=h2o%20O2%20H2O2")
+        self.choose("Deutsch")
+        wait(self.driver, lambda d: d.find_element(By.ID, "result-heading").text == "Ergebnis")
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "de")
+        self.assertEqual(status(self.driver), "Ein Teilchen wurde nicht angenommen.")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#species .reason").text,
+                         "In diesem Teilchen wurde kein Element erkannt.")
+        self.assertIn("lang=de", self.driver.current_url)
+        type_line(self.driver, KMNO4)
+        wait_status(self.driver, "Ausgeglichen.")
+        self.driver.find_element(By.CSS_SELECTOR, "#working-box summary").click()
+        self.driver.save_screenshot(str(OUT / "de.png"))
+
+    def test_arabic_right_to_left_with_equations_left_to_right(self):
+        self.open("#q=" + KMNO4.replace(" ", "%20").replace("+", "%2B"))
+        self.choose("العربية")
+        wait(self.driver, lambda d: d.execute_script("return document.documentElement.dir") == "rtl")
+        wait_status(self.driver, "موزونة.")
+        direction = "return getComputedStyle(arguments[0]).direction"
+        for selector in ("#equations li", "#line"):
+            node = self.driver.find_element(By.CSS_SELECTOR, selector)
+            self.assertEqual(self.driver.execute_script(direction, node), "ltr", selector)
+        self.assertEqual(self.driver.execute_script(direction, self.driver.find_element(By.TAG_NAME, "main")), "rtl")
+        self.driver.find_element(By.CSS_SELECTOR, "#working-box summary").click()
+        self.driver.save_screenshot(str(OUT / "ar.png"))
+
+    def test_language_from_the_browser(self):
+        driver = browser(accept_languages="pt-BR,pt")
+        try:
+            driver.get(self.server.url)
+            wait_ready(driver)
+            self.assertEqual(driver.find_element(By.ID, "language").get_attribute("value"), "pt_BR")
+            self.assertEqual(driver.find_element(By.ID, "result-heading").text, "Resultado")
+        finally:
+            driver.quit()
+
+
+class Layout(PageTest):
+    def full_page(self, name, width):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": 800, "deviceScaleFactor": 1, "mobile": width < 500})
+        height = self.driver.execute_script("return document.documentElement.scrollHeight")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 500})
+        self.driver.save_screenshot(str(OUT / name))
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def overflow(self):
+        return self.driver.execute_script(
+            "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+
+    def open_everything(self, line):
+        self.open("#q=" + line.replace(" ", "%20").replace("+", "%2B"))
+        wait_status(self.driver, "Balanced")
+        for box in ("#working-box", "#analysis-box"):
+            self.driver.execute_script("document.querySelector(arguments[0]).open = true", box)
+        self.driver.execute_script("document.querySelectorAll('details.step').forEach((d) => d.open = true)")
+
+    def test_320_pixels_without_sideways_scrolling(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 320, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+        self.open_everything(KMNO4)
+        self.assertLessEqual(self.overflow(), 0)
+        # Text at twice the size loses nothing either.
+        self.driver.execute_script("document.documentElement.style.fontSize = '200%'")
+        self.assertLessEqual(self.overflow(), 0)
+        self.driver.execute_script("document.documentElement.style.fontSize = ''")
+        self.full_page("320.png", 320)
+        self.open_everything(KMNO4)
+        self.full_page("desktop.png", 1280)
+
+    def test_dark_scheme(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        self.open_everything(KMNO4)
+        background = self.driver.execute_script("return getComputedStyle(document.body).backgroundColor")
+        self.assertEqual(background, "rgb(20, 24, 28)")
+        self.full_page("dark.png", 800)
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def test_keyboard_reaches_every_control(self):
+        self.open()
+        self.driver.execute_script("localStorage.clear()")
+        self.open()
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        body.click()
+        line = self.driver.find_element(By.ID, "line")
+        line.send_keys("H2 O2 H2O")
+        wait_status(self.driver, "Balanced")
+        self.assertEqual(self.driver.find_element(By.ID, "status").get_attribute("aria-live"), "polite")
+        wait(self.driver, lambda d: d.find_elements(By.CSS_SELECTOR, "#history button"))
+        self.driver.execute_script("document.activeElement.blur(); window.scrollTo(0, 0)")
+        reached = []
+        for _ in range(40):
+            webdriver.ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            reached.append(self.driver.execute_script(
+                "const e = document.activeElement;"
+                "return e.id || e.dataset.format || (e.tagName === 'SUMMARY' ? e.parentNode.id : e.textContent)"))
+        controls = ["language", "line", "medium", "text", "html", "latex", "mathml", "copy-link",
+                    "print", "working-box", "analysis-box", "H2 O2 H2O", "clear-history"]
+        for control in controls:
+            self.assertIn(control, reached)
+        # Opening the working from the keyboard.
+        while self.driver.execute_script("return document.activeElement.parentNode.id") != "working-box":
+            webdriver.ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        webdriver.ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertTrue(self.driver.execute_script("return document.getElementById('working-box').open"))
+
+
 def main():
     global GROUP, SITE, OUT
     if len(sys.argv) != 4:
@@ -401,7 +518,8 @@ def main():
         skip("the web page is not built (emscripten is not installed)")
     shutil.rmtree(OUT, ignore_errors=True)
     OUT.mkdir(parents=True)
-    groups = {"page": Page, "table": Table, "offline": Offline}
+    groups = {"page": Page, "table": Table, "offline": Offline, "languages": Languages,
+              "layout": Layout}
     if GROUP not in groups:
         print("unknown group " + GROUP, file=sys.stderr)
         return 64
