@@ -92,8 +92,11 @@ EMSCRIPTEN_KEEPALIVE const char* molvane_equations(int medium, const char* line,
   const std::optional<TFormat> form = FormatNamed(format);
   if (!form || text.size() > kMaxLineBytes) return Answer().c_str();
   try {
-    const std::vector<std::string> texts = TextsOfLine(text);
-    TBalanceResult result;
+    // Kept from call to call, as every front end keeps its result: its
+    // storage is large, and building it anew costs more than a set's run.
+    static std::vector<std::string> texts;
+    static TBalanceResult result;
+    texts = TextsOfLine(text);
     BalanceTexts({.Medium = MediumOf(medium), .Texts = texts, .GivenAs = TGivenAs::Arguments},
                  result);
     std::string lines;

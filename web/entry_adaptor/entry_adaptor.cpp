@@ -12,7 +12,9 @@
 namespace molvane {
 
 std::string BalanceJson(const TEntryRequest& request) {
-  TBalanceResult result;
+  // Kept from call to call (the page's core runs on one thread): its
+  // storage is large, and building it anew costs more than a set's run.
+  static TBalanceResult result;
   BalanceTexts({.Medium = request.Medium,
                 .Texts = request.Texts,
                 .Analysis = request.Analysis,

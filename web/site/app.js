@@ -93,6 +93,7 @@
     balance: (line, medium, options) => balanceText(line, medium || "neutral", options || {}),
     equations: (line, medium, format) => equationsText(line, medium || "neutral", format || "text"),
     loadedAt: () => loadedAt,
+    firstResultAt: () => firstResultAt,
   };
 
   // ---- Drawing ----------------------------------------------------------
@@ -370,7 +371,9 @@
   let lastMedium = "neutral";
 
   let rememberTimer = 0;
+  let firstResultAt = 0;  // ms from the page's start to its first result drawn
   function draw(line, result) {
+    if (!firstResultAt) firstResultAt = performance.now();
     clearTimeout(rememberTimer);
     clear($("equations"));
     $("copies").hidden = true;
