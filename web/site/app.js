@@ -497,7 +497,7 @@
     const list = $("history");
     clear(list);
     const entries = readHistory();
-    $("clear-history").hidden = entries.length === 0;
+    $("history-box").hidden = entries.length === 0;
     for (const entry of entries) {
       const item = element("li");
       const button = element("button", entry.q, "formula");

@@ -1,7 +1,8 @@
-// Keeps the page's files so it opens with no network after the first visit:
-// answered from the cache first, refreshed in the background when online.
+// Keeps the page's files so it opens with no network after the first visit.
+// Online, every file comes from the server (so the page and its core are
+// always of one build) and refreshes the copy kept; offline, the kept copy.
 "use strict";
-const kCache = "molvane-web-1";
+const kCache = "molvane-web";
 const kFiles = ["./", "index.html", "style.css", "app.js", "words.js", "molvane-core.js",
                 "molvane-core.wasm", "manifest.webmanifest", "icon.svg"];
 
@@ -10,20 +11,16 @@ self.addEventListener("install", (event) => {
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((n) => n !== kCache).map((n) => caches.delete(n))))
-    .then(() => self.clients.claim()));
+  event.waitUntil(self.clients.claim());
 });
 
 self.addEventListener("fetch", (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== "GET" || url.origin !== self.location.origin) return;
-  event.respondWith(caches.open(kCache).then(async (cache) => {
-    const kept = await cache.match(event.request, { ignoreSearch: true });
-    const fresh = fetch(event.request).then((response) => {
+  event.respondWith(caches.open(kCache).then((cache) =>
+    fetch(event.request).then((response) => {
       if (response.ok) cache.put(event.request, response.clone());
       return response;
-    }).catch(() => kept);
-    return kept || fresh;
-  }));
+    }).catch(() => cache.match(event.request, { ignoreSearch: true }).then((kept) =>
+      kept || Response.error()))));
 });
