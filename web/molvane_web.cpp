@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -40,16 +41,22 @@ TMedium MediumOf(int medium) {
   }
 }
 
-// The line as the command line's arguments: the whole equation as one text,
-// or else its words, so the result is the one molvane-balance gives.
-std::vector<std::string> TextsOfLine(std::string_view line) {
-  std::vector<std::string> texts;
-  if (ReadEquation(line).Refusal == TEquationRefusal::NoArrow) {
-    SplitLine(line, texts);
-  } else {
+// The line as a shell hands it to molvane-balance: a whole equation (it has
+// an arrow) as one argument, or else its words as arguments, split where the
+// shell splits them; so the result is the one the command line gives.
+void TextsOfLine(std::string_view line, std::vector<std::string>& texts) {
+  texts.clear();
+  if (ReadEquation(line).Refusal != TEquationRefusal::NoArrow) {
     texts.emplace_back(line);
+    return;
   }
-  return texts;
+  constexpr std::string_view kShellSpace = " \t\n\r\v\f";
+  for (std::size_t at = 0;;) {
+    const std::size_t start = line.find_first_not_of(kShellSpace, at);
+    if (start == std::string_view::npos) return;
+    at = std::min(line.find_first_of(kShellSpace, start), line.size());
+    texts.emplace_back(line.substr(start, at - start));
+  }
 }
 
 const char* Failure(std::string_view code) {
@@ -71,10 +78,12 @@ EMSCRIPTEN_KEEPALIVE const char* molvane_balance(int medium, const char* line, s
   const std::string_view text(line, size);
   if (text.size() > kMaxLineBytes) return Failure("too-long");
   try {
-    const TEntryRequest request{.Medium = MediumOf(medium),
-                                .Texts = TextsOfLine(text),
-                                .Analysis = analysis != 0,
-                                .Steps = steps != 0};
+    // Kept from call to call, so its storage is reused.
+    static TEntryRequest request;
+    request.Medium = MediumOf(medium);
+    TextsOfLine(text, request.Texts);
+    request.Analysis = analysis != 0;
+    request.Steps = steps != 0;
     Answer() = BalanceJson(request);
     return Answer().c_str();
   } catch (const std::exception&) {
@@ -96,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* molvane_equations(int medium, const char* line,
     // storage is large, and building it anew costs more than a set's run.
     static std::vector<std::string> texts;
     static TBalanceResult result;
-    texts = TextsOfLine(text);
+    TextsOfLine(text, texts);
     BalanceTexts({.Medium = MediumOf(medium), .Texts = texts, .GivenAs = TGivenAs::Arguments},
                  result);
     std::string lines;
