@@ -109,6 +109,15 @@ EMSCRIPTEN_KEEPALIVE const char* molvane_equations(int medium, const char* line,
     BalanceTexts({.Medium = MediumOf(medium), .Texts = texts, .GivenAs = TGivenAs::Arguments},
                  result);
     std::string lines;
+    if (*form == TFormat::Text) {
+      // The lines molvane-balance prints, written as it writes them.
+      for (int e = 1; e <= static_cast<int>(result.Equations().size()); ++e) {
+        if (e > 1) lines += '\n';
+        AppendEquationLine(lines, result, e);
+      }
+      Answer() = std::move(lines);
+      return Answer().c_str();
+    }
     for (const TEquation& equation : result.Equations()) {
       // Reserved whole, so the views into them stay valid.
       std::vector<std::string> coefficients, plains;

@@ -6,8 +6,8 @@ to its first result.
 
     page_bench.py SITE_DIR NATIVE_BENCH [CPU]
 
-CPU pins the native benchmark to one core (taskset), as the README's
-figures are taken.
+CPU pins the browser (for the timing, not the cold loads) and the native
+benchmark to that one core, as the README's figures are taken.
 """
 
 import functools
@@ -103,12 +103,16 @@ def main():
         return 64
     site, bench = Path(sys.argv[1]), Path(sys.argv[2])
     cpu = sys.argv[3] if len(sys.argv) > 3 else None
+    every_core = os.sched_getaffinity(0)
     handler = functools.partial(Quiet, directory=str(site))
     httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
     url = "http://127.0.0.1:%d/" % httpd.server_address[1]
     try:
+        if cpu is not None:
+            os.sched_setaffinity(0, {int(cpu)})  # Chromium's processes inherit it
         page = page_figures(url)
+        os.sched_setaffinity(0, every_core)  # a cold load as a user's browser makes it
         first = first_result_ms(url)
     finally:
         httpd.shutdown()
