@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>Type a whole equation, or the species separated by spaces.</source>
-        <translation>Gib eine ganze Gleichung ein oder die Teilchen, durch Leerzeichen getrennt.</translation>
+        <translation>Geben Sie eine ganze Gleichung ein oder die Teilchen, durch Leerzeichen getrennt.</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
-        <translation>Alles wird auf diesem Gerät berechnet; nichts, was du eingibst, wird irgendwohin gesendet.</translation>
+        <translation>Alles wird auf diesem Gerät berechnet; nichts, was Sie eingeben, wird irgendwohin gesendet.</translation>
     </message>
     <message>
         <source>Type an equation to balance it.</source>
-        <translation>Gib eine Gleichung ein, um sie auszugleichen.</translation>
+        <translation>Geben Sie eine Gleichung ein, um sie auszugleichen.</translation>
     </message>
     <message>
         <source>In acidic solution:</source>

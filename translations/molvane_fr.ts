@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>Type a whole equation, or the species separated by spaces.</source>
-        <translation>Saisis une équation entière, ou les espèces séparées par des espaces.</translation>
+        <translation>Saisissez une équation entière, ou les espèces séparées par des espaces.</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
-        <translation>Tout est calculé sur cet appareil ; rien de ce que tu saisis n’est envoyé.</translation>
+        <translation>Tout est calculé sur cet appareil ; rien de ce que vous saisissez n’est envoyé.</translation>
     </message>
     <message>
         <source>Type an equation to balance it.</source>
-        <translation>Saisis une équation pour l’équilibrer.</translation>
+        <translation>Saisissez une équation pour l’équilibrer.</translation>
     </message>
     <message>
         <source>In acidic solution:</source>

@@ -2,8 +2,9 @@
 """Writes the web page's words in every language as a script,
 window.MOLVANE_WORDS = {LANGUAGE: {English: translation}}, from the window's
 catalogues: the page's own words (context WebPage, listed in
-web/page_texts.js) and the core's fixed reasons (SpeciesCode, SetShape),
-which the page shows as the core writes them in English.
+web/page_texts.js) and the core's reasons, notes and hints (SpeciesCode,
+SetShape, ReadingNote, Result), which the core writes in English and the
+page translates, %1... matching what the core filled in.
 
     page_words.py OUTPUT PAGE_TEXTS CATALOGUE...
 
@@ -16,7 +17,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-CONTEXTS = ("WebPage", "SpeciesCode", "SetShape")
+CONTEXTS = ("WebPage", "SpeciesCode", "SetShape", "ReadingNote", "Result")
 
 
 def page_texts(path):

@@ -25,8 +25,43 @@
   // %1, %2... replaced by the arguments.
   function t(english, ...args) {
     const table = words[language];
-    const text = (table && table[english]) || english;
+    const text = (table && Object.hasOwn(table, english) && table[english]) || english;
     return text.replace(/%(\d)/g, (all, n) => (n >= 1 && n <= args.length ? String(args[n - 1]) : all));
+  }
+
+  // A text the core wrote in English (a reason, note or hint) in the chosen
+  // language: the catalogue's text, or a template of it (%1, %2...) with
+  // what the core put in its places.
+  const templates = new Map();
+  function coreText(text) {
+    const table = words[language];
+    if (!table || typeof text !== "string") return text;
+    if (Object.hasOwn(table, text)) return table[text];
+    if (!templates.has(language)) {
+      const list = [];
+      for (const source of Object.keys(table)) {
+        if (!/%\d/.test(source)) continue;
+        const order = [];
+        const pattern = source.split(/(%\d)/).map((part) => {
+          if (/^%\d$/.test(part)) {
+            order.push(Number(part[1]));
+            return "(.+?)";
+          }
+          return part.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+        }).join("");
+        list.push({ regex: new RegExp("^" + pattern + "$", "s"), order, source });
+      }
+      list.sort((a, b) => b.source.length - a.source.length);  // the longest template first
+      templates.set(language, list);
+    }
+    for (const { regex, order, source } of templates.get(language)) {
+      const match = regex.exec(text);
+      if (!match) continue;
+      const values = [];
+      order.forEach((n, i) => { values[n - 1] = match[i + 1]; });
+      return table[source].replace(/%(\d)/g, (all, n) => (values[n - 1] !== undefined ? values[n - 1] : all));
+    }
+    return text;
   }
 
   function element(tag, text, className) {
@@ -156,8 +191,8 @@
       const why = rejected.get(i + 1 + offset);
       if (why) {
         item.className = "rejected";
-        item.appendChild(element("span", t(why.message), "reason"));
-        if (why.hint) item.appendChild(element("span", why.hint, "hint"));
+        item.appendChild(element("span", coreText(why.message), "reason"));
+        if (why.hint) item.appendChild(element("span", coreText(why.hint), "hint"));
       }
       list.appendChild(item);
     });
@@ -165,7 +200,7 @@
       if (number > offset && number - offset <= (result.texts || []).length) continue;
       const item = element("li", null, "rejected");
       item.appendChild(element("code", why.text, "formula"));
-      item.appendChild(element("span", t(why.message), "reason"));
+      item.appendChild(element("span", coreText(why.message), "reason"));
       list.appendChild(item);
     }
   }
@@ -173,7 +208,7 @@
   function drawNotes(result) {
     const list = $("notes");
     clear(list);
-    for (const note of result.notes || []) list.appendChild(element("li", note));
+    for (const note of result.notes || []) list.appendChild(element("li", coreText(note)));
   }
 
   // The no-equation reason may name a medium that works: one click to switch.
@@ -378,7 +413,7 @@
     clear($("equations"));
     $("copies").hidden = true;
     if (result.error) {
-      setStatus(result.error === "too-long" ? t("The input is too long.") : t(result.error), "error");
+      setStatus(result.error === "too-long" ? t("The input is too long.") : coreText(result.error), "error");
     } else if (result.status === "balanced") {
       const html = equationsText(line, medium(), "html").split("\n");
       setStatus(result.equations.length === 1 ? t("Balanced.")

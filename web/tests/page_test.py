@@ -403,6 +403,11 @@ class Languages(PageTest):
         self.assertEqual(status(self.driver), "Ein Teilchen wurde nicht angenommen.")
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#species .reason").text,
                          "In diesem Teilchen wurde kein Element erkannt.")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#species .hint").text,
+                         "Meinten Sie H2O?")
+        type_line(self.driver, "Fe3+ Fe+2 Fe")
+        wait(self.driver, lambda d: d.find_element(By.ID, "notes").text ==
+             "Fe3+ wird als Fe₃ mit der Ladung +1 gelesen; für das Ion schreiben Sie Fe+3 oder Fe³⁺")
         self.assertIn("lang=de", self.driver.current_url)
         type_line(self.driver, KMNO4)
         wait_status(self.driver, "Ausgeglichen.")
