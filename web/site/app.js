@@ -450,14 +450,14 @@
     if (!force && line === lastLine && medium() === lastMedium) return;
     lastLine = line;
     lastMedium = medium();
-    writeLink(line, medium());
-    if (line.trim() === "") {
-      drawEmpty();
-      return;
-    }
     if (line.length > kMaxLine) {
       drawEmpty();
       setStatus(t("The input is too long."), "error");
+      return;
+    }
+    writeLink(line, medium());
+    if (line.trim() === "") {
+      drawEmpty();
       return;
     }
     if (!core) {

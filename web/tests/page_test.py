@@ -305,6 +305,7 @@ class Page(PageTest):
             with self.subTest(text=text[:20]):
                 set_value(self.driver, text, expression if expression else "arguments[0]")
                 wait(self.driver, lambda d, m=message: m in status(d) or m in d.find_element(By.ID, "species").text)
+                self.assertLess(len(self.driver.current_url), 1000)  # never a megabyte link
         self.assertIsNone(self.driver.execute_script("return window.ran"))
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "main img, main script, main b, main i"), [])
         # Nothing was fetched from anywhere but the page's own origin.
