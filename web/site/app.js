@@ -217,6 +217,10 @@
     clear(box);
     const none = sectionsOf(result).find((s) => s.section === "no_equation");
     if (!none) return;
+    if (result.status === "no-equation") {
+      box.appendChild(element("p", none.reason === "only_zero_solution"
+        ? t("Only the zero solution balances every row.") : t("There is nothing to balance.")));
+    }
     for (const other of none.media || []) {
       const equation = (other.equations || [])[0];
       const row = element("p");

@@ -229,6 +229,10 @@ class Page(PageTest):
 
     def test_no_equation_offers_the_medium_that_works(self):
         self.open()
+        type_line(self.driver, "CO CO2")
+        wait_status(self.driver, "No balanced equation")
+        self.assertEqual(self.driver.find_element(By.ID, "media").text,
+                         "Only the zero solution balances every row.")
         # Neutral, O is in MnO4- alone; the working names the medium that works.
         type_line(self.driver, "Fe+2 MnO4- Mn+2 Fe+3")
         wait_status(self.driver, "not accepted")
