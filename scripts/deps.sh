@@ -11,14 +11,19 @@ packages=(
   nlohmann-json3-dev
   dpkg-dev file lintian appstream desktop-file-utils groff-base
 )
-# The programs the real-client tests read the documents with, for CI
-# only: without them those tests are skipped.
+# The programs the real-client tests read the documents with, and the web
+# page's build and browser, for CI only: without them those tests are skipped.
 if [ "${CI:-}" = true ]; then
   packages+=(
     texlive-latex-base texlive-latex-recommended texlive-science
     chromium libxml2-utils unzip libreoffice-writer-nogui libreoffice-math-nogui poppler-utils
     lmodern latex-cjk-chinese latex-cjk-chinese-arphic-gbsn00lp
+    emscripten chromium-driver python3-selenium
   )
+fi
+# "deps.sh web": only what the web page's build needs (scripts/web.sh), no Qt.
+if [ "${1:-}" = web ]; then
+  packages=(cmake ninja-build libboost-dev nlohmann-json3-dev emscripten python3)
 fi
 
 missing=()

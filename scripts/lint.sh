@@ -17,11 +17,12 @@ mkdir -p build/default/tidy
 sed -E 's/ -m(memset|memcpy)-strategy=[^ "]*//g' build/default/compile_commands.json \
   >build/default/tidy/compile_commands.json
 # Every file the default build compiles: the core, the window, main.cpp, the
-# tests and the benchmark (the fuzz targets build with their own preset).
+# tests and the benchmark (the fuzz targets and the web page's binding build
+# with their own presets).
 # The window's generated headers (ui_*.h, moc) must exist, so the window is
 # built first.
 cmake --build build/default --target molvane_shell >/dev/null
-mapfile -t sources < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+mapfile -t sources < <(git ls-files '*.cpp' | grep -Ev '^(fuzz|web)/')
 echo "== clang-tidy on ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -n 2 clang-tidy -p build/default/tidy --quiet 2> >(grep -v 'warnings generated' >&2)

@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane: وزن المعادلات الكيميائية</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>المعادلة أو المواد</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>اكتب معادلة كاملة، أو المواد مفصولة بمسافات.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>الوسط</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>متعادل</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>محلول حمضي</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>محلول قاعدي</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>النتيجة</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>نسخ النص</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>نسخ HTML</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>نسخ LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>نسخ MathML</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>خطوات الحل</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>تحليل المواد</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>المعادلات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>كل شيء يُحسب على هذا الجهاز؛ لا يُرسل أي شيء تكتبه إلى أي مكان.</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>اكتب معادلة لوزنها.</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>في محلول حمضي:</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>في محلول قاعدي:</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>الوزن في محلول حمضي</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>الوزن في محلول قاعدي</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>الهيكل، مجهول واحد لكل مادة</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>الذرات في كل مادة</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>معادلة واحدة لكل عنصر</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>العمليات على الصفوف</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>المواد الحرة</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>أعداد صحيحة</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>التحقق</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>لماذا لا توجد معادلة</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>عدة معادلات مستقلة</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>الشحنة</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>الرتبة %1 مع %2 مجاهيل</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>الطرف الأيسر</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>الطرف الأيمن</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>الحل الصفري وحده يوازن كل صف.</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>لا يوجد ما يُوزن.</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 موجود في %2 فقط.</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>المعادلات المستقلة</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>معادلة تشارك فيها كل المواد</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>المادة</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>الشحنة</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>الكتلة المولية</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>العنصر</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>النص طويل جدًا.</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>موزونة.</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>المعادلات الموزونة المستقلة: %1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>لا توجد معادلة موزونة للمواد المعطاة.</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>لم تُقبل إحدى المواد.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>جارٍ التحميل…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>تعذّرت قراءة النص.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>نُسخ: %1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>النسخ غير مسموح هنا.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>الرابط</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>تعذّر تحميل نواة الحساب.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

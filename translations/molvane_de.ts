@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane: Reaktionsgleichungen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>Gleichung oder Teilchen</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>Geben Sie eine ganze Gleichung ein oder die Teilchen, durch Leerzeichen getrennt.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>saure Lösung</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>basische Lösung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Als Text kopieren</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Als HTML kopieren</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>Als LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>Als MathML kopieren</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse der Teilchen</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>Zuletzt ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>Alles wird auf diesem Gerät berechnet; nichts, was Sie eingeben, wird irgendwohin gesendet.</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>Geben Sie eine Gleichung ein, um sie auszugleichen.</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>In saurer Lösung:</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>In basischer Lösung:</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>In saurer Lösung ausgleichen</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>In basischer Lösung ausgleichen</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>Das Gerüst, eine Unbekannte je Teilchen</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>Atome in jedem Teilchen</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>Eine Gleichung je Element</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>Zeilenumformungen</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Freie Teilchen</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Warum es keine Gleichung gibt</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>Mehrere unabhängige Gleichungen</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>Rang %1 bei %2 Unbekannten</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Linke Seite</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Rechte Seite</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>Nur die Nulllösung gleicht jede Zeile aus.</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>Es gibt nichts auszugleichen.</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 kommt nur in %2 vor.</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>Unabhängige Gleichungen</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>Eine, an der jedes Teilchen beteiligt ist</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Teilchen</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>Molare Masse</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>Die Eingabe ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>Ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>Unabhängige ausgeglichene Gleichungen: %1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Für die angegebenen Teilchen gibt es keine ausgeglichene Reaktionsgleichung.</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>Ein Teilchen wurde nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>Die Eingabe konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>Kopieren ist hier nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>Der Rechenkern konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

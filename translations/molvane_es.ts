@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane: ajuste de ecuaciones químicas</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>Ecuación o especies</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>Escribe una ecuación completa o las especies separadas por espacios.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutro</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>medio ácido</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>medio básico</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Copiar HTML</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>Copiar LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>Copiar MathML</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Procedimiento</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análisis de especies</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>Ecuaciones recientes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>Todo se calcula en este dispositivo; nada de lo que escribes se envía a ningún sitio.</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>Escribe una ecuación para ajustarla.</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>En medio ácido:</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>En medio básico:</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>Ajustar en medio ácido</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>Ajustar en medio básico</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>El esqueleto, una incógnita por especie</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>Átomos de cada especie</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>Una ecuación por elemento</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>Reducción por filas</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Especies libres</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Números enteros</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Por qué no hay ecuación</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>Varias ecuaciones independientes</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>carga</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>Rango %1 para %2 incógnitas</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Primer miembro</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Segundo miembro</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>Solo la solución nula ajusta todas las filas.</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>No hay nada que ajustar.</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 solo aparece en %2.</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>Ecuaciones independientes</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>Una en la que participan todas las especies</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>El texto es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>Ajustada.</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>Ecuaciones ajustadas independientes: %1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>No existe ninguna ecuación ajustada para estas especies químicas.</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>Una especie no se ha aceptado.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>No se ha podido leer el texto.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>Aquí no se permite copiar.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>No se ha podido cargar el motor de cálculo.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane : équilibrer les équations chimiques</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>Équation ou espèces chimiques</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>Saisissez une équation entière, ou les espèces séparées par des espaces.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutre</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>milieu acide</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>milieu basique</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Copier en HTML</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>Copier en LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>Copier en MathML</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Démarche</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse des espèces</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>Équations récentes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>Tout est calculé sur cet appareil ; rien de ce que vous saisissez n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>Saisissez une équation pour l’équilibrer.</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>En milieu acide :</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>En milieu basique :</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>Équilibrer en milieu acide</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>Équilibrer en milieu basique</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>Le squelette, une inconnue par espèce</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>Atomes de chaque espèce</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>Une équation par élément</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>Réduction des lignes</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Espèces chimiques libres</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Nombres entiers</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Pourquoi il n’y a pas d’équation</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>Plusieurs équations indépendantes</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>Rang %1 pour %2 inconnues</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Membre de gauche</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Membre de droite</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>Seule la solution nulle équilibre chaque ligne.</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>Il n’y a rien à équilibrer.</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 n’apparaît que dans %2.</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>Équations indépendantes</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>Une où chaque espèce intervient</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>La saisie est trop longue.</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>Équilibrée.</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>Équations équilibrées indépendantes : %1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Aucune équation équilibrée n&apos;existe pour ces espèces chimiques.</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>Une espèce n’a pas été acceptée.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>La saisie n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copié : %1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>La copie n’est pas permise ici.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>lien</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>Le moteur de calcul n’a pas pu être chargé.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

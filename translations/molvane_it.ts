@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane: bilanciamento delle equazioni chimiche</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>Equazione o specie</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>Scrivi un’equazione intera o le specie separate da spazi.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutro</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>ambiente acido</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>ambiente basico</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Copia HTML</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>Copia LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>Copia MathML</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Procedimento</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analisi delle specie</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>Equazioni recenti</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>Tutto è calcolato su questo dispositivo; nulla di ciò che scrivi viene inviato.</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>Scrivi un’equazione per bilanciarla.</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>In ambiente acido:</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>In ambiente basico:</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>Bilancia in ambiente acido</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>Bilancia in ambiente basico</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>Lo schema, un’incognita per specie</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>Atomi in ogni specie</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>Un’equazione per elemento</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>Riduzione per righe</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Specie libere</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Numeri interi</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Perché non c’è un’equazione</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>Più equazioni indipendenti</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>carica</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>Rango %1 con %2 incognite</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Primo membro</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Secondo membro</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>Solo la soluzione nulla bilancia ogni riga.</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>Non c’è nulla da bilanciare.</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 compare solo in %2.</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>Equazioni indipendenti</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>Una in cui compare ogni specie</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>Massa molare</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>Il testo è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>Bilanciata.</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>Equazioni bilanciate indipendenti: %1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Non esiste un&apos;equazione bilanciata per queste specie chimiche.</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>Una specie non è stata accettata.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>Non è stato possibile leggere il testo.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiato: %1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>Qui non è permesso copiare.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>Non è stato possibile caricare il motore di calcolo.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

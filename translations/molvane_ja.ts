@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane：化学反応式の係数を求める</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>化学反応式または物質</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>化学反応式全体か、空白で区切った物質を入力してください。</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>溶液</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>中性</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>酸性溶液</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>塩基性溶液</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>HTML をコピー</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>LaTeX をコピー</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>MathML をコピー</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>解き方</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物質の分析</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>最近の化学反応式</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>計算はすべてこの端末で行われ、入力した内容はどこにも送信されません。</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>係数を求める化学反応式を入力してください。</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>酸性溶液では：</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>塩基性溶液では：</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>酸性溶液で求める</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>塩基性溶液で求める</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>骨組み：物質ごとに未知数を一つ</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>各物質の原子</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>元素ごとに一つの式</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>行の基本変形</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>自由な物質</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>整数にする</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>反応式がない理由</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>独立な反応式が複数</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>電荷</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>はじめ</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>未知数 %2 個に対して階数 %1</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>左辺</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右辺</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>すべての行をつり合わせるのはゼロ解だけです。</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>つり合わせるものがありません。</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 は %2 にしか含まれません。</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>独立な反応式</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>すべての物質が関わる反応式</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>物質</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>電荷</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>モル質量</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>入力が長すぎます。</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>係数が求まりました。</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>独立な化学反応式：%1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>与えられた物質では化学反応式をつくれません。</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>受け付けられない物質があります。</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>入力を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>コピーしました：%1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>ここではコピーできません。</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>計算部を読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane: uzgadnianie równań reakcji</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>Równanie lub reagenty</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>Wpisz całe równanie albo reagenty oddzielone spacjami.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Środowisko</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>obojętne</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>środowisko kwasowe</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>środowisko zasadowe</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Kopiuj tekst</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Kopiuj HTML</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>Kopiuj LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>Kopiuj MathML</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analiza reagentów</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>Ostatnie równania</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>Wszystko jest liczone na tym urządzeniu; nic, co wpiszesz, nie jest nigdzie wysyłane.</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>Wpisz równanie, aby je uzgodnić.</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>W środowisku kwasowym:</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>W środowisku zasadowym:</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>Uzgodnij w środowisku kwasowym</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>Uzgodnij w środowisku zasadowym</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>Schemat, jedna niewiadoma na reagent</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>Atomy w każdym reagencie</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>Jedno równanie na pierwiastek</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>Przekształcenia wierszy</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Wolne reagenty</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Liczby całkowite</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdzenie</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Dlaczego nie ma równania</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>Kilka niezależnych równań</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>ładunek</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>Rząd %1 przy %2 niewiadomych</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Lewa strona</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Prawa strona</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>Tylko rozwiązanie zerowe uzgadnia każdy wiersz.</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>Nie ma czego uzgadniać.</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 występuje tylko w %2.</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>Niezależne równania</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>Takie, w którym bierze udział każdy reagent</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Reagent</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ładunek</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>Masa molowa</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Pierwiastek</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>Tekst jest za długi.</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>Uzgodnione.</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>Niezależne uzgodnione równania: %1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Dla podanych reagentów nie istnieje uzgodnione równanie reakcji.</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>Jeden z reagentów nie został przyjęty.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wczytywanie…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>Nie udało się odczytać tekstu.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Skopiowano: %1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>Kopiowanie nie jest tu dozwolone.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>Nie udało się wczytać modułu obliczeń.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane: balanceamento de equações químicas</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>Equação ou espécies</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>Digite uma equação inteira ou as espécies separadas por espaços.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Meio</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutro</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>meio ácido</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>meio básico</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Copiar HTML</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>Copiar LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>Copiar MathML</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Passo a passo</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análise das espécies</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>Equações recentes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>Tudo é calculado neste aparelho; nada do que você digita é enviado.</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>Digite uma equação para balanceá-la.</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>Em meio ácido:</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>Em meio básico:</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>Balancear em meio ácido</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>Balancear em meio básico</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>O esqueleto, uma incógnita por espécie</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>Átomos em cada espécie</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>Uma equação por elemento</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>Escalonamento</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Espécies livres</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Números inteiros</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Por que não há equação</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>Várias equações independentes</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>carga</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>Posto %1 para %2 incógnitas</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Lado esquerdo</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Lado direito</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>Só a solução nula equilibra todas as linhas.</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>Não há nada para balancear.</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 só aparece em %2.</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>Equações independentes</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>Uma em que todas as espécies participam</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espécie</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>Massa molar</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>O texto é longo demais.</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>Balanceada.</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>Equações balanceadas independentes: %1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Não existe equação balanceada para estas espécies químicas.</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>Uma espécie não foi aceita.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Carregando…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>Não foi possível ler o texto.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>Copiar não é permitido aqui.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>Não foi possível carregar o núcleo de cálculo.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane: расстановка коэффициентов в уравнениях реакций</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>Уравнение или частицы</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>Введите уравнение целиком или частицы через пробел.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>нейтральная</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>кислая среда</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>щелочная среда</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Копировать текст</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Копировать HTML</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>Копировать LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>Копировать MathML</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Ход решения</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Анализ частиц</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>Недавние уравнения</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>Всё вычисляется на этом устройстве; ничего из введённого никуда не отправляется.</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>Введите уравнение, чтобы расставить коэффициенты.</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>В кислой среде:</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>В щелочной среде:</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>Уравнять в кислой среде</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>Уравнять в щелочной среде</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>Схема, одно неизвестное на частицу</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>Атомы в каждой частице</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>Одно уравнение на элемент</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>Преобразования строк</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>Свободные частицы</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Целые числа</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>Почему уравнения нет</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>Несколько независимых уравнений</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>заряд</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>Ранг %1 при %2 неизвестных</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Левая часть</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Правая часть</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>Каждую строку уравнивает только нулевое решение.</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>Уравнивать нечего.</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 есть только в %2.</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>Независимые уравнения</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>Такое, в котором участвует каждая частица</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Частица</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Заряд</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>Молярная масса</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Элемент</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>Текст слишком длинный.</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>Уравнено.</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>Независимые уравнения реакций: %1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Для заданных частиц уравнение реакции составить нельзя.</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>Одна из частиц не принята.</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>Текст не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Скопировано: %1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>Копирование здесь запрещено.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>Не удалось загрузить вычислительное ядро.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

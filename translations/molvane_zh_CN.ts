@@ -817,6 +817,253 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Molvane: balancing chemical equations</source>
+        <translation>Molvane：配平化学方程式</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Equation or species</source>
+        <translation>方程式或物质</translation>
+    </message>
+    <message>
+        <source>Type a whole equation, or the species separated by spaces.</source>
+        <translation>输入完整的方程式，或用空格分开的各物质。</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>溶液</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>中性</translation>
+    </message>
+    <message>
+        <source>acidic solution</source>
+        <translation>酸性溶液</translation>
+    </message>
+    <message>
+        <source>basic solution</source>
+        <translation>碱性溶液</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>复制文本</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>复制 HTML</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX</source>
+        <translation>复制 LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy MathML</source>
+        <translation>复制 MathML</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>解题过程</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物质分析</translation>
+    </message>
+    <message>
+        <source>Recent equations</source>
+        <translation>最近的方程式</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Everything is computed on this device; nothing you type is sent anywhere.</source>
+        <translation>所有计算都在本设备上完成；你输入的内容不会发送到任何地方。</translation>
+    </message>
+    <message>
+        <source>Type an equation to balance it.</source>
+        <translation>输入一个方程式来配平。</translation>
+    </message>
+    <message>
+        <source>In acidic solution:</source>
+        <translation>在酸性溶液中：</translation>
+    </message>
+    <message>
+        <source>In basic solution:</source>
+        <translation>在碱性溶液中：</translation>
+    </message>
+    <message>
+        <source>Balance in acidic solution</source>
+        <translation>在酸性溶液中配平</translation>
+    </message>
+    <message>
+        <source>Balance in basic solution</source>
+        <translation>在碱性溶液中配平</translation>
+    </message>
+    <message>
+        <source>The skeleton, one unknown per species</source>
+        <translation>框架：每种物质一个未知数</translation>
+    </message>
+    <message>
+        <source>Atoms in each species</source>
+        <translation>各物质中的原子</translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation>每种元素一个方程</translation>
+    </message>
+    <message>
+        <source>Row reduction</source>
+        <translation>行变换</translation>
+    </message>
+    <message>
+        <source>Free species</source>
+        <translation>自由物质</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>化为整数</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检验</translation>
+    </message>
+    <message>
+        <source>Why there is no equation</source>
+        <translation>为什么没有方程式</translation>
+    </message>
+    <message>
+        <source>Several independent equations</source>
+        <translation>多个独立的方程式</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>电荷</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Rank %1 for %2 unknowns</source>
+        <translation>秩为 %1，共 %2 个未知数</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>左边</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右边</translation>
+    </message>
+    <message>
+        <source>Only the zero solution balances every row.</source>
+        <translation>只有零解能使每一行都平衡。</translation>
+    </message>
+    <message>
+        <source>There is nothing to balance.</source>
+        <translation>没有需要配平的内容。</translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation>%1 只出现在 %2 中。</translation>
+    </message>
+    <message>
+        <source>Independent equations</source>
+        <translation>独立的方程式</translation>
+    </message>
+    <message>
+        <source>One in which every species takes part</source>
+        <translation>每种物质都参与的一个方程式</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>物质</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>电荷</translation>
+    </message>
+    <message>
+        <source>Molecular weight</source>
+        <translation>摩尔质量</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数目</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>The input is too long.</source>
+        <translation>输入内容太长。</translation>
+    </message>
+    <message>
+        <source>Balanced.</source>
+        <translation>已配平。</translation>
+    </message>
+    <message>
+        <source>Independent balanced equations: %1</source>
+        <translation>独立的配平方程式：%1</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>所给物质无法写出配平的化学方程式。</translation>
+    </message>
+    <message>
+        <source>A species was not accepted.</source>
+        <translation>有一种物质未被接受。</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>正在加载…</translation>
+    </message>
+    <message>
+        <source>The input could not be read.</source>
+        <translation>无法读取输入内容。</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>已复制：%1</translation>
+    </message>
+    <message>
+        <source>Copying is not allowed here.</source>
+        <translation>此处不允许复制。</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>The balancing core could not be loaded.</source>
+        <translation>无法加载计算核心。</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>
