@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "shell/bidi_text.h"
+
 namespace molvane {
 namespace {
 
@@ -143,7 +145,7 @@ void TEntryHelp::Refresh() {
   // A passing message stands whole, wrapped where it needs to be.
   QString line = message_;
   if (line.isEmpty() && focused != 0) line = HelpLine(focused);
-  helpLine_->setText(line.isEmpty() ? usualHelp_ : line);
+  helpLine_->setText(WithFormulasLeftToRight(line.isEmpty() ? usualHelp_ : line));
 }
 
 }  // namespace molvane

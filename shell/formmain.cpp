@@ -11,9 +11,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <new>
+#include <utility>
 
 #include "results/analysis_grid.h"
+#include "shell/bidi_text.h"
 #include "shell/box_length.h"
 #include "shell/font_scaling.h"
 #include "shell/note_line.h"
@@ -200,8 +204,18 @@ void TFormMain::FillFixedTexts() {
                                                ui_->CreditLabel5, ui_->CreditLabel6};
   for (std::size_t i = 0; i < creditLabels.size(); ++i) creditLabels[i]->setText(credits[i]);
 
-  ui_->Rules->setPlainText(RulesLines().join(QLatin1Char('\n')));
-  ui_->AboutMemo->setPlainText(AboutLines().join(QLatin1Char('\n')));
+  // Paragraphs that the page wraps, in the reading direction, formulas left
+  // to right within them.
+  for (const auto& [memo, lines] :
+       {std::pair{ui_->Rules, RulesLines()}, std::pair{ui_->AboutMemo, AboutLines()}}) {
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setTextDirection(QGuiApplication::layoutDirection());
+    option.setWrapMode(QTextOption::WordWrap);
+    memo->document()->setDefaultTextOption(option);
+    QStringList paragraphs = Paragraphs(lines);
+    for (QString& paragraph : paragraphs) paragraph = WithFormulasLeftToRight(paragraph);
+    memo->setPlainText(paragraphs.join(u"\n\n"));
+  }
 
   SetBold(ui_->HelpLabel);
   SetBold(ui_->ResultError);
@@ -258,9 +272,8 @@ void TFormMain::ScaleToFont() {
   if (designScale_) designScale_->Scale(factor);
   const QFont windowFont = font();
   MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
-  for (QLabel* title :
-       {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->ResultNumber, ui_->ResultTitle,
-        ui_->Result2Number, ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
+  for (QLabel* title : {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->ResultTitle,
+                        ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
     MakeTitle(title, windowFont, kPageTitleExtraPoints);
   }
   const int iconPixels = scaled(kDesignIconPixels);

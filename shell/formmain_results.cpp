@@ -434,13 +434,12 @@ void TFormMain::SetupResultOutput(int count) {
     rightSides_[slot - 1]->hide();
     arrows_[slot - 1]->hide();
   }
-  const QString number = QString::fromStdString(IntegerText(count));
-  ui_->ResultNumber->setText(number);
-  ui_->Result2Number->setText(number);
+  // The count and its noun in one text, so that each language gives the
+  // noun its form for the count (and Chinese and Japanese their counter word).
+  const QString title = tr("%n Balanced Chemical Equation(s)", nullptr, std::max(count, 0));
+  ui_->ResultTitle->setText(title);
+  ui_->Result2Title->setText(title);
   if (count < 1) {
-    const QString none = QString::number(0);
-    ui_->ResultNumber->setText(none);
-    ui_->Result2Number->setText(none);
     ui_->ResultError->show();
     ui_->ResultError->setText(CoreText(NoEquationWords()));
   }

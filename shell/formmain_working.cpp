@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "results/working.h"
+#include "shell/bidi_text.h"
 #include "shell/formmain.h"
 #include "shell/speciesspin.h"
 #include "shell/working_html.h"
@@ -69,7 +70,7 @@ void TFormMain::ShowWorkingClick() {
   const TPage from = ActivePage();
   if (from != TPage::Result && from != TPage::Result2) return;
   const std::optional<TWorking> working = WorkingOf(lastResult_.get(), medium_);
-  workingView_->setHtml(working ? WorkingHtml(*working) : QString());
+  workingView_->setHtml(working ? HtmlWithFormulasLeftToRight(WorkingHtml(*working)) : QString());
   workingFrom_ = from;
   ShowPage(TPage::Working);
 }
@@ -112,7 +113,7 @@ void TFormMain::ShowNoEquationReason() {
     // Kept hidden for now: it refills the entry boxes, which the random-use
     // checks of the window do not yet expect.
   }
-  noEquationReason_->setText(text);
+  noEquationReason_->setText(HtmlWithFormulasLeftToRight(text));
   noEquationReason_->setVisible(!text.isEmpty());
 }
 

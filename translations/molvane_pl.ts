@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>reagent %1 ma więcej niż %2 znaków</translation>
+        <translation>wzór %1 ma więcej niż %2 znaków</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -543,7 +543,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>Mała litera w złym miejscu w tym reagencie.</translation>
+        <translation>Mała litera w złym miejscu w tym wzorze.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Niedozwolony znak w reagencie.</translation>
+        <translation>Niedozwolony znak we wzorze.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Niedozwolona spacja w reagencie.</translation>
+        <translation>Niedozwolona spacja we wzorze.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -599,11 +599,11 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>Reagent nie może zaczynać się od liczby.</translation>
+        <translation>Wzór nie może zaczynać się od liczby.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
-        <translation>Reagent nie może zaczynać się od znaku.</translation>
+        <translation>Wzór nie może zaczynać się od znaku + lub −.</translation>
     </message>
     <message>
         <source>An atom count in this species is too large.  32767 is the maximum.</source>
@@ -735,10 +735,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>Każdy reagent z ładunkiem i masą cząsteczkową oraz każdy jego pierwiastek z symbolem, liczbą i nazwą.</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>Uzgodnione równanie reakcji</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -1161,14 +1157,6 @@
         <translation>Pole %1 mieści najwyżej %2 znaków; nic nie wklejono.</translation>
     </message>
     <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>Równanie ma %1 reagentów, więcej niż mieszczą pola od %2 do %3.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>Równanie ma %1 reagentów; z polami przed nim to %2, mniej niż %3 potrzebne tej reakcji.</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>&amp;Dalej</translation>
     </message>
@@ -1292,6 +1280,30 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Uz&amp;godnij w środowisku kwasowym</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>Równanie ma %n reagent, więcej niż mieszczą pola od %1 do %2.</numerusform>
+            <numerusform>Równanie ma %n reagenty, więcej niż mieszczą pola od %1 do %2.</numerusform>
+            <numerusform>Równanie ma %n reagentów, więcej niż mieszczą pola od %1 do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>Równanie ma %n reagent; z polami przed nim to %1, mniej niż %2 potrzebne tej reakcji.</numerusform>
+            <numerusform>Równanie ma %n reagenty; z polami przed nim to %1, mniej niż %2 potrzebne tej reakcji.</numerusform>
+            <numerusform>Równanie ma %n reagentów; z polami przed nim to %1, mniej niż %2 potrzebne tej reakcji.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n uzgodnione równanie reakcji</numerusform>
+            <numerusform>%n uzgodnione równania reakcji</numerusform>
+            <numerusform>%n uzgodnionych równań reakcji</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1304,12 +1316,16 @@
         <translation> (jeszcze 1 uwaga)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (dalsze uwagi: %1)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Uwaga</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (jeszcze %n uwaga)</numerusform>
+            <numerusform> (jeszcze %n uwagi)</numerusform>
+            <numerusform> (jeszcze %n uwag)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1360,11 +1376,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>Wolne reagenty</translation>
+        <translation>Niewiadome swobodne</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Wolne reagenty (kolumny bez elementu wiodącego): %1</translation>
+        <translation>Niewiadome swobodne (kolumny bez elementu wiodącego): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1419,10 +1435,6 @@
         <translation>Kilka równań</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>Liczba niezależnych reakcji w tym zestawie: %1. Każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>Jedno, w którym biorą udział wszystkie reagenty: %1</translation>
     </message>
@@ -1440,7 +1452,19 @@
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>Jedynym sposobem, by uzgodnić %1, jest nie brać żadnego reagenta.</translation>
+        <translation>Jedynym sposobem, by uzgodnić %1, jest nie brać żadnego reagentu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>Ten zestaw obejmuje %n niezależną reakcję: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
+            <numerusform>Ten zestaw obejmuje %n niezależne reakcje: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
+            <numerusform>Ten zestaw obejmuje %n niezależnych reakcji: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -150,7 +150,7 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
                              "Misplaced lowercase letter in this species.", "",
                              "Duplicate species are not allowed.", ""};
   // What's This and the help line add the hint on a line of its own.
-  const QString helps[] = {reasons[0], reasons[1] + "\ndid you mean H2O?", "", reasons[3], ""};
+  const QString helps[] = {reasons[0], reasons[1] + "\nDid you mean H2O?", "", reasons[3], ""};
   for (int k = 1; k <= 5; ++k) ASSERT_EQ(d.Box(k)->toolTip(), reasons[k - 1]) << k;
   // Backwards through the boxes with the keyboard: each mark clears as the
   // box is entered, and its reason stays readable.
@@ -211,7 +211,7 @@ TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheMediumChangesItsText) {
   d.Tick("AcidicButton");
   ASSERT_EQ(d.Box(1)->text(), "H+");
   ASSERT_TRUE(d.Marked(1));
-  const QString reason = "Misplaced lowercase letter in this species.\ndid you mean H2O?";
+  const QString reason = "Misplaced lowercase letter in this species.\nDid you mean H2O?";
   EXPECT_EQ(d.Box(1)->whatsThis(), reason);
   EXPECT_EQ(Description(d.Box(1)), reason);
 }
@@ -241,7 +241,7 @@ TEST(EntryPage, ARejectedBoxShowsItsHintAfterItsReason) {
     QString Reason, Hint;
   };
   const TCase cases[] = {
-      {{"h2o", "O2", "H2O2"}, "No elements are detected in this species.", "did you mean H2O?"},
+      {{"h2o", "O2", "H2O2"}, "No elements are detected in this species.", "Did you mean H2O?"},
       {{"2H2O", "H2", "O2"},
        "Species cannot begin with a number.",
        "Type the formula without its coefficient: H2O"},

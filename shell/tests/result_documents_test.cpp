@@ -156,7 +156,7 @@ TEST(ResultDocuments, NoEquationGivesTheReasonAndTheMediumThatWorks) {
   EXPECT_TRUE(charged.Text("ResultReason").contains(basic ? "basic" : "acidic"));
   charged.form.UseSuggestedMediumClick();
   ASSERT_EQ(charged.Page(), TPage::Result);
-  EXPECT_NE(charged.Text("ResultNumber"), "0");
+  EXPECT_FALSE(charged.Text("ResultTitle").startsWith("0 "));
   EXPECT_FALSE(charged.Shown("ResultReason"));
   EXPECT_TRUE(charged.Get<QRadioButton>(basic ? "BasicButton" : "AcidicButton")->isChecked());
 }

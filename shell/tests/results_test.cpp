@@ -26,8 +26,8 @@ TEST(Results, HydrogenAndOxygenGiveWaterWithAndWithoutTheAnalysisPage) {
     ASSERT_EQ(d.Page(), TPage::Result);
     EXPECT_EQ(d.Left(1), "2 H2 + O2 ");
     EXPECT_EQ(d.Right(1), "2 H2O ");
-    EXPECT_EQ(d.Text("ResultNumber"), "1");
-    EXPECT_EQ(d.Text("Result2Number"), "1");
+    EXPECT_EQ(d.Text("ResultTitle"), "1 Balanced Chemical Equation(s)");
+    EXPECT_EQ(d.Text("Result2Title"), "1 Balanced Chemical Equation(s)");
     EXPECT_EQ(d.Text("BalanceSymbol1"), QString::fromUtf8("  \u2194  "));
     EXPECT_TRUE(d.SlotShown(1));
     EXPECT_FALSE(d.SlotShown(2));
@@ -119,8 +119,8 @@ TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
   TFormDriver d;
   d.Run(7, {"O", "O2", "O3", "O4", "O5", "O6", "O7"});
   ASSERT_EQ(d.Page(), TPage::Result);
-  EXPECT_EQ(d.Text("ResultNumber"), "6");
-  EXPECT_EQ(d.Text("Result2Number"), "6");
+  EXPECT_EQ(d.Text("ResultTitle"), "6 Balanced Chemical Equation(s)");
+  EXPECT_EQ(d.Text("Result2Title"), "6 Balanced Chemical Equation(s)");
   for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(d.SlotShown(slot)) << slot;
   EXPECT_TRUE(d.Shown("NextToResult2"));
   EXPECT_TRUE(d.Shown("ResultPageNum"));
@@ -144,12 +144,12 @@ TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
   ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Result; }));
   EXPECT_EQ(d.Left(1), "2 O ");
   EXPECT_EQ(d.Right(1), "O2 ");
-  EXPECT_EQ(d.Text("ResultNumber"), "6");
+  EXPECT_EQ(d.Text("ResultTitle"), "6 Balanced Chemical Equation(s)");
 
   // A following run with two equations hides slots 3 to 9 and More.
   d.Click("RestartBtn");
   d.Run(4, {"H2", "O2", "H2O", "H2O2"});
-  EXPECT_EQ(d.Text("ResultNumber"), "2");
+  EXPECT_EQ(d.Text("ResultTitle"), "2 Balanced Chemical Equation(s)");
   for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(d.SlotShown(slot), slot <= 2) << slot;
   EXPECT_FALSE(d.Shown("NextToResult2"));
 }
@@ -158,7 +158,7 @@ TEST(Results, NoEquationShowsTheMessageUntilARunFindsOne) {
   TFormDriver d;
   d.Run(2, {"H2O", "H2O2"});
   ASSERT_EQ(d.Page(), TPage::Result);
-  EXPECT_EQ(d.Text("ResultNumber"), "0");
+  EXPECT_EQ(d.Text("ResultTitle"), "0 Balanced Chemical Equation(s)");
   EXPECT_TRUE(d.Shown("ResultError"));
   EXPECT_EQ(d.Text("ResultError"), "No balanced equation exists for the given set of compounds.");
   for (int slot = 1; slot <= 9; ++slot) EXPECT_FALSE(d.SlotShown(slot)) << slot;

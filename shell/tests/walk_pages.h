@@ -128,7 +128,10 @@ inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, 
   d.Box(9)->setFocus(Qt::TabFocusReason);
   const QString box = QCoreApplication::translate("molvane::TEntryHelp", "Box %1: %2")
                           .section(QStringLiteral("%1"), 0, 0);
-  ASSERT_NE(d.Text("HelpLabel").indexOf(box + QStringLiteral("9")), -1);
+  // Read without the marks that keep numbers left to right in right-to-left text.
+  QString help = d.Text("HelpLabel");
+  help.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+  ASSERT_NE(help.indexOf(box + QStringLiteral("9")), -1);
   stop("3_entry_reason", &d.form);
   // The longest reason takes a second line.
   d.Box(9)->setText("H+");
