@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "results/balance_texts.h"
+#include "results/formats.h"
 #include "results/text.h"
 #include "results/words.h"
 #include "shell/core_words.h"
@@ -43,6 +44,8 @@ using namespace Qt::Literals::StringLiterals;
 constexpr int kDesignPageNumberRightMargin = 13;
 // How long the word that the equations were copied stays on the page.
 constexpr int kCopiedWordMilliseconds = 4000;
+// The equations' size on paper: a reading size, larger than the body text.
+constexpr int kPrintedEquationPoints = 14;
 // The remembered choice of the plain notation.
 const QString kPlainNotationKey = u"results/plainNotation"_s;
 
@@ -291,26 +294,40 @@ void TFormMain::DrawTypesetSides() {
   }
 }
 
-// The page's HTML: the equations, then the analysis table when it was shown.
+// The page's HTML: a title, the equations typeset at reading size, then the
+// analysis table when it was shown, with its headings and typeset formulas.
 QString TFormMain::ResultsHtml() const {
-  QString html = u"<html><body><h2>%1</h2>"_s.arg(tr("Balanced equations").toHtmlEscaped());
+  const QString title = tr("Balanced equations").toHtmlEscaped();
+  QString html = u"<html><head><title>%1</title></head><body><h1>%1</h1>"_s.arg(title);
   if (lastResult_ && !lastResult_->Equations().empty()) {
-    html += Html(ResultEquations(TFormat::Html, *lastResult_));
+    html += u"<div style=\"font-size: %1pt\">"_s.arg(kPrintedEquationPoints) +
+            Html(ResultEquations(TFormat::Html, *lastResult_)) + u"</div>"_s;
   } else {
     html += u"<p>%1</p>"_s.arg(ui_->ResultError->text().toHtmlEscaped());
   }
   const QTableWidget* grid = ui_->ResultGrid;
   if (ui_->ShowResults->isChecked() && grid->rowCount() > 0) {
-    html += u"<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s.arg(
+    html += u"<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>"_s.arg(
         tr("Species analysis").toHtmlEscaped());
+    // The two lines of each heading make one.
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QString heading = grid->horizontalHeaderItem(c)->text().simplified();
+      html += u"<th>%1</th>"_s.arg(heading.toHtmlEscaped());
+    }
+    html += u"</tr>"_s;
     for (int r = 0; r < grid->rowCount(); ++r) {
       QString cells;
       bool any = false;
       for (int c = 0; c < grid->columnCount(); ++c) {
         const QTableWidgetItem* item = grid->item(r, c);
-        const QString text = item != nullptr ? item->text() : QString();
+        QString text = item != nullptr ? item->text() : QString();
+        text.removeIf([](QChar k) { return k.category() == QChar::Other_Format; });
         any = any || !text.trimmed().isEmpty();
-        cells += u"<td>%1</td>"_s.arg(text.toHtmlEscaped());
+        // The species column holds formulas, typeset as on the result pages.
+        const QString cell = c == 0 && !text.trimmed().isEmpty()
+                                 ? Html(WriteFormula(TFormat::Html, text.trimmed().toStdString()))
+                                 : text.toHtmlEscaped();
+        cells += u"<td>%1</td>"_s.arg(cell);
       }
       if (any) html += u"<tr>"_s + cells + u"</tr>"_s;
     }
@@ -324,6 +341,8 @@ namespace {
 void PrintHtml(const QString& html, QPrinter& printer) {
   QTextDocument document;
   document.setHtml(html);
+  // The title the PDF names itself by, as the document's heading says.
+  printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
   document.print(&printer);
 }
 
