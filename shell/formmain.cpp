@@ -184,7 +184,7 @@ void TFormMain::GiveButtonsPictures() {
       {ui_->Restart2QuitBtn, TGlyph::NoEntry, true},
       {ui_->ReturnBtn, TGlyph::OpenBook, false},
       {ui_->RulesQuitBtn, TGlyph::NoEntry, true},
-      {ui_->AboutReturnBtn, TGlyph::RightArrow, true},
+      {ui_->AboutReturnBtn, TGlyph::LeftArrow, false},
       {ui_->AboutQuitBtn, TGlyph::NoEntry, true},
   };
   for (const TButtonPicture& picture : pictures) {
@@ -222,7 +222,6 @@ void TFormMain::FillFixedTexts() {
   ui_->ResultError->hide();
   const std::array<QLabel*, 3> notes = {ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note};
   for (std::size_t i = 0; i < notes.size(); ++i) {
-    SetBold(notes[i]);
     noteLines_[i] = new TNoteLine(notes[i]);
   }
 }
@@ -337,9 +336,11 @@ void TFormMain::ApplyColours() {
   const QColor face = colours.color(QPalette::Button);
   help.setColor(QPalette::Window, face);
   help.setColor(QPalette::WindowText, ReadableOn(kMessageRed, face));
-  // The reading notes look like the entry page's help line that first told them.
-  for (QLabel* line : {ui_->HelpLabel, ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note}) {
-    line->setPalette(help);
+  // Red is for faults: the help line, which gives a red box's reason. The
+  // reading notes are notes, in the page's own text colour.
+  ui_->HelpLabel->setPalette(help);
+  for (QLabel* line : {ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note}) {
+    line->setPalette(QPalette());
   }
 
   QPalette error;
@@ -567,9 +568,22 @@ void TFormMain::BackToCompInClick() {
   ShowPage(TPage::CompIn);
 }
 
+// The analysis page's Next leads on to the results, or back to them when
+// the page was opened to review the set: its arrow says which.
+void TFormMain::SetRunMatrixBack(bool back) {
+  ui_->RunMatrix->setText(back ? tr("Re&turn") : tr("&Next"));
+  ui_->RunMatrix->setIcon(GlyphIcon(back ? TGlyph::LeftArrow : TGlyph::RightArrow));
+  // A button lays out its picture before the caption in its own direction.
+  if (back) {
+    ui_->RunMatrix->unsetLayoutDirection();
+  } else {
+    ui_->RunMatrix->setLayoutDirection(Qt::RightToLeft);
+  }
+}
+
 void TFormMain::ReviewBtnClick() {
   ui_->BackToCompIn->hide();
-  ui_->RunMatrix->setText(tr("Re&turn"));
+  SetRunMatrixBack(true);
   ShowPage(TPage::Analysis);
 }
 

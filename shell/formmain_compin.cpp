@@ -223,7 +223,7 @@ void TFormMain::ParseCompoundsClick() {
 
   if (ui_->ShowResults->isChecked()) {
     ui_->BackToCompIn->show();
-    ui_->RunMatrix->setText(tr("&Next"));
+    SetRunMatrixBack(false);
     ShowPage(TPage::Analysis);
   } else {
     runFromEntry_ = true;

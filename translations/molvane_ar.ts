@@ -721,10 +721,6 @@
         <translation>أدخل مادة كيميائية واحدة في كل خانة:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>إذا احمرّت خانة، فضع المؤشر فوقها لترى رسالة الخطأ.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>نتائج تحليل المواد</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>قواعد إدخال الصيغ</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;رجوع</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>حول Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>إذا صارت خانة حمراء، يظهر السبب هنا.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;رجوع</translation>
     </message>
 </context>
 <context>

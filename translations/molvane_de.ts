@@ -721,10 +721,6 @@
         <translation>Geben Sie je Feld ein Teilchen ein:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Wird ein Feld rot, zeigt der Mauszeiger darüber den Fehler an.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Analyse der Teilchen</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>Regeln für die Eingabe von Formeln</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>Zu&amp;rück</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Über Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Wird ein Feld rot, steht hier der Grund.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Zurück</translation>
     </message>
 </context>
 <context>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>Zu&amp;rück</translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>

@@ -721,10 +721,6 @@
         <translation>Escribe una sola especie química por casilla:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Si una casilla se pone roja, pasa el puntero por encima para ver el error.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Análisis de las especies químicas</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>Reglas para escribir fórmulas</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>Vol&amp;ver</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Acerca de Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Si una casilla se vuelve roja, aquí se muestra el motivo.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;gresar</translation>
     </message>
 </context>
 <context>

@@ -721,10 +721,6 @@
         <translation>Entrez une seule espèce chimique par case&#xa0;:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Si une case devient rouge, placez le pointeur dessus pour lire l&apos;erreur.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Analyse des espèces chimiques</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>Règles d&apos;écriture des formules</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>Re&amp;tour</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>À propos de Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Si une case devient rouge, la raison s&apos;affiche ici.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;tour</translation>
     </message>
 </context>
 <context>

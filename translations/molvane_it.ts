@@ -721,10 +721,6 @@
         <translation>Scrivi una sola specie chimica per casella:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Se una casella diventa rossa, tieni il puntatore sopra per leggere l&apos;errore.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Analisi delle specie chimiche</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>Regole per scrivere le formule</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Torna</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Informazioni su Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Se una casella diventa rossa, qui compare il motivo.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Torna</translation>
     </message>
 </context>
 <context>

@@ -721,10 +721,6 @@
         <translation>1 つの欄に 1 つの物質を入力:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>欄が赤くなったら、ポインターを重ねるとエラーが表示されます。</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>物質の分析結果</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>化学式の入力ルール</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>戻る(&amp;R)</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Molvane について</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>欄が赤くなったら、ここに理由が表示されます。</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>戻る(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>戻る(&amp;T)</translation>
+        <translation>戻る(&amp;B)</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>

@@ -721,10 +721,6 @@
         <translation>Wpisz jeden reagent w każde pole:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Jeśli pole zmieni kolor na czerwony, wskaż je, aby zobaczyć błąd.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Analiza reagentów</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>Zasady wpisywania wzorów</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Powrót</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>O programie Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Jeśli pole zmieni kolor na czerwony, tutaj pojawi się przyczyna.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Powró&amp;t</translation>
     </message>
 </context>
 <context>

@@ -721,10 +721,6 @@
         <translation>Digite uma única espécie química por campo:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Se um campo ficar vermelho, pare o ponteiro sobre ele para ver o erro.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Análise das espécies químicas</translation>
     </message>
@@ -742,7 +738,7 @@
     </message>
     <message>
         <source>Re&amp;view</source>
-        <translation>Re&amp;visar</translation>
+        <translation>Rev&amp;isar</translation>
     </message>
     <message>
         <source>&amp;More</source>
@@ -769,12 +765,16 @@
         <translation>Regras para digitar fórmulas</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Voltar</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Sobre o Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Se um campo ficar vermelho, o motivo aparece aqui.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Voltar</translation>
     </message>
 </context>
 <context>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>Vol&amp;tar</translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>

@@ -721,10 +721,6 @@
         <translation>Введите по одной формуле в каждое поле:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Если поле стало красным, наведите на него указатель, чтобы увидеть ошибку.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Анализ частиц</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>Правила ввода формул</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Вернуться</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>О программе Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Если поле стало красным, здесь появится причина.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Вер&amp;нуться</translation>
     </message>
 </context>
 <context>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>Ве&amp;рнуться</translation>
+        <translation>Вер&amp;нуться</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>

@@ -721,10 +721,6 @@
         <translation>每个输入框输入一种物质：</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>输入框变红时，将指针停在框上可查看错误信息。</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>物质分析结果</translation>
     </message>
@@ -769,12 +765,16 @@
         <translation>化学式输入规则</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>返回(&amp;R)</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>关于 Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>如果输入框变红，这里会显示原因。</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>返回(&amp;T)</translation>
     </message>
 </context>
 <context>

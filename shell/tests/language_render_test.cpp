@@ -3,6 +3,7 @@
 // every text shown fits its control; Arabic is laid out right to left.
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <map>
 #include <memory>
 
 #include "shell/tests/appearance.h"
@@ -65,11 +66,13 @@ TEST(LanguageRender, EveryPageInEveryLanguageShowsItsTextsWhole) {
       TFormDriver d;
       EXPECT_EQ(d.form.layoutDirection(), language.Direction);
       const QString look = size == 0 ? QStringLiteral("default") : QStringLiteral("18pt");
+      std::map<QString, QChar> letters;
       WalkEveryPage(d, [&](const char* page, QWidget* window) {
         SCOPED_TRACE(page);
         QCoreApplication::processEvents();  // laid out as the user sees it
         Save(window, QStringLiteral("%1_%2_%3").arg(code, look, page));
         ExpectTextsFit(window);
+        ExpectKeysAndArrowsConsistent(window, letters);
       });
     }
   }

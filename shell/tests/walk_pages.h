@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "shell/tests/form_driver.h"
@@ -111,6 +113,66 @@ inline void ExpectTextsFit(QWidget* window) {
     } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
       ExpectGridFits(grid);
     }
+  }
+}
+
+// The letter a text's mnemonic gives, lower case ("Zu&rück": r), or a null
+// character; `count` says how many a text has ("&&" is a written &).
+inline QChar Mnemonic(const QString& text, int* count) {
+  QChar letter;
+  *count = 0;
+  for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+    if (text[at] != QLatin1Char('&')) continue;
+    if (text[at + 1] == QLatin1Char('&')) {
+      ++at;
+      continue;
+    }
+    ++*count;
+    letter = text[at + 1].toLower();
+  }
+  return letter;
+}
+
+// Every button of the page shown has one mnemonic, on a letter no other
+// control of the page takes, and a caption keeps its letter on every page
+// (`letters` carries them from page to page). Buttons that go back carry the
+// left arrow and buttons that go on the right one.
+inline void ExpectKeysAndArrowsConsistent(QWidget* window, std::map<QString, QChar>& letters) {
+  std::map<QChar, std::string> taken;
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->window() != window || !button->isVisibleTo(window) || button->text().isEmpty())
+      continue;
+    int count = 0;
+    const QChar letter = Mnemonic(button->text(), &count);
+    // The medium's choices are reached by the arrow keys within their group.
+    if (count == 0 && qobject_cast<QRadioButton*>(button) != nullptr) continue;
+    EXPECT_EQ(count, 1) << Name(button) << ": " << button->text().toStdString();
+    if (count != 1) continue;
+    const auto [at, fresh] = taken.emplace(letter, Name(button));
+    EXPECT_TRUE(fresh) << Name(button) << " and " << at->second << " share the letter "
+                       << QString(letter).toStdString();
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    const auto [known, first] = letters.emplace(caption, letter);
+    EXPECT_EQ(known->second, letter)
+        << Name(button) << ": " << caption.toStdString() << " takes another letter elsewhere";
+  }
+  const auto picture = [](const QAbstractButton* b) { return b->icon().pixmap(16).toImage(); };
+  const auto* next = window->findChild<QPushButton*>(QStringLiteral("NextToIntro"));
+  const auto* back = window->findChild<QPushButton*>(QStringLiteral("BackToSetup"));
+  if (next == nullptr || back == nullptr) return;  // the exit window
+  const bool reviewing = window->findChild<QPushButton*>(QStringLiteral("RunMatrix"))->text() ==
+                         QCoreApplication::translate("molvane::TFormMain", "Re&turn");
+  const struct {
+    const char* Name;
+    bool Back;
+  } arrows[] = {{"NextToIntro", false},   {"EnterCompounds", false}, {"ParseCompounds", false},
+                {"RunMatrix", reviewing}, {"NextToResult2", false},  {"BackToTitle", true},
+                {"BackToSetup", true},    {"BackToCompIn", true},    {"BackToResult", true},
+                {"AboutReturnBtn", true}};
+  for (const auto& arrow : arrows) {
+    const auto* button = window->findChild<QPushButton*>(QLatin1String(arrow.Name));
+    EXPECT_EQ(picture(button), picture(arrow.Back ? back : next)) << arrow.Name;
   }
 }
 

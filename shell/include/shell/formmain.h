@@ -163,6 +163,7 @@ class TFormMain : public QWidget {
   bool HandleDialogKey(QKeyEvent* event);
   int BoxNumber(const QObject* object) const;  // 1..10, or 0 for no formula box
   void ApplyMediumChoice(TMedium medium);
+  void SetRunMatrixBack(bool back);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
   enum class TEquationFill { NoEquation, Filled, Refused };
