@@ -35,6 +35,8 @@ namespace {
 // Sizes of the design that are set in code, in design pixels.
 constexpr QSize kDesignWindowSize(490, 331);
 constexpr int kDesignArrowPixels = 16;
+constexpr int kDesignButtonWidth = 97;
+constexpr int kButtonsInARow = 4;  // the most on one page
 constexpr int kDesignEquationMargin = 2;
 constexpr int kDesignEquationHeight = 40;
 constexpr int kDesignGridRowHeight = 18;
@@ -279,6 +281,10 @@ void TFormMain::ScaleToFont() {
   for (QPushButton* button : ui_->NotebookMain->findChildren<QPushButton*>()) {
     button->setIconSize({iconPixels, iconPixels});
   }
+  // A caption in a taller script (Chinese, Japanese) may need more than the
+  // design's height.
+  ui_->ShowResults->setMinimumHeight(
+      std::max(ui_->ShowResults->minimumHeight(), ui_->ShowResults->sizeHint().height()));
   ui_->TitleImage->setMinimumSize(scaled(kDesignPictureSize.width()),
                                   scaled(kDesignPictureSize.height()));
 
@@ -301,8 +307,8 @@ void TFormMain::ScaleToFont() {
   ArrangeNoteLines();
 
   const bool atSmallest = size() == minimumSize();
-  ui_->NotebookMain->setMinimumSize(scaled(kDesignWindowSize.width()),
-                                    scaled(kDesignWindowSize.height()));
+  ui_->NotebookMain->setMinimumHeight(scaled(kDesignWindowSize.height()));
+  FitCommandButtons();
   layout()->activate();
   if (atSmallest) resize(minimumSize());
 }
@@ -314,6 +320,26 @@ void TFormMain::DrawTitlePicture() {
       MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
 }
 
+// The command buttons share one size, the design's or, where a language's
+// caption needs more, the widest caption's, so that no caption is cut.
+void TFormMain::FitCommandButtons() {
+  const QList<QPushButton*> buttons = ui_->NotebookMain->findChildren<QPushButton*>();
+  int widest = 0;
+  for (QPushButton* button : buttons) {
+    button->setMinimumWidth(0);
+    widest = std::max(widest, button->sizeHint().width());
+  }
+  const int design = ScaledPixels(kDesignButtonWidth, fontFactor_);
+  for (QPushButton* button : buttons) button->setMinimumWidth(std::max(design, widest));
+  // The window grows to hold a row of them.
+  const int wider = kButtonsInARow * std::max(0, widest - design);
+  ui_->NotebookMain->setMinimumWidth(ScaledPixels(kDesignWindowSize.width(), fontFactor_) + wider);
+  if (layout() != nullptr) {
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+  }
+}
+
 // The columns keep their design widths at the font, and share out whatever
 // the grid is wider than its design, in proportion to them.
 void TFormMain::FitGridColumns() {
@@ -321,10 +347,33 @@ void TFormMain::FitGridColumns() {
   int designTotal = 0;
   for (const int width : kDesignGridColumnWidths) designTotal += width;
   const int extra = std::max(0, grid->width() - ScaledPixels(kDesignGridWidth, fontFactor_));
+  // Each column at least as wide as its heading's lines; what that takes
+  // comes from the columns with room to spare.
+  const QHeaderView* header = grid->horizontalHeader();
+  const int headerMargins =
+      2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  std::array<int, kGridColumns> widths{};
+  std::array<int, kGridColumns> needed{};
+  int deficit = 0;
   for (int column = 0; column < kGridColumns; ++column) {
-    const int design = kDesignGridColumnWidths[static_cast<std::size_t>(column)];
-    grid->setColumnWidth(column, ScaledPixels(design, fontFactor_) + extra * design / designTotal);
+    const auto at = static_cast<std::size_t>(column);
+    const int design = kDesignGridColumnWidths[at];
+    widths[at] = ScaledPixels(design, fontFactor_) + extra * design / designTotal;
+    const QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
+    for (const QString& line : (heading != nullptr ? heading->text() : QString()).split(u'\n'))
+      needed[at] =
+          std::max(needed[at], header->fontMetrics().horizontalAdvance(line) + headerMargins);
+    deficit += std::max(0, needed[at] - widths[at]);
+    widths[at] = std::max(widths[at], needed[at]);
   }
+  for (int column = kGridColumns - 1; column >= 0 && deficit > 0; --column) {
+    const auto at = static_cast<std::size_t>(column);
+    const int spare = std::min(deficit, std::max(0, widths[at] - needed[at]));
+    widths[at] -= spare;
+    deficit -= spare;
+  }
+  for (int column = 0; column < kGridColumns; ++column)
+    grid->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }
 
 // The colours the design names, in shades that read well on the palette's
@@ -573,6 +622,7 @@ void TFormMain::BackToCompInClick() {
 void TFormMain::SetRunMatrixBack(bool back) {
   ui_->RunMatrix->setText(back ? tr("Re&turn") : tr("&Next"));
   ui_->RunMatrix->setIcon(GlyphIcon(back ? TGlyph::LeftArrow : TGlyph::RightArrow));
+  FitCommandButtons();
   // A button lays out its picture before the caption in its own direction.
   if (back) {
     ui_->RunMatrix->unsetLayoutDirection();

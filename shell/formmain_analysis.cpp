@@ -46,6 +46,7 @@ void TFormMain::SetupGridData() {
                                                 QLatin1Char('\n') +
                                                 CoreText(GridHeadingWords(1, column)));
   }
+  FitGridColumns();  // the headings are the language's
   grid->scrollToTop();
 }
 

@@ -63,29 +63,6 @@ class TFollowSize : public QObject {
   QWidget* follower_;
 };
 
-// Keeps two buttons in the top corners of their page, left and right.
-class TCornerPlaces : public QObject {
- public:
-  TCornerPlaces(QWidget* left, QWidget* right) : QObject(left), left_(left), right_(right) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-      const QRect page = static_cast<QWidget*>(watched)->rect();
-      constexpr int kMargin = 2;
-      left_->adjustSize();
-      right_->adjustSize();
-      left_->move(kMargin, kMargin);
-      right_->move(page.width() - right_->width() - kMargin, kMargin);
-      left_->raise();
-      right_->raise();
-    }
-    return false;
-  }
-
- private:
-  QWidget* left_;
-  QWidget* right_;
-};
-
 QString Html(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -195,9 +172,8 @@ void TFormMain::BuildResultTools() {
   for (std::size_t p = 0; p < resultTools_.size(); ++p) {
     const QString suffix = p == 0 ? QString() : u"2"_s;
     TResultTools& tools = resultTools_[p];
-    // Tool buttons in the title line's corners, clear of the page's laid-out
-    // controls; reached by their letters and shortcuts, so that Tab still
-    // walks the page's own controls.
+    // Tool buttons at the ends of the title line, reached by their letters
+    // and shortcuts, so that Tab still walks the page's own controls.
     const auto button = [&](const QString& text, const QString& name, const QString& accessible) {
       auto* b = new QToolButton(pages[p]);
       b->setText(text);
@@ -231,7 +207,11 @@ void TFormMain::BuildResultTools() {
     connect(tools.Save, &QAction::triggered, this, &TFormMain::SaveResultsClick);
     connect(tools.Print, &QAction::triggered, this, &TFormMain::PrintResultsClick);
     connect(tools.Plain, &QAction::toggled, this, &TFormMain::SetPlainNotation);
-    pages[p]->installEventFilter(new TCornerPlaces(tools.Copy, tools.Working));
+    // In the title's row, at its two ends, so that the title never runs
+    // under them whatever the language and the font.
+    QBoxLayout* titleRow = p == 0 ? ui_->layout26 : ui_->layout31;
+    titleRow->insertWidget(0, tools.Copy, 0, Qt::AlignTop);
+    titleRow->addWidget(tools.Working, 0, Qt::AlignTop);
   }
   // Below the no-equation text: why, and the way to the medium that works.
   noEquationReason_ = new QLabel(ui_->Result);

@@ -1297,8 +1297,8 @@
     <message numerus="yes">
         <source>%n Balanced Chemical Equation(s)</source>
         <translation>
-            <numerusform>%n ausgeglichene Reaktionsgleichung</numerusform>
-            <numerusform>%n ausgeglichene Reaktionsgleichungen</numerusform>
+            <numerusform>%n ausgeglichene Gleichung</numerusform>
+            <numerusform>%n ausgeglichene Gleichungen</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,8 @@
 
 // Drives the window through every page and checks that every text shown fits
 // its control, measured with the control's font: the render tests share it.
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "shell/tests/form_driver.h"
 
@@ -68,6 +71,49 @@ inline void ExpectGridFits(const QTableWidget* grid) {
   }
 }
 
+// The part of a control that shows something, in the window's coordinates:
+// a one-line label's text, the whole of any other control.
+inline QRect DrawnPart(QWidget* w, const QWidget* window) {
+  QRect part = w->rect();
+  auto* label = qobject_cast<QLabel*>(w);
+  if (label != nullptr && !label->text().isEmpty() && !label->wordWrap() &&
+      label->textFormat() != Qt::RichText) {
+    part = w->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+                                    static_cast<int>(label->alignment()), true, label->text());
+  }
+  return {w->mapTo(window, part.topLeft()), part.size()};
+}
+
+inline bool IsControl(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) != nullptr ||
+         qobject_cast<const QAbstractButton*>(w) != nullptr ||
+         qobject_cast<const QLineEdit*>(w) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
+         qobject_cast<const QAbstractScrollArea*>(w) != nullptr;
+}
+
+// No control stands over another: a title never runs under a button.
+inline void ExpectNoOverlaps(QWidget* window) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window) || !IsControl(w)) continue;
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label != nullptr && label->text().isEmpty() && label->pixmap().isNull()) continue;
+    // A control's own parts (a spin box's line, a scroll area's bars and
+    // drawings) belong to it.
+    bool part = false;
+    for (QWidget* up = w->parentWidget(); up != nullptr && up != window; up = up->parentWidget())
+      part = part || IsControl(up);
+    if (!part) controls.push_back(w);
+  }
+  for (std::size_t a = 0; a < controls.size(); ++a) {
+    for (std::size_t b = a + 1; b < controls.size(); ++b) {
+      EXPECT_FALSE(DrawnPart(controls[a], window).intersects(DrawnPart(controls[b], window)))
+          << Name(controls[a]) << " and " << Name(controls[b]) << " overlap";
+    }
+  }
+}
+
 // Every text shown in the window fits its control, every control stands
 // inside the window, and a note line leaves the page number beside it clear.
 inline void ExpectTextsFit(QWidget* window) {
@@ -79,6 +125,7 @@ inline void ExpectTextsFit(QWidget* window) {
       EXPECT_FALSE(note->geometry().intersects(number->geometry())) << noteName;
     }
   }
+  ExpectNoOverlaps(window);
   const QRect inside = window->rect();
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->window() != window || !w->isVisibleTo(window)) continue;

@@ -158,6 +158,7 @@ class TFormMain : public QWidget {
   void ScaleToFont();
   void DrawTitlePicture();
   void FitGridColumns();
+  void FitCommandButtons();
   void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
