@@ -101,6 +101,13 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   arrows_ = {ui_->BalanceSymbol1, ui_->BalanceSymbol2, ui_->BalanceSymbol3,
              ui_->BalanceSymbol4, ui_->BalanceSymbol5, ui_->BalanceSymbol6,
              ui_->BalanceSymbol7, ui_->BalanceSymbol8, ui_->BalanceSymbol9};
+  // Room above and below the equation boxes for the focus ring.
+  for (QWidget* holder : {ui_->ResultSides, ui_->Result2Sides}) {
+    QMargins margins = holder->layout()->contentsMargins();
+    margins.setTop(std::max(margins.top(), 2));
+    margins.setBottom(std::max(margins.bottom(), 2));
+    holder->layout()->setContentsMargins(margins);
+  }
   for (QPlainTextEdit* side : leftSides_) side->setLayoutDirection(Qt::LeftToRight);
   for (QPlainTextEdit* side : rightSides_) side->setLayoutDirection(Qt::LeftToRight);
   pageKeys_ = {{

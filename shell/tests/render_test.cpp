@@ -56,6 +56,7 @@ TEST(Render, EveryPageAtEveryFontShowsItsTextsWhole) {
       QCoreApplication::processEvents();  // laid out as the user sees it
       Save(window, QStringLiteral("%1_%2").arg(look.Name, page));
       ExpectTextsFit(window);
+      ExpectFocusVisible(window);
     });
     const QSize exitSize = d.Quit()->size();
     if (look.Size == 0) {

@@ -4,17 +4,20 @@
 // its control, measured with the control's font: the render tests share it.
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "shell/readable_colours.h"
 #include "shell/tests/form_driver.h"
 
 namespace molvane::testing {
@@ -221,6 +224,46 @@ inline void ExpectKeysAndArrowsConsistent(QWidget* window, std::map<QString, QCh
     const auto* button = window->findChild<QPushButton*>(QLatin1String(arrow.Name));
     EXPECT_EQ(picture(button), picture(arrow.Back ? back : next)) << arrow.Name;
   }
+}
+
+// Every control that Tab reaches shows where the focus is: with the focus on
+// it, a line two pixels thick (around it, or inside a command button's frame)
+// stands at least 3:1 against what the same pixels show without the focus.
+inline void ExpectFocusVisible(QWidget* window) {
+  constexpr double kContrast = 3.0;
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabled() ||
+        (w->focusPolicy() & Qt::TabFocus) == 0 || w->focusProxy() != nullptr ||
+        qobject_cast<QAbstractScrollArea*>(w->parentWidget()) != nullptr)
+      continue;
+    controls.push_back(w);
+  }
+  QWidget* had = QApplication::focusWidget();
+  for (QWidget* control : controls) {
+    if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage without = window->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage with = window->grab().toImage();
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    const qreal ratio = with.devicePixelRatio();
+    // Where the line runs across the top: two rows just outside the
+    // control, or, in a command button, two rows at the focus line's inset.
+    const bool button = qobject_cast<QPushButton*>(control) != nullptr;
+    const int inset = button ? std::max(1, control->height() / 33) * 4 : -2;
+    int found = 0;
+    for (int row = 0; row < 2; ++row) {
+      const QPoint at(place.center().x(), place.top() + inset + row);
+      if (at.y() < 0) continue;
+      const QPoint pixel(qRound(at.x() * ratio), qRound(at.y() * ratio));
+      if (ContrastRatio(with.pixelColor(pixel), without.pixelColor(pixel)) >= kContrast) ++found;
+    }
+    EXPECT_EQ(found, place.top() + inset < 0 ? found : 2)
+        << Name(control) << ": the focus shows on " << found << " of 2 rows";
+  }
+  if (had != nullptr) had->setFocus();
 }
 
 // Drives the window through every page; `stop` is told each one.
