@@ -285,8 +285,9 @@ void TFormMain::ScaleToFont() {
     MakeTitle(title, windowFont, kPageTitleExtraPoints);
   }
   const int iconPixels = scaled(kDesignIconPixels);
-  for (QPushButton* button : ui_->NotebookMain->findChildren<QPushButton*>()) {
-    button->setIconSize({iconPixels, iconPixels});
+  // Every button's picture, the working page's way back included.
+  for (QAbstractButton* button : ui_->NotebookMain->findChildren<QAbstractButton*>()) {
+    if (!button->icon().isNull()) button->setIconSize({iconPixels, iconPixels});
   }
   // A caption in a taller script (Chinese, Japanese) may need more than the
   // design's height.

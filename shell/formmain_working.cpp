@@ -51,6 +51,7 @@ void TFormMain::BuildWorkingPage() {
   workingBack_->setText(tr("&Back to the Equations"));
   workingBack_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   workingBack_->setIcon(ui_->BackToResult->icon());
+  workingBack_->setIconSize(ui_->BackToResult->iconSize());
   workingBack_->setFocusPolicy(Qt::StrongFocus);
   workingBack_->setObjectName(u"WorkingBackBtn"_s);
   workingBack_->setAccessibleName(tr("Back to the equations"));

@@ -2,6 +2,7 @@
 // for people to look at, at several general fonts and in a dark palette, and
 // checks that every text shown fits its control.
 #include <QDir>
+#include <QToolButton>
 #include "shell/font_scaling.h"
 #include "shell/tests/appearance.h"
 #include "shell/tests/form_driver.h"
@@ -234,6 +235,7 @@ TEST(Render, PicturesAreDrawnAtTheirShownSize) {
   const QSize icon = begin->iconSize();
   EXPECT_EQ(icon.height(), ScaledPixels(16, d.form.FontFactor()));
   EXPECT_EQ(begin->icon().pixmap(icon, 2.0).size(), icon * 2);
+  EXPECT_EQ(d.Get<QToolButton>("WorkingBackBtn")->iconSize(), icon);
 }
 
 }  // namespace
