@@ -26,6 +26,7 @@
 #include "shell/pictures.h"
 #include "shell/quitform.h"
 #include "shell/readable_colours.h"
+#include "shell/typeset_view.h"
 #include "shell/window_style.h"
 #include "ui_formmain.h"
 
@@ -296,15 +297,7 @@ void TFormMain::ScaleToFont() {
   ui_->TitleImage->setMinimumSize(scaled(kDesignPictureSize.width()),
                                   scaled(kDesignPictureSize.height()));
 
-  QFont arrowFont;
-  arrowFont.setPixelSize(scaled(kDesignArrowPixels));
-  arrowFont.setBold(true);
-  for (QLabel* arrow : arrows_) arrow->setFont(arrowFont);
-  const int margin = scaled(kDesignEquationMargin);
-  for (QPlainTextEdit* side : leftSides_) side->setFixedHeight(scaled(kDesignEquationHeight));
-  for (QPlainTextEdit* side : rightSides_) side->setFixedHeight(scaled(kDesignEquationHeight));
-  for (QPlainTextEdit* side : leftSides_) side->document()->setDocumentMargin(margin);
-  for (QPlainTextEdit* side : rightSides_) side->document()->setDocumentMargin(margin);
+  SizeEquations();
 
   QTableWidget* grid = ui_->ResultGrid;
   const int rowHeight = scaled(kDesignGridRowHeight);
@@ -326,6 +319,37 @@ void TFormMain::DrawTitlePicture() {
   const QSize picture = ui_->TitleImage->size();
   ui_->TitleImage->setPixmap(
       MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
+}
+
+// The equation boxes, their texts and arrows at the font and the zoom.
+void TFormMain::SizeEquations() {
+  const double factor = fontFactor_ * equationZoom_ / 100.0;
+  const auto scaled = [factor](int designPixels) { return ScaledPixels(designPixels, factor); };
+  QFont arrowFont;
+  arrowFont.setPixelSize(scaled(kDesignArrowPixels));
+  arrowFont.setBold(true);
+  for (QLabel* arrow : arrows_) arrow->setFont(arrowFont);
+  QFont text = font();
+  if (text.pointSizeF() > 0) {
+    text.setPointSizeF(text.pointSizeF() * equationZoom_ / 100.0);
+  } else {
+    text.setPixelSize(ScaledPixels(text.pixelSize(), equationZoom_ / 100.0));
+  }
+  for (auto* sides : {&leftSides_, &rightSides_}) {
+    for (QPlainTextEdit* side : *sides) {
+      side->setFont(text);
+      side->setFixedHeight(scaled(kDesignEquationHeight));
+      side->document()->setDocumentMargin(scaled(kDesignEquationMargin));
+    }
+  }
+  for (TTypesetView* view : typeset_) {
+    if (view != nullptr) view->setFont(text);
+  }
+  // The window grows to hold larger equations.
+  if (layout() != nullptr) {
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+  }
 }
 
 // The command buttons share one size, the design's or, where a language's

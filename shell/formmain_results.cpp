@@ -46,6 +46,9 @@ constexpr int kDesignPageNumberRightMargin = 13;
 constexpr int kCopiedWordMilliseconds = 4000;
 // The equations' size on paper: a reading size, larger than the body text.
 constexpr int kPrintedEquationPoints = 14;
+// The equations' zoom steps, in percent, and the remembered one.
+constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
+const QString kZoomKey = u"results/equationZoom"_s;
 // The remembered choice of the plain notation.
 const QString kPlainNotationKey = u"results/plainNotation"_s;
 
@@ -168,6 +171,11 @@ void TFormMain::CopyButtonClick() {
 // saving and printing, and the notation the equations are drawn in.
 void TFormMain::BuildResultTools() {
   plainNotation_ = QSettings().value(kPlainNotationKey, false).toBool();
+  const int zoom = QSettings().value(kZoomKey, kZoomSteps[0]).toInt();
+  equationZoom_ =
+      std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom) != std::end(kZoomSteps)
+          ? zoom
+          : kZoomSteps[0];
   QWidget* pages[] = {ui_->Result, ui_->Result2};
   for (std::size_t p = 0; p < resultTools_.size(); ++p) {
     const QString suffix = p == 0 ? QString() : u"2"_s;
@@ -202,6 +210,14 @@ void TFormMain::BuildResultTools() {
         action(tr("P&lain Notation"), u"PlainNotation"_s, QKeySequence(Qt::CTRL | Qt::Key_L));
     tools.Plain->setCheckable(true);
     tools.Plain->setChecked(plainNotation_);
+    QAction* larger = action(tr("Zoom In"), u"ZoomIn"_s, QKeySequence::ZoomIn);
+    QAction* smaller = action(tr("Zoom Out"), u"ZoomOut"_s, QKeySequence::ZoomOut);
+    QAction* usual = action(tr("Usual Size"), u"ZoomReset"_s, QKeySequence(Qt::CTRL | Qt::Key_0));
+    // Ctrl+= as well, where plus needs Shift.
+    larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(larger, &QAction::triggered, this, [this] { ZoomEquations(1); });
+    connect(smaller, &QAction::triggered, this, [this] { ZoomEquations(-1); });
+    connect(usual, &QAction::triggered, this, &TFormMain::ResetEquationZoom);
     connect(tools.Copy, &QToolButton::clicked, this, &TFormMain::CopyButtonClick);
     connect(tools.Working, &QToolButton::clicked, this, &TFormMain::ShowWorkingClick);
     connect(tools.Save, &QAction::triggered, this, &TFormMain::SaveResultsClick);
@@ -245,6 +261,22 @@ void TFormMain::BuildResultTools() {
     side->viewport()->installEventFilter(new TFollowSize(label));
     typeset_[k] = label;
   }
+  SizeEquations();  // at the remembered zoom
+}
+
+void TFormMain::ZoomEquations(int steps) {
+  const auto* at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), equationZoom_);
+  const auto index = std::clamp<std::ptrdiff_t>((at - std::begin(kZoomSteps)) + steps, 0,
+                                                std::ssize(kZoomSteps) - 1);
+  equationZoom_ = kZoomSteps[index];
+  QSettings().setValue(kZoomKey, equationZoom_);
+  SizeEquations();
+}
+
+void TFormMain::ResetEquationZoom() {
+  equationZoom_ = kZoomSteps[0];
+  QSettings().setValue(kZoomKey, equationZoom_);
+  SizeEquations();
 }
 
 void TFormMain::SetPlainNotation(bool plain) {

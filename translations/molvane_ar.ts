@@ -1313,6 +1313,18 @@
             <numerusform>%n معادلة موزونة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>الحجم العادي</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

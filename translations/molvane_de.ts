@@ -1301,6 +1301,18 @@
             <numerusform>%n ausgeglichene Gleichungen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Normale Größe</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

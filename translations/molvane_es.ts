@@ -1301,6 +1301,18 @@
             <numerusform>%n ecuaciones químicas ajustadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Tamaño normal</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

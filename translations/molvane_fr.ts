@@ -1301,6 +1301,18 @@
             <numerusform>%n équations équilibrées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Taille normale</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

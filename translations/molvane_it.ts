@@ -1301,6 +1301,18 @@
             <numerusform>%n equazioni chimiche bilanciate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Dimensione normale</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1298,6 +1298,18 @@
             <numerusform>%n 個の化学反応式</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>標準のサイズ</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1304,6 +1304,18 @@
             <numerusform>%n uzgodnionych równań reakcji</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Zwykły rozmiar</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

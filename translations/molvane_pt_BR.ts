@@ -1301,6 +1301,18 @@
             <numerusform>%n equações químicas balanceadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Tamanho normal</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1304,6 +1304,18 @@
             <numerusform>%n уравнений реакции</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Обычный размер</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -1298,6 +1298,18 @@
             <numerusform>%n 个配平的化学方程式</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>正常大小</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -2,6 +2,8 @@
 // pages, review, restart, and sets with many or no equations.
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -362,6 +364,36 @@ TEST(Results, ANoteAndThePageNumberShareTheLine) {
   // Alone, the page number stands in the middle of the line.
   EXPECT_EQ(d.Get("ResultPageNum")->width(), d.form.width());
   EXPECT_EQ(d.Get<QLabel>("ResultPageNum")->alignment(), Qt::AlignCenter);
+}
+
+// Ctrl+plus and Ctrl+minus make the equations larger and smaller, their boxes
+// with them, Ctrl+0 brings the usual size back, and a new window keeps the
+// last zoom.
+TEST(Results, TheEquationsZoomAndTheZoomIsRemembered) {
+  {
+    TFormDriver d;
+    d.form.ResetEquationZoom();
+    d.Run(3, {"H2", "O2", "H2O"});
+    ASSERT_EQ(d.Page(), TPage::Result);
+    auto* side = d.Get<QPlainTextEdit>("LHS1");
+    const int height = side->height();
+    const qreal size = QFontInfo(side->font()).pointSizeF();
+    d.Key(Qt::Key_Plus, Qt::ControlModifier);
+    d.Key(Qt::Key_Plus, Qt::ControlModifier);
+    QTRY_COMPARE(d.form.EquationZoom(), 150);
+    EXPECT_GT(side->height(), height);
+    EXPECT_GT(QFontInfo(side->font()).pointSizeF(), size);
+    EXPECT_GE(side->viewport()->height(), QFontMetrics(side->font()).height());
+    d.Key(Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(d.form.EquationZoom(), 125);
+    TFormDriver again;
+    EXPECT_EQ(again.form.EquationZoom(), 125);
+    d.Key(Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(d.form.EquationZoom(), 100);
+    EXPECT_EQ(side->height(), height);
+  }
+  TFormDriver fresh;
+  EXPECT_EQ(fresh.form.EquationZoom(), 100);
 }
 
 }  // namespace
