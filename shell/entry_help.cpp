@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+#include "shell/bidi_text.h"
+
 namespace molvane {
 namespace {
 
@@ -205,11 +207,20 @@ void TEntryHelp::Refresh() {
     boxes_[box - 1]->setWhatsThis(help);
     boxes_[box - 1]->setAccessibleDescription(help);
   }
-  const int focused = FocusedBox();
+  // The focused box's help, or else the first red box's reason, whatever
+  // has the focus (a button clicked, the window itself).
+  int shown = FocusedBox();
+  if (shown == 0 || Help(shown).isEmpty()) {
+    shown = 0;
+    for (int box = 1; box <= kMaxSpecies && shown == 0; ++box) {
+      if (ReasonHolds(box)) shown = box;
+    }
+  }
   // A passing message stands whole, wrapped where it needs to be.
   QString line = message_;
-  if (line.isEmpty() && focused != 0) line = HelpLine(focused);
-  helpLine_->setText(line.isEmpty() ? usualHelp_ : line);
+  if (line.isEmpty() && shown != 0) line = HelpLine(shown);
+  helpLine_->setText(WithFormulasLeftToRight(line.isEmpty() ? usualHelp_ : line));
+  const int focused = FocusedBox();
   const QString spelling = focused != 0 && message_.isEmpty() ? Suggestion(focused) : QString();
   if (spelling.isEmpty()) {
     useLine_->hide();

@@ -11,9 +11,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <new>
+#include <utility>
 
 #include "results/analysis_grid.h"
+#include "shell/bidi_text.h"
 #include "shell/box_length.h"
 #include "shell/font_scaling.h"
 #include "shell/note_line.h"
@@ -22,6 +26,7 @@
 #include "shell/pictures.h"
 #include "shell/quitform.h"
 #include "shell/readable_colours.h"
+#include "shell/typeset_view.h"
 #include "shell/window_style.h"
 #include "ui_formmain.h"
 
@@ -31,6 +36,8 @@ namespace {
 // Sizes of the design that are set in code, in design pixels.
 constexpr QSize kDesignWindowSize(490, 331);
 constexpr int kDesignArrowPixels = 16;
+constexpr int kDesignButtonWidth = 97;
+constexpr int kButtonsInARow = 4;  // the most on one page
 constexpr int kDesignEquationMargin = 2;
 constexpr int kDesignEquationHeight = 40;
 constexpr int kDesignGridRowHeight = 18;
@@ -96,6 +103,13 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   arrows_ = {ui_->BalanceSymbol1, ui_->BalanceSymbol2, ui_->BalanceSymbol3,
              ui_->BalanceSymbol4, ui_->BalanceSymbol5, ui_->BalanceSymbol6,
              ui_->BalanceSymbol7, ui_->BalanceSymbol8, ui_->BalanceSymbol9};
+  // Room above and below the equation boxes for the focus ring.
+  for (QWidget* holder : {ui_->ResultSides, ui_->Result2Sides}) {
+    QMargins margins = holder->layout()->contentsMargins();
+    margins.setTop(std::max(margins.top(), 2));
+    margins.setBottom(std::max(margins.bottom(), 2));
+    holder->layout()->setContentsMargins(margins);
+  }
   for (QPlainTextEdit* side : leftSides_) side->setLayoutDirection(Qt::LeftToRight);
   for (QPlainTextEdit* side : rightSides_) side->setLayoutDirection(Qt::LeftToRight);
   pageKeys_ = {{
@@ -181,7 +195,7 @@ void TFormMain::GiveButtonsPictures() {
       {ui_->Restart2QuitBtn, TGlyph::NoEntry, true},
       {ui_->ReturnBtn, TGlyph::OpenBook, false},
       {ui_->RulesQuitBtn, TGlyph::NoEntry, true},
-      {ui_->AboutReturnBtn, TGlyph::RightArrow, true},
+      {ui_->AboutReturnBtn, TGlyph::LeftArrow, false},
       {ui_->AboutQuitBtn, TGlyph::NoEntry, true},
   };
   for (const TButtonPicture& picture : pictures) {
@@ -201,15 +215,24 @@ void TFormMain::FillFixedTexts() {
                                                ui_->CreditLabel5, ui_->CreditLabel6};
   for (std::size_t i = 0; i < creditLabels.size(); ++i) creditLabels[i]->setText(credits[i]);
 
-  ui_->Rules->setPlainText(RulesLines().join(QLatin1Char('\n')));
-  ui_->AboutMemo->setPlainText(AboutLines().join(QLatin1Char('\n')));
+  // Paragraphs that the page wraps, in the reading direction, formulas left
+  // to right within them.
+  for (const auto& [memo, lines] :
+       {std::pair{ui_->Rules, RulesLines()}, std::pair{ui_->AboutMemo, AboutLines()}}) {
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setTextDirection(QGuiApplication::layoutDirection());
+    option.setWrapMode(QTextOption::WordWrap);
+    memo->document()->setDefaultTextOption(option);
+    QStringList paragraphs = Paragraphs(lines);
+    for (QString& paragraph : paragraphs) paragraph = WithFormulasLeftToRight(paragraph);
+    memo->setPlainText(paragraphs.join(u"\n\n"));
+  }
 
   SetBold(ui_->HelpLabel);
   SetBold(ui_->ResultError);
   ui_->ResultError->hide();
   const std::array<QLabel*, 3> notes = {ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note};
   for (std::size_t i = 0; i < notes.size(); ++i) {
-    SetBold(notes[i]);
     noteLines_[i] = new TNoteLine(notes[i]);
   }
 }
@@ -259,27 +282,23 @@ void TFormMain::ScaleToFont() {
   if (designScale_) designScale_->Scale(factor);
   const QFont windowFont = font();
   MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
-  for (QLabel* title :
-       {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->ResultNumber, ui_->ResultTitle,
-        ui_->Result2Number, ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
+  for (QLabel* title : {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->ResultTitle,
+                        ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
     MakeTitle(title, windowFont, kPageTitleExtraPoints);
   }
   const int iconPixels = scaled(kDesignIconPixels);
-  for (QPushButton* button : ui_->NotebookMain->findChildren<QPushButton*>()) {
-    button->setIconSize({iconPixels, iconPixels});
+  // Every button's picture, the working page's way back included.
+  for (QAbstractButton* button : ui_->NotebookMain->findChildren<QAbstractButton*>()) {
+    if (!button->icon().isNull()) button->setIconSize({iconPixels, iconPixels});
   }
+  // A caption in a taller script (Chinese, Japanese) may need more than the
+  // design's height.
+  ui_->ShowResults->setMinimumHeight(
+      std::max(ui_->ShowResults->minimumHeight(), ui_->ShowResults->sizeHint().height()));
   ui_->TitleImage->setMinimumSize(scaled(kDesignPictureSize.width()),
                                   scaled(kDesignPictureSize.height()));
 
-  QFont arrowFont;
-  arrowFont.setPixelSize(scaled(kDesignArrowPixels));
-  arrowFont.setBold(true);
-  for (QLabel* arrow : arrows_) arrow->setFont(arrowFont);
-  const int margin = scaled(kDesignEquationMargin);
-  for (QPlainTextEdit* side : leftSides_) side->setFixedHeight(scaled(kDesignEquationHeight));
-  for (QPlainTextEdit* side : rightSides_) side->setFixedHeight(scaled(kDesignEquationHeight));
-  for (QPlainTextEdit* side : leftSides_) side->document()->setDocumentMargin(margin);
-  for (QPlainTextEdit* side : rightSides_) side->document()->setDocumentMargin(margin);
+  SizeEquations();
 
   QTableWidget* grid = ui_->ResultGrid;
   const int rowHeight = scaled(kDesignGridRowHeight);
@@ -290,8 +309,8 @@ void TFormMain::ScaleToFont() {
   ArrangeNoteLines();
 
   const bool atSmallest = size() == minimumSize();
-  ui_->NotebookMain->setMinimumSize(scaled(kDesignWindowSize.width()),
-                                    scaled(kDesignWindowSize.height()));
+  ui_->NotebookMain->setMinimumHeight(scaled(kDesignWindowSize.height()));
+  FitCommandButtons();
   layout()->activate();
   if (atSmallest) resize(minimumSize());
 }
@@ -303,6 +322,57 @@ void TFormMain::DrawTitlePicture() {
       MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
 }
 
+// The equation boxes, their texts and arrows at the font and the zoom.
+void TFormMain::SizeEquations() {
+  const double factor = fontFactor_ * equationZoom_ / 100.0;
+  const auto scaled = [factor](int designPixels) { return ScaledPixels(designPixels, factor); };
+  QFont arrowFont;
+  arrowFont.setPixelSize(scaled(kDesignArrowPixels));
+  arrowFont.setBold(true);
+  for (QLabel* arrow : arrows_) arrow->setFont(arrowFont);
+  QFont text = font();
+  if (text.pointSizeF() > 0) {
+    text.setPointSizeF(text.pointSizeF() * equationZoom_ / 100.0);
+  } else {
+    text.setPixelSize(ScaledPixels(text.pixelSize(), equationZoom_ / 100.0));
+  }
+  for (auto* sides : {&leftSides_, &rightSides_}) {
+    for (QPlainTextEdit* side : *sides) {
+      side->setFont(text);
+      side->setFixedHeight(scaled(kDesignEquationHeight));
+      side->document()->setDocumentMargin(scaled(kDesignEquationMargin));
+    }
+  }
+  for (TTypesetView* view : typeset_) {
+    if (view != nullptr) view->setFont(text);
+  }
+  // The window grows to hold larger equations.
+  if (layout() != nullptr) {
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+  }
+}
+
+// The command buttons share one size, the design's or, where a language's
+// caption needs more, the widest caption's, so that no caption is cut.
+void TFormMain::FitCommandButtons() {
+  const QList<QPushButton*> buttons = ui_->NotebookMain->findChildren<QPushButton*>();
+  int widest = 0;
+  for (QPushButton* button : buttons) {
+    button->setMinimumWidth(0);
+    widest = std::max(widest, button->sizeHint().width());
+  }
+  const int design = ScaledPixels(kDesignButtonWidth, fontFactor_);
+  for (QPushButton* button : buttons) button->setMinimumWidth(std::max(design, widest));
+  // The window grows to hold a row of them.
+  const int wider = kButtonsInARow * std::max(0, widest - design);
+  ui_->NotebookMain->setMinimumWidth(ScaledPixels(kDesignWindowSize.width(), fontFactor_) + wider);
+  if (layout() != nullptr) {
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+  }
+}
+
 // The columns keep their design widths at the font, and share out whatever
 // the grid is wider than its design, in proportion to them.
 void TFormMain::FitGridColumns() {
@@ -310,10 +380,33 @@ void TFormMain::FitGridColumns() {
   int designTotal = 0;
   for (const int width : kDesignGridColumnWidths) designTotal += width;
   const int extra = std::max(0, grid->width() - ScaledPixels(kDesignGridWidth, fontFactor_));
+  // Each column at least as wide as its heading's lines; what that takes
+  // comes from the columns with room to spare.
+  const QHeaderView* header = grid->horizontalHeader();
+  const int headerMargins =
+      2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  std::array<int, kGridColumns> widths{};
+  std::array<int, kGridColumns> needed{};
+  int deficit = 0;
   for (int column = 0; column < kGridColumns; ++column) {
-    const int design = kDesignGridColumnWidths[static_cast<std::size_t>(column)];
-    grid->setColumnWidth(column, ScaledPixels(design, fontFactor_) + extra * design / designTotal);
+    const auto at = static_cast<std::size_t>(column);
+    const int design = kDesignGridColumnWidths[at];
+    widths[at] = ScaledPixels(design, fontFactor_) + extra * design / designTotal;
+    const QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
+    for (const QString& line : (heading != nullptr ? heading->text() : QString()).split(u'\n'))
+      needed[at] =
+          std::max(needed[at], header->fontMetrics().horizontalAdvance(line) + headerMargins);
+    deficit += std::max(0, needed[at] - widths[at]);
+    widths[at] = std::max(widths[at], needed[at]);
   }
+  for (int column = kGridColumns - 1; column >= 0 && deficit > 0; --column) {
+    const auto at = static_cast<std::size_t>(column);
+    const int spare = std::min(deficit, std::max(0, widths[at] - needed[at]));
+    widths[at] -= spare;
+    deficit -= spare;
+  }
+  for (int column = 0; column < kGridColumns; ++column)
+    grid->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }
 
 // The colours the design names, in shades that read well on the palette's
@@ -325,9 +418,11 @@ void TFormMain::ApplyColours() {
   const QColor face = colours.color(QPalette::Button);
   help.setColor(QPalette::Window, face);
   help.setColor(QPalette::WindowText, ReadableOn(kMessageRed, face));
-  // The reading notes look like the entry page's help line that first told them.
-  for (QLabel* line : {ui_->HelpLabel, ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note}) {
-    line->setPalette(help);
+  // Red is for faults: the help line, which gives a red box's reason. The
+  // reading notes are notes, in the page's own text colour.
+  ui_->HelpLabel->setPalette(help);
+  for (QLabel* line : {ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note}) {
+    line->setPalette(QPalette());
   }
 
   QPalette error;
@@ -555,9 +650,23 @@ void TFormMain::BackToCompInClick() {
   ShowPage(TPage::CompIn);
 }
 
+// The analysis page's Next leads on to the results, or back to them when
+// the page was opened to review the set: its arrow says which.
+void TFormMain::SetRunMatrixBack(bool back) {
+  ui_->RunMatrix->setText(back ? tr("Re&turn") : tr("&Next"));
+  ui_->RunMatrix->setIcon(GlyphIcon(back ? TGlyph::LeftArrow : TGlyph::RightArrow));
+  FitCommandButtons();
+  // A button lays out its picture before the caption in its own direction.
+  if (back) {
+    ui_->RunMatrix->unsetLayoutDirection();
+  } else {
+    ui_->RunMatrix->setLayoutDirection(Qt::RightToLeft);
+  }
+}
+
 void TFormMain::ReviewBtnClick() {
   ui_->BackToCompIn->hide();
-  ui_->RunMatrix->setText(tr("Re&turn"));
+  SetRunMatrixBack(true);
   ShowPage(TPage::Analysis);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "results/balance_texts.h"
+#include "shell/bidi_text.h"
 #include "shell/core_words.h"
 #include "shell/formmain.h"
 #include "ui_formmain.h"
@@ -45,10 +46,9 @@ void TFormMain::SetupGridData() {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         grid->setItem(row, column, item);
       }
-      // A left-to-right mark keeps formulas and charges ("OH-", "-2") in
-      // their order when the window is laid out right to left.
-      const bool mark = column != kNameColumn && layoutDirection() == Qt::RightToLeft;
-      item->setText(mark ? QChar(0x200E) + text : text);
+      // Formulas and charges ("OH-", "-2") keep their order when the window
+      // is laid out right to left.
+      item->setText(column == kNameColumn ? text : WithFormulasLeftToRight(text));
     }
   }
   for (int column = 0; column < kGridColumns; ++column) {
@@ -56,6 +56,7 @@ void TFormMain::SetupGridData() {
                                                 QLatin1Char('\n') +
                                                 CoreText(GridHeadingWords(1, column)));
   }
+  FitGridColumns();  // the headings are the language's
   grid->scrollToTop();
 }
 

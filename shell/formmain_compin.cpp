@@ -136,17 +136,17 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
   const int count = static_cast<int>(paste.Species.size());
   const int last = box + count - 1;
   if (last > kMaxSpecies) {
-    entryHelp_->Say(tr("The equation has %1 species, more than boxes %2 to %3 hold.")
-                        .arg(count)
-                        .arg(box)
-                        .arg(kMaxSpecies));
+    entryHelp_->Say(
+        tr("The equation has %n species, more than boxes %1 to %2 hold.", nullptr, count)
+            .arg(box)
+            .arg(kMaxSpecies));
     return TEquationFill::Refused;
   }
   const int lowest = ui_->TotalSpeciesSpin->minimum();
   if (last < lowest) {
-    entryHelp_->Say(tr("The equation has %1 species; with the boxes before it that makes %2, "
-                       "fewer than the %3 this reaction needs.")
-                        .arg(count)
+    entryHelp_->Say(tr("The equation has %n species; with the boxes before it that makes %1, "
+                       "fewer than the %2 this reaction needs.",
+                       nullptr, count)
                         .arg(last)
                         .arg(lowest));
     return TEquationFill::Refused;
@@ -237,7 +237,7 @@ void TFormMain::ParseCompoundsClick() {
 
   if (ui_->ShowResults->isChecked()) {
     ui_->BackToCompIn->show();
-    ui_->RunMatrix->setText(tr("&Next"));
+    SetRunMatrixBack(false);
     ShowPage(TPage::Analysis);
   } else {
     runFromEntry_ = true;
@@ -271,7 +271,10 @@ void TFormMain::ShowReadingNotes() {
 void TFormMain::SetupCompoundErrorMsg(int species) {
   const TBoxVerdict& verdict = lastResult_->Boxes[species - 1];
   MarkBox(species, CoreText(SpeciesWords(verdict.Code)));
-  entryHelp_->SetHint(species, CoreHint(verdict.Hint));
+  // The hint begins a line of its own, so it begins with a capital.
+  QString hint = CoreHint(verdict.Hint);
+  if (!hint.isEmpty()) hint[0] = hint[0].toUpper();
+  entryHelp_->SetHint(species, hint);
 }
 
 }  // namespace molvane

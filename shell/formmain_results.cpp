@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "results/balance_texts.h"
+#include "results/formats.h"
 #include "results/text.h"
 #include "results/words.h"
 #include "shell/core_words.h"
@@ -43,6 +44,11 @@ using namespace Qt::Literals::StringLiterals;
 constexpr int kDesignPageNumberRightMargin = 13;
 // How long the word that the equations were copied stays on the page.
 constexpr int kCopiedWordMilliseconds = 4000;
+// The equations' size on paper: a reading size, larger than the body text.
+constexpr int kPrintedEquationPoints = 14;
+// The equations' zoom steps, in percent, and the remembered one.
+constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
+const QString kZoomKey = u"results/equationZoom"_s;
 // The remembered choice of the plain notation.
 const QString kPlainNotationKey = u"results/plainNotation"_s;
 
@@ -58,29 +64,6 @@ class TFollowSize : public QObject {
 
  private:
   QWidget* follower_;
-};
-
-// Keeps two buttons in the top corners of their page, left and right.
-class TCornerPlaces : public QObject {
- public:
-  TCornerPlaces(QWidget* left, QWidget* right) : QObject(left), left_(left), right_(right) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-      const QRect page = static_cast<QWidget*>(watched)->rect();
-      constexpr int kMargin = 2;
-      left_->adjustSize();
-      right_->adjustSize();
-      left_->move(kMargin, kMargin);
-      right_->move(page.width() - right_->width() - kMargin, kMargin);
-      left_->raise();
-      right_->raise();
-    }
-    return false;
-  }
-
- private:
-  QWidget* left_;
-  QWidget* right_;
 };
 
 QString Html(const std::string& text) {
@@ -188,13 +171,17 @@ void TFormMain::CopyButtonClick() {
 // saving and printing, and the notation the equations are drawn in.
 void TFormMain::BuildResultTools() {
   plainNotation_ = QSettings().value(kPlainNotationKey, false).toBool();
+  const int zoom = QSettings().value(kZoomKey, kZoomSteps[0]).toInt();
+  equationZoom_ =
+      std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom) != std::end(kZoomSteps)
+          ? zoom
+          : kZoomSteps[0];
   QWidget* pages[] = {ui_->Result, ui_->Result2};
   for (std::size_t p = 0; p < resultTools_.size(); ++p) {
     const QString suffix = p == 0 ? QString() : u"2"_s;
     TResultTools& tools = resultTools_[p];
-    // Tool buttons in the title line's corners, clear of the page's laid-out
-    // controls; reached by their letters and shortcuts, so that Tab still
-    // walks the page's own controls.
+    // Tool buttons at the ends of the title line, reached by their letters
+    // and shortcuts, so that Tab still walks the page's own controls.
     const auto button = [&](const QString& text, const QString& name, const QString& accessible) {
       auto* b = new QToolButton(pages[p]);
       b->setText(text);
@@ -223,12 +210,24 @@ void TFormMain::BuildResultTools() {
         action(tr("P&lain Notation"), u"PlainNotation"_s, QKeySequence(Qt::CTRL | Qt::Key_L));
     tools.Plain->setCheckable(true);
     tools.Plain->setChecked(plainNotation_);
+    QAction* larger = action(tr("Zoom In"), u"ZoomIn"_s, QKeySequence::ZoomIn);
+    QAction* smaller = action(tr("Zoom Out"), u"ZoomOut"_s, QKeySequence::ZoomOut);
+    QAction* usual = action(tr("Usual Size"), u"ZoomReset"_s, QKeySequence(Qt::CTRL | Qt::Key_0));
+    // Ctrl+= as well, where plus needs Shift.
+    larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(larger, &QAction::triggered, this, [this] { ZoomEquations(1); });
+    connect(smaller, &QAction::triggered, this, [this] { ZoomEquations(-1); });
+    connect(usual, &QAction::triggered, this, &TFormMain::ResetEquationZoom);
     connect(tools.Copy, &QToolButton::clicked, this, &TFormMain::CopyButtonClick);
     connect(tools.Working, &QToolButton::clicked, this, &TFormMain::ShowWorkingClick);
     connect(tools.Save, &QAction::triggered, this, &TFormMain::SaveResultsClick);
     connect(tools.Print, &QAction::triggered, this, &TFormMain::PrintResultsClick);
     connect(tools.Plain, &QAction::toggled, this, &TFormMain::SetPlainNotation);
-    pages[p]->installEventFilter(new TCornerPlaces(tools.Copy, tools.Working));
+    // In the title's row, at its two ends, so that the title never runs
+    // under them whatever the language and the font.
+    QBoxLayout* titleRow = p == 0 ? ui_->layout26 : ui_->layout31;
+    titleRow->insertWidget(0, tools.Copy, 0, Qt::AlignTop);
+    titleRow->addWidget(tools.Working, 0, Qt::AlignTop);
   }
   // Below the no-equation text: why, and the way to the medium that works.
   noEquationReason_ = new QLabel(ui_->Result);
@@ -262,6 +261,22 @@ void TFormMain::BuildResultTools() {
     side->viewport()->installEventFilter(new TFollowSize(label));
     typeset_[k] = label;
   }
+  SizeEquations();  // at the remembered zoom
+}
+
+void TFormMain::ZoomEquations(int steps) {
+  const auto* at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), equationZoom_);
+  const auto index = std::clamp<std::ptrdiff_t>((at - std::begin(kZoomSteps)) + steps, 0,
+                                                std::ssize(kZoomSteps) - 1);
+  equationZoom_ = kZoomSteps[index];
+  QSettings().setValue(kZoomKey, equationZoom_);
+  SizeEquations();
+}
+
+void TFormMain::ResetEquationZoom() {
+  equationZoom_ = kZoomSteps[0];
+  QSettings().setValue(kZoomKey, equationZoom_);
+  SizeEquations();
 }
 
 void TFormMain::SetPlainNotation(bool plain) {
@@ -291,26 +306,40 @@ void TFormMain::DrawTypesetSides() {
   }
 }
 
-// The page's HTML: the equations, then the analysis table when it was shown.
+// The page's HTML: a title, the equations typeset at reading size, then the
+// analysis table when it was shown, with its headings and typeset formulas.
 QString TFormMain::ResultsHtml() const {
-  QString html = u"<html><body><h2>%1</h2>"_s.arg(tr("Balanced equations").toHtmlEscaped());
+  const QString title = tr("Balanced equations").toHtmlEscaped();
+  QString html = u"<html><head><title>%1</title></head><body><h1>%1</h1>"_s.arg(title);
   if (lastResult_ && !lastResult_->Equations().empty()) {
-    html += Html(ResultEquations(TFormat::Html, *lastResult_));
+    html += u"<div style=\"font-size: %1pt\">"_s.arg(kPrintedEquationPoints) +
+            Html(ResultEquations(TFormat::Html, *lastResult_)) + u"</div>"_s;
   } else {
     html += u"<p>%1</p>"_s.arg(ui_->ResultError->text().toHtmlEscaped());
   }
   const QTableWidget* grid = ui_->ResultGrid;
   if (ui_->ShowResults->isChecked() && grid->rowCount() > 0) {
-    html += u"<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s.arg(
+    html += u"<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>"_s.arg(
         tr("Species analysis").toHtmlEscaped());
+    // The two lines of each heading make one.
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QString heading = grid->horizontalHeaderItem(c)->text().simplified();
+      html += u"<th>%1</th>"_s.arg(heading.toHtmlEscaped());
+    }
+    html += u"</tr>"_s;
     for (int r = 0; r < grid->rowCount(); ++r) {
       QString cells;
       bool any = false;
       for (int c = 0; c < grid->columnCount(); ++c) {
         const QTableWidgetItem* item = grid->item(r, c);
-        const QString text = item != nullptr ? item->text() : QString();
+        QString text = item != nullptr ? item->text() : QString();
+        text.removeIf([](QChar k) { return k.category() == QChar::Other_Format; });
         any = any || !text.trimmed().isEmpty();
-        cells += u"<td>%1</td>"_s.arg(text.toHtmlEscaped());
+        // The species column holds formulas, typeset as on the result pages.
+        const QString cell = c == 0 && !text.trimmed().isEmpty()
+                                 ? Html(WriteFormula(TFormat::Html, text.trimmed().toStdString()))
+                                 : text.toHtmlEscaped();
+        cells += u"<td>%1</td>"_s.arg(cell);
       }
       if (any) html += u"<tr>"_s + cells + u"</tr>"_s;
     }
@@ -324,6 +353,8 @@ namespace {
 void PrintHtml(const QString& html, QPrinter& printer) {
   QTextDocument document;
   document.setHtml(html);
+  // The title the PDF names itself by, as the document's heading says.
+  printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
   document.print(&printer);
 }
 
@@ -434,13 +465,12 @@ void TFormMain::SetupResultOutput(int count) {
     rightSides_[slot - 1]->hide();
     arrows_[slot - 1]->hide();
   }
-  const QString number = QString::fromStdString(IntegerText(count));
-  ui_->ResultNumber->setText(number);
-  ui_->Result2Number->setText(number);
+  // The count and its noun in one text, so that each language gives the
+  // noun its form for the count (and Chinese and Japanese their counter word).
+  const QString title = tr("%n Balanced Chemical Equation(s)", nullptr, std::max(count, 0));
+  ui_->ResultTitle->setText(title);
+  ui_->Result2Title->setText(title);
   if (count < 1) {
-    const QString none = QString::number(0);
-    ui_->ResultNumber->setText(none);
-    ui_->Result2Number->setText(none);
     ui_->ResultError->show();
     ui_->ResultError->setText(CoreText(NoEquationWords()));
   }

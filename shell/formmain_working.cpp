@@ -13,6 +13,7 @@
 
 #include "results/entry.h"
 #include "results/working.h"
+#include "shell/bidi_text.h"
 #include "shell/formmain.h"
 #include "shell/speciesspin.h"
 #include "shell/working_html.h"
@@ -51,6 +52,7 @@ void TFormMain::BuildWorkingPage() {
   workingBack_->setText(tr("&Back to the Equations"));
   workingBack_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   workingBack_->setIcon(ui_->BackToResult->icon());
+  workingBack_->setIconSize(ui_->BackToResult->iconSize());
   workingBack_->setFocusPolicy(Qt::StrongFocus);
   workingBack_->setObjectName(u"WorkingBackBtn"_s);
   workingBack_->setAccessibleName(tr("Back to the equations"));
@@ -70,7 +72,7 @@ void TFormMain::ShowWorkingClick() {
   const TPage from = ActivePage();
   if (from != TPage::Result && from != TPage::Result2) return;
   const std::optional<TWorking> working = WorkingOf(lastResult_.get(), medium_);
-  workingView_->setHtml(working ? WorkingHtml(*working) : QString());
+  workingView_->setHtml(working ? HtmlWithFormulasLeftToRight(WorkingHtml(*working)) : QString());
   workingFrom_ = from;
   ShowPage(TPage::Working);
 }
@@ -113,7 +115,7 @@ void TFormMain::ShowNoEquationReason() {
     // Kept hidden for now: it refills the entry boxes, which the random-use
     // checks of the window do not yet expect.
   }
-  noEquationReason_->setText(text);
+  noEquationReason_->setText(HtmlWithFormulasLeftToRight(text));
   noEquationReason_->setVisible(!text.isEmpty());
 }
 

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "shell/bidi_text.h"
+
 namespace molvane {
 namespace {
 
@@ -11,8 +13,10 @@ QString NotePrefix() {
   return TNoteLine::tr("Note: ");
 }
 
+// English has no catalogue of its own, so its one note keeps a text of its own.
 QString MoreNotes(qsizetype more) {
-  return more == 1 ? TNoteLine::tr(" (1 more note)") : TNoteLine::tr(" (%1 more notes)").arg(more);
+  return more == 1 ? TNoteLine::tr(" (1 more note)")
+                   : TNoteLine::tr(" (%n more notes)", nullptr, static_cast<int>(more));
 }
 
 }  // namespace
@@ -57,7 +61,8 @@ bool TNoteLine::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TNoteLine::Fit() {
-  line_->setText(NoteLineText(notes_, line_->fontMetrics(), line_->contentsRect().width()));
+  line_->setText(WithFormulasLeftToRight(
+      NoteLineText(notes_, line_->fontMetrics(), line_->contentsRect().width())));
 }
 
 }  // namespace molvane

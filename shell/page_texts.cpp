@@ -22,7 +22,33 @@ QStringList TranslatedLines(std::span<const char* const> texts) {
   return lines;
 }
 
+// Chinese and Japanese characters and their punctuation, which meet without a
+// space.
+bool IsWide(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+         (u >= 0xFF00 && u <= 0xFFEF);
+}
+
 }  // namespace
+
+QStringList Paragraphs(const QStringList& lines) {
+  QStringList paragraphs;
+  QString paragraph;
+  for (const QString& line : lines) {
+    const QString words = line.simplified();
+    if (words.isEmpty()) {
+      if (!paragraph.isEmpty()) paragraphs << paragraph;
+      paragraph.clear();
+      continue;
+    }
+    if (!paragraph.isEmpty() && !(IsWide(paragraph.back()) && IsWide(words.front())))
+      paragraph += QLatin1Char(' ');
+    paragraph += words;
+  }
+  if (!paragraph.isEmpty()) paragraphs << paragraph;
+  return paragraphs;
+}
 
 QStringList TitleCreditLines() {
   return {

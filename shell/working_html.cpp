@@ -37,11 +37,13 @@ QString RowName(const TRowLabel& row) {
                                       : QString::fromStdString(row.Symbol);
 }
 
-// "a", "a and b", "a, b and c".
+// "a", "a and b", "a, b and c"; the separator is the language's own
+// ("、" in Chinese and Japanese, "، " in Arabic).
 QString Listed(const QStringList& items) {
   if (items.size() <= 1) return items.join(QString());
   return Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "%1 and %2"))
-      .arg(items.mid(0, items.size() - 1).join(u", "_s), items.back());
+      .arg(items.mid(0, items.size() - 1).join(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", ", "))),
+           items.back());
 }
 
 QString Cell(const QString& text, bool heading = false) {
@@ -248,11 +250,11 @@ class TWriter {
 
   void Section(const TSeveralEquationsSection& several) {
     Heading(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "Several equations")));
-    Line(Tr(MOLVANE_TEXT(
-                "molvane::TWorkingHtml",
-                "This set holds %1 independent reactions: every balanced equation of these species "
-                "is a combination of them."))
-             .arg(several.Count));
+    Line(QCoreApplication::translate(
+        "molvane::TWorkingHtml",
+        "This set holds %n independent reactions: every balanced equation of these species "
+        "is a combination of them.",
+        nullptr, several.Count));
     if (several.Combination)
       Line(Tr(MOLVANE_TEXT("molvane::TWorkingHtml", "One in which every species takes part: %1"))
                .arg(Equation(several.Combination->Equation, working_.Species)));

@@ -5,11 +5,11 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>الجزيئية</translation>
+        <translation>الكتلة</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation>العنصر</translation>
+        <translation>رمز</translation>
     </message>
     <message>
         <source>Species</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Weight</source>
-        <translation>الكتلة</translation>
+        <translation>الجزيئية</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation>الرمز</translation>
+        <translation>العنصر</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>المادة %1 أطول من %2 حرفًا</translation>
+        <translation>الصيغة %1 أطول من %2 حرفًا</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>حرف صغير في غير موضعه في هذه المادة.</translation>
+        <translation>حرف صغير في غير موضعه في هذه الصيغة.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -599,15 +599,15 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>حرف غير صالح في المادة.</translation>
+        <translation>حرف غير صالح في الصيغة.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
-        <translation>يُتوقع جزيئات تذاوب أو ملح مزدوج.</translation>
+        <translation>تُتوقَّع جزيئات تذاوب أو ملح مزدوج.</translation>
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>مسافة غير صالحة في المادة.</translation>
+        <translation>مسافة غير صالحة في الصيغة.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>لا يمكن أن تبدأ المادة برقم.</translation>
+        <translation>لا يمكن أن تبدأ الصيغة برقم.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -737,10 +737,6 @@
         <translation>أدخل مادة كيميائية واحدة في كل خانة:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>إذا احمرّت خانة، فضع المؤشر فوقها لترى رسالة الخطأ.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>نتائج تحليل المواد</translation>
     </message>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>كل مادة بشحنتها وكتلتها الجزيئية، وكل عنصر فيها برمزه وعدده واسمه.</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>المعادلة (المعادلات) الكيميائية الموزونة</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>قواعد إدخال الصيغ</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;رجوع</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>حول Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>إذا صارت خانة حمراء، يظهر السبب هنا.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;رجوع</translation>
     </message>
 </context>
 <context>
@@ -1444,14 +1440,6 @@
         <translation>تتسع الخانة %1 لـ %2 حرفًا على الأكثر؛ لم يُلصق شيء.</translation>
     </message>
     <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>في المعادلة %1 مادة، أكثر مما تتسع له الخانات من %2 إلى %3.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>في المعادلة %1 مادة؛ ومع الخانات التي قبلها يصبح العدد %2، أقل من %3 التي يحتاجها هذا التفاعل.</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>ال&amp;تالي</translation>
     </message>
@@ -1575,6 +1563,51 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>الوزن في محلول حم&amp;ضي</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>عدد المواد في المعادلة %n، أكثر مما تتسع له الخانات من %1 إلى %2.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n، أكثر مما تتسع له الخانات من %1 إلى %2.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n، أكثر مما تتسع له الخانات من %1 إلى %2.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n، أكثر مما تتسع له الخانات من %1 إلى %2.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n، أكثر مما تتسع له الخانات من %1 إلى %2.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n، أكثر مما تتسع له الخانات من %1 إلى %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>عدد المواد في المعادلة %n؛ ومع الخانات التي قبلها يصبح العدد %1، أقل من %2 التي يحتاجها هذا التفاعل.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n؛ ومع الخانات التي قبلها يصبح العدد %1، أقل من %2 التي يحتاجها هذا التفاعل.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n؛ ومع الخانات التي قبلها يصبح العدد %1، أقل من %2 التي يحتاجها هذا التفاعل.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n؛ ومع الخانات التي قبلها يصبح العدد %1، أقل من %2 التي يحتاجها هذا التفاعل.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n؛ ومع الخانات التي قبلها يصبح العدد %1، أقل من %2 التي يحتاجها هذا التفاعل.</numerusform>
+            <numerusform>عدد المواد في المعادلة %n؛ ومع الخانات التي قبلها يصبح العدد %1، أقل من %2 التي يحتاجها هذا التفاعل.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n معادلة موزونة</numerusform>
+            <numerusform>%n معادلة موزونة</numerusform>
+            <numerusform>%n معادلتان موزونتان</numerusform>
+            <numerusform>%n معادلات موزونة</numerusform>
+            <numerusform>%n معادلة موزونة</numerusform>
+            <numerusform>%n معادلة موزونة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>الحجم العادي</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1587,12 +1620,19 @@
         <translation> (ملاحظة أخرى واحدة)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (%1 ملاحظات أخرى)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>ملاحظة</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (ملاحظات أخرى: %n)</numerusform>
+            <numerusform> (ملاحظات أخرى: %n)</numerusform>
+            <numerusform> (ملاحظات أخرى: %n)</numerusform>
+            <numerusform> (ملاحظات أخرى: %n)</numerusform>
+            <numerusform> (ملاحظات أخرى: %n)</numerusform>
+            <numerusform> (ملاحظات أخرى: %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1607,7 +1647,7 @@
     </message>
     <message>
         <source>Skeleton</source>
-        <translation>المعادلة الهيكلية</translation>
+        <translation>المعادلة غير الموزونة</translation>
     </message>
     <message>
         <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
@@ -1627,7 +1667,7 @@
     </message>
     <message>
         <source>Reduction</source>
-        <translation>الاختزال</translation>
+        <translation>الحذف الصفّي (طريقة غاوس)</translation>
     </message>
     <message>
         <source>Start:</source>
@@ -1643,11 +1683,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>المواد الحرة</translation>
+        <translation>المجاهيل الحرة</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>المواد الحرة (أعمدة بلا عنصر محوري): %1</translation>
+        <translation>المجاهيل الحرة (أعمدة بلا عنصر محوري): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1702,10 +1742,6 @@
         <translation>عدة معادلات</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>تضم هذه المجموعة %1 من التفاعلات المستقلة: كل معادلة موزونة لهذه المواد هي تركيب منها.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>معادلة تشارك فيها كل المواد: %1</translation>
     </message>
@@ -1724,6 +1760,21 @@
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
         <translation>الطريقة الوحيدة لإبقاء %1 موزونًا هي ألا تؤخذ أي مادة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>تضم هذه المجموعة من التفاعلات المستقلة %n: كل معادلة موزونة لهذه المواد هي تركيب منها.</numerusform>
+            <numerusform>تضم هذه المجموعة من التفاعلات المستقلة %n: كل معادلة موزونة لهذه المواد هي تركيب منها.</numerusform>
+            <numerusform>تضم هذه المجموعة تفاعلين مستقلين (%n): كل معادلة موزونة لهذه المواد هي تركيب منهما.</numerusform>
+            <numerusform>تضم هذه المجموعة %n تفاعلات مستقلة: كل معادلة موزونة لهذه المواد هي تركيب منها.</numerusform>
+            <numerusform>تضم هذه المجموعة %n تفاعلًا مستقلًا: كل معادلة موزونة لهذه المواد هي تركيب منها.</numerusform>
+            <numerusform>تضم هذه المجموعة %n تفاعل مستقل: كل معادلة موزونة لهذه المواد هي تركيب منها.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
     </message>
 </context>
 </TS>

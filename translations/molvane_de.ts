@@ -5,7 +5,7 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>Molekular</translation>
+        <translation>Molare</translation>
     </message>
     <message>
         <source>Element</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>Teilchen %1 ist länger als %2 Zeichen</translation>
+        <translation>Formel %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>Falsch gesetzter Kleinbuchstabe in diesem Teilchen.</translation>
+        <translation>Falsch gesetzter Kleinbuchstabe in dieser Formel.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Ungültiges Zeichen im Teilchen.</translation>
+        <translation>Ungültiges Zeichen in der Formel.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Ungültiges Leerzeichen im Teilchen.</translation>
+        <translation>Ungültiges Leerzeichen in der Formel.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>Ein Teilchen darf nicht mit einer Zahl beginnen.</translation>
+        <translation>Eine Formel darf nicht mit einer Zahl beginnen.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -666,11 +666,11 @@
     </message>
     <message>
         <source>Made for the students and teachers</source>
-        <translation>Gemacht für Schülerinnen, Schüler</translation>
+        <translation>Für Schülerinnen, Schüler</translation>
     </message>
     <message>
         <source>of chemistry</source>
-        <translation>und Lehrkräfte der Chemie</translation>
+        <translation>und Lehrkräfte im Fach Chemie</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Reaction Solution</source>
-        <translation>Lösung der Reaktion</translation>
+        <translation>Reaktionsmedium</translation>
     </message>
     <message>
         <source>Neutral or Non-Aqueous</source>
@@ -737,10 +737,6 @@
         <translation>Geben Sie je Feld ein Teilchen ein:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Wird ein Feld rot, zeigt der Mauszeiger darüber den Fehler an.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Analyse der Teilchen</translation>
     </message>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>Jedes Teilchen mit Ladung und molarer Masse, und jedes seiner Elemente mit Symbol, Anzahl und Name.</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>Ausgeglichene Reaktionsgleichung(en)</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>Regeln für die Eingabe von Formeln</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>Zu&amp;rück</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Über Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Wird ein Feld rot, steht hier der Grund.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Zurück</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1075,11 @@
     </message>
     <message>
         <source>Made for the students and teachers</source>
-        <translation>Gemacht für Schülerinnen, Schüler</translation>
+        <translation>Für Schülerinnen, Schüler</translation>
     </message>
     <message>
         <source>of chemistry</source>
-        <translation>und Lehrkräfte der Chemie</translation>
+        <translation>und Lehrkräfte im Fach Chemie</translation>
     </message>
     <message>
         <source>1. The chemicals may be entered in any order.  The sequence is</source>
@@ -1183,7 +1179,7 @@
     </message>
     <message>
         <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
-        <translation>auch nach einem Caret stehen: SO4^2- und Fe^3+.  Ein Mittelpunkt (·) </translation>
+        <translation>auch nach dem Zeichen ^ stehen: SO4^2- und Fe^3+.  Ein Mittelpunkt (·)</translation>
     </message>
     <message>
         <source>may be used for the period, and a final state label (s), (l), (g) </source>
@@ -1437,19 +1433,11 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>Zu&amp;rück</translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>Feld %1 fasst höchstens %2 Zeichen; es wurde nichts eingefügt.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>Die Gleichung hat %1 Teilchen, mehr als die Felder %2 bis %3 fassen.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>Die Gleichung hat %1 Teilchen; mit den Feldern davor sind es %2, weniger als die %3, die diese Reaktion braucht.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1575,6 +1563,39 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>In s&amp;aurer Lösung ausgleichen</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>Die Gleichung hat %n Teilchen, mehr als die Felder %1 bis %2 fassen.</numerusform>
+            <numerusform>Die Gleichung hat %n Teilchen, mehr als die Felder %1 bis %2 fassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>Die Gleichung hat %n Teilchen; mit den Feldern davor sind es %1, weniger als die %2, die diese Reaktion braucht.</numerusform>
+            <numerusform>Die Gleichung hat %n Teilchen; mit den Feldern davor sind es %1, weniger als die %2, die diese Reaktion braucht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n ausgeglichene Gleichung</numerusform>
+            <numerusform>%n ausgeglichene Gleichungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Normale Größe</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1587,12 +1608,15 @@
         <translation> (1 weiterer Hinweis)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (%1 weitere Hinweise)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Hinweis</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (%n weiterer Hinweis)</numerusform>
+            <numerusform> (%n weitere Hinweise)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1643,11 +1667,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>Freie Teilchen</translation>
+        <translation>Freie Variablen</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Freie Teilchen (Spalten ohne Pivotelement): %1</translation>
+        <translation>Freie Variablen (Spalten ohne Pivotelement): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1702,10 +1726,6 @@
         <translation>Mehrere Reaktionsgleichungen</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>Diese Auswahl enthält %1 unabhängige Reaktionen: Jede ausgeglichene Reaktionsgleichung dieser Teilchen ist eine Kombination aus ihnen.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>Eine, an der alle Teilchen teilnehmen: %1</translation>
     </message>
@@ -1724,6 +1744,17 @@
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
         <translation>%1 bleibt nur ausgeglichen, wenn von keinem Teilchen etwas genommen wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>Diese Auswahl enthält %n unabhängige Reaktion: Jede ausgeglichene Reaktionsgleichung dieser Teilchen ist eine Kombination aus ihnen.</numerusform>
+            <numerusform>Diese Auswahl enthält %n unabhängige Reaktionen: Jede ausgeglichene Reaktionsgleichung dieser Teilchen ist eine Kombination aus ihnen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>Molecular</translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Element</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Weight</source>
-        <translation>Masa</translation>
+        <translation>molecular</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -516,15 +516,15 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>la especie %1 tiene más de %2 caracteres</translation>
+        <translation>la fórmula %1 tiene más de %2 caracteres</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
-        <translation>el lado izquierdo de la ecuación está vacío</translation>
+        <translation>el primer miembro de la ecuación está vacío</translation>
     </message>
     <message>
         <source>the right side of the equation is empty</source>
-        <translation>el lado derecho de la ecuación está vacío</translation>
+        <translation>el segundo miembro de la ecuación está vacío</translation>
     </message>
     <message>
         <source>term %1 of the left side is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>Minúscula mal colocada en esta especie.</translation>
+        <translation>Minúscula mal colocada en esta fórmula.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Carácter no válido en la especie.</translation>
+        <translation>Carácter no válido en la fórmula.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Espacio no válido en la especie.</translation>
+        <translation>Espacio no válido en la fórmula.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>Una especie no puede empezar por un número.</translation>
+        <translation>Una fórmula no puede empezar por un número.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -737,10 +737,6 @@
         <translation>Escribe una sola especie química por casilla:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Si una casilla se pone roja, pasa el puntero por encima para ver el error.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Análisis de las especies químicas</translation>
     </message>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>Cada especie con su carga y su masa molecular, y cada uno de sus elementos con su símbolo, cantidad y nombre.</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>Ecuación(es) química(s) ajustada(s)</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>Reglas para escribir fórmulas</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>Vol&amp;ver</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Acerca de Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Si una casilla se vuelve roja, aquí se muestra el motivo.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;gresar</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1183,7 @@
     </message>
     <message>
         <source>may be used for the period, and a final state label (s), (l), (g) </source>
-        <translation>sirve de punto, y un estado final (s), (l), (g) </translation>
+        <translation>sirve de punto, y un estado de agregación al final (s), (l), (g)</translation>
     </message>
     <message>
         <source>or (aq) is ignored.  A whole equation such as </source>
@@ -1444,14 +1440,6 @@
         <translation>La casilla %1 admite como mucho %2 caracteres; no se ha pegado nada.</translation>
     </message>
     <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>La ecuación tiene %1 especies, más de las que caben en las casillas %2 a %3.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>La ecuación tiene %1 especies; con las casillas anteriores son %2, menos de las %3 que necesita esta reacción.</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>S&amp;iguiente</translation>
     </message>
@@ -1505,7 +1493,7 @@
     </message>
     <message>
         <source>P&amp;lain Notation</source>
-        <translation>&amp;Texto plano</translation>
+        <translation>Notación &amp;simple</translation>
     </message>
     <message>
         <source>Why there is no equation</source>
@@ -1513,7 +1501,7 @@
     </message>
     <message>
         <source>Balance in the medium that works</source>
-        <translation>Ajustar en el medio que funciona</translation>
+        <translation>Ajustar en el medio adecuado</translation>
     </message>
     <message>
         <source>Balanced equations</source>
@@ -1575,6 +1563,39 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>&amp;Ajustar en medio ácido</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>La ecuación tiene %n especie, más de las que caben en las casillas %1 a %2.</numerusform>
+            <numerusform>La ecuación tiene %n especies, más de las que caben en las casillas %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>La ecuación tiene %n especie; con las casillas anteriores son %1, menos de las %2 que necesita esta reacción.</numerusform>
+            <numerusform>La ecuación tiene %n especies; con las casillas anteriores son %1, menos de las %2 que necesita esta reacción.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n ecuación química ajustada</numerusform>
+            <numerusform>%n ecuaciones químicas ajustadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Tamaño normal</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1587,12 +1608,15 @@
         <translation> (1 nota más)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (%1 notas más)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (%n nota más)</numerusform>
+            <numerusform> (%n notas más)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1651,7 @@
     </message>
     <message>
         <source>Reduction</source>
-        <translation>Reducción</translation>
+        <translation>Eliminación (Gauss)</translation>
     </message>
     <message>
         <source>Start:</source>
@@ -1643,11 +1667,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>Especies libres</translation>
+        <translation>Incógnitas libres</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Especies libres (columnas sin pivote): %1</translation>
+        <translation>Incógnitas libres (columnas sin pivote): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1702,10 +1726,6 @@
         <translation>Varias ecuaciones</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>Este conjunto contiene %1 reacciones independientes: toda ecuación ajustada de estas especies químicas es una combinación de ellas.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>Una en la que participan todas las especies químicas: %1</translation>
     </message>
@@ -1724,6 +1744,17 @@
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
         <translation>La única forma de mantener ajustado %1 es no tomar ninguna especie química.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>Este conjunto contiene %n reacción independiente: toda ecuación ajustada de estas especies químicas es una combinación de ellas.</numerusform>
+            <numerusform>Este conjunto contiene %n reacciones independientes: toda ecuación ajustada de estas especies químicas es una combinación de ellas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -462,19 +462,19 @@
     <name>ReadingNote</name>
     <message>
         <source>did you mean %1?</source>
-        <translation>vouliez-vous dire %1 ?</translation>
+        <translation>vouliez-vous dire %1&#x202f;?</translation>
     </message>
     <message>
         <source>Type the formula without its state label: %1</source>
-        <translation>Tapez la formule sans son état physique : %1</translation>
+        <translation>Tapez la formule sans son état physique&#xa0;: %1</translation>
     </message>
     <message>
         <source>Type the formula without its coefficient: %1</source>
-        <translation>Tapez la formule sans son coefficient : %1</translation>
+        <translation>Tapez la formule sans son coefficient&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is read as %2 with charge %3; for the ion write %4 or %5</source>
-        <translation>%1 est lu comme %2 de charge %3 ; pour l&apos;ion, écrivez %4 ou %5</translation>
+        <translation>%1 est lu comme %2 de charge %3&#x202f;; pour l&apos;ion, écrivez %4 ou %5</translation>
     </message>
     <message>
         <source>%1 is read as %2 with charge %3</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>the - before --&gt; is read as the charge of %1; put a space before the arrow if it is not a charge</source>
-        <translation>le - devant --&gt; est lu comme la charge de %1 ; mettez une espace avant la flèche si ce n&apos;est pas une charge</translation>
+        <translation>le - devant --&gt; est lu comme la charge de %1&#x202f;; mettez une espace avant la flèche si ce n&apos;est pas une charge</translation>
     </message>
     <message>
         <source>%1 is read as an arrow</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>l&apos;espèce %1 dépasse %2 caractères</translation>
+        <translation>la formule %1 dépasse %2 caractères</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>term %1 of the left side has the coefficient %2; coefficients must be whole numbers</source>
-        <translation>le terme %1 du membre de gauche a le coefficient stœchiométrique %2 ; les coefficients doivent être des nombres entiers</translation>
+        <translation>le terme %1 du membre de gauche a le coefficient stœchiométrique %2&#x202f;; les coefficients doivent être des nombres entiers</translation>
     </message>
     <message>
         <source>term %1 of the right side has the coefficient %2; coefficients must be whole numbers</source>
-        <translation>le terme %1 du membre de droite a le coefficient stœchiométrique %2 ; les coefficients doivent être des nombres entiers</translation>
+        <translation>le terme %1 du membre de droite a le coefficient stœchiométrique %2&#x202f;; les coefficients doivent être des nombres entiers</translation>
     </message>
     <message>
         <source>no arrow between the sides of the equation; write = or -&gt; between them</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>Minuscule mal placée dans cette espèce.</translation>
+        <translation>Minuscule mal placée dans cette formule.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>Parentheses in this species are not matched.</source>
-        <translation>Les parenthèses de cette espèce ne se correspondent pas.</translation>
+        <translation>Les parenthèses de cette espèce ne sont pas appariées.</translation>
     </message>
     <message>
         <source>No elements are detected in this species.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Caractère non valide dans l&apos;espèce.</translation>
+        <translation>Caractère non valide dans la formule.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Espace non valide dans l&apos;espèce.</translation>
+        <translation>Espace non valide dans la formule.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>Une espèce ne peut pas commencer par un nombre.</translation>
+        <translation>Une formule ne peut pas commencer par un nombre.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>A space-filling model of a molecule on black: a chain of carbon atoms, drawn cyan, with red oxygen and white hydrogen atoms packed around it.</source>
-        <translation>Un modèle compact d&apos;une molécule sur fond noir : une chaîne d&apos;atomes de carbone, en cyan, entourée d&apos;atomes d&apos;oxygène rouges et d&apos;hydrogène blancs.</translation>
+        <translation>Un modèle compact d&apos;une molécule sur fond noir&#xa0;: une chaîne d&apos;atomes de carbone, en cyan, entourée d&apos;atomes d&apos;oxygène rouges et d&apos;hydrogène blancs.</translation>
     </message>
     <message>
         <source>Written by</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Enter total number of compounds and ions:</source>
-        <translation>Nombre total de composés et d&apos;ions :</translation>
+        <translation>Nombre total de composés et d&apos;ions&#xa0;:</translation>
     </message>
     <message>
         <source>Total number of compounds and ions</source>
@@ -734,11 +734,7 @@
     </message>
     <message>
         <source>Enter a single chemical species per box:</source>
-        <translation>Entrez une seule espèce chimique par case :</translation>
-    </message>
-    <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Si une case devient rouge, placez le pointeur dessus pour lire l&apos;erreur.</translation>
+        <translation>Entrez une seule espèce chimique par case&#xa0;:</translation>
     </message>
     <message>
         <source>Species Analysis Results</source>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>Chaque espèce avec sa charge et sa masse molaire, et chacun de ses éléments avec son symbole, son nombre et son nom.</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>Équation(s) équilibrée(s)</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>Règles d&apos;écriture des formules</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>Re&amp;tour</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>À propos de Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Si une case devient rouge, la raison s&apos;affiche ici.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;tour</translation>
     </message>
 </context>
 <context>
@@ -805,7 +801,7 @@
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -1099,7 +1095,7 @@
     </message>
     <message>
         <source>Example: H is recognized as Hydrogen and h is not recognized.  </source>
-        <translation>Exemple : H est reconnu comme hydrogène, h ne l&apos;est pas.  </translation>
+        <translation>Exemple&#xa0;: H est reconnu comme hydrogène, h ne l&apos;est pas.  </translation>
     </message>
     <message>
         <source>Elements Z=1 to 103 are valid.</source>
@@ -1115,7 +1111,7 @@
     </message>
     <message>
         <source>4. Three types of parentheses may be used in any hierarchy.  </source>
-        <translation>4. Trois sortes de parenthèses peuvent être imbriquées :  </translation>
+        <translation>4. Trois sortes de parenthèses peuvent être imbriquées&#xa0;:  </translation>
     </message>
     <message>
         <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
@@ -1131,11 +1127,11 @@
     </message>
     <message>
         <source>numerical value.  Thus (CO3)-2 and CO3-2 are legal; (CO3)2- is</source>
-        <translation>valeur.  Ainsi (CO3)-2 et CO3-2 sont corrects ; (CO3)2- ne l&apos;est</translation>
+        <translation>valeur.  Ainsi (CO3)-2 et CO3-2 sont corrects&#x202f;; (CO3)2- ne l&apos;est</translation>
     </message>
     <message>
         <source>not. If the ionic charge is unity, only the sign need be entered: </source>
-        <translation>pas. Si la charge vaut un, le signe suffit : </translation>
+        <translation>pas. Si la charge vaut un, le signe suffit&#xa0;: </translation>
     </message>
     <message>
         <source>Na+, OH- and H+ are legal.  Ionic charges must be outside </source>
@@ -1155,7 +1151,7 @@
     </message>
     <message>
         <source>underscore (_).  Examples: NiSO4.7H2O or CuCl2_2KCl.</source>
-        <translation>tiret bas (_).  Exemples : NiSO4.7H2O ou CuCl2_2KCl.</translation>
+        <translation>tiret bas (_).  Exemples&#xa0;: NiSO4.7H2O ou CuCl2_2KCl.</translation>
     </message>
     <message>
         <source>7. Ionic species must not have any attached species using the </source>
@@ -1175,7 +1171,7 @@
     </message>
     <message>
         <source>are.  Subscripts and superscripts are read as numbers and charges: </source>
-        <translation>telles quelles.  Indices et exposants se lisent comme nombres et charges : </translation>
+        <translation>telles quelles.  Indices et exposants se lisent comme nombres et charges&#xa0;: </translation>
     </message>
     <message>
         <source>H₂O, SO₄²⁻ and Fe³⁺ are read as H2O, SO4-2 and Fe+3.  A charge may </source>
@@ -1183,15 +1179,15 @@
     </message>
     <message>
         <source>also follow a caret, as in SO4^2- and Fe^3+.  A raised dot (·) </source>
-        <translation>aussi suivre un accent circonflexe : SO4^2- et Fe^3+.  Un point médian (·) </translation>
+        <translation>aussi suivre un accent circonflexe&#xa0;: SO4^2- et Fe^3+.  Un point médian (·) </translation>
     </message>
     <message>
         <source>may be used for the period, and a final state label (s), (l), (g) </source>
-        <translation>remplace le point, et un état final (s), (l), (g) </translation>
+        <translation>remplace le point, et une indication d&apos;état physique en fin de formule, (s), (l), (g)</translation>
     </message>
     <message>
         <source>or (aq) is ignored.  A whole equation such as </source>
-        <translation>ou (aq) est ignoré.  Une équation entière comme </translation>
+        <translation>ou (aq), est ignorée.  Une équation entière comme</translation>
     </message>
     <message>
         <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
@@ -1199,11 +1195,11 @@
     </message>
     <message>
         <source>one box; it fills that box and those after it.  Fe3+ is read by </source>
-        <translation>une case ; elle remplit cette case et les suivantes.  Fe3+ se lit </translation>
+        <translation>une case&#x202f;; elle remplit cette case et les suivantes.  Fe3+ se lit </translation>
     </message>
     <message>
         <source>rule 5 as three iron atoms with a charge of +1; for the ion, enter </source>
-        <translation>selon la règle 5 comme trois atomes de fer de charge +1 ; pour l&apos;ion, </translation>
+        <translation>selon la règle 5 comme trois atomes de fer de charge +1&#x202f;; pour l&apos;ion, </translation>
     </message>
     <message>
         <source>Fe+3 or Fe³⁺.</source>
@@ -1247,11 +1243,11 @@
     </message>
     <message>
         <source>students and teachers alike!</source>
-        <translation>élèves comme aux professeurs !</translation>
+        <translation>élèves comme aux professeurs&#x202f;!</translation>
     </message>
     <message>
         <source>Hints on using Molvane:</source>
-        <translation>Conseils d&apos;utilisation de Molvane :</translation>
+        <translation>Conseils d&apos;utilisation de Molvane&#xa0;:</translation>
     </message>
     <message>
         <source>1)  Use the [Enter] key to move to the next box while </source>
@@ -1355,7 +1351,7 @@
     </message>
     <message>
         <source>with a note: H2+O2=H2O and 2Na+Cl2=2NaCl are read term by term, </source>
-        <translation>formule sépare les termes, avec une note : H2+O2=H2O et </translation>
+        <translation>formule sépare les termes, avec une note&#xa0;: H2+O2=H2O et </translation>
     </message>
     <message>
         <source>empty side or term, or a fraction as a coefficient, is refused </source>
@@ -1394,11 +1390,11 @@
     <name>molvane::TEntryHelp</name>
     <message>
         <source>Box %1: %2</source>
-        <translation>Case %1 : %2</translation>
+        <translation>Case %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Box %1 (%2): %3</source>
-        <translation>Case %1 (%2) : %3</translation>
+        <translation>Case %1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Use the suggested spelling</source>
@@ -1441,15 +1437,7 @@
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>La case %1 contient au plus %2 caractères ; rien n&apos;a été collé.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>L&apos;équation compte %1 espèces, plus que les cases %2 à %3.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>L&apos;équation compte %1 espèces ; avec les cases précédentes, cela fait %2, moins que les %3 que demande cette réaction.</translation>
+        <translation>La case %1 peut contenir au plus %2 caractères ; rien n&apos;a été collé.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1509,7 +1497,7 @@
     </message>
     <message>
         <source>Why there is no equation</source>
-        <translation>Pourquoi il n’y a pas d’équation</translation>
+        <translation>Pourquoi il n&apos;y a pas d&apos;équation</translation>
     </message>
     <message>
         <source>Balance in the medium that works</source>
@@ -1537,7 +1525,7 @@
     </message>
     <message>
         <source>Could not save.</source>
-        <translation>Échec de l’enregistrement.</translation>
+        <translation>Échec de l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Print the results</source>
@@ -1561,11 +1549,11 @@
     </message>
     <message>
         <source>It balances in basic solution.</source>
-        <translation>Elle s’équilibre en milieu basique.</translation>
+        <translation>Elle s&apos;équilibre en milieu basique.</translation>
     </message>
     <message>
         <source>It balances in acidic solution.</source>
-        <translation>Elle s’équilibre en milieu acide.</translation>
+        <translation>Elle s&apos;équilibre en milieu acide.</translation>
     </message>
     <message>
         <source>Balance in &amp;Basic Solution</source>
@@ -1575,24 +1563,60 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Équilibrer en milieu &amp;acide</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>L&apos;équation compte %n espèce, plus que les cases %1 à %2.</numerusform>
+            <numerusform>L&apos;équation compte %n espèces, plus que les cases %1 à %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>L&apos;équation compte %n espèce ; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
+            <numerusform>L&apos;équation compte %n espèces ; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n équation équilibrée</numerusform>
+            <numerusform>%n équations équilibrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Taille normale</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
     <message>
         <source>Note: </source>
-        <translation>Remarque : </translation>
+        <translation>Remarque&#xa0;: </translation>
     </message>
     <message>
         <source> (1 more note)</source>
         <translation> (1 autre remarque)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (%1 autres remarques)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Remarque</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (%n autre remarque)</numerusform>
+            <numerusform> (%n autres remarques)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1611,7 +1635,7 @@
     </message>
     <message>
         <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
-        <translation>Une inconnue par espèce chimique ; une valeur négative place l&apos;espèce à gauche, une valeur positive à droite.</translation>
+        <translation>Une inconnue par espèce chimique&#x202f;; une valeur négative place l&apos;espèce à gauche, une valeur positive à droite.</translation>
     </message>
     <message>
         <source>Atom inventory</source>
@@ -1627,11 +1651,11 @@
     </message>
     <message>
         <source>Reduction</source>
-        <translation>Réduction</translation>
+        <translation>Échelonnement (méthode du pivot de Gauss)</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Départ :</translation>
+        <translation>Départ&#xa0;:</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
@@ -1639,15 +1663,15 @@
     </message>
     <message>
         <source>Reduced row echelon form, pivots in bold:</source>
-        <translation>Forme échelonnée réduite, pivots en gras :</translation>
+        <translation>Forme échelonnée réduite, pivots en gras&#xa0;:</translation>
     </message>
     <message>
         <source>Free species</source>
-        <translation>Espèces chimiques libres</translation>
+        <translation>Inconnues libres</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Espèces chimiques libres (colonnes sans pivot) : %1</translation>
+        <translation>Inconnues libres (colonnes sans pivot) : %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1663,15 +1687,15 @@
     </message>
     <message>
         <source>Equation %1: %2</source>
-        <translation>Équation %1 : %2</translation>
+        <translation>Équation %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>times %1 (least common multiple of the denominators): %2</source>
-        <translation>fois %1 (plus petit commun multiple des dénominateurs) : %2</translation>
+        <translation>fois %1 (plus petit commun multiple des dénominateurs)&#xa0;: %2</translation>
     </message>
     <message>
         <source>divided by %1 (their gcd): %2</source>
-        <translation>divisé par %1 (leur PGCD) : %2</translation>
+        <translation>divisé par %1 (leur PGCD)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Check</source>
@@ -1691,27 +1715,23 @@
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation>En milieu basique : %1</translation>
+        <translation>En milieu basique&#xa0;: %1</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation>En milieu acide : %1</translation>
+        <translation>En milieu acide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Several equations</source>
         <translation>Plusieurs équations</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>Cet ensemble contient %1 réactions indépendantes : toute équation équilibrée de ces espèces chimiques en est une combinaison.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
-        <translation>Une équation où toutes les espèces chimiques interviennent : %1</translation>
+        <translation>Une équation où toutes les espèces chimiques interviennent&#xa0;: %1</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation>Aucune espèce chimique ne contient d&apos;atome ni de charge : il n&apos;y a rien à équilibrer.</translation>
+        <translation>Aucune espèce chimique ne contient d&apos;atome ni de charge&#xa0;: il n&apos;y a rien à équilibrer.</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
@@ -1723,7 +1743,18 @@
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>Pour que %1 reste équilibré, il faut ne prendre aucune espèce chimique.</translation>
+        <translation>La seule façon de conserver %1 équilibré est de ne prendre aucune espèce chimique.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>Cet ensemble contient %n réaction indépendante : toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
+            <numerusform>Cet ensemble contient %n réactions indépendantes : toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

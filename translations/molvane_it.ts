@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>la specie %1 supera i %2 caratteri</translation>
+        <translation>la formula %1 supera i %2 caratteri</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>Lettera minuscola fuori posto in questa specie.</translation>
+        <translation>Lettera minuscola fuori posto in questa formula.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Carattere non valido nella specie.</translation>
+        <translation>Carattere non valido nella formula.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Spazio non valido nella specie.</translation>
+        <translation>Spazio non valido nella formula.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>Una specie non può iniziare con un numero.</translation>
+        <translation>Una formula non può iniziare con un numero.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -737,10 +737,6 @@
         <translation>Scrivi una sola specie chimica per casella:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Se una casella diventa rossa, tieni il puntatore sopra per leggere l&apos;errore.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Analisi delle specie chimiche</translation>
     </message>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>Ogni specie con la sua carica e massa molecolare, e ogni suo elemento con simbolo, quantità e nome.</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>Equazione/i chimica/che bilanciata/e</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>Regole per scrivere le formule</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Torna</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Informazioni su Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Se una casella diventa rossa, qui compare il motivo.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Torna</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1183,7 @@
     </message>
     <message>
         <source>may be used for the period, and a final state label (s), (l), (g) </source>
-        <translation>vale come punto, e uno stato finale (s), (l), (g) </translation>
+        <translation>vale come punto, e l&apos;indicazione dello stato fisico finale (s), (l), (g)</translation>
     </message>
     <message>
         <source>or (aq) is ignored.  A whole equation such as </source>
@@ -1347,7 +1343,7 @@
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
-        <translation>In un&apos;equazione intera il coefficiente può toccare la formula </translation>
+        <translation>In un&apos;equazione completa il coefficiente può toccare la formula</translation>
     </message>
     <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
@@ -1444,14 +1440,6 @@
         <translation>La casella %1 contiene al massimo %2 caratteri; non è stato incollato nulla.</translation>
     </message>
     <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>L&apos;equazione ha %1 specie, più di quante ne contengano le caselle da %2 a %3.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>L&apos;equazione ha %1 specie; con le caselle precedenti sono %2, meno delle %3 che servono a questa reazione.</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>&amp;Avanti</translation>
     </message>
@@ -1509,11 +1497,11 @@
     </message>
     <message>
         <source>Why there is no equation</source>
-        <translation>Perché non c’è un’equazione</translation>
+        <translation>Perché non c&apos;è un&apos;equazione</translation>
     </message>
     <message>
         <source>Balance in the medium that works</source>
-        <translation>Bilancia nell’ambiente che funziona</translation>
+        <translation>Bilancia nell&apos;ambiente adatto</translation>
     </message>
     <message>
         <source>Balanced equations</source>
@@ -1575,6 +1563,39 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Bilancia in ambiente ac&amp;ido</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>L&apos;equazione ha %n specie, più di quante ne contengano le caselle da %1 a %2.</numerusform>
+            <numerusform>L&apos;equazione ha %n specie, più di quante ne contengano le caselle da %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>L&apos;equazione ha %n specie; con le caselle precedenti sono %1, meno delle %2 che servono a questa reazione.</numerusform>
+            <numerusform>L&apos;equazione ha %n specie; con le caselle precedenti sono %1, meno delle %2 che servono a questa reazione.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n equazione chimica bilanciata</numerusform>
+            <numerusform>%n equazioni chimiche bilanciate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Dimensione normale</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1587,12 +1608,15 @@
         <translation> (1 altra nota)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (altre %1 note)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (%n altra nota)</numerusform>
+            <numerusform> (altre %n note)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1651,7 @@
     </message>
     <message>
         <source>Reduction</source>
-        <translation>Riduzione</translation>
+        <translation>Riduzione a scala</translation>
     </message>
     <message>
         <source>Start:</source>
@@ -1643,11 +1667,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>Specie libere</translation>
+        <translation>Incognite libere</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Specie libere (colonne senza pivot): %1</translation>
+        <translation>Incognite libere (colonne senza pivot): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1702,10 +1726,6 @@
         <translation>Più equazioni</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>Questo insieme contiene %1 reazioni indipendenti: ogni equazione bilanciata di queste specie chimiche è una loro combinazione.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>Una a cui partecipano tutte le specie chimiche: %1</translation>
     </message>
@@ -1724,6 +1744,17 @@
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
         <translation>L&apos;unico modo per mantenere bilanciato %1 è non prendere nessuna specie chimica.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>Questo insieme contiene %n reazione indipendente: ogni equazione bilanciata di queste specie chimiche è una loro combinazione.</numerusform>
+            <numerusform>Questo insieme contiene %n reazioni indipendenti: ogni equazione bilanciata di queste specie chimiche è una loro combinazione.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Weight</source>
-        <translation>質量</translation>
+        <translation>量</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -512,11 +512,11 @@
     </message>
     <message>
         <source>the set must have %1 to %2 species in all, not %3</source>
-        <translation>物質は全部で %1 から %2 個です（%3 個ではありません）</translation>
+        <translation>物質は全部で %1 から %2 個です (%3 個ではありません)</translation>
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>物質 %1 が %2 文字を超えています</translation>
+        <translation>化学式 %1 が %2 文字を超えています</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>この物質には位置の誤った小文字があります。</translation>
+        <translation>この化学式には位置の誤った小文字があります。</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>物質に使えない文字があります。</translation>
+        <translation>化学式に使えない文字があります。</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>物質に使えない空白があります。</translation>
+        <translation>化学式に使えない空白があります。</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>物質を数字で始めることはできません。</translation>
+        <translation>化学式を数字で始めることはできません。</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Reaction Solution</source>
-        <translation>反応の溶液</translation>
+        <translation>溶液の液性</translation>
     </message>
     <message>
         <source>Neutral or Non-Aqueous</source>
@@ -737,10 +737,6 @@
         <translation>1 つの欄に 1 つの物質を入力:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>欄が赤くなったら、ポインターを重ねるとエラーが表示されます。</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>物質の分析結果</translation>
     </message>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>各物質の電荷と分子量、その各元素の記号、数、名称。</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>化学反応式</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>化学式の入力ルール</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>戻る(&amp;R)</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Molvane について</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>欄が赤くなったら、ここに理由が表示されます。</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>戻る(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1115,7 @@
     </message>
     <message>
         <source>These are: { }, ( ), and [ ].  They may be nested in any order and </source>
-        <translation>{ }、( )、[ ]。どの順番で入れ子にしてもかまいませんが、</translation>
+        <translation>{ }、()、[ ]。どの順番で入れ子にしてもかまいませんが、</translation>
     </message>
     <message>
         <source>must all be eventually closed.</source>
@@ -1255,95 +1251,95 @@
     </message>
     <message>
         <source>1)  Use the [Enter] key to move to the next box while </source>
-        <translation>1)  物質を入力するとき、[Enter] キーで</translation>
+        <translation>1) 物質を入力するとき、[Enter] キーで</translation>
     </message>
     <message>
         <source>     entering chemical species.  After the last species </source>
-        <translation>     次の欄に移ります。最後の物質を入力したら、</translation>
+        <translation> 次の欄に移ります。最後の物質を入力したら、</translation>
     </message>
     <message>
         <source>     is entered, press the [Enter] key again to automatically </source>
-        <translation>     もう一度 [Enter] キーを押すと自動的に</translation>
+        <translation> もう一度 [Enter] キーを押すと自動的に</translation>
     </message>
     <message>
         <source>     select [Next].</source>
-        <translation>     [次へ] が選ばれます。</translation>
+        <translation> [次へ] が選ばれます。</translation>
     </message>
     <message>
         <source>2)  The Species Analysis Results Screen contains several </source>
-        <translation>2)  物質の分析結果の画面には、各物質の</translation>
+        <translation>2) 物質の分析結果の画面には、各物質の</translation>
     </message>
     <message>
         <source>     pieces of useful information, including the molecular</source>
-        <translation>     分子量をはじめ、役に立つ情報が</translation>
+        <translation> 分子量をはじめ、役に立つ情報が</translation>
     </message>
     <message>
         <source>     weight of each of the species.  This screen is also useful</source>
-        <translation>     いくつも載っています。化学式の入力を</translation>
+        <translation> いくつも載っています。化学式の入力を</translation>
     </message>
     <message>
         <source>     for checking your typing of formulas.</source>
-        <translation>     確かめるのにも使えます。</translation>
+        <translation> 確かめるのにも使えます。</translation>
     </message>
     <message>
         <source>3)  When more than one balanced equation is possible, there</source>
-        <translation>3)  化学反応式が 2 つ以上考えられるときは、</translation>
+        <translation>3) 化学反応式が 2 つ以上考えられるときは、</translation>
     </message>
     <message>
         <source>     often is no one unique answer.  Various sets of independent</source>
-        <translation>     答えが 1 つに決まらないことがよくあります。</translation>
+        <translation> 答えが 1 つに決まらないことがよくあります。</translation>
     </message>
     <message>
         <source>     equations are possible.  This program makes no effort to</source>
-        <translation>     独立した反応式の組はいろいろあり、このプログラムは</translation>
+        <translation> 独立した反応式の組はいろいろあり、このプログラムは</translation>
     </message>
     <message>
         <source>     produce any one perferred set.  Try entering the chemicals in</source>
-        <translation>     特定の組を選びません。物質の順番を変えて入力すると、</translation>
+        <translation> 特定の組を選びません。物質の順番を変えて入力すると、</translation>
     </message>
     <message>
         <source>     different orders and you will likely see different final equations.</source>
-        <translation>     たぶん別の反応式が表示されます。</translation>
+        <translation> たぶん別の反応式が表示されます。</translation>
     </message>
     <message>
         <source>4)  If a species entry box becomes red after entering all the</source>
-        <translation>4)  すべての化学式を入力して先に進もうとしたときに</translation>
+        <translation>4) すべての化学式を入力して先に進もうとしたときに</translation>
     </message>
     <message>
         <source>     formulas and attempting to proceed, then an error of some type</source>
-        <translation>     入力欄が赤くなったら、その化学式に</translation>
+        <translation> 入力欄が赤くなったら、その化学式に</translation>
     </message>
     <message>
         <source>     exists in the formula.  Moving  the mouse cursor over a red box</source>
-        <translation>     何かの誤りがあります。赤い欄にマウスポインターを</translation>
+        <translation> 何かの誤りがあります。赤い欄にマウスポインターを</translation>
     </message>
     <message>
         <source>     will cause the reason for the error to appear.  You may correct</source>
-        <translation>     重ねると、誤りの理由が表示されます。誤りを直して</translation>
+        <translation> 重ねると、誤りの理由が表示されます。誤りを直して</translation>
     </message>
     <message>
         <source>     the error and proceed.  Also, S2- will be read as S2-1.</source>
-        <translation>     先に進めます。なお、S2- は S2-1 と読まれます。</translation>
+        <translation> 先に進めます。なお、S2- は S2-1 と読まれます。</translation>
     </message>
     <message>
         <source>5)  This program has no sense of good or bad chemical formulas.</source>
-        <translation>5)  このプログラムは化学式の良し悪しを判断しません。</translation>
+        <translation>5) このプログラムは化学式の良し悪しを判断しません。</translation>
     </message>
     <message>
         <source>     If H20 is typed (i.e. aich-two-zero) when H2O was intended</source>
-        <translation>     H2O (エイチ・ツー・オー) のつもりで H20</translation>
+        <translation> H2O (エイチ・ツー・オー) のつもりで H20</translation>
     </message>
     <message>
         <source>     (i.e. aich-two-oh), then the program assumes you meant H20</source>
-        <translation>     (エイチ・ツー・ゼロ) と入力すると、H20</translation>
+        <translation> (エイチ・ツー・ゼロ) と入力すると、H20</translation>
     </message>
     <message>
         <source>     (i.e. aich-twenty) and will attempt to write an equation using</source>
-        <translation>     (エイチ・二十) として反応式をつくろうと</translation>
+        <translation> (エイチ・二十) として反応式をつくろうと</translation>
     </message>
     <message>
         <source>     that.</source>
-        <translation>     します。</translation>
+        <translation> します。</translation>
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
@@ -1437,19 +1433,11 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>戻る(&amp;T)</translation>
+        <translation>戻る(&amp;B)</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>欄 %1 には %2 文字までしか入りません。何も貼り付けませんでした。</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>この反応式には %1 個の物質があり、欄 %2 から %3 に収まりません。</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>この反応式には %1 個の物質があり、前の欄と合わせて %2 個で、この反応に必要な %3 個に足りません。</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1575,6 +1563,36 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>酸性溶液で求める(&amp;A)</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>この反応式には %n 個の物質があり、欄 %1 から %2 に収まりません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>この反応式には %n 個の物質があり、前の欄と合わせて %1 個で、この反応に必要な %2 個に足りません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n 個の化学反応式</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>標準のサイズ</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1587,12 +1605,14 @@
         <translation> (ほかに注意 1 件)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (ほかに注意 %1 件)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>注意</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (ほかに注意 %n 件)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1607,11 +1627,11 @@
     </message>
     <message>
         <source>Skeleton</source>
-        <translation>骨組み</translation>
+        <translation>係数を未知数とした式</translation>
     </message>
     <message>
         <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
-        <translation>物質ごとに未知数を1つ置きます。負の値ならその物質は左辺、正の値なら右辺に置かれます。</translation>
+        <translation>物質ごとに未知数を 1 つ置きます。負の値ならその物質は左辺、正の値なら右辺に置かれます。</translation>
     </message>
     <message>
         <source>Atom inventory</source>
@@ -1619,7 +1639,7 @@
     </message>
     <message>
         <source>One equation per row</source>
-        <translation>1行に1つの方程式</translation>
+        <translation>1 行に 1 つの方程式</translation>
     </message>
     <message>
         <source>swap %1 and %2</source>
@@ -1631,7 +1651,7 @@
     </message>
     <message>
         <source>Start:</source>
-        <translation>はじめ：</translation>
+        <translation>はじめ:</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
@@ -1639,15 +1659,15 @@
     </message>
     <message>
         <source>Reduced row echelon form, pivots in bold:</source>
-        <translation>簡約階段行列（ピボットは太字）：</translation>
+        <translation>簡約階段行列 (ピボットは太字):</translation>
     </message>
     <message>
         <source>Free species</source>
-        <translation>自由な物質</translation>
+        <translation>自由変数</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>自由な物質（ピボットのない列）：%1</translation>
+        <translation>自由変数 (ピボットのない列): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1663,15 +1683,15 @@
     </message>
     <message>
         <source>Equation %1: %2</source>
-        <translation>式 %1：%2</translation>
+        <translation>式 %1: %2</translation>
     </message>
     <message>
         <source>times %1 (least common multiple of the denominators): %2</source>
-        <translation>%1 倍（分母の最小公倍数）：%2</translation>
+        <translation>%1 倍 (分母の最小公倍数): %2</translation>
     </message>
     <message>
         <source>divided by %1 (their gcd): %2</source>
-        <translation>%1 で割る（最大公約数）：%2</translation>
+        <translation>%1 で割る (最大公約数): %2</translation>
     </message>
     <message>
         <source>Check</source>
@@ -1691,27 +1711,23 @@
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation>塩基性溶液では：%1</translation>
+        <translation>塩基性溶液では: %1</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation>酸性溶液では：%1</translation>
+        <translation>酸性溶液では: %1</translation>
     </message>
     <message>
         <source>Several equations</source>
         <translation>複数の化学反応式</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>この組には独立な反応が %1 個あります。これらの物質の化学反応式はすべて、それらの組み合わせです。</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
-        <translation>すべての物質が反応にかかわる式：%1</translation>
+        <translation>すべての物質が反応にかかわる式: %1</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation>原子も電荷も含む物質がないため、係数を求めるものがありません。</translation>
+        <translation>どの物質も原子や電荷を含まないため、係数を求めるものがありません。</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
@@ -1723,7 +1739,17 @@
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>%1 の数をそろえるには、どの物質も0にするしかありません。</translation>
+        <translation>%1 の数をそろえるには、どの物質の係数も 0 にするしかありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>この組には独立な反応が %n 個あります。これらの物質の化学反応式はすべて、それらの組み合わせです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>reagent %1 ma więcej niż %2 znaków</translation>
+        <translation>wzór %1 ma więcej niż %2 znaków</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>Mała litera w złym miejscu w tym reagencie.</translation>
+        <translation>Mała litera w złym miejscu w tym wzorze.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Niedozwolony znak w reagencie.</translation>
+        <translation>Niedozwolony znak we wzorze.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Niedozwolona spacja w reagencie.</translation>
+        <translation>Niedozwolona spacja we wzorze.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,11 +615,11 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>Reagent nie może zaczynać się od liczby.</translation>
+        <translation>Wzór nie może zaczynać się od liczby.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
-        <translation>Reagent nie może zaczynać się od znaku.</translation>
+        <translation>Wzór nie może zaczynać się od znaku + lub −.</translation>
     </message>
     <message>
         <source>An atom count in this species is too large.  32767 is the maximum.</source>
@@ -737,10 +737,6 @@
         <translation>Wpisz jeden reagent w każde pole:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Jeśli pole zmieni kolor na czerwony, wskaż je, aby zobaczyć błąd.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Analiza reagentów</translation>
     </message>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>Każdy reagent z ładunkiem i masą cząsteczkową oraz każdy jego pierwiastek z symbolem, liczbą i nazwą.</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>Uzgodnione równanie reakcji</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>Zasady wpisywania wzorów</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Powrót</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>O programie Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Jeśli pole zmieni kolor na czerwony, tutaj pojawi się przyczyna.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Powró&amp;t</translation>
     </message>
 </context>
 <context>
@@ -1444,14 +1440,6 @@
         <translation>Pole %1 mieści najwyżej %2 znaków; nic nie wklejono.</translation>
     </message>
     <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>Równanie ma %1 reagentów, więcej niż mieszczą pola od %2 do %3.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>Równanie ma %1 reagentów; z polami przed nim to %2, mniej niż %3 potrzebne tej reakcji.</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>&amp;Dalej</translation>
     </message>
@@ -1575,6 +1563,42 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Uz&amp;godnij w środowisku kwasowym</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>Równanie ma %n reagent, więcej niż mieszczą pola od %1 do %2.</numerusform>
+            <numerusform>Równanie ma %n reagenty, więcej niż mieszczą pola od %1 do %2.</numerusform>
+            <numerusform>Równanie ma %n reagentów, więcej niż mieszczą pola od %1 do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>Równanie ma %n reagent; z polami przed nim to %1, mniej niż %2 potrzebne tej reakcji.</numerusform>
+            <numerusform>Równanie ma %n reagenty; z polami przed nim to %1, mniej niż %2 potrzebne tej reakcji.</numerusform>
+            <numerusform>Równanie ma %n reagentów; z polami przed nim to %1, mniej niż %2 potrzebne tej reakcji.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n uzgodnione równanie reakcji</numerusform>
+            <numerusform>%n uzgodnione równania reakcji</numerusform>
+            <numerusform>%n uzgodnionych równań reakcji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Zwykły rozmiar</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1587,12 +1611,16 @@
         <translation> (jeszcze 1 uwaga)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (dalsze uwagi: %1)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Uwaga</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (jeszcze %n uwaga)</numerusform>
+            <numerusform> (jeszcze %n uwagi)</numerusform>
+            <numerusform> (jeszcze %n uwag)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1643,11 +1671,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>Wolne reagenty</translation>
+        <translation>Niewiadome swobodne</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Wolne reagenty (kolumny bez elementu wiodącego): %1</translation>
+        <translation>Niewiadome swobodne (kolumny bez elementu wiodącego): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1702,10 +1730,6 @@
         <translation>Kilka równań</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>Liczba niezależnych reakcji w tym zestawie: %1. Każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>Jedno, w którym biorą udział wszystkie reagenty: %1</translation>
     </message>
@@ -1723,7 +1747,19 @@
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>Jedynym sposobem, by uzgodnić %1, jest nie brać żadnego reagenta.</translation>
+        <translation>Jedynym sposobem, by uzgodnić %1, jest nie brać żadnego reagentu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>Ten zestaw obejmuje %n niezależną reakcję: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
+            <numerusform>Ten zestaw obejmuje %n niezależne reakcje: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
+            <numerusform>Ten zestaw obejmuje %n niezależnych reakcji: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>Molecular</translation>
+        <translation>Massa</translation>
     </message>
     <message>
         <source>Element</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Weight</source>
-        <translation>Massa</translation>
+        <translation>molecular</translation>
     </message>
     <message>
         <source>Symbol</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>a espécie %1 tem mais de %2 caracteres</translation>
+        <translation>a fórmula %1 tem mais de %2 caracteres</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>Letra minúscula fora do lugar nesta espécie.</translation>
+        <translation>Letra minúscula fora do lugar nesta fórmula.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>Parentheses in this species are not matched.</source>
-        <translation>Os parênteses desta espécie não se correspondem.</translation>
+        <translation>Os parênteses desta espécie não estão fechados corretamente.</translation>
     </message>
     <message>
         <source>No elements are detected in this species.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Caractere inválido na espécie.</translation>
+        <translation>Caractere inválido na fórmula.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Espaço inválido na espécie.</translation>
+        <translation>Espaço inválido na fórmula.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>Uma espécie não pode começar com um número.</translation>
+        <translation>Uma fórmula não pode começar com um número.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -737,10 +737,6 @@
         <translation>Digite uma única espécie química por campo:</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Se um campo ficar vermelho, pare o ponteiro sobre ele para ver o erro.</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>Análise das espécies químicas</translation>
     </message>
@@ -753,16 +749,12 @@
         <translation>Cada espécie com sua carga e massa molecular, e cada um de seus elementos com símbolo, quantidade e nome.</translation>
     </message>
     <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>Equação(ões) química(s) balanceada(s)</translation>
-    </message>
-    <message>
         <source>No balanced equation exists for the given set of compounds.</source>
         <translation>Não existe equação balanceada para estas espécies químicas.</translation>
     </message>
     <message>
         <source>Re&amp;view</source>
-        <translation>Re&amp;visar</translation>
+        <translation>Rev&amp;isar</translation>
     </message>
     <message>
         <source>&amp;More</source>
@@ -789,12 +781,16 @@
         <translation>Regras para digitar fórmulas</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Voltar</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>Sobre o Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Se um campo ficar vermelho, o motivo aparece aqui.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Voltar</translation>
     </message>
 </context>
 <context>
@@ -1437,19 +1433,11 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>Vol&amp;tar</translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>O campo %1 aceita no máximo %2 caracteres; nada foi colado.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>A equação tem %1 espécies, mais do que cabem nos campos %2 a %3.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>A equação tem %1 espécies; com os campos anteriores são %2, menos que as %3 de que esta reação precisa.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1575,6 +1563,39 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>B&amp;alancear em meio ácido</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>A equação tem %n espécie, mais do que cabem nos campos %1 a %2.</numerusform>
+            <numerusform>A equação tem %n espécies, mais do que cabem nos campos %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>A equação tem %n espécie; com os campos anteriores são %1, menos que as %2 de que esta reação precisa.</numerusform>
+            <numerusform>A equação tem %n espécies; com os campos anteriores são %1, menos que as %2 de que esta reação precisa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n equação química balanceada</numerusform>
+            <numerusform>%n equações químicas balanceadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Tamanho normal</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1587,12 +1608,15 @@
         <translation> (mais 1 nota)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (mais %1 notas)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (mais %n nota)</numerusform>
+            <numerusform> (mais %n notas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1607,7 +1631,7 @@
     </message>
     <message>
         <source>Skeleton</source>
-        <translation>Esquema</translation>
+        <translation>Equação não balanceada</translation>
     </message>
     <message>
         <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
@@ -1643,11 +1667,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>Espécies livres</translation>
+        <translation>Variáveis livres</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Espécies livres (colunas sem pivô): %1</translation>
+        <translation>Variáveis livres (colunas sem pivô): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1702,10 +1726,6 @@
         <translation>Várias equações</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>Este conjunto contém %1 reações independentes: toda equação balanceada dessas espécies químicas é uma combinação delas.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>Uma em que todas as espécies químicas participam: %1</translation>
     </message>
@@ -1724,6 +1744,17 @@
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
         <translation>A única forma de manter %1 balanceado é não usar nenhuma espécie química.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>Este conjunto contém %n reação independente: toda equação balanceada dessas espécies químicas é uma combinação delas.</numerusform>
+            <numerusform>Este conjunto contém %n reações independentes: toda equação balanceada dessas espécies químicas é uma combinação delas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>частица %1 длиннее %2 символов</translation>
+        <translation>формула %1 длиннее %2 символов</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>Строчная буква не на своём месте в этой частице.</translation>
+        <translation>Строчная буква не на своём месте в этой формуле.</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>Недопустимый символ в частице.</translation>
+        <translation>Недопустимый символ в формуле.</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>Недопустимый пробел в частице.</translation>
+        <translation>Недопустимый пробел в формуле.</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>Частица не может начинаться с числа.</translation>
+        <translation>Формула не может начинаться с числа.</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -734,11 +734,7 @@
     </message>
     <message>
         <source>Enter a single chemical species per box:</source>
-        <translation>Введите по одной частице в каждое поле:</translation>
-    </message>
-    <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>Если поле стало красным, наведите на него указатель, чтобы увидеть ошибку.</translation>
+        <translation>Введите по одной формуле в каждое поле:</translation>
     </message>
     <message>
         <source>Species Analysis Results</source>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>Каждая частица с зарядом и молекулярной массой и каждый её элемент с символом, числом атомов и названием.</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>Уравнение(я) реакции</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>Правила ввода формул</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>&amp;Вернуться</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>О программе Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>Если поле стало красным, здесь появится причина.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Вер&amp;нуться</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1187,7 @@
     </message>
     <message>
         <source>or (aq) is ignored.  A whole equation such as </source>
-        <translation>или (aq), не учитывается.  Целое уравнение, например </translation>
+        <translation>или (aq), не учитывается.  Уравнение целиком, например</translation>
     </message>
     <message>
         <source>KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2 may be pasted or typed into </source>
@@ -1347,7 +1343,7 @@
     </message>
     <message>
         <source>In a whole equation a coefficient may touch its formula (2H2O), </source>
-        <translation>В целом уравнении коэффициент может стоять вплотную </translation>
+        <translation>Если уравнение вводится целиком, коэффициент может стоять вплотную</translation>
     </message>
     <message>
         <source>letter, a bracket or a coefficient and formula separates terms, </source>
@@ -1429,7 +1425,7 @@
     </message>
     <message>
         <source>The left side balances the right side.</source>
-        <translation>Коэффициенты левой и правой частей уравнены.</translation>
+        <translation>Число атомов каждого элемента слева и справа одинаково.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
@@ -1437,19 +1433,11 @@
     </message>
     <message>
         <source>Re&amp;turn</source>
-        <translation>Ве&amp;рнуться</translation>
+        <translation>Вер&amp;нуться</translation>
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>Поле %1 вмещает не более %2 символов; ничего не вставлено.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>В уравнении %1 частиц, больше, чем вмещают поля с %2 по %3.</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>В уравнении %1 частиц; вместе с полями перед ним это %2, меньше чем %3, нужных для этой реакции.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1575,6 +1563,42 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Уравнять в кис&amp;лой среде</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>В уравнении %n частица, больше, чем вмещают поля с %1 по %2.</numerusform>
+            <numerusform>В уравнении %n частицы, больше, чем вмещают поля с %1 по %2.</numerusform>
+            <numerusform>В уравнении %n частиц, больше, чем вмещают поля с %1 по %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>В уравнении %n частица; вместе с полями перед ним это %1, меньше чем %2, нужных для этой реакции.</numerusform>
+            <numerusform>В уравнении %n частицы; вместе с полями перед ним это %1, меньше чем %2, нужных для этой реакции.</numerusform>
+            <numerusform>В уравнении %n частиц; вместе с полями перед ним это %1, меньше чем %2, нужных для этой реакции.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n уравнение реакции</numerusform>
+            <numerusform>%n уравнения реакции</numerusform>
+            <numerusform>%n уравнений реакции</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Обычный размер</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -1587,12 +1611,16 @@
         <translation> (ещё 1 примечание)</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation> (ещё примечаний: %1)</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Примечание</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform> (ещё %n примечание)</numerusform>
+            <numerusform> (ещё %n примечания)</numerusform>
+            <numerusform> (ещё %n примечаний)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1643,11 +1671,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>Свободные частицы</translation>
+        <translation>Свободные неизвестные</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Свободные частицы (столбцы без ведущего элемента): %1</translation>
+        <translation>Свободные неизвестные (столбцы без ведущего элемента): %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1702,10 +1730,6 @@
         <translation>Несколько уравнений</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>Независимых реакций в этом наборе: %1. Любое уравнение реакции этих частиц с расставленными коэффициентами — их комбинация.</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>Уравнение, в котором участвуют все частицы: %1</translation>
     </message>
@@ -1724,6 +1748,18 @@
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
         <translation>Уравнять %1 можно, только если не брать ни одной частицы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>В этом наборе %n независимая реакция: любое уравнение реакции этих частиц с расставленными коэффициентами — их комбинация.</numerusform>
+            <numerusform>В этом наборе %n независимые реакции: любое уравнение реакции этих частиц с расставленными коэффициентами — их комбинация.</numerusform>
+            <numerusform>В этом наборе %n независимых реакций: любое уравнение реакции этих частиц с расставленными коэффициентами — их комбинация.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

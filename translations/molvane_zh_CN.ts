@@ -5,7 +5,7 @@
     <name>AnalysisGrid</name>
     <message>
         <source>Molecular</source>
-        <translation>分子</translation>
+        <translation>相对分子</translation>
     </message>
     <message>
         <source>Element</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>species %1 is longer than %2 characters</source>
-        <translation>物质 %1 超过 %2 个字符</translation>
+        <translation>化学式 %1 超过 %2 个字符</translation>
     </message>
     <message>
         <source>the left side of the equation is empty</source>
@@ -559,7 +559,7 @@
     <name>SpeciesCode</name>
     <message>
         <source>Misplaced lowercase letter in this species.</source>
-        <translation>此物质中有位置错误的小写字母。</translation>
+        <translation>此化学式中有位置错误的小写字母。</translation>
     </message>
     <message>
         <source>A given element in this species does not exist.</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Invalid character in species.</source>
-        <translation>物质中有无效字符。</translation>
+        <translation>化学式中有无效字符。</translation>
     </message>
     <message>
         <source>Molecules of solvation or double salt expected.</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Invalid space in species.</source>
-        <translation>物质中有无效空格。</translation>
+        <translation>化学式中有无效空格。</translation>
     </message>
     <message>
         <source>An empty set of parentheses exist in this species.</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Species cannot begin with a number.</source>
-        <translation>物质不能以数字开头。</translation>
+        <translation>化学式不能以数字开头。</translation>
     </message>
     <message>
         <source>Species cannot begin with a sign.</source>
@@ -737,10 +737,6 @@
         <translation>每个输入框输入一种物质：</translation>
     </message>
     <message>
-        <source>If a box turns red, hold pointer over box to view error message.</source>
-        <translation>输入框变红时，将指针停在框上可查看错误信息。</translation>
-    </message>
-    <message>
         <source>Species Analysis Results</source>
         <translation>物质分析结果</translation>
     </message>
@@ -751,10 +747,6 @@
     <message>
         <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
         <translation>每种物质的电荷和相对分子质量，以及其中每种元素的符号、数目和名称。</translation>
-    </message>
-    <message>
-        <source>Balanced Chemical Equation(s)</source>
-        <translation>配平的化学方程式</translation>
     </message>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -789,12 +781,16 @@
         <translation>化学式输入规则</translation>
     </message>
     <message>
-        <source>&amp;Return</source>
-        <translation>返回(&amp;R)</translation>
-    </message>
-    <message>
         <source>About Molvane</source>
         <translation>关于 Molvane</translation>
+    </message>
+    <message>
+        <source>If a box turns red, its reason shows here.</source>
+        <translation>如果输入框变红，这里会显示原因。</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>返回(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -1444,14 +1440,6 @@
         <translation>第 %1 框最多容纳 %2 个字符；未粘贴任何内容。</translation>
     </message>
     <message>
-        <source>The equation has %1 species, more than boxes %2 to %3 hold.</source>
-        <translation>该方程式有 %1 种物质，超过第 %2 到第 %3 框的容量。</translation>
-    </message>
-    <message>
-        <source>The equation has %1 species; with the boxes before it that makes %2, fewer than the %3 this reaction needs.</source>
-        <translation>该方程式有 %1 种物质；加上前面的框共 %2 种，少于此反应所需的 %3 种。</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>下一步(&amp;N)</translation>
     </message>
@@ -1575,24 +1563,56 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>在酸性溶液中配平(&amp;A)</translation>
     </message>
+    <message numerus="yes">
+        <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
+        <translation>
+            <numerusform>该方程式有 %n 种物质，超过第 %1 到第 %2 框的容量。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
+        <translation>
+            <numerusform>该方程式有 %n 种物质；加上前面的框共 %1 种，少于此反应所需的 %2 种。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n 个配平的化学方程式</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>正常大小</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
     <message>
         <source>Note: </source>
-        <translation>注意：</translation>
+        <translation>注：</translation>
     </message>
     <message>
         <source> (1 more note)</source>
         <translation>（另有 1 条注意）</translation>
     </message>
     <message>
-        <source> (%1 more notes)</source>
-        <translation>（另有 %1 条注意）</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>注意</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more notes)</source>
+        <translation>
+            <numerusform>（另有 %n 条注释）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1615,7 +1635,7 @@
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation>原子清点</translation>
+        <translation>原子个数统计</translation>
     </message>
     <message>
         <source>One equation per row</source>
@@ -1643,11 +1663,11 @@
     </message>
     <message>
         <source>Free species</source>
-        <translation>自由物质</translation>
+        <translation>自由未知数</translation>
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>自由物质（无主元的列）：%1</translation>
+        <translation>自由未知数（无主元的列）：%1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1702,10 +1722,6 @@
         <translation>多个化学方程式</translation>
     </message>
     <message>
-        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>这组物质有 %1 个独立的化学反应：这些物质的每个配平的化学方程式都是它们的组合。</translation>
-    </message>
-    <message>
         <source>One in which every species takes part: %1</source>
         <translation>所有物质都参加的一个：%1</translation>
     </message>
@@ -1723,7 +1739,17 @@
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>要使 %1 配平，唯一的办法是每种物质都不取。</translation>
+        <translation>使 %1 的原子数守恒的唯一办法是每种物质都不取。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation>
+            <numerusform>这组物质有 %n 个独立的化学反应：这些物质的每个配平的化学方程式都是它们的组合。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,8 @@ depends_on=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
   grep -qxF "$library" <<<"$depends_on" || fail "Depends lacks $library"
 done
+[ "$(field Recommends)" = qt6-translations-l10n ] ||
+  fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
 
 contents=$(dpkg-deb -c "$package" | awk '{print $6}' | sed 's|^\.||; s|\(.\)/$|\1|')
 expected=(

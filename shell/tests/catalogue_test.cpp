@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,8 +17,9 @@ namespace {
 
 struct TMessage {
   QString Context, Source;
-  QStringList Forms;  // one per plural form, or the one translation
-  QString Type;       // "unfinished", "vanished", ... or empty
+  QStringList Forms;     // one per plural form, or the one translation
+  QString Type;          // "unfinished", "vanished", ... or empty
+  bool Numerus = false;  // a count's text, with plural forms
 };
 
 std::vector<TMessage> ReadCatalogue(const QString& path) {
@@ -31,7 +34,9 @@ std::vector<TMessage> ReadCatalogue(const QString& path) {
     if (xml.name() == QLatin1String("name")) {
       context = xml.readElementText();
     } else if (xml.name() == QLatin1String("message")) {
-      messages.push_back({context, {}, {}, {}});
+      messages.push_back({context, {}, {}, {}, false});
+      messages.back().Numerus =
+          xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
     } else if (xml.name() == QLatin1String("source")) {
       messages.back().Source = xml.readElementText();
     } else if (xml.name() == QLatin1String("translation")) {
@@ -101,6 +106,37 @@ TEST(Catalogues, EveryMessageIsTranslatedWithItsPlaceholders) {
           EXPECT_TRUE(form.contains(match.captured()))
               << where << " loses " << match.capturedView().toString().toStdString();
         }
+      }
+    }
+  }
+}
+
+// A count's text has each plural form of its language: three in Polish and
+// Russian, six in Arabic. A text without %n has no use for them.
+TEST(Catalogues, CountsHaveEveryPluralFormOfTheLanguage) {
+  const QMap<QString, int> forms = {{"pl", 3}, {"ru", 3}, {"ar", 6}};
+  for (const QString& path : Catalogues()) {
+    const QString language = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    for (const TMessage& m : ReadCatalogue(path)) {
+      if (!m.Source.contains(QLatin1String("%n"))) continue;
+      const std::string where =
+          QStringLiteral("%1: %2 \"%3\"").arg(path, m.Context, m.Source).toStdString();
+      EXPECT_EQ(m.Forms.size(), forms.value(language, m.Forms.size())) << where;
+      EXPECT_TRUE(m.Numerus) << where << " has no plural forms";
+    }
+  }
+}
+
+// The page wraps its texts to its width: no text carries a line break of
+// its own (a line of a table heading is a text of its own).
+TEST(Catalogues, NoTextHasAHardLineBreak) {
+  for (const QString& path : Catalogues()) {
+    for (const TMessage& m : ReadCatalogue(path)) {
+      const std::string where =
+          QStringLiteral("%1: %2 \"%3\"").arg(path, m.Context, m.Source).toStdString();
+      EXPECT_FALSE(m.Source.contains(QLatin1Char('\n'))) << where;
+      for (const QString& form : m.Forms) {
+        EXPECT_FALSE(form.contains(QLatin1Char('\n'))) << where << ": " << form.toStdString();
       }
     }
   }

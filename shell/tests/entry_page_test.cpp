@@ -150,7 +150,7 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
                              "Misplaced lowercase letter in this species.", "",
                              "Duplicate species are not allowed.", ""};
   // What's This and the help line add the hint on a line of its own.
-  const QString helps[] = {reasons[0], reasons[1] + "\ndid you mean H2O?", "", reasons[3], ""};
+  const QString helps[] = {reasons[0], reasons[1] + "\nDid you mean H2O?", "", reasons[3], ""};
   for (int k = 1; k <= 5; ++k) ASSERT_EQ(d.Box(k)->toolTip(), reasons[k - 1]) << k;
   // Backwards through the boxes with the keyboard: each mark clears as the
   // box is entered, and its reason stays readable.
@@ -174,10 +174,11 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   ASSERT_TRUE(BecomesActive(&d.form));
   EXPECT_EQ(d.FocusName(), "Compound1");
 
-  // Leaving the boxes brings the usual line back; the rules page and its
-  // way back, which clear box 1's mark, keep its reason too.
+  // Leaving the boxes keeps the first red box's reason on the line; the rules
+  // page and its way back, which clear box 1's mark, keep it too.
   d.Key(Qt::Key_Backtab);
   EXPECT_EQ(d.Text("HelpLabel"), help);
+  EXPECT_EQ(help, "Box 1 (Fe+100): Charge must be between +99 and -99.");
   d.Key(Qt::Key_R, Qt::AltModifier);
   ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Rules; }));
   EXPECT_EQ(d.FocusName(), "ReturnBtn");
@@ -186,10 +187,12 @@ TEST(EntryPage, AKeyboardUserReadsEveryRejectedBoxsReason) {
   EXPECT_EQ(d.FocusName(), "Compound1");
   EXPECT_EQ(d.Text("HelpLabel"), "Box 1 (Fe+100): Charge must be between +99 and -99.");
 
-  // A changed text has no reason any more; the same text has it again.
+  // A changed text has no reason any more, so the next red box's shows; the
+  // same text has it again.
   d.Key(Qt::Key_End);
   d.Type("0");
-  EXPECT_EQ(d.Text("HelpLabel"), help);
+  EXPECT_EQ(d.Text("HelpLabel"),
+            "Box 2 (H2o): Misplaced lowercase letter in this species.\nDid you mean H2O?");
   EXPECT_EQ(d.Box(1)->whatsThis(), "");
   EXPECT_EQ(Description(d.Box(1)), "");
   d.Key(Qt::Key_Backspace);
@@ -211,7 +214,7 @@ TEST(EntryPage, AMarkedBoxKeepsItsReasonWhenRestartOrTheMediumChangesItsText) {
   d.Tick("AcidicButton");
   ASSERT_EQ(d.Box(1)->text(), "H+");
   ASSERT_TRUE(d.Marked(1));
-  const QString reason = "Misplaced lowercase letter in this species.\ndid you mean H2O?";
+  const QString reason = "Misplaced lowercase letter in this species.\nDid you mean H2O?";
   EXPECT_EQ(d.Box(1)->whatsThis(), reason);
   EXPECT_EQ(Description(d.Box(1)), reason);
 }
@@ -228,8 +231,21 @@ TEST(EntryPage, AMendedBoxHasNoReasonAfterTheSetIsAccepted) {
   d.form.ShowPage(TPage::CompIn);
   QTest::mouseClick(d.Box(3), Qt::LeftButton);
   EXPECT_EQ(d.Box(3)->whatsThis(), "");
-  EXPECT_EQ(d.Text("HelpLabel"),
-            "If a box turns red, hold pointer over box to view error message.");
+  EXPECT_EQ(d.Text("HelpLabel"), "If a box turns red, its reason shows here.");
+}
+
+// After a click on Next, or with the focus in a box without fault, the help
+// line still gives the first red box's reason.
+TEST(EntryPage, TheHelpLineGivesTheFirstRedBoxsReasonWhateverHasTheFocus) {
+  TFormDriver d;
+  d.Setup(3);
+  d.EnterSpecies({"H2", "h2o", "H2O2"});
+  ASSERT_TRUE(d.Marked(2));
+  const QString line = "Box 2 (h2o): No elements are detected in this species.\nDid you mean H2O?";
+  QTest::mouseClick(d.Get<QPushButton>("ParseCompounds"), Qt::LeftButton);
+  QTRY_COMPARE(d.Text("HelpLabel"), line);
+  d.Box(1)->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(d.Text("HelpLabel"), line);
 }
 
 // A rejected box's hint, when one respelling is obvious, is a second line
@@ -241,7 +257,7 @@ TEST(EntryPage, ARejectedBoxShowsItsHintAfterItsReason) {
     QString Reason, Hint;
   };
   const TCase cases[] = {
-      {{"h2o", "O2", "H2O2"}, "No elements are detected in this species.", "did you mean H2O?"},
+      {{"h2o", "O2", "H2O2"}, "No elements are detected in this species.", "Did you mean H2O?"},
       {{"2H2O", "H2", "O2"},
        "Species cannot begin with a number.",
        "Type the formula without its coefficient: H2O"},

@@ -3,6 +3,7 @@
 // every text shown fits its control; Arabic is laid out right to left.
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <map>
 #include <memory>
 
 #include "appearance.h"
@@ -59,17 +60,22 @@ TEST(LanguageRender, EveryPageInEveryLanguageShowsItsTextsWhole) {
     SCOPED_TRACE(code.toStdString());
     const TLanguage installed(QString::fromLatin1(language.Code));
     EXPECT_EQ(QGuiApplication::layoutDirection(), language.Direction);
-    for (const int size : {0, kLargeFont}) {
+    // The default font, then 8 to 20 points; the default and 18 points are
+    // saved to be looked at.
+    for (const int size : {0, 8, 10, 12, 14, 16, kLargeFont, 20}) {
       SCOPED_TRACE(size);
       const TAppearance appearance(size, false);
       TFormDriver d;
       EXPECT_EQ(d.form.layoutDirection(), language.Direction);
-      const QString look = size == 0 ? QStringLiteral("default") : QStringLiteral("18pt");
+      const bool saved = size == 0 || size == kLargeFont;
+      const QString look = size == 0 ? QStringLiteral("default") : QStringLiteral("%1pt").arg(size);
+      std::map<QString, QChar> letters;
       WalkEveryPage(d, [&](const char* page, QWidget* window) {
         SCOPED_TRACE(page);
         QCoreApplication::processEvents();  // laid out as the user sees it
-        Save(window, QStringLiteral("%1_%2_%3").arg(code, look, page));
+        if (saved) Save(window, QStringLiteral("%1_%2_%3").arg(code, look, page));
         ExpectTextsFit(window);
+        ExpectKeysAndArrowsConsistent(window, letters);
       });
     }
   }

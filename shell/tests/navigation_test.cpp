@@ -205,21 +205,35 @@ TEST(Navigation, RulesReturnToThePageThatLedThere) {
   EXPECT_FALSE(d.Shown("BackToCompIn"));
 }
 
-TEST(Navigation, TheRulesAndAboutTextsKeepEveryLineAsWritten) {
+// The rules and about texts are paragraphs that the page wraps to its width:
+// no line break inside a paragraph, the lines of each joined by one space.
+TEST(Navigation, TheRulesAndAboutTextsFlowAsParagraphs) {
   TFormDriver d;
-  const QStringList rules = d.Get<QPlainTextEdit>("Rules")->toPlainText().split('\n');
-  const QStringList about = d.Get<QPlainTextEdit>("AboutMemo")->toPlainText().split('\n');
-  ASSERT_EQ(rules.size(), 50);
-  ASSERT_EQ(about.size(), 41);
-  EXPECT_EQ(rules[3], "2. Proper capitalization is necessary for symbols of elements.  ");
-  EXPECT_EQ(rules[27], "8. No numbers greater than 999 may appear in a compound.");
-  EXPECT_EQ(rules[29], "9. Formulas copied from other programs may be entered as they ");
-  EXPECT_EQ(rules[38], QString::fromUtf8("Fe+3 or Fe³⁺."));
-  EXPECT_EQ(rules[48], "and nothing is pasted.");
-  EXPECT_EQ(rules[49], "Two spellings of one species (Fe+++ and Fe+3) get a note.");
-  EXPECT_EQ(about[27], "     produce any one perferred set.  Try entering the chemicals in");
-  EXPECT_EQ(about[40], "     that.");
-  EXPECT_TRUE(d.Get<QPlainTextEdit>("Rules")->isReadOnly());
+  const auto* rulesBox = d.Get<QPlainTextEdit>("Rules");
+  const QStringList rules = rulesBox->toPlainText().split("\n\n");
+  const QStringList about = d.Get<QPlainTextEdit>("AboutMemo")->toPlainText().split("\n\n");
+  ASSERT_EQ(rules.size(), 9);
+  ASSERT_EQ(about.size(), 8);
+  for (const QString& paragraph : rules + about) {
+    EXPECT_FALSE(paragraph.contains('\n')) << paragraph.toStdString();
+    EXPECT_EQ(paragraph, paragraph.simplified()) << paragraph.toStdString();
+  }
+  EXPECT_EQ(rules[1],
+            "2. Proper capitalization is necessary for symbols of elements. Example: H is "
+            "recognized as Hydrogen and h is not recognized. Elements Z=1 to 103 are valid.");
+  EXPECT_EQ(rules[7], "8. No numbers greater than 999 may appear in a compound.");
+  EXPECT_TRUE(
+      rules[8].startsWith("9. Formulas copied from other programs may be entered as they "
+                          "are."));
+  EXPECT_TRUE(
+      rules[8].endsWith("and nothing is pasted. Two spellings of one species (Fe+++ and Fe+3) "
+                        "get a note."));
+  EXPECT_EQ(about[7],
+            "5) This program has no sense of good or bad chemical formulas. If H20 is typed (i.e. "
+            "aich-two-zero) when H2O was intended (i.e. aich-two-oh), then the program assumes "
+            "you meant H20 (i.e. aich-twenty) and will attempt to write an equation using that.");
+  EXPECT_EQ(rulesBox->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_TRUE(rulesBox->isReadOnly());
 }
 
 TEST(Navigation, CommandButtonsShareOneSizeAndCarryPictures) {

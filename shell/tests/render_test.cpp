@@ -2,6 +2,7 @@
 // for people to look at, at several general fonts and in a dark palette, and
 // checks that every text shown fits its control.
 #include <QDir>
+#include <QToolButton>
 #include "appearance.h"
 #include "form_driver.h"
 #include "shell/font_scaling.h"
@@ -56,6 +57,7 @@ TEST(Render, EveryPageAtEveryFontShowsItsTextsWhole) {
       QCoreApplication::processEvents();  // laid out as the user sees it
       Save(window, QStringLiteral("%1_%2").arg(look.Name, page));
       ExpectTextsFit(window);
+      ExpectFocusVisible(window);
     });
     const QSize exitSize = d.Quit()->size();
     if (look.Size == 0) {
@@ -233,6 +235,7 @@ TEST(Render, PicturesAreDrawnAtTheirShownSize) {
   const QSize icon = begin->iconSize();
   EXPECT_EQ(icon.height(), ScaledPixels(16, d.form.FontFactor()));
   EXPECT_EQ(begin->icon().pixmap(icon, 2.0).size(), icon * 2);
+  EXPECT_EQ(d.Get<QToolButton>("WorkingBackBtn")->iconSize(), icon);
 }
 
 }  // namespace

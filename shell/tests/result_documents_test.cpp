@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -123,9 +124,16 @@ TEST(ResultDocuments, TypesetSidesDrawEveryTerm) {
   }
 }
 
+// The PDF has a title, the equations, and the analysis table with its
+// headings and typeset formulas.
 TEST(ResultDocuments, ThePdfHoldsTheEquations) {
   TFormDriver d;
-  RunPermanganate(d);
+  d.Run(6, {"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"}, TMedium::Neutral, true);
+  ASSERT_EQ(d.Page(), TPage::Result);
+  const QString html = d.form.ResultsHtml();
+  EXPECT_TRUE(html.contains("<title>Balanced equations</title>")) << html.toStdString();
+  EXPECT_TRUE(html.contains("<th>Molecular Weight</th>")) << html.toStdString();
+  EXPECT_TRUE(html.contains("<td>KMnO<sub>4</sub></td>")) << html.toStdString();
   QTemporaryDir dir;
   for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
     const QString path = dir.filePath(QString::number(size) + ".pdf");
@@ -140,6 +148,14 @@ TEST(ResultDocuments, ThePdfHoldsTheEquations) {
     const QString read = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(read.contains("KMnO")) << read.toStdString();
     EXPECT_TRUE(read.contains("MnCl")) << read.toStdString();
+    EXPECT_TRUE(read.contains("Species analysis")) << read.toStdString();
+    EXPECT_TRUE(read.contains("Molecular Weight")) << read.toStdString();
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) continue;
+    QProcess info;
+    info.start("pdfinfo", {path});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Title: +Balanced equations")));
   }
 }
 
@@ -183,7 +199,7 @@ TEST(ResultDocuments, NoEquationGivesTheReasonAndTheMediumThatWorks) {
   EXPECT_TRUE(charged.Text("ResultReason").contains(basic ? "basic" : "acidic"));
   charged.form.UseSuggestedMediumClick();
   ASSERT_EQ(charged.Page(), TPage::Result);
-  EXPECT_NE(charged.Text("ResultNumber"), "0");
+  EXPECT_FALSE(charged.Text("ResultTitle").startsWith("0 "));
   EXPECT_FALSE(charged.Shown("ResultReason"));
   EXPECT_TRUE(charged.Get<QRadioButton>(basic ? "BasicButton" : "AcidicButton")->isChecked());
 }

@@ -2,6 +2,8 @@
 // pages, review, restart, and sets with many or no equations.
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -26,8 +28,8 @@ TEST(Results, HydrogenAndOxygenGiveWaterWithAndWithoutTheAnalysisPage) {
     ASSERT_EQ(d.Page(), TPage::Result);
     EXPECT_EQ(d.Left(1), "2 H2 + O2 ");
     EXPECT_EQ(d.Right(1), "2 H2O ");
-    EXPECT_EQ(d.Text("ResultNumber"), "1");
-    EXPECT_EQ(d.Text("Result2Number"), "1");
+    EXPECT_EQ(d.Text("ResultTitle"), "1 Balanced Chemical Equation(s)");
+    EXPECT_EQ(d.Text("Result2Title"), "1 Balanced Chemical Equation(s)");
     EXPECT_EQ(d.Text("BalanceSymbol1"), QString::fromUtf8("  \u2194  "));
     EXPECT_TRUE(d.SlotShown(1));
     EXPECT_FALSE(d.SlotShown(2));
@@ -119,8 +121,8 @@ TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
   TFormDriver d;
   d.Run(7, {"O", "O2", "O3", "O4", "O5", "O6", "O7"});
   ASSERT_EQ(d.Page(), TPage::Result);
-  EXPECT_EQ(d.Text("ResultNumber"), "6");
-  EXPECT_EQ(d.Text("Result2Number"), "6");
+  EXPECT_EQ(d.Text("ResultTitle"), "6 Balanced Chemical Equation(s)");
+  EXPECT_EQ(d.Text("Result2Title"), "6 Balanced Chemical Equation(s)");
   for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(d.SlotShown(slot)) << slot;
   EXPECT_TRUE(d.Shown("NextToResult2"));
   EXPECT_TRUE(d.Shown("ResultPageNum"));
@@ -144,12 +146,12 @@ TEST(Results, SixOrMoreEquationsReachTheSecondPage) {
   ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Result; }));
   EXPECT_EQ(d.Left(1), "2 O ");
   EXPECT_EQ(d.Right(1), "O2 ");
-  EXPECT_EQ(d.Text("ResultNumber"), "6");
+  EXPECT_EQ(d.Text("ResultTitle"), "6 Balanced Chemical Equation(s)");
 
   // A following run with two equations hides slots 3 to 9 and More.
   d.Click("RestartBtn");
   d.Run(4, {"H2", "O2", "H2O", "H2O2"});
-  EXPECT_EQ(d.Text("ResultNumber"), "2");
+  EXPECT_EQ(d.Text("ResultTitle"), "2 Balanced Chemical Equation(s)");
   for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(d.SlotShown(slot), slot <= 2) << slot;
   EXPECT_FALSE(d.Shown("NextToResult2"));
 }
@@ -158,7 +160,7 @@ TEST(Results, NoEquationShowsTheMessageUntilARunFindsOne) {
   TFormDriver d;
   d.Run(2, {"H2O", "H2O2"});
   ASSERT_EQ(d.Page(), TPage::Result);
-  EXPECT_EQ(d.Text("ResultNumber"), "0");
+  EXPECT_EQ(d.Text("ResultTitle"), "0 Balanced Chemical Equation(s)");
   EXPECT_TRUE(d.Shown("ResultError"));
   EXPECT_EQ(d.Text("ResultError"), "No balanced equation exists for the given set of compounds.");
   for (int slot = 1; slot <= 9; ++slot) EXPECT_FALSE(d.SlotShown(slot)) << slot;
@@ -362,6 +364,36 @@ TEST(Results, ANoteAndThePageNumberShareTheLine) {
   // Alone, the page number stands in the middle of the line.
   EXPECT_EQ(d.Get("ResultPageNum")->width(), d.form.width());
   EXPECT_EQ(d.Get<QLabel>("ResultPageNum")->alignment(), Qt::AlignCenter);
+}
+
+// Ctrl+plus and Ctrl+minus make the equations larger and smaller, their boxes
+// with them, Ctrl+0 brings the usual size back, and a new window keeps the
+// last zoom.
+TEST(Results, TheEquationsZoomAndTheZoomIsRemembered) {
+  {
+    TFormDriver d;
+    d.form.ResetEquationZoom();
+    d.Run(3, {"H2", "O2", "H2O"});
+    ASSERT_EQ(d.Page(), TPage::Result);
+    auto* side = d.Get<QPlainTextEdit>("LHS1");
+    const int height = side->height();
+    const qreal size = QFontInfo(side->font()).pointSizeF();
+    d.Key(Qt::Key_Plus, Qt::ControlModifier);
+    d.Key(Qt::Key_Plus, Qt::ControlModifier);
+    QTRY_COMPARE(d.form.EquationZoom(), 150);
+    EXPECT_GT(side->height(), height);
+    EXPECT_GT(QFontInfo(side->font()).pointSizeF(), size);
+    EXPECT_GE(side->viewport()->height(), QFontMetrics(side->font()).height());
+    d.Key(Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(d.form.EquationZoom(), 125);
+    TFormDriver again;
+    EXPECT_EQ(again.form.EquationZoom(), 125);
+    d.Key(Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(d.form.EquationZoom(), 100);
+    EXPECT_EQ(side->height(), height);
+  }
+  TFormDriver fresh;
+  EXPECT_EQ(fresh.form.EquationZoom(), 100);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ foreach(text
     "Are you sure you want to quit?"                 # the exit window's design
     "Copy All Equations"                             # a menu entry set in code
     "Box %1 (%2): %3"                                # the help line
-    " (%1 more notes)"                               # the note line
+    " (%n more notes)"                               # the note line
     "Out of memory."                                 # a message box
     "Rules for Entering Formulas"
     "8. No numbers greater than 999 may appear in a compound."  # a rules line

@@ -2,15 +2,23 @@
 
 // Drives the window through every page and checks that every text shown fits
 // its control, measured with the control's font: the render tests share it.
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "form_driver.h"
+#include "shell/readable_colours.h"
 
 namespace molvane::testing {
 
@@ -66,6 +74,49 @@ inline void ExpectGridFits(const QTableWidget* grid) {
   }
 }
 
+// The part of a control that shows something, in the window's coordinates:
+// a one-line label's text, the whole of any other control.
+inline QRect DrawnPart(QWidget* w, const QWidget* window) {
+  QRect part = w->rect();
+  auto* label = qobject_cast<QLabel*>(w);
+  if (label != nullptr && !label->text().isEmpty() && !label->wordWrap() &&
+      label->textFormat() != Qt::RichText) {
+    part = w->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+                                    static_cast<int>(label->alignment()), true, label->text());
+  }
+  return {w->mapTo(window, part.topLeft()), part.size()};
+}
+
+inline bool IsControl(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) != nullptr ||
+         qobject_cast<const QAbstractButton*>(w) != nullptr ||
+         qobject_cast<const QLineEdit*>(w) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
+         qobject_cast<const QAbstractScrollArea*>(w) != nullptr;
+}
+
+// No control stands over another: a title never runs under a button.
+inline void ExpectNoOverlaps(QWidget* window) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window) || !IsControl(w)) continue;
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label != nullptr && label->text().isEmpty() && label->pixmap().isNull()) continue;
+    // A control's own parts (a spin box's line, a scroll area's bars and
+    // drawings) belong to it.
+    bool part = false;
+    for (QWidget* up = w->parentWidget(); up != nullptr && up != window; up = up->parentWidget())
+      part = part || IsControl(up);
+    if (!part) controls.push_back(w);
+  }
+  for (std::size_t a = 0; a < controls.size(); ++a) {
+    for (std::size_t b = a + 1; b < controls.size(); ++b) {
+      EXPECT_FALSE(DrawnPart(controls[a], window).intersects(DrawnPart(controls[b], window)))
+          << Name(controls[a]) << " and " << Name(controls[b]) << " overlap";
+    }
+  }
+}
+
 // Every text shown in the window fits its control, every control stands
 // inside the window, and a note line leaves the page number beside it clear.
 inline void ExpectTextsFit(QWidget* window) {
@@ -77,6 +128,7 @@ inline void ExpectTextsFit(QWidget* window) {
       EXPECT_FALSE(note->geometry().intersects(number->geometry())) << noteName;
     }
   }
+  ExpectNoOverlaps(window);
   const QRect inside = window->rect();
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->window() != window || !w->isVisibleTo(window)) continue;
@@ -114,6 +166,106 @@ inline void ExpectTextsFit(QWidget* window) {
   }
 }
 
+// The letter a text's mnemonic gives, lower case ("Zu&rück": r), or a null
+// character; `count` says how many a text has ("&&" is a written &).
+inline QChar Mnemonic(const QString& text, int* count) {
+  QChar letter;
+  *count = 0;
+  for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+    if (text[at] != QLatin1Char('&')) continue;
+    if (text[at + 1] == QLatin1Char('&')) {
+      ++at;
+      continue;
+    }
+    ++*count;
+    letter = text[at + 1].toLower();
+  }
+  return letter;
+}
+
+// Every button of the page shown has one mnemonic, on a letter no other
+// control of the page takes, and a caption keeps its letter on every page
+// (`letters` carries them from page to page). Buttons that go back carry the
+// left arrow and buttons that go on the right one.
+inline void ExpectKeysAndArrowsConsistent(QWidget* window, std::map<QString, QChar>& letters) {
+  std::map<QChar, std::string> taken;
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->window() != window || !button->isVisibleTo(window) || button->text().isEmpty())
+      continue;
+    int count = 0;
+    const QChar letter = Mnemonic(button->text(), &count);
+    // The medium's choices are reached by the arrow keys within their group.
+    if (count == 0 && qobject_cast<QRadioButton*>(button) != nullptr) continue;
+    EXPECT_EQ(count, 1) << Name(button) << ": " << button->text().toStdString();
+    if (count != 1) continue;
+    const auto [at, fresh] = taken.emplace(letter, Name(button));
+    EXPECT_TRUE(fresh) << Name(button) << " and " << at->second << " share the letter "
+                       << QString(letter).toStdString();
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    const auto [known, first] = letters.emplace(caption, letter);
+    EXPECT_EQ(known->second, letter)
+        << Name(button) << ": " << caption.toStdString() << " takes another letter elsewhere";
+  }
+  const auto picture = [](const QAbstractButton* b) { return b->icon().pixmap(16).toImage(); };
+  const auto* next = window->findChild<QPushButton*>(QStringLiteral("NextToIntro"));
+  const auto* back = window->findChild<QPushButton*>(QStringLiteral("BackToSetup"));
+  if (next == nullptr || back == nullptr) return;  // the exit window
+  const bool reviewing = window->findChild<QPushButton*>(QStringLiteral("RunMatrix"))->text() ==
+                         QCoreApplication::translate("molvane::TFormMain", "Re&turn");
+  const struct {
+    const char* Name;
+    bool Back;
+  } arrows[] = {{"NextToIntro", false},   {"EnterCompounds", false}, {"ParseCompounds", false},
+                {"RunMatrix", reviewing}, {"NextToResult2", false},  {"BackToTitle", true},
+                {"BackToSetup", true},    {"BackToCompIn", true},    {"BackToResult", true},
+                {"AboutReturnBtn", true}};
+  for (const auto& arrow : arrows) {
+    const auto* button = window->findChild<QPushButton*>(QLatin1String(arrow.Name));
+    EXPECT_EQ(picture(button), picture(arrow.Back ? back : next)) << arrow.Name;
+  }
+}
+
+// Every control that Tab reaches shows where the focus is: with the focus on
+// it, a line two pixels thick (around it, or inside a command button's frame)
+// stands at least 3:1 against what the same pixels show without the focus.
+inline void ExpectFocusVisible(QWidget* window) {
+  constexpr double kContrast = 3.0;
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabled() ||
+        (w->focusPolicy() & Qt::TabFocus) == 0 || w->focusProxy() != nullptr ||
+        qobject_cast<QAbstractScrollArea*>(w->parentWidget()) != nullptr)
+      continue;
+    controls.push_back(w);
+  }
+  QWidget* had = QApplication::focusWidget();
+  for (QWidget* control : controls) {
+    if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage without = window->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage with = window->grab().toImage();
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    const qreal ratio = with.devicePixelRatio();
+    // Where the line runs across the top: two rows just outside the
+    // control, or, in a command button, two rows at the focus line's inset.
+    const bool button = qobject_cast<QPushButton*>(control) != nullptr;
+    const int inset = button ? std::max(1, control->height() / 33) * 4 : -2;
+    int found = 0;
+    for (int row = 0; row < 2; ++row) {
+      const QPoint at(place.center().x(), place.top() + inset + row);
+      if (at.y() < 0) continue;
+      const QPoint pixel(qRound(at.x() * ratio), qRound(at.y() * ratio));
+      if (ContrastRatio(with.pixelColor(pixel), without.pixelColor(pixel)) >= kContrast) ++found;
+    }
+    EXPECT_EQ(found, place.top() + inset < 0 ? found : 2)
+        << Name(control) << ": the focus shows on " << found << " of 2 rows";
+  }
+  if (had != nullptr) had->setFocus();
+}
+
 // Drives the window through every page; `stop` is told each one.
 inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, QWidget*)>& stop) {
   stop("1_title", &d.form);
@@ -128,7 +280,10 @@ inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, 
   d.Box(9)->setFocus(Qt::TabFocusReason);
   const QString box = QCoreApplication::translate("molvane::TEntryHelp", "Box %1: %2")
                           .section(QStringLiteral("%1"), 0, 0);
-  ASSERT_NE(d.Text("HelpLabel").indexOf(box + QStringLiteral("9")), -1);
+  // Read without the marks that keep numbers left to right in right-to-left text.
+  QString help = d.Text("HelpLabel");
+  help.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+  ASSERT_NE(help.indexOf(box + QStringLiteral("9")), -1);
   stop("3_entry_reason", &d.form);
   // The longest reason takes a second line.
   d.Box(9)->setText("H+");

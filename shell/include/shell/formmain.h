@@ -124,6 +124,11 @@ class TFormMain : public QWidget {
   void CopyButtonClick();
   // The equations drawn typeset, or in the plain notation; remembered.
   void SetPlainNotation(bool plain);
+  // The equations larger or smaller by one step (Ctrl+plus, Ctrl+minus), or
+  // at their usual size (Ctrl+0); remembered.
+  void ZoomEquations(int steps);
+  void ResetEquationZoom();
+  int EquationZoom() const { return equationZoom_; }  // percent
   bool PlainNotation() const { return plainNotation_; }
   // The results (the equations, and the analysis table when it was shown)
   // as an HTML document, and written to a PDF file on the page size.
@@ -158,11 +163,14 @@ class TFormMain : public QWidget {
   void ScaleToFont();
   void DrawTitlePicture();
   void FitGridColumns();
+  void FitCommandButtons();
+  void SizeEquations();
   void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
   int BoxNumber(const QObject* object) const;  // 1..10, or 0 for no formula box
   void ApplyMediumChoice(TMedium medium);
+  void SetRunMatrixBack(bool back);
   void MarkBox(int box, const QString& message);
   void UnmarkBox(int box);
   enum class TEquationFill { NoEquation, Filled, Refused };
@@ -209,6 +217,7 @@ class TFormMain : public QWidget {
   // The typeset drawing over each equation box, left sides then right.
   std::array<TTypesetView*, 2 * kEquationSlots> typeset_{};
   bool plainNotation_ = false;
+  int equationZoom_ = 100;  // percent
   QTextBrowser* workingView_ = nullptr;
   QToolButton* workingBack_ = nullptr;
   QLabel* noEquationReason_ = nullptr;

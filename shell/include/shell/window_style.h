@@ -8,7 +8,9 @@ namespace molvane {
 // changes: the keyboard focus always shows, not only after a key moved it,
 // and a command button's focus is a dotted line inside its frame, unlike the
 // default button's frame; and the tick boxes, radio circles and scroll bars
-// grow with the font, as the design's own sizes do.
+// grow with the font, as the design's own sizes do. Whatever control has the
+// keyboard focus, a ring two pixels thick stands around it, at least 3:1
+// against the window's background in light and dark palettes alike.
 void UseWindowStyle(QWidget* window);
 
 }  // namespace molvane
