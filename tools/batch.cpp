@@ -18,7 +18,6 @@ namespace molvane {
 
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 constexpr char kCommentMark = '#';
 
 // The options a batch line may begin with.
