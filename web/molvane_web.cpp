@@ -6,6 +6,7 @@
 // molvane-balance --worksheet writes, and what it says on stderr.
 
 #include <emscripten/emscripten.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -34,6 +36,45 @@ namespace {
 // Far past any set the core accepts (ten species of 60 characters): a longer
 // line is refused before it is read.
 constexpr std::size_t kMaxLineBytes = 16384;
+
+// A temporary file in memory: read, written and seeked like one.
+struct TSpoolFile {
+  std::string Data;
+  std::size_t At = 0;
+};
+
+ssize_t SpoolRead(void* cookie, char* buffer, std::size_t size) {
+  auto& spool = *static_cast<TSpoolFile*>(cookie);
+  const std::size_t count =
+      std::min(size, spool.Data.size() - std::min(spool.At, spool.Data.size()));
+  std::memcpy(buffer, spool.Data.data() + spool.At, count);
+  spool.At += count;
+  return static_cast<ssize_t>(count);
+}
+
+ssize_t SpoolWrite(void* cookie, const char* buffer, std::size_t size) {
+  auto& spool = *static_cast<TSpoolFile*>(cookie);
+  if (spool.Data.size() < spool.At + size) spool.Data.resize(spool.At + size);
+  std::memcpy(spool.Data.data() + spool.At, buffer, size);
+  spool.At += size;
+  return static_cast<ssize_t>(size);
+}
+
+int SpoolSeek(void* cookie, off_t* offset, int whence) {
+  auto& spool = *static_cast<TSpoolFile*>(cookie);
+  const off_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<off_t>(spool.At)
+                                          : static_cast<off_t>(spool.Data.size());
+  if (base + *offset < 0) return -1;
+  spool.At = static_cast<std::size_t>(base + *offset);
+  *offset = static_cast<off_t>(spool.At);
+  return 0;
+}
+
+int SpoolClose(void* cookie) {
+  delete static_cast<TSpoolFile*>(cookie);
+  return 0;
+}
 
 // What a page's caller keeps until its next call.
 std::string& Answer() {
@@ -147,6 +188,15 @@ int MakeWorksheet(std::string_view lines, std::string_view title, std::optional<
 }  // namespace molvane
 
 extern "C" {
+
+// The worksheet writer spools a shuffled worksheet through tmpfile(). The
+// page is built with no file system (-sFILESYSTEM=0, which keeps its loader
+// small), so this one, taking the C library's place at link time, gives it a
+// stream in memory.
+std::FILE* tmpfile(void) {
+  using namespace molvane;
+  return fopencookie(new TSpoolFile, "w+", {SpoolRead, SpoolWrite, SpoolSeek, SpoolClose});
+}
 
 // The line is size bytes of UTF-8 (a NUL in it is a character like any
 // other). The JSON object for the line; {"error":"too-long"} for a line past the

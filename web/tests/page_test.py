@@ -568,6 +568,14 @@ class Worksheet(PageTest):
                 self.assertEqual(got["report"], stderr)
         # Shuffled, the items come in another order than the lines'.
         self.assertNotEqual(cli_worksheet(SHEET_LINES, "T", "7")[0], cli_worksheet(SHEET_LINES, "T")[0])
+        # The whole reactions table shuffled: its spool is far past a stream's buffer.
+        rows = Path(os.environ["MOLVANE_REACTIONS"]).read_text(encoding="utf-8").splitlines()[1:]
+        table = "".join(row.split("\t")[2] + "\n" for row in rows if row.strip())
+        exercise, key, stderr = cli_worksheet(table, "Reactions", "42")
+        got = self.driver.execute_script(
+            "return window.Molvane.worksheet(arguments[0], 'Reactions', '42')", table)
+        self.assertEqual([got["exercise"], got["key"], got["report"]], [exercise, key, stderr])
+        self.assertGreater(len(exercise), 100000)
 
     def test_form_shows_both_documents_and_the_lines_left_out(self):
         self.open()
