@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>تعذّر تحميل نواة الحساب.</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>ورقة عمل</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>التفاعلات، تفاعل في كل سطر</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>كما في ملف الدفعات: معادلة كاملة أو المواد، وقبلها ‎--acidic أو ‎--basic؛ ويُترك السطر الذي يبدأ بـ #.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>بذرة الخلط (اختيارية)</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>العدد الصحيح يرتّب التفاعلات ترتيبًا مأخوذًا منه؛ وإن بقي فارغًا يبقى ترتيبها كما هو.</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>إنشاء ورقة العمل</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>الأسطر المتروكة</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>التمارين</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>طباعة التمارين</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>حفظ التمارين بصيغة HTML</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>طباعة الإجابات</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>حفظ الإجابات بصيغة HTML</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>عدد التفاعلات في ورقة العمل: %1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>لم يمكن وزن أي تفاعل.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>يجب أن تكون البذرة عددًا صحيحًا من 0 إلى 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>تعذّر إنشاء ورقة العمل.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>Der Rechenkern konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>Reaktionen, eine pro Zeile</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>Wie in einer Stapeldatei: eine ganze Gleichung oder die Teilchen, davor --acidic oder --basic; eine Zeile, die mit # beginnt, wird übergangen.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>Startwert zum Mischen (freiwillig)</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>Eine ganze Zahl bringt die Reaktionen in eine daraus gezogene Reihenfolge; leer bleibt ihre Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>Arbeitsblatt erstellen</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Übergangene Zeilen</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabenblatt</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>Aufgabenblatt drucken</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>Aufgabenblatt als HTML speichern</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>Lösungsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>Lösungsblatt als HTML speichern</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>Reaktionen auf dem Arbeitsblatt: %1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>Keine Reaktion ließ sich ausgleichen.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>Das Arbeitsblatt konnte nicht erstellt werden.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>No se ha podido cargar el motor de cálculo.</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>Reacciones, una por línea</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>Como en un archivo por lotes: una ecuación completa o las especies, con --acidic o --basic delante; una línea que empieza por # se omite.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>Semilla para mezclar (opcional)</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>Un número entero pone las reacciones en un orden sacado de él; vacío, se mantiene su orden.</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>Crear la hoja</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Líneas omitidas</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>Imprimir los ejercicios</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>Guardar los ejercicios como HTML</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>Imprimir el solucionario</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>Guardar el solucionario como HTML</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>Reacciones en la hoja: %1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>No se pudo ajustar ninguna reacción.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>La semilla debe ser un número entero de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>No se pudo crear la hoja.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

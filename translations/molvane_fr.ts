@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>Le moteur de calcul n’a pas pu être chargé.</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>Réactions, une par ligne</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>Comme dans un fichier de lot : une équation entière ou les espèces, précédées de --acidic ou --basic ; une ligne commençant par # est ignorée.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>Graine de mélange (facultative)</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>Un nombre entier range les réactions dans un ordre tiré de ce nombre ; vide, leur ordre est gardé.</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>Créer la fiche</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Lignes ignorées</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>Imprimer les exercices</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>Enregistrer les exercices en HTML</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>Imprimer le corrigé</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>Enregistrer le corrigé en HTML</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>Réactions dans la fiche : %1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>Aucune réaction n’a pu être équilibrée.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>La graine doit être un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>La fiche n’a pas pu être créée.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>Non è stato possibile caricare il motore di calcolo.</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Scheda di esercizi</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>Reazioni, una per riga</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>Come in un file batch: un’equazione intera o le specie, precedute da --acidic o --basic; una riga che inizia con # viene saltata.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>Seme per mescolare (facoltativo)</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>Un numero intero mette le reazioni in un ordine ricavato da esso; vuoto, l’ordine resta quello dato.</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>Crea la scheda</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Righe saltate</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>Stampa gli esercizi</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>Salva gli esercizi come HTML</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>Stampa le soluzioni</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>Salva le soluzioni come HTML</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>Reazioni nella scheda: %1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>Nessuna reazione è stata bilanciata.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Il seme deve essere un numero intero da 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>Non è stato possibile creare la scheda.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

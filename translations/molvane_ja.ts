@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>計算部を読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>プリント</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>化学反応（1行に1つ）</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>バッチファイルと同じ形式：化学反応式全体か物質を書き、先頭に --acidic または --basic を付けられます。# で始まる行は除かれます。</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>並べ替えのシード（任意）</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>整数を入れると、その数から決まる順に反応を並べます。空欄なら入力した順のままです。</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>プリントを作成</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>除かれた行</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>解答</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>問題を印刷</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>問題を HTML で保存</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>解答を印刷</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>解答を HTML で保存</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>プリントの反応の数：%1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>係数を決められた反応はありません。</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>シードは 0 から 18446744073709551615 までの整数にしてください。</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>プリントを作成できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>Nie udało się wczytać modułu obliczeń.</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Karta pracy</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>Reakcje, jedna w wierszu</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>Jak w pliku wsadowym: całe równanie albo reagenty, na początku --acidic lub --basic; wiersz zaczynający się od # jest pomijany.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>Ziarno losowania kolejności (nieobowiązkowe)</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>Liczba całkowita ustawia reakcje w kolejności z niej wylosowanej; puste pole zachowuje ich kolejność.</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>Utwórz kartę pracy</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Pominięte wiersze</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Zadania</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>Drukuj zadania</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>Zapisz zadania jako HTML</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>Drukuj odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>Zapisz odpowiedzi jako HTML</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>Reakcje na karcie pracy: %1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>Nie udało się uzgodnić żadnej reakcji.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Ziarno musi być liczbą całkowitą od 0 do 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>Nie udało się utworzyć karty pracy.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>Não foi possível carregar o núcleo de cálculo.</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Lista de exercícios</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>Reações, uma por linha</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>Como num arquivo em lote: uma equação inteira ou as espécies, com --acidic ou --basic antes; uma linha que começa com # é ignorada.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>Semente para embaralhar (opcional)</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>Um número inteiro põe as reações numa ordem tirada dele; vazio, a ordem é mantida.</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>Gerar a lista</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Linhas ignoradas</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercícios</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Gabarito</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>Imprimir os exercícios</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>Salvar os exercícios como HTML</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>Imprimir o gabarito</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>Salvar o gabarito como HTML</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>Reações na lista: %1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>Nenhuma reação pôde ser balanceada.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>A semente deve ser um número inteiro de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>Não foi possível gerar a lista.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>Не удалось загрузить вычислительное ядро.</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Рабочий лист</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>Реакции, по одной в строке</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>Как в пакетном файле: уравнение целиком или частицы, впереди --acidic или --basic; строка, начинающаяся с #, пропускается.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>Число для перемешивания (необязательно)</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>Целое число расставляет реакции в порядке, полученном из него; если поле пустое, порядок сохраняется.</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>Составить рабочий лист</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Пропущенные строки</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>Печать заданий</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>Сохранить задания как HTML</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>Печать ответов</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>Сохранить ответы как HTML</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>Реакций на листе: %1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>Ни одно уравнение реакции составить не удалось.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Число должно быть целым, от 0 до 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>Рабочий лист составить не удалось.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

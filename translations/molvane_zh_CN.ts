@@ -1058,6 +1058,78 @@
         <source>The balancing core could not be loaded.</source>
         <translation>无法加载计算核心。</translation>
     </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>练习卷</translation>
+    </message>
+    <message>
+        <source>Reactions, one set per line</source>
+        <translation>化学反应，每行一个</translation>
+    </message>
+    <message>
+        <source>As in a batch file: a whole equation or the species, --acidic or --basic first; a line starting with # is left out.</source>
+        <translation>与批处理文件相同：完整的方程式或各物质，前面可加 --acidic 或 --basic；以 # 开头的行不计入。</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Shuffle seed (optional)</source>
+        <translation>打乱顺序的种子（可选）</translation>
+    </message>
+    <message>
+        <source>A whole number puts the reactions in an order drawn from it; empty keeps their order.</source>
+        <translation>填一个整数，按由它得出的顺序排列反应；留空则保持原顺序。</translation>
+    </message>
+    <message>
+        <source>Make the worksheet</source>
+        <translation>生成练习卷</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>未计入的行</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Print the exercise</source>
+        <translation>打印练习</translation>
+    </message>
+    <message>
+        <source>Save the exercise as HTML</source>
+        <translation>将练习保存为 HTML</translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation>打印答案</translation>
+    </message>
+    <message>
+        <source>Save the key as HTML</source>
+        <translation>将答案保存为 HTML</translation>
+    </message>
+    <message>
+        <source>Reactions in the worksheet: %1</source>
+        <translation>练习卷中的反应：%1</translation>
+    </message>
+    <message>
+        <source>No reaction could be balanced.</source>
+        <translation>没有一个反应能配平。</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>种子必须是 0 到 18446744073709551615 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be made.</source>
+        <translation>无法生成练习卷。</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

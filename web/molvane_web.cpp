@@ -2,12 +2,22 @@
 // (a whole equation or species between white space) in, the JSON object that
 // molvane-balance --json writes, or the equations in a writer's form, out.
 // The page holds no chemistry: it sends the line and draws what comes back.
+// The worksheet maker takes a batch file's lines and gives the two documents
+// molvane-balance --worksheet writes, and what it says on stderr.
 
 #include <emscripten/emscripten.h>
+#include <sys/types.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +27,8 @@
 #include "results/equation_terms.h"
 #include "results/formats.h"
 #include "species/typed_forms.h"
+#include "tools/batch.h"
+#include "tools/worksheet.h"
 
 namespace molvane {
 namespace {
@@ -24,6 +36,45 @@ namespace {
 // Far past any set the core accepts (ten species of 60 characters): a longer
 // line is refused before it is read.
 constexpr std::size_t kMaxLineBytes = 16384;
+
+// A temporary file in memory: read, written and seeked like one.
+struct TSpoolFile {
+  std::string Data;
+  std::size_t At = 0;
+};
+
+ssize_t SpoolRead(void* cookie, char* buffer, std::size_t size) {
+  auto& spool = *static_cast<TSpoolFile*>(cookie);
+  const std::size_t count =
+      std::min(size, spool.Data.size() - std::min(spool.At, spool.Data.size()));
+  std::memcpy(buffer, spool.Data.data() + spool.At, count);
+  spool.At += count;
+  return static_cast<ssize_t>(count);
+}
+
+ssize_t SpoolWrite(void* cookie, const char* buffer, std::size_t size) {
+  auto& spool = *static_cast<TSpoolFile*>(cookie);
+  if (spool.Data.size() < spool.At + size) spool.Data.resize(spool.At + size);
+  std::memcpy(spool.Data.data() + spool.At, buffer, size);
+  spool.At += size;
+  return static_cast<ssize_t>(size);
+}
+
+int SpoolSeek(void* cookie, off_t* offset, int whence) {
+  auto& spool = *static_cast<TSpoolFile*>(cookie);
+  const off_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<off_t>(spool.At)
+                                          : static_cast<off_t>(spool.Data.size());
+  if (base + *offset < 0) return -1;
+  spool.At = static_cast<std::size_t>(base + *offset);
+  *offset = static_cast<off_t>(spool.At);
+  return 0;
+}
+
+int SpoolClose(void* cookie) {
+  delete static_cast<TSpoolFile*>(cookie);
+  return 0;
+}
 
 // What a page's caller keeps until its next call.
 std::string& Answer() {
@@ -65,10 +116,87 @@ const char* Failure(std::string_view code) {
   return Answer().c_str();
 }
 
+// A stream written into memory, its text taken once it is closed.
+class TMemoryStream {
+ public:
+  TMemoryStream() : File(open_memstream(&Data, &Size)) {}
+  ~TMemoryStream() {
+    if (File) std::fclose(File);
+    std::free(Data);
+  }
+  TMemoryStream(const TMemoryStream&) = delete;
+  TMemoryStream& operator=(const TMemoryStream&) = delete;
+  std::FILE* Get() const { return File; }
+  // Closes the stream; false when it could not be written.
+  bool Take(std::string& text) {
+    const bool written = File && std::ferror(File) == 0 && std::fclose(File) == 0;
+    File = nullptr;
+    if (written) text.assign(Data, Size);
+    return written;
+  }
+
+ private:
+  char* Data = nullptr;
+  std::size_t Size = 0;
+  std::FILE* File;
+};
+
+// The last worksheet: its exercise, its key and what the batch form said
+// of the lines left out.
+struct TWorksheetParts {
+  std::string Exercise;
+  std::string Key;
+  std::string Report;
+};
+
+TWorksheetParts& Worksheet() {
+  static TWorksheetParts parts;
+  return parts;
+}
+
+int MakeWorksheet(std::string_view lines, std::string_view title, std::optional<std::uint64_t> seed,
+                  TMedium medium) {
+  TWorksheetParts& parts = Worksheet();
+  parts = {};
+  // fmemopen takes no empty buffer; a lone line break reads as no line too.
+  static const char kNoLine[] = "\n";
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
+      lines.empty() ? fmemopen(const_cast<char*>(kNoLine), 1, "r")
+                    : fmemopen(const_cast<char*>(lines.data()), lines.size(), "r"),
+      &std::fclose);
+  TMemoryStream exercise, key, report;
+  if (!in || !exercise.Get() || !key.Get() || !report.Get()) return kExitWriteFailed;
+  bool spooled = true;
+  int status = kExitBalanced;
+  {
+    TWorksheetWriter writer(TWorksheetForm::Html, title, seed, exercise.Get(), key.Get());
+    status = VisitBatch(in.get(), "the lines", medium, report.Get(),
+                        [&](const TBalanceResult& result, TMedium setMedium, TLineNumber) {
+                          if (spooled) spooled = writer.Add(WorksheetItem(result, setMedium));
+                        });
+    if (spooled) spooled = writer.Finish();
+  }
+  if (!exercise.Take(parts.Exercise) || !key.Take(parts.Key) || !report.Take(parts.Report) ||
+      !spooled) {
+    parts = {};
+    return kExitWriteFailed;
+  }
+  return status;
+}
+
 }  // namespace
 }  // namespace molvane
 
 extern "C" {
+
+// The worksheet writer spools a shuffled worksheet through tmpfile(). The
+// page is built with no file system (-sFILESYSTEM=0, which keeps its loader
+// small), so this one, taking the C library's place at link time, gives it a
+// stream in memory.
+std::FILE* tmpfile(void) {
+  using namespace molvane;
+  return fopencookie(new TSpoolFile, "w+", {SpoolRead, SpoolWrite, SpoolSeek, SpoolClose});
+}
 
 // The line is size bytes of UTF-8 (a NUL in it is a character like any
 // other). The JSON object for the line; {"error":"too-long"} for a line past the
@@ -128,6 +256,48 @@ EMSCRIPTEN_KEEPALIVE const char* molvane_equations(int medium, const char* line,
     Answer().clear();
   }
   return Answer().c_str();
+}
+
+// A worksheet from size bytes of lines, one set a line as in a batch file,
+// titled by titleSize bytes of title, its items shuffled by seed (seedSize
+// bytes of digits) when hasSeed: the documents of
+// molvane-balance --worksheet FILE --title TITLE [--shuffle SEED] for those
+// lines, kept for molvane_worksheet_part. Returns the tool's exit status for
+// them: the worst of the lines (0, 1, 2), 64 for a seed that is not a whole
+// number, 74 when the documents could not be written.
+EMSCRIPTEN_KEEPALIVE int molvane_worksheet(int medium, const char* lines, std::size_t size,
+                                           const char* title, std::size_t titleSize,
+                                           const char* seed, std::size_t seedSize, int hasSeed) {
+  using namespace molvane;
+  Worksheet() = {};
+  std::optional<std::uint64_t> order;
+  if (hasSeed != 0) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(seed, seed + seedSize, value);
+    if (error != std::errc() || end != seed + seedSize) return kExitUsage;
+    order = value;
+  }
+  try {
+    return MakeWorksheet({lines, size}, {title, titleSize}, order, MediumOf(medium));
+  } catch (const std::exception&) {
+    Worksheet() = {};
+    return kExitWriteFailed;
+  }
+}
+
+// A part of the last worksheet: 0 the exercise, 1 the key (HTML documents),
+// 2 the lines molvane-balance writes on stderr for it (the lines left out,
+// rejected or with no equation); empty after a failure.
+EMSCRIPTEN_KEEPALIVE const char* molvane_worksheet_part(int which) {
+  const molvane::TWorksheetParts& parts = molvane::Worksheet();
+  switch (which) {
+    case 0:
+      return parts.Exercise.c_str();
+    case 1:
+      return parts.Key.c_str();
+    default:
+      return parts.Report.c_str();
+  }
 }
 
 }  // extern "C"

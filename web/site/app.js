@@ -122,8 +122,21 @@
       withString(format, (f) => core.UTF8ToString(core._molvane_equations(m, p, n, f))));
   }
 
+  // The worksheet of the lines: the exercise and the key as molvane-balance
+  // --worksheet writes them, and what it says of the lines left out.
+  function worksheetOf(lines, title, seed) {
+    const hasSeed = seed !== null && seed !== undefined;
+    const status = withString(wellFormed(lines), (l, ln) =>
+      withString(wellFormed(title), (tp, tn) =>
+        withString(hasSeed ? String(seed) : "", (sp, sn) =>
+          core._molvane_worksheet(0, l, ln, tp, tn, sp, sn, hasSeed ? 1 : 0))));
+    const part = (which) => core.UTF8ToString(core._molvane_worksheet_part(which));
+    return { status, exercise: part(0), key: part(1), report: part(2) };
+  }
+
   // For the tests and the benchmark page: the same calls the input line makes.
   window.Molvane = {
+    worksheet: (lines, title, seed) => worksheetOf(lines, title, seed),
     ready,
     balance: (line, medium, options) => balanceText(line, medium || "neutral", options || {}),
     equations: (line, medium, format) => equationsText(line, medium || "neutral", format || "text"),
@@ -554,6 +567,68 @@
     }
   }
 
+  // ---- The worksheet ---------------------------------------------------------
+  const kSeedBadStatus = 64;
+  const sheet = { exercise: "", key: "" };
+
+  // Each document in its own frame, from its text (srcdoc): the frame runs
+  // no script, and nothing of it enters the page's own markup.
+  function makeWorksheet() {
+    if (!core) {
+      $("sheet-status").textContent = t("Loading…");
+      ready.then(makeWorksheet, () => {});
+      return;
+    }
+    const seedText = $("sheet-seed").value.trim();
+    let made;
+    try {
+      made = worksheetOf($("sheet-lines").value, $("sheet-title").value, seedText === "" ? null : seedText);
+    } catch (e) {
+      made = { status: -1, exercise: "", key: "", report: "" };
+    }
+    $("sheet-status").className = "";
+    if (made.status === kSeedBadStatus) {
+      $("sheet-status").textContent = t("The seed must be a whole number from 0 to 18446744073709551615.");
+      $("sheet-status").className = "error";
+      return;
+    }
+    if (!made.exercise) {
+      $("sheet-status").textContent = t("The worksheet could not be made.");
+      $("sheet-status").className = "error";
+      return;
+    }
+    sheet.exercise = made.exercise;
+    sheet.key = made.key;
+    // The core writes an item as <li>; every text of the lines in it is escaped.
+    const items = made.exercise.split("<li>").length - 1;
+    $("sheet-status").textContent =
+      items > 0 ? t("Reactions in the worksheet: %1", items) : t("No reaction could be balanced.");
+    $("sheet-status").className = items > 0 ? "balanced" : "none";
+    $("sheet-report").textContent = made.report;
+    $("sheet-left-out").hidden = made.report === "";
+    $("sheet-exercise").srcdoc = made.exercise;
+    $("sheet-key").srcdoc = made.key;
+    $("sheet-documents").hidden = false;
+  }
+
+  function printFrame(id) {
+    const frame = $(id);
+    frame.contentWindow.focus();
+    frame.contentWindow.print();
+  }
+
+  // The document as a file, named as molvane-balance names it.
+  function saveDocument(text, name) {
+    const url = URL.createObjectURL(new Blob([text], { type: "text/html;charset=utf-8" }));
+    const link = element("a");
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  }
+
   // ---- Copying ---------------------------------------------------------------
   async function copy(text, what) {
     try {
@@ -624,6 +699,15 @@
       }
       drawHistory();
     });
+    $("worksheet").addEventListener("submit", (e) => {
+      e.preventDefault();
+      makeWorksheet();
+    });
+    $("sheet-exercise-print").addEventListener("click", () => printFrame("sheet-exercise"));
+    $("sheet-key-print").addEventListener("click", () => printFrame("sheet-key"));
+    $("sheet-exercise-save").addEventListener("click", () =>
+      saveDocument(sheet.exercise, "worksheet-exercise.html"));
+    $("sheet-key-save").addEventListener("click", () => saveDocument(sheet.key, "worksheet-key.html"));
     drawEmpty();
     run(true);
     ready.catch(() => setStatus(t("The balancing core could not be loaded."), "error"));

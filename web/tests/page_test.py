@@ -8,7 +8,8 @@ link, history, bad input), table (the reactions table and the hard set
 through the page against molvane-balance --json), offline (the service
 worker with the server gone, and file://), languages (German, Arabic right
 to left, the language from the browser), layout (320 px, text at 200 %,
-keyboard, dark scheme). Pictures for people to
+keyboard, dark scheme), worksheet (the worksheet maker against
+molvane-balance --worksheet). Pictures for people to
 look at go to OUTPUT_DIR. MOLVANE_BALANCE names the native tool and
 MOLVANE_REACTIONS the reactions table (group table). Exits 77, saying so,
 when Chromium, its driver, Selenium or the built site is absent.
@@ -21,6 +22,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import unittest
 from pathlib import Path
@@ -516,6 +518,145 @@ class Layout(PageTest):
         self.assertTrue(self.driver.execute_script("return document.getElementById('working-box').open"))
 
 
+# A small batch: sets in both forms, a medium, a comment, a line with no
+# equation and a rejected one.
+SHEET_LINES = "\n".join([
+    "H2 + O2 = H2O", "# not a set", "Fe O2 Fe2O3", "--acidic MnO4- Fe+2 Mn+2 Fe+3",
+    "CO CO2", "h2o O2 H2O2", "", "CH4 O2 CO2 H2O", "C3H8 + O2 -> CO2 + H2O"]) + "\n"
+
+
+def cli_worksheet(lines, title, seed=None):
+    """What molvane-balance --worksheet writes for the lines: the exercise,
+    the key and its standard error."""
+    with tempfile.TemporaryDirectory() as folder:
+        (Path(folder) / "sets.txt").write_text(lines, encoding="utf-8")
+        args = [os.environ["MOLVANE_BALANCE"], "--worksheet", "sets.txt", "--title", title]
+        if seed is not None:
+            args += ["--shuffle", seed]
+        run = subprocess.run(args, cwd=folder, capture_output=True, check=False)
+        read = lambda name: (Path(folder) / name).read_text(encoding="utf-8")
+        return read("worksheet-exercise.html"), read("worksheet-key.html"), run.stderr.decode()
+
+
+class Worksheet(PageTest):
+    def make(self, lines, title, seed=""):
+        d = self.driver
+        d.execute_script("document.getElementById('sheet-lines').value = arguments[0]", lines)
+        for field, value in (("sheet-title", title), ("sheet-seed", seed)):
+            d.find_element(By.ID, field).clear()
+            if value:
+                d.find_element(By.ID, field).send_keys(value)
+        d.execute_script("document.getElementById('sheet-status').textContent = ''")
+        d.find_element(By.ID, "sheet-make").click()
+        wait(d, lambda d: d.find_element(By.ID, "sheet-status").text != "")
+
+    def frame_document(self, which):
+        return self.driver.execute_script(
+            "return document.getElementById(arguments[0]).contentDocument", which)
+
+    def test_documents_equal_the_command_line(self):
+        self.open()
+        for seed in (None, "7", "18446744073709551615"):
+            with self.subTest(seed=seed):
+                exercise, key, stderr = cli_worksheet(SHEET_LINES, "Week 3", seed)
+                got = self.driver.execute_script(
+                    "return window.Molvane.worksheet(arguments[0], 'Week 3', arguments[1])",
+                    SHEET_LINES, seed)
+                self.assertEqual(got["status"], 2)
+                self.assertEqual(got["exercise"], exercise)
+                self.assertEqual(got["key"], key)
+                self.assertEqual(got["report"], stderr)
+        # Shuffled, the items come in another order than the lines'.
+        self.assertNotEqual(cli_worksheet(SHEET_LINES, "T", "7")[0], cli_worksheet(SHEET_LINES, "T")[0])
+        # The whole reactions table shuffled: its spool is far past a stream's buffer.
+        rows = Path(os.environ["MOLVANE_REACTIONS"]).read_text(encoding="utf-8").splitlines()[1:]
+        table = "".join(row.split("\t")[2] + "\n" for row in rows if row.strip())
+        exercise, key, stderr = cli_worksheet(table, "Reactions", "42")
+        got = self.driver.execute_script(
+            "return window.Molvane.worksheet(arguments[0], 'Reactions', '42')", table)
+        self.assertEqual([got["exercise"], got["key"], got["report"]], [exercise, key, stderr])
+        self.assertGreater(len(exercise), 100000)
+
+    def test_form_shows_both_documents_and_the_lines_left_out(self):
+        self.open()
+        exercise, key, stderr = cli_worksheet(SHEET_LINES, "Week 3", "7")
+        self.make(SHEET_LINES, "Week 3", "7")
+        self.assertEqual(self.driver.find_element(By.ID, "sheet-status").text, "Reactions in the worksheet: 5")
+        for which, document in (("sheet-exercise", exercise), ("sheet-key", key)):
+            frame = self.driver.find_element(By.ID, which)
+            self.assertEqual(frame.get_attribute("srcdoc"), document)
+            self.assertIn("allow-same-origin", frame.get_attribute("sandbox"))
+            self.assertNotIn("allow-scripts", frame.get_attribute("sandbox"))
+            # Its own style applies under the page's policy (the style's hash).
+            wait(self.driver, lambda d, w=which: d.execute_script(
+                "const doc = document.getElementById(arguments[0]).contentDocument;"
+                "return doc.readyState === 'complete' && doc.querySelectorAll('li').length === 5", w))
+            style = self.driver.execute_script(
+                "const doc = document.getElementById(arguments[0]).contentDocument;"
+                "return getComputedStyle(doc.querySelector('li')).marginTop", which)
+            self.assertNotEqual(style, "0px")
+        report = self.driver.find_element(By.ID, "sheet-report")
+        self.assertTrue(report.is_displayed())
+        self.assertEqual(report.text, stderr.rstrip("\n"))
+        self.assertIn("line 6: ", report.text)  # h2o is rejected
+        self.assertIn("line 5: ", report.text)  # CO CO2 has no equation
+        # Every line balanced: nothing left out is shown.
+        self.make("H2 O2 H2O\n", "Week 3")
+        self.assertFalse(self.driver.find_element(By.ID, "sheet-left-out").is_displayed())
+        self.make("CO CO2\n", "Week 3")
+        self.assertEqual(self.driver.find_element(By.ID, "sheet-status").text, "No reaction could be balanced.")
+
+    def test_title_markup_stays_text(self):
+        self.open()
+        title = "</title><script>window.ran=1</script><b>bold</b> & <img src=x onerror=window.ran=2>"
+        exercise, key, _ = cli_worksheet("H2 O2 H2O\n", title)
+        self.make("H2 O2 H2O\n", title)
+        self.assertEqual(self.driver.find_element(By.ID, "sheet-exercise").get_attribute("srcdoc"), exercise)
+        self.assertEqual(self.driver.find_element(By.ID, "sheet-key").get_attribute("srcdoc"), key)
+        wait(self.driver, lambda d: d.execute_script(
+            "return document.getElementById('sheet-exercise').contentDocument.title") == title)
+        frame = self.driver.execute_script(
+            "const doc = document.getElementById('sheet-exercise').contentDocument;"
+            "return [doc.querySelector('h1').textContent, doc.querySelectorAll('script, b, img').length]")
+        self.assertEqual(frame, [title, 0])
+        self.assertIsNone(self.driver.execute_script("return window.ran"))
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "main script, main b, main img"), [])
+
+    def test_seed_not_a_whole_number(self):
+        self.open()
+        for seed in ("-1", "7x", "18446744073709551616"):
+            with self.subTest(seed=seed):
+                self.make("H2 O2 H2O\n", "T", seed)
+                self.assertIn("whole number", self.driver.find_element(By.ID, "sheet-status").text)
+                self.assertEqual(self.driver.find_element(By.ID, "sheet-status").get_attribute("class"), "error")
+
+    def test_320_pixels_and_the_keyboard(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 320, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            self.open()
+            lines = self.driver.find_element(By.ID, "sheet-lines")
+            lines.click()
+            lines.send_keys("H2 O2 H2O" + Keys.ENTER + "Fe O2 Fe2O3")
+            reached = []
+            for _ in range(3):
+                webdriver.ActionChains(self.driver).send_keys(Keys.TAB).perform()
+                reached.append(self.driver.execute_script("return document.activeElement.id"))
+            self.assertEqual(reached, ["sheet-title", "sheet-seed", "sheet-make"])
+            webdriver.ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+            wait(self.driver, lambda d: d.find_element(By.ID, "sheet-status").text ==
+                 "Reactions in the worksheet: 2")
+            for field in ("sheet-lines", "sheet-title", "sheet-seed"):
+                label = self.driver.find_elements(By.CSS_SELECTOR, "label[for=%s]" % field)
+                self.assertEqual(len(label), 1, field)
+            overflow = self.driver.execute_script(
+                "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+            self.assertLessEqual(overflow, 0)
+            self.driver.save_screenshot(str(OUT / "worksheet-320.png"))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def main():
     global GROUP, SITE, OUT
     if len(sys.argv) != 4:
@@ -530,7 +671,7 @@ def main():
     shutil.rmtree(OUT, ignore_errors=True)
     OUT.mkdir(parents=True)
     groups = {"page": Page, "table": Table, "offline": Offline, "languages": Languages,
-              "layout": Layout}
+              "layout": Layout, "worksheet": Worksheet}
     if GROUP not in groups:
         print("unknown group " + GROUP, file=sys.stderr)
         return 64
