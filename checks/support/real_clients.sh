@@ -8,6 +8,7 @@
 #                objects of an ODF text and LibreOffice Math reads each one
 #                with its subscripts, charges and hydrate dot;
 #   worksheet-latex  pdflatex compiles the worksheet's exercise and key;
+#                pdftotext, when installed, reads them back;
 #   worksheet-html   headless Chromium renders both to PNG (look at them).
 # Skipped (status 77) when the program is not installed.
 #   real_clients.sh CLIENT SAMPLES_PROGRAM OUTPUT_DIR
@@ -90,6 +91,21 @@ case $client in
     exercise=$!
     compile worksheet-key || exit 1
     wait $exercise || exit 1
+    # Read back: the name and date line, the open-ended set said in words,
+    # the medium on its item's line in both documents.
+    command -v pdftotext >/dev/null || { echo "pdftotext is not installed: not read back"; exit 0; }
+    pdftotext -layout worksheet-exercise.pdf exercise.txt || exit 1
+    pdftotext -layout worksheet-key.pdf key.txt || exit 1
+    grep -q -E '^ *Name: .*Date:' exercise.txt || { echo "no name and date line" >&2; exit 1; }
+    grep -q 'Open-ended: this set has several independent equations: any combination' exercise.txt ||
+      { echo "no open-ended set in the exercise" >&2; exit 1; }
+    grep -q 'Open-ended: ' key.txt || { echo "no open-ended set in the key" >&2; exit 1; }
+    for text in exercise.txt key.txt; do
+      if ! grep -E '(solution|→)' "$text" | grep -q -E '(→|->).*in (acidic|basic) solution'; then
+        echo "the medium is not on its item's line in $text" >&2
+        exit 1
+      fi
+    done
     ;;
   worksheet-html)
     need chromium
