@@ -9,7 +9,8 @@
 #                with its subscripts, charges and hydrate dot;
 #   worksheet-latex  pdflatex compiles the worksheet's exercise and key;
 #                pdftotext, when installed, reads them back;
-#   worksheet-html   headless Chromium renders both to PNG (look at them).
+#   worksheet-html   headless Chromium renders both to PNG (look at them)
+#                and prints both to PDF.
 # Skipped (status 77) when the program is not installed.
 #   real_clients.sh CLIENT SAMPLES_PROGRAM OUTPUT_DIR
 set -uo pipefail
@@ -109,8 +110,25 @@ case $client in
     ;;
   worksheet-html)
     need chromium
+    sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
     screenshot worksheet-exercise.html worksheet-exercise.png || exit 1
     screenshot worksheet-key.html worksheet-key.png || exit 1
+    # Printed: the medium on its item's line, read back when pdftotext is here.
+    for document in worksheet-exercise worksheet-key; do
+      timeout 120 chromium --headless --disable-gpu --no-first-run --disable-background-networking \
+        --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$out/profile" \
+        --no-pdf-header-footer --print-to-pdf="$out/$document.pdf" "file://$out/$document.html" \
+        >chromium.out 2>&1
+      [ "$(head -c 5 "$document.pdf" 2>/dev/null)" = %PDF- ] ||
+        { echo "not printed: $document.pdf" >&2; cat chromium.out >&2; exit 1; }
+      command -v pdftotext >/dev/null || continue
+      pdftotext -layout "$document.pdf" "$document.txt" || exit 1
+      if ! grep -q -E '→.*in (acidic|basic) solution' "$document.txt"; then
+        echo "the medium is not on its item's line in the printed $document" >&2
+        exit 1
+      fi
+    done
     ;;
   mathml)
     need xmllint
