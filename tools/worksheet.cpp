@@ -19,6 +19,11 @@ constexpr std::string_view kKeyInstruction = "The balanced equations, numbered a
 constexpr std::string_view kNoReactions = "No reaction could be balanced.";
 constexpr std::string_view kAcidic = "in acidic solution";
 constexpr std::string_view kBasic = "in basic solution";
+// A set of several independent equations has no one answer.
+constexpr std::string_view kOpenExercise =
+    "Open-ended: this set has several independent equations: any combination balances.";
+constexpr std::string_view kOpenKey =
+    "Open-ended: these independent equations, and any combination of them, balance.";
 
 struct TFormNaming {
   TWorksheetForm Form;
@@ -87,12 +92,17 @@ constexpr std::string_view kHtmlStyle =
     "body{font-family:\"DejaVu Serif\",Georgia,serif;font-size:13pt;max-width:42em;"
     "margin:2em auto;padding:0 1em;line-height:1.5;color:#000;background:#fff}"
     "h1{font-size:1.6em;margin-bottom:0.2em}"
-    "ol{padding-left:2em}li{margin:0.9em 0}"
+    ".name{margin:0.4em 0 1.2em}"
+    ".fill{display:inline-block;width:14em;border-bottom:1px solid #000;margin:0 1.5em 0 0.3em}"
+    ".fill.date{width:7em}"
+    "ol{padding-left:2em}li{margin:0.9em 0;break-inside:avoid;page-break-inside:avoid}"
+    ".work>li{padding-bottom:7em}"
+    ".line{display:block;white-space:nowrap;overflow-x:auto}"
     ".term{white-space:nowrap}"
     ".blank{display:inline-block;width:2.2em;border-bottom:1px solid #000;margin-right:0.2em}"
     ".medium{font-style:italic;margin-left:0.8em}"
-    ".equation{display:block}"
-    "@page{margin:2cm}@media print{body{margin:0;max-width:none}}";
+    ".open{display:block;font-style:italic;font-size:0.9em}"
+    "@page{margin:2cm}@media print{body{margin:0;max-width:none}.line{overflow:visible}}";
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 constexpr char32_t kReplacement = 0xFFFD;
@@ -257,7 +267,11 @@ std::string DocumentHead(TWorksheetForm form, std::string_view title) {
   tex +=
       "\\usepackage[margin=2cm]{geometry}\n"
       "\\usepackage[version=4]{mhchem}\n"
+      "\\usepackage{graphicx}\n"
       "\\newcommand{\\blank}{\\rule{2.2em}{0.4pt}\\,}\n"
+      // One line that never breaks: shrunk to the line's width when longer.
+      "\\newcommand{\\eqline}[1]{\\mbox{}\\resizebox{\\ifdim\\width>\\linewidth\\linewidth"
+      "\\else\\width\\fi}{!}{#1}}\n"
       "\\pagestyle{empty}\n"
       "\\begin{document}\n"
       "\\section*{";
@@ -265,14 +279,45 @@ std::string DocumentHead(TWorksheetForm form, std::string_view title) {
   return tex;
 }
 
-std::string ListStart(TWorksheetForm form, std::string_view instruction) {
-  if (form == TWorksheetForm::Html) return "<p>" + std::string(instruction) + "</p>\n<ol>\n";
+// The line for the student's name and the date, at the top of the exercise.
+std::string NameLine(TWorksheetForm form) {
+  if (form == TWorksheetForm::Html) {
+    return "<p class=\"name\">Name:<span class=\"fill\"></span>Date:<span class=\"fill "
+           "date\"></span></p>\n";
+  }
+  return "\\noindent Name: \\rule{8cm}{0.4pt}\\quad Date: \\rule{4cm}{0.4pt}\n\\bigskip\n\n";
+}
+
+// The exercise's list leaves room for working below each item.
+std::string ListStart(TWorksheetForm form, std::string_view instruction, bool work) {
+  if (form == TWorksheetForm::Html)
+    return "<p>" + std::string(instruction) + "</p>\n" +
+           (work ? "<ol class=\"work\">\n" : "<ol>\n");
   return std::string(instruction) + "\n\\begin{enumerate}\n";
 }
 
 std::string ListItem(TWorksheetForm form, std::string_view item) {
   if (form == TWorksheetForm::Html) return "<li>" + std::string(item) + "</li>\n";
   return "\\item " + std::string(item) + "\n";
+}
+
+// One line of an item: an equation, then the medium when it is named.
+std::string ItemLine(TWorksheetForm form, std::string_view equation, std::string_view medium) {
+  if (form == TWorksheetForm::Html) {
+    std::string line =
+        "<span class=\"line\"><span class=\"equation\">" + std::string(equation) + "</span>";
+    if (!medium.empty()) line += "<span class=\"medium\">" + std::string(medium) + "</span>";
+    return line + "</span>";
+  }
+  std::string line = "\\eqline{" + std::string(equation);
+  if (!medium.empty()) line += "\\quad\\emph{" + std::string(medium) + "}";
+  return line + "}";
+}
+
+// An item's lines in one unbreakable block; the exercise's with room below.
+std::string LatexBlock(std::string_view lines, bool work) {
+  return "\\begin{minipage}[t]{\\linewidth}\n" + std::string(lines) +
+         (work ? "\n\\vspace{2.5cm}" : "") + "\n\\end{minipage}";
 }
 
 // The end of a document: of its list, or the line saying it has none.
@@ -362,6 +407,7 @@ TWorksheetWriter::TWorksheetWriter(TWorksheetForm form, std::string_view title,
     : Form(form), Seed(seed), Exercise(exercise), Key(key) {
   const std::string keyTitle = std::string(title) + ": " + std::string(kKeyHeading);
   Write(Exercise, DocumentHead(form, title));
+  Write(Exercise, NameLine(form));
   Write(Key, DocumentHead(form, keyTitle));
 }
 
@@ -371,29 +417,36 @@ TWorksheetWriter::~TWorksheetWriter() {
 
 TWorksheetWriter::TItemText TWorksheetWriter::ItemText(const TWorksheetItem& item) const {
   const std::string_view medium = MediumWords(item.Medium);
+  const bool open = item.Equations.size() > 1;
   TItemText text;
   if (Form == TWorksheetForm::Html) {
-    text.Exercise = SkeletonLine(item.Skeleton, TFormat::Html, kHtmlMarks);
-    if (!medium.empty())
-      text.Exercise += "<span class=\"medium\">" + std::string(medium) + "</span>";
-    for (const TEquationTerms& equation : item.Equations)
-      text.Key +=
-          "<span class=\"equation\">" + WriteEquationTerms(TFormat::Html, equation) + "</span>";
-  } else {
-    text.Exercise = SkeletonLine(item.Skeleton, TFormat::Latex, kLatexMarks);
-    if (!medium.empty()) text.Exercise += "\\quad\\emph{" + std::string(medium) + "}";
-    for (std::size_t e = 0; e < item.Equations.size(); ++e) {
-      if (e > 0) text.Key += "\\\\\n";
-      text.Key += WriteEquationTerms(TFormat::Latex, item.Equations[e]);
-    }
+    text.Exercise = ItemLine(Form, SkeletonLine(item.Skeleton, TFormat::Html, kHtmlMarks), medium);
+    if (open) text.Exercise += "<span class=\"open\">" + std::string(kOpenExercise) + "</span>";
+    for (std::size_t e = 0; e < item.Equations.size(); ++e)
+      text.Key += ItemLine(Form, WriteEquationTerms(TFormat::Html, item.Equations[e]),
+                           e == 0 ? medium : std::string_view{});
+    if (open) text.Key += "<span class=\"open\">" + std::string(kOpenKey) + "</span>";
+    return text;
   }
+  std::string lines =
+      ItemLine(Form, SkeletonLine(item.Skeleton, TFormat::Latex, kLatexMarks), medium);
+  if (open) lines += "\\\\\n\\emph{" + std::string(kOpenExercise) + "}";
+  text.Exercise = LatexBlock(lines, true);
+  lines.clear();
+  for (std::size_t e = 0; e < item.Equations.size(); ++e) {
+    if (e > 0) lines += "\\\\\n";
+    lines += ItemLine(Form, WriteEquationTerms(TFormat::Latex, item.Equations[e]),
+                      e == 0 ? medium : std::string_view{});
+  }
+  if (open) lines += "\\\\\n\\emph{" + std::string(kOpenKey) + "}";
+  text.Key = LatexBlock(lines, false);
   return text;
 }
 
 void TWorksheetWriter::WriteItem(const TItemText& text) {
   if (!Listed) {
-    Write(Exercise, ListStart(Form, kExerciseInstruction));
-    Write(Key, ListStart(Form, kKeyInstruction));
+    Write(Exercise, ListStart(Form, kExerciseInstruction, true));
+    Write(Key, ListStart(Form, kKeyInstruction, false));
     Listed = true;
   }
   Write(Exercise, ListItem(Form, text.Exercise));

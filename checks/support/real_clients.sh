@@ -8,7 +8,9 @@
 #                objects of an ODF text and LibreOffice Math reads each one
 #                with its subscripts, charges and hydrate dot;
 #   worksheet-latex  pdflatex compiles the worksheet's exercise and key;
-#   worksheet-html   headless Chromium renders both to PNG (look at them).
+#                pdftotext, when installed, reads them back;
+#   worksheet-html   headless Chromium renders both to PNG (look at them)
+#                and prints both to PDF.
 # Skipped (status 77) when the program is not installed.
 #   real_clients.sh CLIENT SAMPLES_PROGRAM OUTPUT_DIR
 set -uo pipefail
@@ -90,11 +92,43 @@ case $client in
     exercise=$!
     compile worksheet-key || exit 1
     wait $exercise || exit 1
+    # Read back: the name and date line, the open-ended set said in words,
+    # the medium on its item's line in both documents.
+    command -v pdftotext >/dev/null || { echo "pdftotext is not installed: not read back"; exit 0; }
+    pdftotext -layout worksheet-exercise.pdf exercise.txt || exit 1
+    pdftotext -layout worksheet-key.pdf key.txt || exit 1
+    grep -q -E '^ *Name: .*Date:' exercise.txt || { echo "no name and date line" >&2; exit 1; }
+    grep -q 'Open-ended: this set has several independent equations: any combination' exercise.txt ||
+      { echo "no open-ended set in the exercise" >&2; exit 1; }
+    grep -q 'Open-ended: ' key.txt || { echo "no open-ended set in the key" >&2; exit 1; }
+    for text in exercise.txt key.txt; do
+      if ! grep -E '(solution|→)' "$text" | grep -q -E '(→|->).*in (acidic|basic) solution'; then
+        echo "the medium is not on its item's line in $text" >&2
+        exit 1
+      fi
+    done
     ;;
   worksheet-html)
     need chromium
+    sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
     screenshot worksheet-exercise.html worksheet-exercise.png || exit 1
     screenshot worksheet-key.html worksheet-key.png || exit 1
+    # Printed: the medium on its item's line, read back when pdftotext is here.
+    for document in worksheet-exercise worksheet-key; do
+      timeout 120 chromium --headless --disable-gpu --no-first-run --disable-background-networking \
+        --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$out/profile" \
+        --no-pdf-header-footer --print-to-pdf="$out/$document.pdf" "file://$out/$document.html" \
+        >chromium.out 2>&1
+      [ "$(head -c 5 "$document.pdf" 2>/dev/null)" = %PDF- ] ||
+        { echo "not printed: $document.pdf" >&2; cat chromium.out >&2; exit 1; }
+      command -v pdftotext >/dev/null || continue
+      pdftotext -layout "$document.pdf" "$document.txt" || exit 1
+      if ! grep -q -E '→.*in (acidic|basic) solution' "$document.txt"; then
+        echo "the medium is not on its item's line in the printed $document" >&2
+        exit 1
+      fi
+    done
     ;;
   mathml)
     need xmllint

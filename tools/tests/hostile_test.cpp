@@ -183,7 +183,8 @@ TEST(Streaming, TheShuffledOrderStaysTheSeeds) {
   ASSERT_EQ(run.status, molvane::kExitBalanced);
   const std::string key = ReadWhole(folder + "/s-key.html");
   std::vector<std::string> order;
-  const std::regex item("<li><span class=\"equation\">(.*?)</span></li>");
+  const std::regex item(
+      "<li><span class=\"line\"><span class=\"equation\">(.*?)</span></span></li>");
   for (std::sregex_iterator it(key.begin(), key.end(), item), end; it != end; ++it)
     order.push_back((*it)[1]);
   EXPECT_EQ(order, (std::vector<std::string>{

@@ -91,17 +91,23 @@ std::vector<std::vector<std::string>> HtmlKey(const std::string& html) {
   return items;
 }
 
-std::vector<std::vector<std::string>> LatexKey(const std::string& tex) {
+// Each LaTeX item's lines, as written inside their \eqline (the medium too).
+std::vector<std::vector<std::string>> LatexLines(const std::string& tex) {
   std::vector<std::vector<std::string>> items;
   std::istringstream lines(tex);
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("\\item ")) {
-      items.emplace_back().push_back(line.substr(6));
-    } else if (!items.empty() && line.starts_with("\\ce{") && !line.starts_with("\\end")) {
-      items.back().push_back(line);
-    }
-    if (!items.empty() && items.back().back().ends_with("\\\\"))
-      items.back().back().resize(items.back().back().size() - 2);
+    if (line.starts_with("\\item ")) items.emplace_back();
+    if (items.empty() || !line.starts_with("\\eqline{")) continue;
+    if (line.ends_with("\\\\")) line.resize(line.size() - 2);
+    items.back().push_back(line.substr(8, line.size() - 9));
+  }
+  return items;
+}
+
+std::vector<std::vector<std::string>> LatexKey(const std::string& tex) {
+  std::vector<std::vector<std::string>> items = LatexLines(tex);
+  for (auto& item : items) {
+    for (std::string& line : item) line = line.substr(0, line.find("\\quad\\emph{"));
   }
   return items;
 }
@@ -173,26 +179,58 @@ TEST(Worksheet, ExerciseIsTheKeyWithBlanks) {
   for (std::size_t i = 0; i < key.size(); ++i) {
     if (key[i].size() != 1) continue;
     const std::string blanks = std::regex_replace(key[i].front(), coefficient, "$1");
-    const std::string skeleton = std::regex_replace(exercise[i], term, "$1");
-    EXPECT_EQ(skeleton, blanks);
+    const std::vector<std::string> skeleton = Between(std::regex_replace(exercise[i], term, "$1"),
+                                                      "<span class=\"equation\">", "</span>");
+    EXPECT_EQ(skeleton, std::vector<std::string>{blanks});
     ++compared;
   }
   EXPECT_GT(compared, 300);
 }
 
-TEST(Worksheet, SeveralEquationsShowTheSetOnceAndTheMediumIsNamed) {
+// A set of several equations is shown once and marked open-ended in both
+// documents; the medium stays on its item's line in both; the exercise
+// starts with a line for the name and the date.
+TEST(Worksheet, SeveralEquationsAreOpenEndedAndTheMediumIsOnItsLine) {
   const std::string folder = Folder("worksheet_several");
   const std::string batch = folder + "/in.batch";
   std::ofstream(batch) << "# a comment\nC O2 CO CO2\n--acidic MnO4- Fe+2 Mn+2 Fe+3\n";
+  const std::string open = "this set has several independent equations: any combination balances";
+  const std::string medium = "<span class=\"medium\">in acidic solution</span></span>";
   const Made made = MakeWorksheet(batch, folder + "/ws", {"--title", "Quiz <1> & more"});
   EXPECT_EQ(made.run.status, molvane::kExitBalanced);
   const std::vector<std::string> exercise = Between(made.exercise, "<li>", "</li>");
   ASSERT_EQ(exercise.size(), 2u);
-  EXPECT_EQ(exercise[0], kBlank + "C</span> + " + kBlank + "O<sub>2</sub></span> &rarr; " + kBlank +
-                             "CO</span> + " + kBlank + "CO<sub>2</sub></span>");
-  EXPECT_NE(exercise[1].find("in acidic solution"), std::string::npos);
+  EXPECT_EQ(exercise[0], "<span class=\"line\"><span class=\"equation\">" + kBlank + "C</span> + " +
+                             kBlank + "O<sub>2</sub></span> &rarr; " + kBlank + "CO</span> + " +
+                             kBlank +
+                             "CO<sub>2</sub></span></span></span><span class=\"open\">"
+                             "Open-ended: " +
+                             open + ".</span>");
+  EXPECT_EQ(exercise[1].find("Open-ended"), std::string::npos);
+  EXPECT_TRUE(exercise[1].ends_with(medium)) << exercise[1];
+  const std::vector<std::string> key = Between(made.key, "<li>", "</li>");
+  ASSERT_EQ(key.size(), 2u);
   EXPECT_EQ(HtmlKey(made.key)[0].size(), 2u);
+  EXPECT_NE(key[0].find("<span class=\"open\">Open-ended: "), std::string::npos);
+  EXPECT_TRUE(key[1].ends_with(medium)) << key[1];
   EXPECT_NE(made.exercise.find("<title>Quiz &lt;1&gt; &amp; more</title>"), std::string::npos);
+  const std::size_t name = made.exercise.find("<p class=\"name\">Name:");
+  EXPECT_LT(name, made.exercise.find("Date:"));
+  EXPECT_LT(made.exercise.find("Date:"), made.exercise.find("<ol class=\"work\">"));
+  EXPECT_EQ(made.key.find("Name:"), std::string::npos);
+
+  const Made tex = MakeWorksheet(batch, folder + "/tex", {"--worksheet-format", "latex"});
+  const std::vector<std::vector<std::string>> lines = LatexLines(tex.exercise);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(tex.exercise.find("\\emph{Open-ended: " + open + ".}"), std::string::npos);
+  EXPECT_TRUE(lines[1].at(0).ends_with("\\quad\\emph{in acidic solution}")) << lines[1].at(0);
+  const std::vector<std::vector<std::string>> keyLines = LatexLines(tex.key);
+  ASSERT_EQ(keyLines.size(), 2u);
+  EXPECT_EQ(keyLines[0].size(), 2u);
+  EXPECT_EQ(keyLines[1],
+            std::vector<std::string>{"\\ce{8 H^+ + MnO4^- + 5 Fe^2+ -> 4 H2O + Mn^2+ + 5 Fe^3+}"
+                                     "\\quad\\emph{in acidic solution}"});
+  EXPECT_LT(tex.exercise.find("Name: \\rule"), tex.exercise.find("\\begin{enumerate}"));
 }
 
 // Several equations and no combination of every species: the skeleton is
@@ -205,17 +243,13 @@ TEST(Worksheet, SpeciesInNoEquationStandOnTheLeft) {
                           "--acidic MnO4- Mn+2 O2 H2O2 NaCl NaCl2\n";
   const Made made = MakeWorksheet(batch, folder + "/ws", {"--worksheet-format", "latex"});
   EXPECT_EQ(made.run.status, molvane::kExitBalanced);
-  std::vector<std::string> items;
-  std::istringstream lines(made.exercise);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("\\item ")) items.push_back(line.substr(6));
-  }
-  const std::vector<std::string> expected = {
-      "\\blank\\ce{H2} + \\blank\\ce{O2} + \\blank\\ce{H2O2} + \\blank\\ce{NaCl} + "
-      "\\blank\\ce{NaCl2} \\ce{->} \\blank\\ce{H2O}",
-      "\\blank\\ce{H^+} + \\blank\\ce{MnO4^-} + \\blank\\ce{H2O2} + \\blank\\ce{NaCl} + "
-      "\\blank\\ce{NaCl2} \\ce{->} \\blank\\ce{H2O} + \\blank\\ce{Mn^2+} + \\blank\\ce{O2}"
-      "\\quad\\emph{in acidic solution}",
+  const std::vector<std::vector<std::string>> items = LatexLines(made.exercise);
+  const std::vector<std::vector<std::string>> expected = {
+      {"\\blank\\ce{H2} + \\blank\\ce{O2} + \\blank\\ce{H2O2} + \\blank\\ce{NaCl} + "
+       "\\blank\\ce{NaCl2} \\ce{->} \\blank\\ce{H2O}"},
+      {"\\blank\\ce{H^+} + \\blank\\ce{MnO4^-} + \\blank\\ce{H2O2} + \\blank\\ce{NaCl} + "
+       "\\blank\\ce{NaCl2} \\ce{->} \\blank\\ce{H2O} + \\blank\\ce{Mn^2+} + \\blank\\ce{O2}"
+       "\\quad\\emph{in acidic solution}"},
   };
   EXPECT_EQ(items, expected);
   // The title through the writers' own escaper.

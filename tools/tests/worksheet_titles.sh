@@ -55,6 +55,9 @@ for i in "${!titles[@]}"; do
     status=1
   fi
   read=$(pdftotext -q "title$i-exercise.pdf" - | tr -d ' \n\f\t')
+  # The name and date line's words, wherever pdftotext reads them.
+  read=${read/Name:/}
+  read=${read/Date:/}
   expected=$(printf '%s' "${readings[$i]}" | tr -d ' ')
   if [[ $read != "$expected"Balanceeachequation* ]]; then
     echo "FAIL: title $i reads back as: $read" >&2
