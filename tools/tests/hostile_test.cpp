@@ -15,28 +15,17 @@
 #include <vector>
 
 #include "checks/run_program.h"
+#include "test_files.h"
 #include "tools/batch.h"
 #include "tools/options.h"
 #include "tools/worksheet.h"
 
 namespace {
 
+using molvane::testing::Folder;
+using molvane::testing::ReadWhole;
 using molvane::testing::RunProgram;
 using molvane::testing::RunResult;
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::string Folder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
 
 std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> names;

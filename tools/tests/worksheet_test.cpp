@@ -14,10 +14,13 @@
 
 #include "checks/reactions_table.h"
 #include "checks/run_program.h"
+#include "test_files.h"
 #include "tools/batch.h"
 
 namespace {
 
+using molvane::testing::Folder;
+using molvane::testing::ReadWhole;
 using molvane::testing::RunProgram;
 using molvane::testing::RunResult;
 
@@ -26,21 +29,6 @@ const std::string kBlank = "<span class=\"term\"><span class=\"blank\"></span>";
 
 RunResult RunTool(const std::vector<std::string>& args, const std::string& input = {}) {
   return RunProgram(MOLVANE_BALANCE, args, input);
-}
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// A fresh folder for one test's documents.
-std::string Folder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
 }
 
 // The reactions table as a batch file, one set a line.
