@@ -379,31 +379,34 @@ void TFormMain::GrowEquations() {
   const double margin = first->document()->documentMargin();
   // The room inside the frame, whether or not a scroll bar shows.
   const double lineRoom = first->contentsRect().height() - 2 * margin;
-  growth = std::min(growth, std::max(1.0, lineRoom / QFontMetricsF(equationFont_).height()));
+  const auto fitsLine = [lineRoom](const QFont& text) {
+    return QFontMetricsF(text).lineSpacing() + 2 <= lineRoom;  // and the cursor's room
+  };
   const auto fits = [&](const QFont& text, const QPlainTextEdit* side) {
     const double room = side->contentsRect().width() - 2 * margin - 1;  // whole pixels
     return QFontMetricsF(text).horizontalAdvance(side->toPlainText().trimmed()) <= room;
   };
-  std::vector<const QPlainTextEdit*> fitted;
-  for (auto* sides : {&leftSides_, &rightSides_}) {
-    for (const QPlainTextEdit* side : *sides) {
-      if (fits(equationFont_, side)) fitted.push_back(side);
+  // The sides in the order of their drawings, left sides then right.
+  std::vector<QPlainTextEdit*> sides(leftSides_.begin(), leftSides_.end());
+  sides.insert(sides.end(), rightSides_.begin(), rightSides_.end());
+  std::vector<bool> fitted;
+  for (const QPlainTextEdit* side : sides) fitted.push_back(fits(equationFont_, side));
+  const auto allFit = [&](double tried) {
+    const QFont text = grown(tried);
+    if (!fitsLine(text)) return false;
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+      if (fitted[k] && !fits(text, sides[k])) return false;
     }
-  }
-  while (growth > 1.0 && !std::all_of(fitted.begin(), fitted.end(), [&](const auto* side) {
-           return fits(grown(growth), side) && QFontMetricsF(grown(growth)).height() <= lineRoom;
-         })) {
-    growth = std::max(1.0, growth - kGrowthStep);
-  }
+    return true;
+  };
+  while (growth > 1.0 && !allFit(growth)) growth = std::max(1.0, growth - kGrowthStep);
   equationGrowth_ = growth;
   const QFont text = growth > 1.0 ? grown(growth) : equationFont_;
-  for (auto* sides : {&leftSides_, &rightSides_}) {
-    for (QPlainTextEdit* side : *sides) {
-      if (side->font() != text) side->setFont(text);
-    }
-  }
-  for (TTypesetView* view : typeset_) {
-    if (view != nullptr && view->font() != text) view->setFont(text);
+  // A side longer than its box keeps the zoom's size, and its scroll bar.
+  for (std::size_t k = 0; k < sides.size(); ++k) {
+    const QFont& shown = fitted[k] ? text : equationFont_;
+    if (sides[k]->font() != shown) sides[k]->setFont(shown);
+    if (typeset_[k] != nullptr && typeset_[k]->font() != shown) typeset_[k]->setFont(shown);
   }
 }
 

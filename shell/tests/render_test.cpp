@@ -208,6 +208,19 @@ TEST(Render, AnEnlargedWindowShowsANineSpeciesEquationWhole) {
   Save(&d.form, QStringLiteral("enlarged_3_entry"));
 }
 
+// Enlarged, the window draws a short equation larger, and its texts still
+// fit their boxes.
+TEST(Render, AnEnlargedWindowDrawsAShortEquationLarger) {
+  TFormDriver d;
+  d.form.resize(1100, 600);
+  d.Run(3, {"H2", "O2", "H2O"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  QTRY_VERIFY(d.form.EquationGrowth() > 1.5);
+  QCoreApplication::processEvents();  // the boxes' scroll bars follow their texts
+  Save(&d.form, QStringLiteral("enlarged_5_result_short"));
+  ExpectTextsFit(&d.form);
+}
+
 // The species count's up button, and how many of its pixels are its arrow,
 // unlike the button's face.
 struct TSpinArrow {
