@@ -254,6 +254,30 @@ TEST(Results, TheEquationsGrowWithTheWindowAndShrinkBack) {
   EXPECT_EQ(QFontInfo(d.Get("RHS1")->font()).pixelSize(), QFontInfo(d.form.font()).pixelSize());
 }
 
+// In a large window a side longer than its box keeps the zoom's size and a
+// line of room beside its scroll bar, while a side that fits grows.
+TEST(Results, ASideLongerThanItsBoxDoesNotGrow) {
+  std::vector<QString> species;
+  for (const char* metal : {"Li", "Na", "K", "Rb", "Cs"}) {
+    species.push_back(QStringLiteral("(((((((((") + metal +
+                      "2)))))))))(((((((((SO4)))))))))_13(H2O)");
+  }
+  species.push_back("Li2Na2K2Rb2Cs2(SO4)5.H2O");
+  species.push_back("H2O");
+  TFormDriver d;
+  d.form.resize(1100, 600);
+  d.Run(7, species);
+  ASSERT_EQ(d.Page(), TPage::Result);
+  QTRY_VERIFY(d.form.EquationGrowth() > 1.25);
+  QCoreApplication::processEvents();  // the scroll bars follow the texts
+  const auto* left = d.Get<QPlainTextEdit>("LHS1");
+  const int usual = QFontInfo(d.form.font()).pixelSize();
+  EXPECT_EQ(QFontInfo(left->font()).pixelSize(), usual);
+  EXPECT_GT(QFontInfo(d.Get("RHS1")->font()).pixelSize(), usual);
+  EXPECT_TRUE(left->horizontalScrollBar()->isVisible());
+  EXPECT_GE(left->viewport()->height(), left->fontMetrics().height());
+}
+
 QString Clipboard() {
   return QApplication::clipboard()->text();
 }
