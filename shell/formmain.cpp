@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
@@ -13,8 +14,11 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "results/analysis_grid.h"
 #include "shell/bidi_text.h"
@@ -40,6 +44,8 @@ constexpr int kDesignButtonWidth = 97;
 constexpr int kButtonsInARow = 4;  // the most on one page
 constexpr int kDesignEquationMargin = 2;
 constexpr int kDesignEquationHeight = 40;
+// An equation side's width in the window at its smallest.
+constexpr int kDesignSideWidth = 185;
 constexpr int kDesignGridRowHeight = 18;
 constexpr int kDesignGridNarrowestColumn = 10;
 constexpr int kDesignGridWidth = 477;
@@ -336,20 +342,71 @@ void TFormMain::SizeEquations() {
   } else {
     text.setPixelSize(ScaledPixels(text.pixelSize(), equationZoom_ / 100.0));
   }
+  equationFont_ = text;
   for (auto* sides : {&leftSides_, &rightSides_}) {
     for (QPlainTextEdit* side : *sides) {
-      side->setFont(text);
       side->setFixedHeight(scaled(kDesignEquationHeight));
       side->document()->setDocumentMargin(scaled(kDesignEquationMargin));
     }
   }
-  for (TTypesetView* view : typeset_) {
-    if (view != nullptr) view->setFont(text);
-  }
+  GrowEquations();
   // The window grows to hold larger equations.
   if (layout() != nullptr) {
     layout()->activate();
     resize(size().expandedTo(minimumSizeHint()));
+  }
+}
+
+// The sides' text grows with the width the sides get past their smallest,
+// as far as one line fits the box's height and every side that fitted its
+// box at the zoom still fits it, and shrinks back with the window.
+void TFormMain::GrowEquations() {
+  QPlainTextEdit* first = leftSides_[0];
+  if (first == nullptr) return;
+  const auto grown = [this](double growth) {
+    QFont text = equationFont_;
+    if (text.pointSizeF() > 0) {
+      text.setPointSizeF(text.pointSizeF() * growth);
+    } else {
+      text.setPixelSize(std::max(1, static_cast<int>(std::floor(text.pixelSize() * growth))));
+    }
+    return text;
+  };
+  const double smallest = ScaledPixels(kDesignSideWidth, fontFactor_);
+  constexpr double kGrowthStep = 0.05;
+  // In whole steps, so that the window at its smallest keeps the zoom's size.
+  double growth = std::max(1.0, std::floor(first->width() / smallest / kGrowthStep) * kGrowthStep);
+  const double margin = first->document()->documentMargin();
+  // The room inside the frame, whether or not a scroll bar shows.
+  const double lineRoom = first->contentsRect().height() - 2 * margin;
+  const auto fitsLine = [lineRoom](const QFont& text) {
+    return QFontMetricsF(text).lineSpacing() + 2 <= lineRoom;  // and the cursor's room
+  };
+  const auto fits = [&](const QFont& text, const QPlainTextEdit* side) {
+    const double room = side->contentsRect().width() - 2 * margin - 1;  // whole pixels
+    return QFontMetricsF(text).horizontalAdvance(side->toPlainText().trimmed()) <= room;
+  };
+  // The sides in the order of their drawings, left sides then right.
+  std::vector<QPlainTextEdit*> sides(leftSides_.begin(), leftSides_.end());
+  sides.insert(sides.end(), rightSides_.begin(), rightSides_.end());
+  std::vector<bool> fitted;
+  for (const QPlainTextEdit* side : sides) fitted.push_back(fits(equationFont_, side));
+  const auto allFit = [&](double tried) {
+    const QFont text = grown(tried);
+    if (!fitsLine(text)) return false;
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+      if (fitted[k] && !fits(text, sides[k])) return false;
+    }
+    return true;
+  };
+  while (growth > 1.0 && !allFit(growth)) growth = std::max(1.0, growth - kGrowthStep);
+  equationGrowth_ = growth;
+  const QFont text = growth > 1.0 ? grown(growth) : equationFont_;
+  // A side longer than its box keeps the zoom's size, and its scroll bar.
+  for (std::size_t k = 0; k < sides.size(); ++k) {
+    const QFont& shown = fitted[k] ? text : equationFont_;
+    if (sides[k]->font() != shown) sides[k]->setFont(shown);
+    if (typeset_[k] != nullptr && typeset_[k]->font() != shown) typeset_[k]->setFont(shown);
   }
 }
 
@@ -553,6 +610,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     if (watched == ui_->TitleImage) DrawTitlePicture();
     if (watched == ui_->ResultGrid) FitGridColumns();
+    const auto isSide = [watched](const QPlainTextEdit* side) { return side == watched; };
+    if (std::any_of(leftSides_.begin(), leftSides_.end(), isSide) ||
+        std::any_of(rightSides_.begin(), rightSides_.end(), isSide))
+      GrowEquations();
     return false;
   }
   const int box = BoxNumber(watched);

@@ -422,6 +422,7 @@ void TFormMain::RunMatrixClick() {
     right->setToolTip(slot <= written ? right->toPlainText().trimmed() : QString());
   }
   SetupResultOutput(count);
+  GrowEquations();  // for the new sides' lengths
   DrawTypesetSides();
   ShowNoEquationReason();
   ShowPage(TPage::Result);

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "shell/font_scaling.h"
 #include "shell/readable_colours.h"
@@ -71,6 +73,64 @@ class TWindowStyle : public QProxyStyle {
     }
   }
 
+  // The spin box's buttons widen with the font's height, and their arrows
+  // with them.
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_SpinBox) return rect;
+    const int extra = SpinButtonExtra(option, widget);
+    if (extra == 0) return rect;
+    const bool leftToRight = option->direction != Qt::RightToLeft;
+    switch (part) {
+      case SC_SpinBoxUp:
+      case SC_SpinBoxDown:
+        return leftToRight ? rect.adjusted(-extra, 0, 0, 0) : rect.adjusted(0, 0, extra, 0);
+      case SC_SpinBoxEditField:
+        return leftToRight ? rect.adjusted(0, 0, -extra, 0) : rect.adjusted(extra, 0, 0, 0);
+      default:
+        return rect;
+    }
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    if (type == CT_SpinBox && spin != nullptr) size.rwidth() += SpinButtonExtra(spin, widget);
+    return size;
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    if (control != CC_SpinBox || spin == nullptr || SpinButtonExtra(option, widget) == 0 ||
+        spin->buttonSymbols != QAbstractSpinBox::UpDownArrows)
+      return;
+    // Arrows as large as the wider buttons allow, over the base style's
+    // smaller ones, in the buttons' text colour.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    for (const auto& [part, step, up] :
+         {std::tuple{SC_SpinBoxUp, QAbstractSpinBox::StepUpEnabled, true},
+          std::tuple{SC_SpinBoxDown, QAbstractSpinBox::StepDownEnabled, false}}) {
+      const QRectF button = subControlRect(control, option, part, widget);
+      const bool enabled = (spin->state & State_Enabled) != 0 && (spin->stepEnabled & step) != 0;
+      painter->setBrush(spin->palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                            QPalette::ButtonText));
+      const double half = std::min(button.width() * 0.3, button.height() * 0.5);
+      const QPointF centre = button.center();
+      const double tip = up ? -half / 2 : half / 2;
+      const QPointF arrow[] = {{centre.x(), centre.y() + tip},
+                               {centre.x() - half, centre.y() - tip},
+                               {centre.x() + half, centre.y() - tip}};
+      painter->drawPolygon(arrow, 3);
+    }
+    painter->restore();
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element == PE_FrameFocusRect) {
@@ -120,6 +180,16 @@ class TWindowStyle : public QProxyStyle {
   }
 
  private:
+  // How much wider than the base style's the spin box's buttons are drawn,
+  // by the font's height against the design font's.
+  int SpinButtonExtra(const QStyleOptionComplex* option, const QWidget* widget) const {
+    const QFont font = widget != nullptr ? widget->font() : QApplication::font();
+    const double factor = FontScaleFactor(font);
+    if (factor <= 1.0) return 0;
+    const int base = QProxyStyle::subControlRect(CC_SpinBox, option, SC_SpinBoxUp, widget).width();
+    return static_cast<int>(std::lround(base * (factor - 1.0)));
+  }
+
   static void DrawButtonFocus(const QStyleOptionButton& button, QPainter* painter) {
     // Inset and thickness grow with the button, as its frame does.
     constexpr int kDesignButtonHeight = 33;

@@ -2,10 +2,13 @@
 // for people to look at, at several general fonts and in a dark palette, and
 // checks that every text shown fits its control.
 #include <QDir>
+#include <QImage>
+#include <QStyleOptionSpinBox>
 #include <QToolButton>
 #include "appearance.h"
 #include "form_driver.h"
 #include "shell/font_scaling.h"
+#include "shell/speciesspin.h"
 #include "walk_pages.h"
 
 namespace molvane::testing {
@@ -203,6 +206,70 @@ TEST(Render, AnEnlargedWindowShowsANineSpeciesEquationWhole) {
   d.Click("EnterCompounds");
   EXPECT_GT(d.Box(1)->width(), 2 * 190);
   Save(&d.form, QStringLiteral("enlarged_3_entry"));
+}
+
+// Enlarged, the window draws a short equation larger, and its texts still
+// fit their boxes.
+TEST(Render, AnEnlargedWindowDrawsAShortEquationLarger) {
+  TFormDriver d;
+  d.form.resize(1100, 600);
+  d.Run(3, {"H2", "O2", "H2O"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  QTRY_VERIFY(d.form.EquationGrowth() > 1.5);
+  QCoreApplication::processEvents();  // the boxes' scroll bars follow their texts
+  Save(&d.form, QStringLiteral("enlarged_5_result_short"));
+  ExpectTextsFit(&d.form);
+}
+
+// The species count's up button, and how many of its pixels are its arrow,
+// unlike the button's face.
+struct TSpinArrow {
+  QRect Button;
+  int Ink = 0;
+};
+
+TSpinArrow SpinArrow(const TFormDriver& d) {
+  auto* spin = d.Get<TSpeciesSpin>("TotalSpeciesSpin");
+  QStyleOptionSpinBox option;
+  option.initFrom(spin);
+  option.rect = spin->rect();
+  option.frame = spin->hasFrame();
+  option.buttonSymbols = spin->buttonSymbols();
+  option.subControls = QStyle::SC_All;
+  option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+  TSpinArrow arrow;
+  arrow.Button =
+      spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+  const QImage picture = spin->grab().toImage();
+  const int face = spin->palette().color(QPalette::Button).lightness();
+  for (int y = arrow.Button.top(); y <= arrow.Button.bottom(); ++y) {
+    for (int x = arrow.Button.left(); x <= arrow.Button.right(); ++x) {
+      if (std::abs(picture.pixelColor(x, y).lightness() - face) > 96) ++arrow.Ink;
+    }
+  }
+  return arrow;
+}
+
+// The spin box's buttons and their arrows grow with the font, for a reader
+// who sets a large one.
+TEST(Render, TheSpinBoxArrowsGrowWithTheFont) {
+  TSpinArrow small;
+  TSpinArrow large;
+  {
+    const TAppearance look(8, false);
+    TFormDriver d;
+    d.Click("NextToIntro");
+    small = SpinArrow(d);
+  }
+  {
+    const TAppearance look(18, false);
+    TFormDriver d;
+    d.Click("NextToIntro");
+    large = SpinArrow(d);
+  }
+  EXPECT_GE(large.Button.width(), 3 * small.Button.width() / 2);
+  EXPECT_GT(small.Ink, 0);
+  EXPECT_GE(large.Ink, 3 * small.Ink);
 }
 
 // The window follows a change of the general font while it is open, and

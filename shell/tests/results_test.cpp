@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 
 #include "form_driver.h"
@@ -212,6 +213,69 @@ TEST(Results, ALongSideIsShownWhole) {
   EXPECT_EQ(box->toolTip(), left.trimmed());
   EXPECT_EQ(d.Get("RHS1")->toolTip(), "Li2Na2K2Rb2Cs2(SO4)5.H2O + 64 H2O");
   EXPECT_EQ(d.Get("LHS2")->toolTip(), "");
+}
+
+// How many rows of the drawing hold ink, anything unlike its background.
+int InkRows(QWidget* drawing) {
+  const QImage picture = drawing->grab().toImage();
+  const QColor paper = drawing->palette().color(QPalette::Base);
+  int rows = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor at = picture.pixelColor(x, y);
+      if (std::abs(at.lightness() - paper.lightness()) > 96) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+// Enlarged, the window draws the equations larger in the room the sides get,
+// and smaller again when it shrinks back.
+TEST(Results, TheEquationsGrowWithTheWindowAndShrinkBack) {
+  TFormDriver d;
+  d.Run(3, {"H2", "O2", "H2O"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  const QSize smallest = d.form.size();
+  QWidget* drawn = d.Get("LHS1Typeset");
+  ASSERT_TRUE(drawn->isVisible());
+  const int small = InkRows(drawn);
+  ASSERT_GT(small, 0);
+  d.form.resize(1100, 600);
+  QTRY_VERIFY(InkRows(drawn) > small * 5 / 4);
+  EXPECT_GT(d.form.EquationGrowth(), 1.25);
+  // The plain text in the box grows with the drawing.
+  EXPECT_GT(QFontInfo(d.Get("RHS1")->font()).pixelSize(), QFontInfo(d.form.font()).pixelSize());
+  d.form.resize(smallest);
+  QTRY_COMPARE(InkRows(drawn), small);
+  EXPECT_EQ(d.form.EquationGrowth(), 1.0);
+  EXPECT_EQ(QFontInfo(d.Get("RHS1")->font()).pixelSize(), QFontInfo(d.form.font()).pixelSize());
+}
+
+// In a large window a side longer than its box keeps the zoom's size and a
+// line of room beside its scroll bar, while a side that fits grows.
+TEST(Results, ASideLongerThanItsBoxDoesNotGrow) {
+  std::vector<QString> species;
+  for (const char* metal : {"Li", "Na", "K", "Rb", "Cs"}) {
+    species.push_back(QStringLiteral("(((((((((") + metal +
+                      "2)))))))))(((((((((SO4)))))))))_13(H2O)");
+  }
+  species.push_back("Li2Na2K2Rb2Cs2(SO4)5.H2O");
+  species.push_back("H2O");
+  TFormDriver d;
+  d.form.resize(1100, 600);
+  d.Run(7, species);
+  ASSERT_EQ(d.Page(), TPage::Result);
+  QTRY_VERIFY(d.form.EquationGrowth() > 1.25);
+  QCoreApplication::processEvents();  // the scroll bars follow the texts
+  const auto* left = d.Get<QPlainTextEdit>("LHS1");
+  const int usual = QFontInfo(d.form.font()).pixelSize();
+  EXPECT_EQ(QFontInfo(left->font()).pixelSize(), usual);
+  EXPECT_GT(QFontInfo(d.Get("RHS1")->font()).pixelSize(), usual);
+  EXPECT_TRUE(left->horizontalScrollBar()->isVisible());
+  EXPECT_GE(left->viewport()->height(), left->fontMetrics().height());
 }
 
 QString Clipboard() {

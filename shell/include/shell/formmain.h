@@ -129,6 +129,8 @@ class TFormMain : public QWidget {
   void ZoomEquations(int steps);
   void ResetEquationZoom();
   int EquationZoom() const { return equationZoom_; }  // percent
+  // How much larger than the zoom the sides' text is drawn, for the room.
+  double EquationGrowth() const { return equationGrowth_; }
   bool PlainNotation() const { return plainNotation_; }
   // The results (the equations, and the analysis table when it was shown)
   // as an HTML document, and written to a PDF file on the page size.
@@ -165,6 +167,7 @@ class TFormMain : public QWidget {
   void FitGridColumns();
   void FitCommandButtons();
   void SizeEquations();
+  void GrowEquations();
   void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
@@ -218,6 +221,9 @@ class TFormMain : public QWidget {
   std::array<TTypesetView*, 2 * kEquationSlots> typeset_{};
   bool plainNotation_ = false;
   int equationZoom_ = 100;  // percent
+  // The sides' font at the zoom, before it grows with the room the sides get.
+  QFont equationFont_;
+  double equationGrowth_ = 1.0;
   QTextBrowser* workingView_ = nullptr;
   QToolButton* workingBack_ = nullptr;
   QLabel* noEquationReason_ = nullptr;
