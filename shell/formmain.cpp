@@ -390,6 +390,7 @@ void TFormMain::GrowEquations() {
   std::vector<QPlainTextEdit*> sides(leftSides_.begin(), leftSides_.end());
   sides.insert(sides.end(), rightSides_.begin(), rightSides_.end());
   std::vector<bool> fitted;
+  fitted.reserve(sides.size());
   for (const QPlainTextEdit* side : sides) fitted.push_back(fits(equationFont_, side));
   const auto allFit = [&](double tried) {
     const QFont text = grown(tried);
