@@ -21,7 +21,7 @@ namespace {
 constexpr char kCommentMark = '#';
 
 // The options a batch line may begin with.
-constexpr std::array<TOptionSpec, 2> kLineOptions{{
+constexpr std::array<TOptionRule, 2> kLineOptions{{
     {"--acidic", static_cast<int>(TMedium::Acidic)},
     {"--basic", static_cast<int>(TMedium::Basic)},
 }};

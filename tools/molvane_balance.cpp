@@ -130,7 +130,7 @@ enum TOptionId {
   kShuffle,
 };
 
-constexpr std::array<TOptionSpec, 14> kOptions{{
+constexpr std::array<TOptionRule, 14> kOptions{{
     {"--acidic", kAcidic},
     {"--basic", kBasic},
     {"--analysis", kAnalysis},

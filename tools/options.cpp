@@ -9,9 +9,9 @@ constexpr std::string_view kOptionsEnd = "--";
 
 }  // namespace
 
-std::optional<TOptionSpec> TOptionReader::Named(std::string_view name) const {
-  for (const TOptionSpec& spec : Specs)
-    if (spec.Name == name) return spec;
+std::optional<TOptionRule> TOptionReader::Named(std::string_view name) const {
+  for (const TOptionRule& rule : Rules)
+    if (rule.Name == name) return rule;
   return std::nullopt;
 }
 
@@ -39,16 +39,16 @@ TOptionWord TOptionReader::Next() {
       name = word.substr(0, equals);
       value = word.substr(equals + 1);
     }
-    const std::optional<TOptionSpec> spec = Named(name);
+    const std::optional<TOptionRule> rule = Named(name);
     read.Kind = TOptionWord::TKind::Error;
-    if (!spec || (spec->Arity == TOptionArity::Flag && value)) {
+    if (!rule || (rule->Arity == TOptionArity::Flag && value)) {
       read.Problem = "unknown option " + std::string(word);
       return read;
     }
-    read.Id = spec->Id;
-    if (spec->Arity != TOptionArity::Flag) {
+    read.Id = rule->Id;
+    if (rule->Arity != TOptionArity::Flag) {
       if (!value && At < Words.size()) value = Words[At++];
-      if (!value || (value->empty() && spec->Arity == TOptionArity::Value)) {
+      if (!value || (value->empty() && rule->Arity == TOptionArity::Value)) {
         read.Problem = std::string(name) + " needs a value";
         return read;
       }

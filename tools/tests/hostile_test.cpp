@@ -287,9 +287,9 @@ std::vector<std::string> ReadAll(const std::vector<std::string_view>& words,
                                  molvane::TOperands operands) {
   using molvane::TOptionArity;
   using Kind = molvane::TOptionWord::TKind;
-  static constexpr molvane::TOptionSpec kSpecs[] = {
+  static constexpr molvane::TOptionRule kRules[] = {
       {"--flag", 1}, {"--value", 2, TOptionArity::Value}, {"--title", 3, TOptionArity::EmptyValue}};
-  molvane::TOptionReader reader(kSpecs, words, operands);
+  molvane::TOptionReader reader(kRules, words, operands);
   std::vector<std::string> items;
   for (;;) {
     const molvane::TOptionWord word = reader.Next();

@@ -18,7 +18,7 @@ enum class TOptionArity {
   EmptyValue,  // takes a value that may be empty
 };
 
-struct TOptionSpec {
+struct TOptionRule {
   std::string_view Name;  // with its "--"
   int Id;                 // what the caller calls it
   TOptionArity Arity = TOptionArity::Flag;
@@ -44,9 +44,9 @@ struct TOptionWord {
 
 class TOptionReader {
  public:
-  TOptionReader(std::span<const TOptionSpec> specs, std::span<const std::string_view> words,
+  TOptionReader(std::span<const TOptionRule> rules, std::span<const std::string_view> words,
                 TOperands operands)
-      : Specs(specs), Words(words), Operands(operands) {}
+      : Rules(rules), Words(words), Operands(operands) {}
 
   // The next option or operand, in the order given.
   TOptionWord Next();
@@ -55,9 +55,9 @@ class TOptionReader {
   std::size_t Index() const { return At; }
 
  private:
-  std::optional<TOptionSpec> Named(std::string_view name) const;
+  std::optional<TOptionRule> Named(std::string_view name) const;
 
-  std::span<const TOptionSpec> Specs;
+  std::span<const TOptionRule> Rules;
   std::span<const std::string_view> Words;
   TOperands Operands;
   std::size_t At = 0;
