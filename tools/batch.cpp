@@ -37,11 +37,6 @@ void WriteLine(std::FILE* stream, TLineNumber line, std::string_view text) {
   Write(stream, whole);
 }
 
-// The analysis grid's rows, a cell with nothing as an empty text.
-const std::vector<TGridRow>& AnalysisRows(const TBalanceResult& result) {
-  return result.Grid.Rows;
-}
-
 int SetStatus(const TBalanceResult& result) {
   switch (result.Status) {
     case TBalanceStatus::Balanced:
@@ -63,7 +58,7 @@ void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
     return;
   }
   if (analysis) {
-    for (const auto& cells : AnalysisRows(result)) {
+    for (const TGridRow& cells : result.Grid.Rows) {
       for (int column = 0; column < kGridColumns; ++column) {
         if (column > 0) text += '\t';
         text += cells[column];
