@@ -418,6 +418,8 @@ class Languages(PageTest):
              "Fe3+ wird als Fe₃ mit der Ladung +1 gelesen; für das Ion schreiben Sie Fe+3 oder Fe³⁺")
         self.assertIn("lang=de", self.driver.current_url)
         type_line(self.driver, KMNO4)
+        # The status already says balanced for the line before: wait for this one's equation.
+        wait(self.driver, lambda d: any("KMnO4" in line for line in equation_lines(d)))
         wait_status(self.driver, "Ausgeglichen.")
         self.driver.find_element(By.CSS_SELECTOR, "#working-box summary").click()
         self.driver.save_screenshot(str(OUT / "de.png"))
