@@ -100,9 +100,11 @@ constexpr std::string_view kHtmlStyle =
     ".line{display:block;white-space:nowrap;overflow-x:auto}"
     ".term{white-space:nowrap}"
     ".blank{display:inline-block;width:2.2em;border-bottom:1px solid #000;margin-right:0.2em}"
-    ".medium{font-style:italic;margin-left:0.8em}"
+    ".medium{font-style:italic;margin-left:0.8em;white-space:nowrap}"
     ".open{display:block;font-style:italic;font-size:0.9em}"
-    "@page{margin:2cm}@media print{body{margin:0;max-width:none}.line{overflow:visible}}";
+    "@page{margin:2cm}@media print{body{margin:0;max-width:none}"
+    ".line{overflow:visible;white-space:normal;padding-left:2em;text-indent:-2em}"
+    ".line.long{font-size:0.85em}.line.longer{font-size:0.7em}}";
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 constexpr char32_t kReplacement = 0xFFFD;
@@ -301,11 +303,65 @@ std::string ListItem(TWorksheetForm form, std::string_view item) {
   return "\\item " + std::string(item) + "\n";
 }
 
-// One line of an item: an equation, then the medium when it is named.
+// About how many characters wide an HTML line is: tags left out, an entity
+// or a UTF-8 sequence one character, a blank to fill in five.
+std::size_t ShownLength(std::string_view html) {
+  constexpr std::string_view kBlank = "<span class=\"blank\">";
+  constexpr std::size_t kBlankWidth = 5;
+  std::size_t shown = 0;
+  bool inTag = false;
+  bool inEntity = false;
+  for (std::size_t at = 0; at < html.size(); ++at) {
+    const char c = html[at];
+    const auto byte = static_cast<unsigned char>(c);
+    if (inTag) {
+      inTag = c != '>';
+    } else if (c == '<') {
+      inTag = true;
+      if (html.substr(at).starts_with(kBlank)) shown += kBlankWidth;
+    } else if (inEntity) {
+      inEntity = c != ';';
+    } else if ((byte & 0xC0u) != 0x80u) {
+      inEntity = c == '&';
+      ++shown;
+    }
+  }
+  return shown;
+}
+
+// An equation whose spaces inside a term (outside its tags) cannot break, so that a printed line
+// too long for the page wraps only between terms (after a plus or the arrow).
+std::string BreakingBetweenTerms(std::string_view html) {
+  constexpr std::string_view kNoBreakSpace = "\u00a0";
+  constexpr std::string_view kArrow = "\u2192";
+  std::string kept;
+  bool inTag = false;
+  for (std::size_t at = 0; at < html.size(); ++at) {
+    const char c = html[at];
+    inTag = inTag ? c != '>' : c == '<';
+    if (c != ' ' || inTag) {
+      kept += c;
+      continue;
+    }
+    const std::string_view before = html.substr(0, at);
+    const std::string_view after = html.substr(at + 1);
+    const bool betweenTerms = before.ends_with('+') || before.ends_with('=') ||
+                              before.ends_with(kArrow) || after.starts_with('+') ||
+                              after.starts_with('=') || after.starts_with(kArrow);
+    kept += betweenTerms ? std::string_view(" ") : kNoBreakSpace;
+  }
+  return kept;
+}
+
+// One line of an item: an equation, then the medium when it is named. A
+// printed line shrinks when long, and wraps between terms when longer still.
 std::string ItemLine(TWorksheetForm form, std::string_view equation, std::string_view medium) {
   if (form == TWorksheetForm::Html) {
-    std::string line =
-        "<span class=\"line\"><span class=\"equation\">" + std::string(equation) + "</span>";
+    const std::size_t shown = ShownLength(equation) + ShownLength(medium);
+    // The page holds about 60 characters at the document's size.
+    const char* size = shown > 70 ? " longer" : shown > 58 ? " long" : "";
+    std::string line = "<span class=\"line" + std::string(size) + "\"><span class=\"equation\">" +
+                       BreakingBetweenTerms(equation) + "</span>";
     if (!medium.empty()) line += "<span class=\"medium\">" + std::string(medium) + "</span>";
     return line + "</span>";
   }

@@ -128,6 +128,11 @@ case $client in
         echo "the medium is not on its item's line in the printed $document" >&2
         exit 1
       fi
+      # Nothing printed past the right margin (2 cm, with a point to spare).
+      pdftotext -bbox "$document.pdf" "$document.boxes.html" || exit 1
+      past=$(awk -F'"' '/<page /{ right = $2 - 56.7 + 1 }
+        /<word /{ if ($6 + 0 > right) print }' "$document.boxes.html" | head -3)
+      [ -z "$past" ] || { echo "printed past the margin in $document: $past" >&2; exit 1; }
     done
     ;;
   mathml)
