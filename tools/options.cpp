@@ -46,8 +46,14 @@ TOptionWord TOptionReader::Next() {
       return read;
     }
     read.Id = rule->Id;
+    if (rule->Arity == TOptionArity::OptionalValue && !value) value = std::string_view();
     if (rule->Arity != TOptionArity::Flag) {
       if (!value && At < Words.size()) value = Words[At++];
+      if (rule->Arity == TOptionArity::OptionalValue && word.size() > name.size() &&
+          value->empty()) {
+        read.Problem = std::string(word) + " needs a value after =";
+        return read;
+      }
       if (!value || (value->empty() && rule->Arity == TOptionArity::Value)) {
         read.Problem = std::string(name) + " needs a value";
         return read;

@@ -287,8 +287,10 @@ std::vector<std::string> ReadAll(const std::vector<std::string_view>& words,
                                  molvane::TOperands operands) {
   using molvane::TOptionArity;
   using Kind = molvane::TOptionWord::TKind;
-  static constexpr molvane::TOptionRule kRules[] = {
-      {"--flag", 1}, {"--value", 2, TOptionArity::Value}, {"--title", 3, TOptionArity::EmptyValue}};
+  static constexpr molvane::TOptionRule kRules[] = {{"--flag", 1},
+                                                    {"--value", 2, TOptionArity::Value},
+                                                    {"--title", 3, TOptionArity::EmptyValue},
+                                                    {"--view", 4, TOptionArity::OptionalValue}};
   molvane::TOptionReader reader(kRules, words, operands);
   std::vector<std::string> items;
   for (;;) {
@@ -330,6 +332,11 @@ TEST(OptionReader, ReadsArgumentsAndBatchLinesAlike) {
       {{"--title", ""}, TOperands::Anywhere, {"option 3=", "end 2"}},
       {{"--flag=1"}, TOperands::Anywhere, {"error unknown option --flag=1"}},
       {{"--frob=1"}, TOperands::Anywhere, {"error unknown option --frob=1"}},
+      {{"--view", "x", "--view=y"},
+       TOperands::Anywhere,
+       {"option 4=", "operand x", "option 4=y", "end 3"}},
+      {{"--view="}, TOperands::Anywhere, {"error --view= needs a value after ="}},
+      {{"--view", "a"}, TOperands::AfterOptions, {"option 4=", "end 1"}},
       {{"--=x"}, TOperands::Anywhere, {"error unknown option --=x"}},
       {{"-", "-x"}, TOperands::Anywhere, {"operand -", "operand -x", "end 2"}},
       {{"--", "--flag", "--"}, TOperands::Anywhere, {"operand --flag", "operand --", "end 3"}},

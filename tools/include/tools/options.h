@@ -16,6 +16,9 @@ enum class TOptionArity {
   Flag,        // takes no value: "--name=VALUE" is an unknown option
   Value,       // takes a value that is not empty
   EmptyValue,  // takes a value that may be empty
+  // "--name" alone (an empty Value) or "--name=VALUE" with a value that is
+  // not empty; never takes the next word, which stays an operand.
+  OptionalValue,
 };
 
 struct TOptionRule {
