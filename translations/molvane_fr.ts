@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>La case %1 peut contenir au plus %2 caractères ; rien n&apos;a été collé.</translation>
+        <translation>La case %1 peut contenir au plus %2 caractères&#x202f;; rien n&apos;a été collé.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1645,8 +1645,8 @@
     <message numerus="yes">
         <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
         <translation>
-            <numerusform>L&apos;équation compte %n espèce ; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
-            <numerusform>L&apos;équation compte %n espèces ; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
+            <numerusform>L&apos;équation compte %n espèce&#x202f;; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
+            <numerusform>L&apos;équation compte %n espèces&#x202f;; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Inconnues libres (colonnes sans pivot) : %1</translation>
+        <translation>Inconnues libres (colonnes sans pivot)&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1820,8 +1820,8 @@
     <message numerus="yes">
         <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
         <translation>
-            <numerusform>Cet ensemble contient %n réaction indépendante : toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
-            <numerusform>Cet ensemble contient %n réactions indépendantes : toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
+            <numerusform>Cet ensemble contient %n réaction indépendante&#xa0;: toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
+            <numerusform>Cet ensemble contient %n réactions indépendantes&#xa0;: toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
         </translation>
     </message>
     <message>

@@ -4,6 +4,7 @@
 // read back, and a fresh folder for one test's documents.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,11 @@ inline std::string ReadWhole(const std::string& path) {
   return text.str();
 }
 
+// The folder is the process's own, so that two runs of the suite at once (two
+// checkouts, or a rerun beside a run) never share one.
 inline std::string Folder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string();
