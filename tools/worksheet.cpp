@@ -333,7 +333,7 @@ std::size_t ShownLength(std::string_view html) {
 // too long for the page wraps only between terms (after a plus or the arrow).
 std::string BreakingBetweenTerms(std::string_view html) {
   constexpr std::string_view kNoBreakSpace = "\u00a0";
-  constexpr std::string_view kArrow = "\u2192";
+  constexpr std::string_view kArrow = "&rarr;";  // the HTML forms' arrow
   std::string kept;
   bool inTag = false;
   for (std::size_t at = 0; at < html.size(); ++at) {
@@ -345,9 +345,8 @@ std::string BreakingBetweenTerms(std::string_view html) {
     }
     const std::string_view before = html.substr(0, at);
     const std::string_view after = html.substr(at + 1);
-    const bool betweenTerms = before.ends_with('+') || before.ends_with('=') ||
-                              before.ends_with(kArrow) || after.starts_with('+') ||
-                              after.starts_with('=') || after.starts_with(kArrow);
+    const bool betweenTerms = before.ends_with('+') || before.ends_with(kArrow) ||
+                              after.starts_with('+') || after.starts_with(kArrow);
     kept += betweenTerms ? std::string_view(" ") : kNoBreakSpace;
   }
   return kept;
@@ -360,8 +359,10 @@ std::string ItemLine(TWorksheetForm form, std::string_view equation, std::string
     const std::size_t shown = ShownLength(equation) + ShownLength(medium);
     // The page holds about 60 characters at the document's size.
     const char* size = shown > 70 ? " longer" : shown > 58 ? " long" : "";
+    // Only a line that may not fit needs its terms kept whole.
+    const std::string kept = shown > 70 ? BreakingBetweenTerms(equation) : std::string(equation);
     std::string line = "<span class=\"line" + std::string(size) + "\"><span class=\"equation\">" +
-                       BreakingBetweenTerms(equation) + "</span>";
+                       kept + "</span>";
     if (!medium.empty()) line += "<span class=\"medium\">" + std::string(medium) + "</span>";
     return line + "</span>";
   }

@@ -71,11 +71,15 @@ std::vector<std::string> Between(const std::string& text, const std::string& ope
   return found;
 }
 
-// The key's items, each its equations, in one writer's form.
+// The key's items, each its equations, in one writer's form; the no-break
+// spaces that keep a long line's terms whole read as spaces.
 std::vector<std::vector<std::string>> HtmlKey(const std::string& html) {
+  static const std::regex kNoBreakSpace("\xC2\xA0");
   std::vector<std::vector<std::string>> items;
-  for (const std::string& item : Between(html, "<li>", "</li>"))
+  for (const std::string& item : Between(html, "<li>", "</li>")) {
     items.push_back(Between(item, "<span class=\"equation\">", "</span>"));
+    for (std::string& line : items.back()) line = std::regex_replace(line, kNoBreakSpace, " ");
+  }
   return items;
 }
 
@@ -219,6 +223,29 @@ TEST(Worksheet, SeveralEquationsAreOpenEndedAndTheMediumIsOnItsLine) {
             std::vector<std::string>{"\\ce{8 H^+ + MnO4^- + 5 Fe^2+ -> 4 H2O + Mn^2+ + 5 Fe^3+}"
                                      "\\quad\\emph{in acidic solution}"});
   EXPECT_LT(tex.exercise.find("Name: \\rule"), tex.exercise.find("\\begin{enumerate}"));
+}
+
+// A line too long for a printed page shrinks, and past that wraps only
+// between terms: no-break spaces inside them. A short line is left as it is.
+TEST(Worksheet, ALongPrintedLineKeepsItsTermsWhole) {
+  const std::string folder = Folder("worksheet_long");
+  const std::string batch = folder + "/in.batch";
+  std::ofstream(batch) << "H2 O2 H2O\nK2Cr2O7 CH3CH2OH H2SO4 Cr2(SO4)3 CH3COOH K2SO4 H2O\n";
+  const Made made = MakeWorksheet(batch, folder + "/ws", {});
+  const std::vector<std::string> key = Between(made.key, "<li>", "</li>");
+  ASSERT_EQ(key.size(), 2u);
+  EXPECT_TRUE(
+      key[0].starts_with("<span class=\"line\"><span class=\"equation\">2 H<sub>2</sub> + "))
+      << key[0];
+  EXPECT_TRUE(
+      key[1].starts_with("<span class=\"line longer\"><span class=\"equation\">"
+                         "2\xC2\xA0K<sub>2</sub>Cr<sub>2</sub>O<sub>7</sub> + 3\xC2\xA0"
+                         "CH<sub>3</sub>"))
+      << key[1];
+  EXPECT_NE(key[1].find("SO<sub>4</sub> &rarr; 2\xC2\xA0"
+                        "Cr<sub>2</sub>"),
+            std::string::npos)
+      << key[1];
 }
 
 // Several equations and no combination of every species: the skeleton is
