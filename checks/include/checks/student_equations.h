@@ -31,6 +31,9 @@ inline StudentEquation Refused(std::string text, std::string refusal) {
 
 inline std::vector<StudentEquation> StudentEquations() {
   const std::string kRejectedSpace = "Invalid space in species.";
+  // The check of the coefficients typed, when they balance.
+  const std::string kBalance = "note: your coefficients balance";
+  const std::string kCountAsOne = "note: terms without a coefficient count as 1";
   return {
       // Net ionic equations: a state label after a charge opens no term.
       Reads("Na+(aq)+Cl-(aq)=NaCl(s)", {"Na+(aq)", "Cl-(aq)", "NaCl(s)"},
@@ -48,7 +51,7 @@ inline std::vector<StudentEquation> StudentEquations() {
              "note: H3O+(aq)+Cl-(aq) is read as H3O+(aq) + Cl-(aq)"}),
       Reads("Fe^3+(aq)+3OH^-(aq)=Fe(OH)3(s)", {"Fe^3+(aq)", "OH^-(aq)", "Fe(OH)3(s)"},
             "Fe^3+(aq) + 3 OH^-(aq) = Fe(OH)3(s)\n",
-            {"note: Fe^3+(aq)+3OH^-(aq) is read as Fe^3+(aq) + 3OH^-(aq)"}),
+            {"note: Fe^3+(aq)+3OH^-(aq) is read as Fe^3+(aq) + 3OH^-(aq)", kBalance, kCountAsOne}),
       Reads("NH3(aq)+H2O(l)\u21ccNH4+(aq)+OH-(aq)", {"NH3(aq)", "H2O(l)", "NH4+(aq)", "OH-(aq)"},
             "NH3(aq) + H2O(l) = NH4+(aq) + OH-(aq)\n",
             {"note: NH3(aq)+H2O(l) is read as NH3(aq) + H2O(l)",
@@ -57,12 +60,13 @@ inline std::vector<StudentEquation> StudentEquations() {
             "Ba^{2+} + SO4^{2-} = BaSO4\n",
             {"note: Ba^{2+}+SO4^{2-} is read as Ba^{2+} + SO4^{2-}"}),
       Reads("2CO(g)+O2(g)=2CO2(g)", {"CO(g)", "O2(g)", "CO2(g)"}, "2 CO(g) + O2(g) = 2 CO2(g)\n",
-            {"note: 2CO(g)+O2(g) is read as 2CO(g) + O2(g)"}),
+            {"note: 2CO(g)+O2(g) is read as 2CO(g) + O2(g)", kBalance, kCountAsOne}),
       // A dash arrow touching a term.
       Reads("2H2+O2-->2H2O", {"H2", "O2", "H2O"}, "2 H2 + O2 = 2 H2O\n",
-            {"note: 2H2+O2 is read as 2H2 + O2"}),
+            {"note: 2H2+O2 is read as 2H2 + O2", kBalance, kCountAsOne}),
       Reads("Zn+2HCl-->ZnCl2+H2", {"Zn", "HCl", "ZnCl2", "H2"}, "Zn + 2 HCl = ZnCl2 + H2\n",
-            {"note: Zn+2HCl is read as Zn + 2HCl", "note: ZnCl2+H2 is read as ZnCl2 + H2"}),
+            {"note: Zn+2HCl is read as Zn + 2HCl", "note: ZnCl2+H2 is read as ZnCl2 + H2", kBalance,
+             kCountAsOne}),
       Reads("Fe+3+Cu-->Fe+2+Cu+2", {"Fe+3", "Cu", "Fe+2", "Cu+2"}, "2 Fe+3 + Cu = 2 Fe+2 + Cu+2\n",
             {"note: Fe+3+Cu is read as Fe+3 + Cu", "note: Fe+2+Cu+2 is read as Fe+2 + Cu+2"}),
       Reads("Ag++Cl--->AgCl", {"Ag+", "Cl-", "AgCl"}, "Ag+ + Cl- = AgCl\n",
@@ -80,7 +84,7 @@ inline std::vector<StudentEquation> StudentEquations() {
             {"note: KCl+MnCl2 + H2O+Cl2 is read as KCl + MnCl2 + H2O + Cl2"}),
       Reads("3Cu + 8HNO3 = 3Cu(NO3)2 + 2NO+4H2O", {"Cu", "HNO3", "Cu(NO3)2", "NO", "H2O"},
             "3 Cu + 8 HNO3 = 3 Cu(NO3)2 + 2 NO + 4 H2O\n",
-            {"note: 3Cu(NO3)2 + 2NO+4H2O is read as 3Cu(NO3)2 + 2NO + 4H2O"}),
+            {"note: 3Cu(NO3)2 + 2NO+4H2O is read as 3Cu(NO3)2 + 2NO + 4H2O", kBalance}),
       // Arrows from word processors.
       Reads("H2 + O2 \u2013> H2O", {"H2", "O2", "H2O"}, "2 H2 + O2 = 2 H2O\n",
             {"note: \u2013> is read as an arrow"}),
