@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/entry_check.h"
 #include "checks/hard_set.h"
 #include "results/entry.h"
 #include "results/words.h"
@@ -140,6 +141,8 @@ TEST(EntryCoefficientCheck, TypedCoefficientsAreCheckedBeforeTheAnswer) {
     if (!c.Verdict) continue;
     EXPECT_EQ(result.CoefficientCheck->Verdict, *c.Verdict);
     EXPECT_EQ(CoefficientCheckTexts(*result.CoefficientCheck), c.Texts);
+    // Its JSON says what the species' own sums say.
+    EXPECT_EQ(CheckEntryJson(std::vector<std::string>{c.Equation}, c.Medium), "");
     // The answer is the one the equation without coefficients gets.
     EXPECT_EQ(result.Status, TBalanceStatus::Balanced);
   }
