@@ -241,9 +241,13 @@ std::string CheckObject(std::span<const std::string> texts, TMedium medium) {
   }
   if (result.CoefficientCheck) {
     if (!result.Accepted) return "a check of a rejected set: " + written;
-    if (std::string failure = CheckTypedCoefficients(object["typed_coefficients"], result);
-        !failure.empty()) {
-      return failure;
+    try {
+      if (std::string failure = CheckTypedCoefficients(object["typed_coefficients"], result);
+          !failure.empty()) {
+        return failure;
+      }
+    } catch (const json::exception& e) {
+      return std::string("typed_coefficients: ") + e.what();
     }
   }
   if (HasWorking(result)) return CheckSteps(object["steps"], result);
