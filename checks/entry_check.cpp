@@ -1,6 +1,9 @@
 #include "checks/entry_check.h"
 
+#include <array>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <vector>
 
 #include "results/entry.h"
@@ -51,6 +54,87 @@ std::string CheckSide(const json& side, std::span<const TTerm> terms, const TEqu
   return {};
 }
 
+// The check of typed coefficients against the result's species, counted
+// here: every term given, an untyped one as 1, and each row's totals and
+// the verdict as the atoms and charges of the equation's own species make
+// them (for coefficients below 2^31; larger ones are only looked at).
+std::string CheckTypedCoefficients(const json& typed, const TBalanceResult& result) {
+  if (!typed.is_object() ||
+      KeysOf(typed) != std::vector<std::string>{"verdict", "terms", "factor", "rows", "messages"}) {
+    return "typed_coefficients keys: " + typed.dump();
+  }
+  const std::span<const std::string> given = result.Given();
+  const json& terms = typed.at("terms");
+  if (!terms.is_array() || terms.size() != given.size()) return "typed terms: " + terms.dump();
+  const std::size_t first = static_cast<std::size_t>(result.SpeciesCount) - given.size();
+  std::map<std::string, std::array<long long, 2>> totals;  // by row: left, right
+  std::vector<std::string> order;
+  bool small = true;
+  bool allZero = true;
+  long long factor = 0;
+  for (std::size_t j = 0; j < given.size(); ++j) {
+    const json& term = terms[j];
+    const json& coefficient = term.at("coefficient");
+    if ((IsUtf8(given[j]) && term.at("species") != given[j]) ||
+        (term.at("side") != "left" && term.at("side") != "right") ||
+        !term.at("typed").is_boolean() || (!term.at("typed").get<bool>() && coefficient != 1)) {
+      return "a typed term: " + term.dump();
+    }
+    if (!coefficient.is_number_unsigned() ||
+        coefficient.get<unsigned long long>() >= (1ULL << 31)) {
+      small = false;
+      allZero = false;
+      continue;
+    }
+    const auto value = static_cast<long long>(coefficient.get<unsigned long long>());
+    allZero = allZero && value == 0;
+    factor = std::gcd(factor, value);
+    const std::size_t side = term.at("side") == "left" ? 0 : 1;
+    const TSpeciesRecord& record = result.Species[first + j];
+    for (int e = 0; e < SlotsInUse(record); ++e) {
+      const std::string& symbol = record.ElementSymbol[static_cast<std::size_t>(e)];
+      if (!totals.contains(symbol)) order.push_back(symbol);
+      totals[symbol][side] += value * record.ElementQuantity[static_cast<std::size_t>(e)];
+    }
+    if (record.Charge != 0) totals["charge"][side] += value * record.Charge;
+  }
+  if (totals.contains("charge")) {
+    order.emplace_back("charge");
+  }
+  const json& rows = typed.at("rows");
+  if (!rows.is_array()) return "typed rows: " + rows.dump();
+  bool balanced = true;
+  for (const json& row : rows) {
+    if (!row.at("balanced").is_boolean() ||
+        row.at("balanced").get<bool>() != (row.at("left") == row.at("right"))) {
+      return "a typed row: " + row.dump();
+    }
+    balanced = balanced && row.at("balanced").get<bool>();
+  }
+  if (small) {
+    if (rows.size() != order.size()) return "typed rows: " + rows.dump();
+    for (std::size_t r = 0; r < order.size(); ++r) {
+      const std::array<long long, 2>& sums = totals[order[r]];
+      if (rows[r].at("row") != order[r] || rows[r].at("left") != sums[0] ||
+          rows[r].at("right") != sums[1]) {
+        return "a typed row is not the species' sums: " + rows[r].dump();
+      }
+    }
+    if (typed.at("factor") != factor) return "typed factor: " + typed.dump();
+  }
+  const std::string verdict = typed.at("verdict").get<std::string>();
+  const std::string expected = allZero       ? "all-zero"
+                               : !balanced   ? "not-balanced"
+                               : !small      ? verdict
+                               : factor == 1 ? "balanced"
+                                             : "balanced-with-factor";
+  if (verdict != expected) return "typed verdict: " + typed.dump();
+  if (!typed.at("messages").is_array() || typed.at("messages").empty()) {
+    return "typed messages: " + typed.dump();
+  }
+  return {};
+}
+
 std::string CheckSteps(const json& steps, const TBalanceResult& result) {
   if (!steps.is_object() ||
       KeysOf(steps) != std::vector<std::string>{"species", "sections", "equations"}) {
@@ -90,6 +174,7 @@ std::string CheckObject(std::span<const std::string> texts, TMedium medium) {
   }
   if (written.find('\n') != std::string::npos) return "the JSON holds a line ending";
   std::vector<std::string> keys{"medium", "texts", "status", "equations", "rejected", "notes"};
+  if (result.CoefficientCheck) keys.emplace_back("typed_coefficients");
   if (result.Status == TBalanceStatus::Refused) {
     keys.emplace_back("error");
   } else {
@@ -153,6 +238,17 @@ std::string CheckObject(std::span<const std::string> texts, TMedium medium) {
   if (object["analysis"].size() != static_cast<std::size_t>(rows)) return "analysis: " + written;
   for (const json& row : object["analysis"]) {
     if (row.size() != 6) return "an analysis row: " + row.dump();
+  }
+  if (result.CoefficientCheck) {
+    if (!result.Accepted) return "a check of a rejected set: " + written;
+    try {
+      if (std::string failure = CheckTypedCoefficients(object["typed_coefficients"], result);
+          !failure.empty()) {
+        return failure;
+      }
+    } catch (const json::exception& e) {
+      return std::string("typed_coefficients: ") + e.what();
+    }
   }
   if (HasWorking(result)) return CheckSteps(object["steps"], result);
   return {};

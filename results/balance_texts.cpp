@@ -66,17 +66,29 @@ void SplitWords(std::string_view text, std::vector<std::string>& words) {
   }
 }
 
-// Reads text as a whole equation into the result's split and notes; false
-// when it has no arrow. A refused equation leaves shape with its code.
+// Reads text as a whole equation into the result's split, notes and typed
+// terms (cleared when no term had a coefficient); false when it has no
+// arrow. A refused equation leaves shape with its code.
 bool ReadWhole(std::string_view text, std::vector<std::string>& split,
-               std::vector<TReadingNote>& notes, TSetShape& shape) {
+               std::vector<TReadingNote>& notes, TTypedTerms& typed, TSetShape& shape) {
   TEquationReading reading = ReadEquation(text);
   if (reading.Refusal == TEquationRefusal::NoArrow) return false;
   shape = EquationShape(reading);
   if (!reading.Accepted()) return true;
   notes = EquationNotes(text, reading);
+  if (reading.HasCoefficients()) ReadTypedTerms(reading, typed);
   split = std::move(reading.Species);
   return true;
+}
+
+// The check of typed against the accepted set's table, whose species after
+// the medium's are the equation's terms.
+TCoefficientCheck CheckTyped(const TTypedTerms& typed, const TSpeciesTable& species, int first) {
+  TSpeciesTable terms;
+  const std::size_t n = std::min(typed.Coefficients.size(), terms.size());
+  for (std::size_t j = 0; j < n; ++j) terms[j] = species[static_cast<std::size_t>(first) + j];
+  return CheckCoefficients(terms, std::span(typed.Sides).first(n),
+                           std::span(typed.Coefficients).first(n));
 }
 
 // The refusals a respelling can mend: a coefficient, a state label or the
@@ -165,13 +177,15 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   result.givenSplit_ = false;
   result.requestTexts_ = request.Texts;
   result.Notes.clear();
+  result.CoefficientCheck.reset();
+  result.typed_.Clear();
   TSetShape equationShape;
   if (request.GivenAs == TGivenAs::Arguments && request.Texts.size() == 1) {
-    result.givenSplit_ =
-        ReadWhole(request.Texts.front(), result.split_, result.Notes, equationShape) &&
-        equationShape.Fits();
+    result.givenSplit_ = ReadWhole(request.Texts.front(), result.split_, result.Notes,
+                                   result.typed_, equationShape) &&
+                         equationShape.Fits();
   } else if (request.GivenAs == TGivenAs::Line) {
-    if (!ReadWhole(request.Whole, result.split_, result.Notes, equationShape) ||
+    if (!ReadWhole(request.Whole, result.split_, result.Notes, result.typed_, equationShape) ||
         !equationShape.Fits()) {
       SplitWords(request.Whole, result.split_);
     }
@@ -228,6 +242,15 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     return;
   }
 
+  // The student's own coefficients are checked before the equations are
+  // found, so that both are told.
+  const TTypedTerms* typedTerms =
+      request.GivenAs == TGivenAs::Boxes ? request.Typed : &result.typed_;
+  const int first = n - static_cast<int>(given.size());
+  if (typedTerms && typedTerms->AnyTyped() && typedTerms->Coefficients.size() == given.size() &&
+      typedTerms->Sides.size() == given.size()) {
+    result.CoefficientCheck = CheckTyped(*typedTerms, result.Species, first);
+  }
   NoteSameSpecies(result.Species, shown, result.Notes);
   if (request.Analysis) {
     std::array<std::string, kMaxSpecies> texts;

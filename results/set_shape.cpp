@@ -103,6 +103,7 @@ TEquationPaste ReadEquationPaste(TMedium medium, std::span<const std::string> be
     return paste;
   }
   paste.Notes = EquationNotes(text, reading);
+  if (reading.HasCoefficients()) ReadTypedTerms(reading, paste.Typed);
   paste.Species.assign(before.begin(), before.end());
   paste.Species.insert(paste.Species.end(), std::make_move_iterator(reading.Species.begin()),
                        std::make_move_iterator(reading.Species.end()));

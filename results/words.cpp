@@ -16,6 +16,7 @@ constexpr std::string_view kNoteContext = "ReadingNote";
 constexpr std::string_view kResultContext = "Result";
 constexpr std::string_view kShapeContext = "SetShape";
 constexpr std::string_view kGridContext = "AnalysisGrid";
+constexpr std::string_view kCheckContext = "CoefficientCheck";
 
 // Indexed by code; the texts are the program's own and are shown exactly.
 constexpr std::array<std::string_view, kCodeCount> kSpeciesTexts{{
@@ -94,6 +95,18 @@ constexpr std::string_view kMissingArrowText = MOLVANE_TEXT("SetShape",
 constexpr std::string_view kNearArrowText = MOLVANE_TEXT("SetShape",
     "%1 is not read as an arrow; write = or -> between the sides of the equation");
 // clang-format on
+
+constexpr std::string_view kBalanceText =
+    MOLVANE_TEXT("CoefficientCheck", "your coefficients balance");
+constexpr std::string_view kBalanceWithFactorText =
+    MOLVANE_TEXT("CoefficientCheck", "your coefficients balance; divide them by %1");
+constexpr std::string_view kDoNotBalanceText =
+    MOLVANE_TEXT("CoefficientCheck", "your coefficients do not balance %1");
+constexpr std::string_view kAllZeroText =
+    MOLVANE_TEXT("CoefficientCheck", "your coefficients are all 0; there is no equation to check");
+constexpr std::string_view kUntypedText =
+    MOLVANE_TEXT("CoefficientCheck", "terms without a coefficient count as 1");
+constexpr std::string_view kChargeRowText = MOLVANE_TEXT("CoefficientCheck", "charge");
 
 // The first line, then the second, column by column.
 constexpr std::array<std::array<std::string_view, kGridColumns>, kGridHeadingLines> kGridHeadings{{
@@ -222,6 +235,72 @@ std::string NoteText(const TReadingNote& note) {
 
 std::string HintText(const TReadingHint& hint) {
   return FormatParts(HintWords(hint.Kind).English, hint.Parts);
+}
+
+TWords CoefficientVerdictWords(TCoefficientVerdict verdict) {
+  switch (verdict) {
+    case TCoefficientVerdict::Balance:
+      return {kCheckContext, kBalanceText};
+    case TCoefficientVerdict::BalanceWithFactor:
+      return {kCheckContext, kBalanceWithFactorText};
+    case TCoefficientVerdict::DoNotBalance:
+      return {kCheckContext, kDoNotBalanceText};
+    case TCoefficientVerdict::AllZero:
+      break;
+  }
+  return {kCheckContext, kAllZeroText};
+}
+
+TCoefficientCheckWords CoefficientCheckWords(const TCoefficientCheck& check) {
+  TCoefficientCheckWords words;
+  words.Verdict = CoefficientVerdictWords(check.Verdict);
+  words.Untyped = !check.Untyped.empty();
+  if (check.Verdict == TCoefficientVerdict::BalanceWithFactor) words.Factor = check.Factor.str();
+  if (check.Verdict != TCoefficientVerdict::DoNotBalance) return words;
+  for (const int r : check.Differing) {
+    const TSumRow& row = check.Rows[static_cast<std::size_t>(r)];
+    words.Differing.push_back({row.Row.Symbol, SideSumText(row.Left), SideSumText(row.Right)});
+  }
+  return words;
+}
+
+TWords UntypedCoefficientWords() {
+  return {kCheckContext, kUntypedText};
+}
+
+TWords ChargeRowWords() {
+  return {kCheckContext, kChargeRowText};
+}
+
+std::string SideSumText(const TSideSum& side) {
+  if (side.Terms.empty()) return "0";
+  std::string text;
+  for (const TSumTerm& term : side.Terms) {
+    if (!text.empty()) text += " + ";
+    text += term.Coefficient.str();
+    text += "\u00d7";
+    if (term.Count < 0) {
+      text += "(" + std::to_string(term.Count) + ")";
+    } else {
+      text += std::to_string(term.Count);
+    }
+  }
+  text += " = ";
+  text += side.Total.str();
+  return text;
+}
+
+std::vector<std::string> CoefficientCheckTexts(const TCoefficientCheck& check) {
+  const TCoefficientCheckWords words = CoefficientCheckWords(check);
+  std::string part = words.Factor;
+  for (const TCoefficientCheckWords::TRow& row : words.Differing) {
+    if (!part.empty()) part += "; ";
+    part += row.Symbol.empty() ? ChargeRowWords().English : std::string_view(row.Symbol);
+    part += ": " + row.Left + " | " + row.Right;
+  }
+  std::vector<std::string> texts{FormatWords(words.Verdict.English, {part})};
+  if (words.Untyped) texts.emplace_back(UntypedCoefficientWords().English);
+  return texts;
 }
 
 std::array<std::string, 3> ShapeParts(const TSetShape& shape) {

@@ -169,6 +169,7 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
     ui_->TotalSpeciesSpin->setValue(last);
     SetCountAndShowBoxes(last);
   }
+  pasted_ = {box, paste.Species, paste.Typed};
   // How the equation was read ("H2+O2 is read as H2 + O2"), until the focus
   // moves or a box changes.
   QStringList notes;
@@ -221,7 +222,14 @@ void TFormMain::ParseCompoundsClick() {
   for (int box = first; box <= SpeciesCount; ++box) {
     typed.push_back(boxes_[box - 1]->text().toStdString());
   }
-  BalanceTexts({medium_, typed, true}, *lastResult_);
+  // The coefficients typed in the equation that filled the boxes are
+  // checked while the boxes hold its species as it left them.
+  const bool pasted = pasted_.FirstBox == first && pasted_.Species == typed;
+  BalanceTexts({.Medium = medium_,
+                .Texts = typed,
+                .Analysis = true,
+                .Typed = pasted && pasted_.Typed.AnyTyped() ? &pasted_.Typed : nullptr},
+               *lastResult_);
 
   if (lastResult_->Accepted) {
     SetupGridData();

@@ -348,6 +348,7 @@ bool TEquationReader::Refuse(TEquationRefusal refusal, TEquationPlace where) {
   reading_.Refusal = refusal;
   reading_.Where = where;
   reading_.Species.clear();
+  reading_.Coefficients.clear();
   reading_.LeftCount = 0;
   reading_.Notes.clear();
   return false;
@@ -427,9 +428,12 @@ bool TEquationReader::ReadTerm(std::string_view term, TEquationPlace where) {
   term = Trimmed(term);
   if (term.empty()) return Refuse(TEquationRefusal::EmptyTerm, where);
   const std::size_t digits = DigitsAt(term, 0);
+  std::string_view coefficient;
   if (digits > 0 && SpaceAt(term, digits) > 0) {
+    coefficient = term.substr(0, digits);
     term = Trimmed(term.substr(digits));
   } else if (digits > 0 && FormulaAt(term, digits)) {
+    coefficient = term.substr(0, digits);
     term.remove_prefix(digits);
   } else if (digits > 0 && digits < term.size() && IsFractionMark(term[digits])) {
     const std::size_t end = digits + 1 + DigitsAt(term, digits + 1);
@@ -439,6 +443,7 @@ bool TEquationReader::ReadTerm(std::string_view term, TEquationPlace where) {
     }
   }
   reading_.Species.emplace_back(term);
+  reading_.Coefficients.emplace_back(coefficient);
   return true;
 }
 
@@ -644,6 +649,11 @@ std::string PlainReading(std::string_view typed) {
   DropStateLabel(plain);
   ReadCaretCharge(plain);
   return plain;
+}
+
+bool TEquationReading::HasCoefficients() const {
+  return std::any_of(Coefficients.begin(), Coefficients.end(),
+                     [](const std::string& digits) { return !digits.empty(); });
 }
 
 TEquationReading ReadEquation(std::string_view text) {

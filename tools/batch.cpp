@@ -82,13 +82,19 @@ void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
   Write(out, text);
 }
 
-// What a result says on err: the notes, then the rejected species, each
-// with its hint on the line after it.
+// What a result says on err: the notes, the check of the coefficients
+// typed in a whole equation, then the rejected species, each with its hint
+// on the line after it.
 void WriteMessages(const TBalanceResult& result, TLineNumber line, std::FILE* err) {
   for (const TReadingNote& note : result.Notes) WriteLine(err, line, "note: " + NoteText(note));
   for (int i = 0; i < result.SpeciesCount; ++i) {
     if (!result.Boxes[i].Note.Empty()) {
       WriteLine(err, line, "note: " + NoteText(result.Boxes[i].Note));
+    }
+  }
+  if (result.CoefficientCheck) {
+    for (const std::string& text : CoefficientCheckTexts(*result.CoefficientCheck)) {
+      WriteLine(err, line, "note: " + text);
     }
   }
   for (int i = 0; i < result.SpeciesCount; ++i) {

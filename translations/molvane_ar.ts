@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>معاملاتك توازن المعادلة</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>معاملاتك توازن المعادلة؛ اقسمها على %1</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>معاملاتك لا توازن المعادلة: %1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>جميع معاملاتك تساوي 0؛ لا توجد معادلة للتحقق منها</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>الحدود التي بلا معامل تُحسب 1</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>شحنة</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>Ihre Koeffizienten gleichen die Gleichung aus</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>Ihre Koeffizienten gleichen die Gleichung aus; teilen Sie sie durch %1</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>Ihre Koeffizienten gleichen die Gleichung nicht aus: %1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>Ihre Koeffizienten sind alle 0; es gibt keine Gleichung zu prüfen</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>Terme ohne Koeffizienten zählen als 1</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>Ladung</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

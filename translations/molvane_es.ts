@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>tus coeficientes ajustan la ecuación</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>tus coeficientes ajustan la ecuación; divídelos entre %1</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>tus coeficientes no ajustan la ecuación: %1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>tus coeficientes son todos 0; no hay ecuación que comprobar</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>los términos sin coeficiente cuentan como 1</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>carga</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

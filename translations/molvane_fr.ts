@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>vos coefficients équilibrent l&apos;équation</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>vos coefficients équilibrent l&apos;équation&#x202f;; divisez-les par %1</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>vos coefficients n&apos;équilibrent pas l&apos;équation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>vos coefficients valent tous 0&#x202f;; il n&apos;y a pas d&apos;équation à vérifier</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>les termes sans coefficient comptent pour 1</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>charge</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>i tuoi coefficienti bilanciano l&apos;equazione</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>i tuoi coefficienti bilanciano l&apos;equazione; dividili per %1</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>i tuoi coefficienti non bilanciano l&apos;equazione: %1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>i tuoi coefficienti sono tutti 0; non c&apos;è un&apos;equazione da verificare</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>i termini senza coefficiente contano come 1</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>carica</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

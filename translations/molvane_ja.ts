@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>入力した係数で釣り合っています</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>入力した係数で釣り合っています。係数を %1 で割ってください</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>入力した係数では釣り合っていません: %1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>係数がすべて 0 です。確かめる反応式がありません</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>係数のない項は 1 として数えます</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>電荷</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>twoje współczynniki uzgadniają równanie</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>twoje współczynniki uzgadniają równanie; podziel je przez %1</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>twoje współczynniki nie uzgadniają równania: %1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>wszystkie twoje współczynniki są równe 0; nie ma równania do sprawdzenia</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>wyrazy bez współczynnika liczą się jako 1</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>ładunek</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>ваши коэффициенты расставлены верно</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>ваши коэффициенты расставлены верно; разделите их на %1</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>ваши коэффициенты расставлены неверно: %1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>все ваши коэффициенты равны 0; проверять нечего</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>члены без коэффициента считаются с коэффициентом 1</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>заряд</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

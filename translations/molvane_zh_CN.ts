@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>CoefficientCheck</name>
+    <message>
+        <source>your coefficients balance</source>
+        <translation>你的化学计量数已配平</translation>
+    </message>
+    <message>
+        <source>your coefficients balance; divide them by %1</source>
+        <translation>你的化学计量数已配平；请都除以 %1</translation>
+    </message>
+    <message>
+        <source>your coefficients do not balance %1</source>
+        <translation>你的化学计量数未配平：%1</translation>
+    </message>
+    <message>
+        <source>your coefficients are all 0; there is no equation to check</source>
+        <translation>你的化学计量数都是 0，没有可检查的方程式</translation>
+    </message>
+    <message>
+        <source>terms without a coefficient count as 1</source>
+        <translation>未写化学计量数的项按 1 计</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>电荷</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

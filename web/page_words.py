@@ -3,8 +3,8 @@
 window.MOLVANE_WORDS = {LANGUAGE: {English: translation}}, from the window's
 catalogues: the page's own words (context WebPage, listed in
 web/page_texts.js) and the core's reasons, notes and hints (SpeciesCode,
-SetShape, ReadingNote, Result), which the core writes in English and the
-page translates, %1... matching what the core filled in.
+SetShape, ReadingNote, Result, CoefficientCheck), which the core writes in
+English and the page translates, %1... matching what the core filled in.
 
     page_words.py OUTPUT PAGE_TEXTS CATALOGUE...
 
@@ -17,7 +17,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-CONTEXTS = ("WebPage", "SpeciesCode", "SetShape", "ReadingNote", "Result")
+CONTEXTS = ("WebPage", "SpeciesCode", "SetShape", "ReadingNote", "Result", "CoefficientCheck")
 
 
 def page_texts(path):

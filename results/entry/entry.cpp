@@ -91,6 +91,71 @@ void WriteAnalysis(TJsonWriter& json, const TBalanceResult& result) {
   json.EndArray();
 }
 
+std::string_view VerdictName(TCoefficientVerdict verdict) {
+  switch (verdict) {
+    case TCoefficientVerdict::Balance:
+      return "balanced";
+    case TCoefficientVerdict::BalanceWithFactor:
+      return "balanced-with-factor";
+    case TCoefficientVerdict::DoNotBalance:
+      return "not-balanced";
+    case TCoefficientVerdict::AllZero:
+      break;
+  }
+  return "all-zero";
+}
+
+// The check of the typed coefficients: the verdict, every term as counted,
+// the shared factor, each row's two totals, and the English lines.
+void WriteCoefficientCheck(TJsonWriter& json, const TCoefficientCheck& check,
+                           std::span<const std::string> given) {
+  json.BeginObject();
+  json.Key("verdict");
+  json.String(VerdictName(check.Verdict));
+  json.Key("terms");
+  json.BeginArray();
+  std::size_t untyped = 0;
+  for (std::size_t j = 0; j < check.Coefficients.size(); ++j) {
+    const bool isTyped =
+        untyped >= check.Untyped.size() || check.Untyped[untyped] != static_cast<int>(j);
+    if (!isTyped) ++untyped;
+    json.BeginObject();
+    json.Key("species");
+    json.String(j < given.size() ? std::string_view(given[j]) : std::string_view());
+    json.Key("side");
+    json.String(check.Sides[j] == TEquationSide::Right ? "right" : "left");
+    json.Key("coefficient");
+    json.IntegerValue(check.Coefficients[j]);
+    json.Key("typed");
+    json.Bool(isTyped);
+    json.EndObject();
+  }
+  json.EndArray();
+  json.Key("factor");
+  json.IntegerValue(check.Factor);
+  json.Key("rows");
+  json.BeginArray();
+  for (const TSumRow& row : check.Rows) {
+    json.BeginObject();
+    json.Key("row");
+    json.String(row.Row.Kind == TSumRowKind::Charge ? std::string_view("charge")
+                                                    : std::string_view(row.Row.Symbol));
+    json.Key("left");
+    json.IntegerValue(row.Left.Total);
+    json.Key("right");
+    json.IntegerValue(row.Right.Total);
+    json.Key("balanced");
+    json.Bool(row.Balanced());
+    json.EndObject();
+  }
+  json.EndArray();
+  json.Key("messages");
+  json.BeginArray();
+  for (const std::string& text : CoefficientCheckTexts(check)) json.String(text);
+  json.EndArray();
+  json.EndObject();
+}
+
 // Holds a buffer for the objects written to a stream, kept from call to call.
 std::string& StreamBuffer() {
   thread_local std::string buffer;
@@ -184,6 +249,10 @@ void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium me
   }
   json.EndArray();
 
+  if (result.CoefficientCheck) {
+    json.Key("typed_coefficients");
+    WriteCoefficientCheck(json, *result.CoefficientCheck, result.Given());
+  }
   if (options.Analysis) {
     json.Key("analysis");
     WriteAnalysis(json, result);

@@ -272,6 +272,13 @@ TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
   for (int row = 0; row < kGridHeadingLines; ++row) {
     for (int column = 0; column < kGridColumns; ++column) add(GridHeadingWords(row, column));
   }
+  for (const TCoefficientVerdict verdict :
+       {TCoefficientVerdict::Balance, TCoefficientVerdict::BalanceWithFactor,
+        TCoefficientVerdict::DoNotBalance, TCoefficientVerdict::AllZero}) {
+    add(CoefficientVerdictWords(verdict));
+  }
+  add(UntypedCoefficientWords());
+  add(ChargeRowWords());
   EXPECT_EQ(MarkedTexts("results/words.cpp"), given);
 
   std::set<std::pair<std::string, std::string>> names;

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <optional>
+#include <vector>
 
 #include "checks/student_equations.h"
 #include "form_driver.h"
@@ -291,6 +292,32 @@ TEST(Pasting, EveryStudentsEquationFillsTheBoxesAsTheCommandLineReadsIt) {
                                      expected.startsWith(help.chopped(1))))
         << help.toStdString();
   }
+}
+
+// The coefficients of a pasted equation are checked with the set, as the
+// command line checks them, while the boxes hold its species; a box changed
+// since leaves the set without them.
+TEST(Pasting, APastedEquationsCoefficientsAreChecked) {
+  TFormDriver d;
+  d.Setup(2);
+  Paste(d, "2 H2 + O2 = H2O");
+  ASSERT_EQ(d.Box(3)->text(), "H2O");
+  d.Click("ParseCompounds");
+  const TBalanceResult* result = d.form.GetLastResult();
+  ASSERT_NE(result, nullptr);
+  QTRY_COMPARE(result->Status, TBalanceStatus::Balanced);
+  ASSERT_TRUE(result->CoefficientCheck);
+  EXPECT_EQ(result->CoefficientCheck->Verdict, TCoefficientVerdict::DoNotBalance);
+  EXPECT_EQ(result->CoefficientCheck->Untyped, std::vector<int>({1, 2}));
+
+  TFormDriver changed;
+  changed.Setup(2);
+  Paste(changed, "2 H2 + O2 = 2 H2O");
+  changed.Box(3)->setText("H2O2");
+  changed.Click("ParseCompounds");
+  ASSERT_NE(changed.form.GetLastResult(), nullptr);
+  QTRY_COMPARE(changed.form.GetLastResult()->Status, TBalanceStatus::Balanced);
+  EXPECT_FALSE(changed.form.GetLastResult()->CoefficientCheck);
 }
 
 // A control character in a box is refused as the command line refuses it,

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "checks/reactions_table.h"
@@ -61,7 +62,7 @@ void ExpectReading(const ReadingCase& c) {
   EXPECT_EQ(reading.Coefficient, c.coefficient) << c.text;
 }
 
-TEST(EquationReadingTest, GluedCoefficientsAreDropped) {
+TEST(EquationReadingTest, GluedCoefficientsAreNoPartOfTheSpecies) {
   const ReadingCase cases[] = {
       Read("C7H16 + 11O2 => 7CO2 + 8H2O", {"C7H16", "O2", "CO2", "H2O"}, 2),
       Read("2H2 + O2 = 2H2O", {"H2", "O2", "H2O"}, 2),
@@ -77,6 +78,38 @@ TEST(EquationReadingTest, GluedCoefficientsAreDropped) {
       Read("2.5 = H2O", {"2.5", "H2O"}, 1),
   };
   for (const ReadingCase& c : cases) ExpectReading(c);
+}
+
+// Each species' coefficient as typed, beside it: empty for a term without
+// one, and for digits that are no coefficient (the parser's to refuse).
+TEST(EquationReadingTest, KeepsEachTermsTypedCoefficient) {
+  const std::pair<std::string_view, List> cases[] = {
+      {"C7H16 + 11O2 => 7CO2 + 8H2O", {"", "11", "7", "8"}},
+      {"2 H2 + O2 = 2 H2O", {"2", "", "2"}},
+      {"12  C + 6 O2 = 6 CO2", {"12", "6", "6"}},
+      {"2(NH4)2SO4 = 2 NH3 + H2SO4", {"2", "2", ""}},
+      {"3[Fe(CN)6]-4 = 3 Fe+2", {"3", "3"}},
+      {"CuSO4.5H2O = CuSO4 + 5H2O", {"", "", "5"}},
+      {"2Na+Cl2=2NaCl", {"2", "", "2"}},
+      {"Fe^3+(aq)+3OH^-(aq)=Fe(OH)3(s)", {"", "3", ""}},
+      {"0 H2 + 007 O2 = H2O", {"0", "007", ""}},
+      {"123456789012345678901234567890 H = H2", {"123456789012345678901234567890", ""}},
+      {"2 = 3", {"", ""}},
+      {"2h2o = H2O", {"", ""}},
+      {"H2 + O2 = H2O", {"", "", ""}},
+  };
+  for (const auto& [text, coefficients] : cases) {
+    const TEquationReading reading = ReadEquation(text);
+    ASSERT_TRUE(reading.Accepted()) << text;
+    EXPECT_EQ(reading.Coefficients, coefficients) << text;
+    const bool any = std::any_of(coefficients.begin(), coefficients.end(),
+                                 [](const std::string& digits) { return !digits.empty(); });
+    EXPECT_EQ(reading.HasCoefficients(), any) << text;
+  }
+  // A refused equation has none.
+  for (const std::string_view text : {"2 H2 + 1/2O2 = H2O", "2 H2 + + O2 = 2 H2O", "2 H2 + O2"}) {
+    EXPECT_TRUE(ReadEquation(text).Coefficients.empty()) << text;
+  }
 }
 
 TEST(EquationReadingTest, FractionAndDecimalCoefficientsAreRefused) {

@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--acidic", "--", "MnO4- + 5 Fe+2 -> Mn+2 + Fe+3"},
                 "",
                 "8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3\n",
-                "",
+                "note: your coefficients do not balance O: 1\u00d74 = 4 | 0; Fe: 5\u00d71 = 5 | "
+                "1\u00d71 = 1; charge: 1\u00d7(-1) + 5\u00d72 = 9 | 1\u00d72 + 1\u00d73 = 5\n"
+                "note: terms without a coefficient count as 1\n",
                 0},
         RunCase{"a whole equation beside other species is a species",
                 {"H2 + O2 = H2O", "H2"},
@@ -205,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "-> H3O+ + HSO4-\n"
                 "h2o O2 H2O2\n",
                 "2 H2 + O2 = 2 H2O\n\n2 H2 + O2 = 2 H2O\n\n\n\n",
+                "line 1: note: your coefficients balance\n"
+                "line 1: note: terms without a coefficient count as 1\n"
                 "line 2: note: H2+O2 is read as H2 + O2\n"
                 "line 3: the left side of the equation is empty\n"
                 "line 4: species 1 (h2o): No elements are detected in this species.\n"

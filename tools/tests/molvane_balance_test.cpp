@@ -138,15 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
 // usage.
 TEST(MolvaneBalanceEquations, ReadsWholeEquationsAsTheyAreWritten) {
   const std::string spacedNote = "note: H2+O2 is read as H2 + O2\n";
+  const std::string checked =
+      "note: your coefficients balance\nnote: terms without a coefficient count as 1\n";
   const Case cases[] = {
-      {{"C7H16 + 11O2 => 7CO2 + 8H2O"}, "C7H16 + 11 O2 = 7 CO2 + 8 H2O\n", "", 0},
-      {{"2H2 + O2 = 2H2O"}, "2 H2 + O2 = 2 H2O\n", "", 0},
+      {{"C7H16 + 11O2 => 7CO2 + 8H2O"}, "C7H16 + 11 O2 = 7 CO2 + 8 H2O\n", checked, 0},
+      {{"2H2 + O2 = 2H2O"}, "2 H2 + O2 = 2 H2O\n", checked, 0},
       {{"H2+O2=H2O"}, "2 H2 + O2 = 2 H2O\n", spacedNote, 0},
       {{"OH+H2=H+H2O"},
        "H2 = 2 H\n2 OH + H2 = 2 H2O\n",
        "note: OH+H2 is read as OH + H2\nnote: H+H2O is read as H + H2O\n",
        0},
-      {{"2Na+Cl2=2NaCl"}, "2 Na + Cl2 = 2 NaCl\n", "note: 2Na+Cl2 is read as 2Na + Cl2\n", 0},
+      {{"2Na+Cl2=2NaCl"},
+       "2 Na + Cl2 = 2 NaCl\n",
+       "note: 2Na+Cl2 is read as 2Na + Cl2\n" + checked,
+       0},
+      // The coefficients typed are checked on standard error; the answer
+      // is the same as without them.
+      {{"2 H2 + O2 = H2O"},
+       "2 H2 + O2 = 2 H2O\n",
+       "note: your coefficients do not balance H: 2\u00d72 = 4 | 1\u00d72 = 2; O: 1\u00d72 = 2 | "
+       "1\u00d71 = 1\nnote: terms without a coefficient count as 1\n",
+       0},
+      {{"4 H2 + 2 O2 = 4 H2O"},
+       "2 H2 + O2 = 2 H2O\n",
+       "note: your coefficients balance; divide them by 2\n",
+       0},
       {{"Na+ + Cl- = NaCl"}, "Na+ + Cl- = NaCl\n", "", 0},
       {{"NH4+ + OH- = NH3 + H2O"}, "NH4+ + OH- = NH3 + H2O\n", "", 0},
       {{"Fe+3 + Cu <-> Fe+2 + Cu+2"}, "2 Fe+3 + Cu = 2 Fe+2 + Cu+2\n", "", 0},

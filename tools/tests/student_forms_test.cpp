@@ -33,8 +33,10 @@ TEST(StudentForms, AnArgumentAndABatchLineReadAlike) {
       EXPECT_EQ(batch.status, 2);
       continue;
     }
-    molvane::testing::ExpectRun(argument, c.out, Lines(c.err, ""), c.status);
-    molvane::testing::ExpectRun(batch, c.out + "\n", Lines(c.err, "line 1: "), c.status);
+    const std::string err = Lines(c.err, "") + Lines(c.check, "");
+    molvane::testing::ExpectRun(argument, c.out, err, c.status);
+    molvane::testing::ExpectRun(batch, c.out + "\n",
+                                Lines(c.err, "line 1: ") + Lines(c.check, "line 1: "), c.status);
   }
 }
 

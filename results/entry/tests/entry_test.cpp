@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "checks/entry_check.h"
 #include "checks/hard_set.h"
 #include "results/entry.h"
+#include "results/words.h"
 
 namespace molvane {
 namespace {
@@ -57,6 +60,10 @@ const TPinned kPinned[] = {
      R"json({"medium":"neutral","texts":["H2","O2","Na"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"H2","code":7,"message":"Each element must appear in at least two species."},{"species":2,"text":"O2","code":7,"message":"Each element must appear in at least two species."},{"species":3,"text":"Na","code":7,"message":"Each element must appear in at least two species."}],"notes":[],"steps":{"species":[{"unknown":"a","text":"H2","from_medium":false},{"unknown":"b","text":"O2","from_medium":false},{"unknown":"c","text":"Na","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"H2","from_medium":false},{"unknown":"b","text":"O2","from_medium":false},{"unknown":"c","text":"Na","from_medium":false}]},{"section":"inventory","rows":[{"label":"H","counts":[2,0,0]},{"label":"O","counts":[0,2,0]},{"label":"Na","counts":[0,0,1]}]},{"section":"row_equations","equations":[{"label":"H","terms":[[2,0]]},{"label":"O","terms":[[2,1]]},{"label":"Na","terms":[[1,2]]}]},{"section":"reduction","rows":["H","O","Na"],"start":[["2","0","0"],["0","2","0"],["0","0","1"]],"steps":[{"operation":"scale","row":0,"factor":"1/2","after":[["1","0","0"],["0","2","0"],["0","0","1"]]},{"operation":"scale","row":1,"factor":"1/2","after":[["1","0","0"],["0","1","0"],["0","0","1"]]}],"reduced":[["1","0","0"],["0","1","0"],["0","0","1"]],"pivot_columns":[0,1,2],"folded":false},{"section":"free_species","species_count":3,"rank":3,"pivot_species":[0,1,2],"free_species":[],"solutions":[]},{"section":"no_equation","reason":"only_zero_solution","exclusions":[{"label":"H","species":0},{"label":"O","species":1},{"label":"Na","species":2}],"remaining":[],"remaining_rows":[],"media":[]}],"equations":[]}})json"},
     {"no working for a set rejected otherwise", TMedium::Neutral, {"h2o", "O2", "H2O2"}, true, true,
      R"json({"medium":"neutral","texts":["h2o","O2","H2O2"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"h2o","code":4,"message":"No elements are detected in this species.","hint":"did you mean H2O?"}],"notes":[],"analysis":[]})json"},
+    {"typed coefficients checked", TMedium::Neutral, {"2 H2 + O2 = H2O"}, false, false,
+     R"json({"medium":"neutral","texts":["H2","O2","H2O"],"status":"balanced","equations":[{"left":[[2,"H2"],[1,"O2"]],"right":[[2,"H2O"]]}],"rejected":[],"notes":[],"typed_coefficients":{"verdict":"not-balanced","terms":[{"species":"H2","side":"left","coefficient":2,"typed":true},{"species":"O2","side":"left","coefficient":1,"typed":false},{"species":"H2O","side":"right","coefficient":1,"typed":false}],"factor":1,"rows":[{"row":"H","left":4,"right":2,"balanced":false},{"row":"O","left":2,"right":1,"balanced":false}],"messages":["your coefficients do not balance H: 2×2 = 4 | 1×2 = 2; O: 1×2 = 2 | 1×1 = 1","terms without a coefficient count as 1"]}})json"},
+    {"typed coefficients past 64 bits as digits", TMedium::Neutral, {"40000000000000000000 H2O2 = 40000000000000000000 H2O + 20000000000000000000 O2"}, false, false,
+     R"json({"medium":"neutral","texts":["H2O2","H2O","O2"],"status":"balanced","equations":[{"left":[[2,"H2O2"]],"right":[[2,"H2O"],[1,"O2"]]}],"rejected":[],"notes":[],"typed_coefficients":{"verdict":"balanced-with-factor","terms":[{"species":"H2O2","side":"left","coefficient":"40000000000000000000","typed":true},{"species":"H2O","side":"right","coefficient":"40000000000000000000","typed":true},{"species":"O2","side":"right","coefficient":"20000000000000000000","typed":true}],"factor":"20000000000000000000","rows":[{"row":"H","left":"80000000000000000000","right":"80000000000000000000","balanced":true},{"row":"O","left":"80000000000000000000","right":"80000000000000000000","balanced":true}],"messages":["your coefficients balance; divide them by 20000000000000000000"]}})json"},
     {"a set refused for its shape", TMedium::Neutral, {"H2"}, false, false,
      R"json({"medium":"neutral","texts":["H2"],"status":"rejected","equations":[],"rejected":[],"notes":[],"error":"the set must have 2 to 10 species in all, not 1"})json"},
 };
@@ -68,6 +75,80 @@ TEST(EntryJson, EachRequestsObjectIsPinned) {
         .Medium = c.Medium, .Texts = c.Texts, .Analysis = c.Analysis, .Steps = c.Steps};
     EXPECT_EQ(BalanceJson(request), c.Json) << c.Name;
   }
+}
+
+// A whole equation's typed coefficients are checked before the answer: the
+// verdict and its words, over the equation's own terms (a medium's species
+// are no part of it), and no check when none was typed or the set is
+// rejected.
+TEST(EntryCoefficientCheck, TypedCoefficientsAreCheckedBeforeTheAnswer) {
+  using V = TCoefficientVerdict;
+  struct TCase {
+    TMedium Medium;
+    std::string Equation;
+    std::optional<V> Verdict;  // none: no check
+    std::vector<std::string> Texts;
+  };
+  const std::string countAsOne = "terms without a coefficient count as 1";
+  const TCase cases[] = {
+      {TMedium::Neutral,
+       "2 H2 + O2 = H2O",
+       V::DoNotBalance,
+       {"your coefficients do not balance H: 2×2 = 4 | 1×2 = 2; O: 1×2 = 2 | 1×1 = 1", countAsOne}},
+      {TMedium::Neutral,
+       "4 H2 + 2 O2 = 4 H2O",
+       V::BalanceWithFactor,
+       {"your coefficients balance; divide them by 2"}},
+      {TMedium::Neutral,
+       "2 H2 + O2 = 2 H2O",
+       V::Balance,
+       {"your coefficients balance", countAsOne}},
+      {TMedium::Neutral, "02H2 + 01O2 = 002H2O", V::Balance, {"your coefficients balance"}},
+      // Only the charge differs: the electrons' count is wrong.
+      {TMedium::Neutral,
+       "1 Cu + 1 Ag+ = 1 Cu+2 + 1 Ag",
+       V::DoNotBalance,
+       {"your coefficients do not balance charge: 1×1 = 1 | 1×2 = 2"}},
+      {TMedium::Neutral,
+       "Cu + 2 Ag+ = Cu+2 + 2 Ag",
+       V::Balance,
+       {"your coefficients balance", countAsOne}},
+      {TMedium::Neutral,
+       "Cu + 2 Ag+ = Cu+2 + Ag",
+       V::DoNotBalance,
+       {"your coefficients do not balance Ag: 2×1 = 2 | 1×1 = 1", countAsOne}},
+      // The medium brings H+ and H2O; the student's equation is checked as
+      // typed, without them.
+      {TMedium::Acidic,
+       "MnO4- + 5 Fe+2 = Mn+2 + 5 Fe+3",
+       V::DoNotBalance,
+       {"your coefficients do not balance O: 1×4 = 4 | 0; charge: 1×(-1) + 5×2 = 9 | 1×2 + 5×3 = "
+        "17",
+        countAsOne}},
+      {TMedium::Neutral,
+       "0 H2 + 0 O2 = 0 H2O",
+       V::AllZero,
+       {"your coefficients are all 0; there is no equation to check"}},
+      {TMedium::Neutral, "H2 + O2 = H2O", std::nullopt, {}},
+      {TMedium::Neutral, "2 h2 + O2 = 2 H2O", std::nullopt, {}},
+      {TMedium::Neutral, "2 H2 + 1/2 O2 = H2O", std::nullopt, {}},
+  };
+  TBalanceResult result;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Equation);
+    Balance({.Medium = c.Medium, .Texts = {c.Equation}}, result);
+    ASSERT_EQ(result.CoefficientCheck.has_value(), c.Verdict.has_value());
+    if (!c.Verdict) continue;
+    EXPECT_EQ(result.CoefficientCheck->Verdict, *c.Verdict);
+    EXPECT_EQ(CoefficientCheckTexts(*result.CoefficientCheck), c.Texts);
+    // Its JSON says what the species' own sums say.
+    EXPECT_EQ(CheckEntryJson(std::vector<std::string>{c.Equation}, c.Medium), "");
+    // The answer is the one the equation without coefficients gets.
+    EXPECT_EQ(result.Status, TBalanceStatus::Balanced);
+  }
+  // Species given one by one carry no coefficients.
+  Balance({.Texts = {"H2", "O2", "H2O"}}, result);
+  EXPECT_FALSE(result.CoefficientCheck);
 }
 
 // The stream writers write the same object and a line ending, in a batch

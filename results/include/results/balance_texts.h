@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "engine/solutions.h"
 #include "results/analysis_grid.h"
+#include "results/coefficient_check.h"
 #include "results/equation_text.h"
 #include "results/set_shape.h"
 #include "species/reading_note.h"
@@ -53,6 +55,11 @@ struct TBalanceRequest {
   bool Analysis = false;
   TGivenAs GivenAs = TGivenAs::Boxes;
   std::string_view Whole{};  // for TGivenAs::Line
+  // For TGivenAs::Boxes: the terms of the whole equation the texts were
+  // read from (the window's pasted equation), one per text, whose typed
+  // coefficients are checked; a whole equation given as Arguments or Line
+  // brings its own.
+  const TTypedTerms* Typed = nullptr;
 };
 
 enum class TBalanceStatus : std::uint8_t {
@@ -85,6 +92,11 @@ class TBalanceResult {
   TSpeciesTable Species;
   TGridData Grid;  // filled for an accepted set when the request asked for it
   SolutionSet Solutions;
+  // The check of the coefficients typed in a whole equation, made before
+  // the equations are given: present for an accepted set when at least one
+  // term had a coefficient. Its species are the equation's terms, counted
+  // from 0 as Given() (the medium's species are no part of it).
+  std::optional<TCoefficientCheck> CoefficientCheck;
 
   // Equations 1..min(Count, kMaxEquations) as terms.
   std::span<const TEquation> Equations() const {
@@ -102,6 +114,7 @@ class TBalanceResult {
   int equationCount_ = 0;
   int boxesInUse_ = 0;  // boxes from the first that may hold a verdict
   std::vector<std::string> split_;
+  TTypedTerms typed_;  // the terms of a whole equation read by the road
   std::span<const std::string> requestTexts_;
   bool givenSplit_ = false;
 };

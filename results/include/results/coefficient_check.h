@@ -33,8 +33,10 @@ enum class TCoefficientVerdict : std::uint8_t {
 
 struct TCoefficientCheck {
   TCoefficientVerdict Verdict = TCoefficientVerdict::DoNotBalance;
-  // The coefficients counted, untyped ones as 1, one per species.
+  // The coefficients counted, untyped ones as 1, and the sides, one per
+  // species.
   std::vector<Integer> Coefficients;
+  std::vector<TEquationSide> Sides;
   // The species that had no coefficient typed, counted as 1; empty when every
   // term had one.
   std::vector<int> Untyped;
@@ -45,6 +47,23 @@ struct TCoefficientCheck {
   std::vector<TSumRow> Rows;
   std::vector<int> Differing;
 };
+
+// The terms of a whole equation as typed: each species' coefficient and side,
+// in the order of the reading's species.
+struct TTypedTerms {
+  std::vector<TTypedCoefficient> Coefficients;
+  std::vector<TEquationSide> Sides;
+  // Whether any term had a coefficient, so that there is something to check.
+  bool AnyTyped() const;
+  void Clear() {
+    Coefficients.clear();
+    Sides.clear();
+  }
+};
+
+// The terms of an accepted reading, into terms (its storage kept); cleared
+// for a refused one.
+void ReadTypedTerms(const TEquationReading& reading, TTypedTerms& terms);
 
 // Checks the coefficients of species 0..n-1 of table, each on its side (the
 // spans have n entries each).

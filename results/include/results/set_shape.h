@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "results/coefficient_check.h"
 #include "species/reading_note.h"
 #include "species/typed_forms.h"
 
@@ -74,6 +75,9 @@ struct TEquationPaste {
   std::vector<std::string> Species;
   TSetShape Shape;
   std::vector<TReadingNote> Notes;  // how the equation was read (a "+" as a separator)
+  // The equation's own terms (not the boxes before it), for
+  // TBalanceRequest::Typed; empty when no term had a coefficient.
+  TTypedTerms Typed;
 };
 TEquationPaste ReadEquationPaste(TMedium medium, std::span<const std::string> before,
                                  std::string_view text);

@@ -10,7 +10,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "results/coefficient_check.h"
 #include "results/set_shape.h"
 #include "species/reading_note.h"
 #include "species/species_codes.h"
@@ -37,6 +39,33 @@ TWords ShapeWords(TShapeCode code);
 // line 1 over every column; an empty text where a column has none.
 TWords GridHeadingWords(int line, int column);
 
+// The check of a student's coefficients (CheckCoefficients) in words: the
+// verdict's pattern and its one part, and whether the line on terms without
+// a coefficient follows. The part is the shared factor (BalanceWithFactor)
+// or the rows that differ (DoNotBalance), each "SYMBOL: LEFT | RIGHT" (the
+// charge's row with ChargeRowWords for its symbol) joined by "; ", each
+// side written by SideSumText.
+struct TCoefficientCheckWords {
+  TWords Verdict;
+  std::string Factor;  // BalanceWithFactor: the factor's digits
+  struct TRow {
+    std::string Symbol;  // the element's; empty for the charge
+    std::string Left, Right;
+  };
+  std::vector<TRow> Differing;  // DoNotBalance: each differing row's sums
+  bool Untyped = false;         // UntypedCoefficientWords follows the verdict
+};
+TCoefficientCheckWords CoefficientCheckWords(const TCoefficientCheck& check);
+// The pattern of one verdict.
+TWords CoefficientVerdictWords(TCoefficientVerdict verdict);
+// "terms without a coefficient count as 1".
+TWords UntypedCoefficientWords();
+// What names the charge's row.
+TWords ChargeRowWords();
+// One side of a row: "2×2 + 1×1 = 5", a negative count in brackets
+// ("1×(-1)"), "0" for a side with no term.
+std::string SideSumText(const TSideSum& side);
+
 // The pattern with %1..%9 replaced by the arguments in order; a % not
 // followed by the number of a given argument stays as it is.
 std::string FormatWords(std::string_view pattern, std::initializer_list<std::string_view> args);
@@ -45,6 +74,9 @@ std::string FormatWords(std::string_view pattern, std::initializer_list<std::str
 std::string NoteText(const TReadingNote& note);
 std::string HintText(const TReadingHint& hint);
 std::string ShapeText(const TSetShape& shape);
+// A check's English lines: the verdict, then the line on terms without a
+// coefficient when some had none.
+std::vector<std::string> CoefficientCheckTexts(const TCoefficientCheck& check);
 // What a shape's words are filled with, %1 to %3, in the English digits.
 std::array<std::string, 3> ShapeParts(const TSetShape& shape);
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "results/balance_texts.h"
 #include "results/formats.h"
@@ -65,6 +67,9 @@ class TFormMain : public QWidget {
     return lastResult_ ? &lastResult_->Species : nullptr;
   }
   TPage GetReturnPage() const { return ReturnPage; }
+  // What the last Next on the species entry page found, from the first
+  // Begin on.
+  const TBalanceResult* GetLastResult() const { return lastResult_.get(); }
 
   // Title and about pages.
   void NextToIntroClick();
@@ -238,6 +243,15 @@ class TFormMain : public QWidget {
   // What the last Next on the species entry page found, its species table
   // included; obtained on the first Begin.
   std::unique_ptr<TBalanceResult> lastResult_;
+  // The last whole equation that filled the boxes, from box FirstBox on: its
+  // species and the coefficients typed in it, checked with the set while
+  // the typed boxes hold just those species.
+  struct TPastedEquation {
+    int FirstBox = 0;
+    std::vector<std::string> Species;
+    TTypedTerms Typed;
+  };
+  TPastedEquation pasted_;
   TMedium medium_ = TMedium::Neutral;
   bool runFromEntry_ = false;  // Next on the entry page runs the balance at once
 };

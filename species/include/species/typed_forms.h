@@ -81,6 +81,9 @@ struct TEquationReading {
   // The species, left side then right side, without their coefficients;
   // empty when refused.
   std::vector<std::string> Species;
+  // Each species' coefficient as typed, its digits (maybe with leading
+  // zeros), or empty when its term had none; empty when refused.
+  std::vector<std::string> Coefficients;
   int LeftCount = 0;  // species of the left side
   TEquationRefusal Refusal = TEquationRefusal::None;
   TEquationPlace Where;     // what is refused
@@ -95,6 +98,8 @@ struct TEquationReading {
   };
   std::array<TSpan, 2> Sides{};
   bool Accepted() const { return Refusal == TEquationRefusal::None; }
+  // Whether any term of an accepted reading had a coefficient.
+  bool HasCoefficients() const;
 };
 
 // A whole equation as students, mechanism files and web pages write it.
@@ -113,9 +118,9 @@ struct TEquationReading {
 //   (Na+(aq)+Cl-(aq)). Every other "+" is a charge (Fe+3, Fe+++, H+50+49;
 //   Na++Cl- is Na+ and Cl-).
 // - A term that starts with a whole number and then white space, a capital
-//   letter or an opening bracket has that number as its coefficient, dropped
-//   (2 H2O and 2H2O are H2O); a fraction or decimal there (1/2O2, 0.5 O2) is
-//   refused.
+//   letter or an opening bracket has that number as its coefficient, kept
+//   apart from the species (2 H2O and 2H2O are H2O with coefficient 2); a
+//   fraction or decimal there (1/2O2, 0.5 O2) is refused.
 // - A text with no arrow is not an equation, unless it has a "+" between
 //   spaces (MissingArrow) or something taken for an arrow: a dash alone
 //   between spaces, ">", "<-", "←", "⟵" or "⇐" (NearArrow).
