@@ -372,9 +372,10 @@ class TBuilder {
     // The letters, their values, and the values times the multiplier.
     TTable table;
     table.Heads = 1;
-    std::vector<TTableCell>& letters = table.Rows.emplace_back();
-    std::vector<TTableCell>& values = table.Rows.emplace_back();
-    std::vector<TTableCell>& whole = table.Rows.emplace_back();
+    table.Rows.resize(3);
+    std::vector<TTableCell>& letters = table.Rows[0];
+    std::vector<TTableCell>& values = table.Rows[1];
+    std::vector<TTableCell>& whole = table.Rows[2];
     for (int j : algebra_.Lettered) {
       letters.push_back({{Indexed(TMathKind::Letter, j)}, false});
       values.push_back({{FractionToken(algebra_.Values[At(j)])}, false});
