@@ -19,7 +19,7 @@ constexpr std::string_view kContext = "Working";
 
 // clang-format off
 constexpr TWords kWhySeveral{kContext, MOLVANE_TEXT("Working",
-    "This set has %1 independent equations, each with its own coefficients, so the matrix method below finds them all.")};
+    "Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.")};
 constexpr TWords kWhyNone{kContext, MOLVANE_TEXT("Working",
     "No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.")};
 constexpr TWords kWhyRefused{kContext, MOLVANE_TEXT("Working",
