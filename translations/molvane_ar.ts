@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>يوجد عنصر في هذه المجموعة في نوع واحد فقط، لذا لا يمكن وزن المجموعة كما أُعطيت؛ وتبيّن طريقة المصفوفات أدناه السبب.</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>في معادلة %1 المجهول الوحيد هو %2: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>بعض المعاملات كسور مقامها %1: اضرب الجميع في %1.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>Ein Element dieses Satzes kommt nur in einem Stoff vor, deshalb lässt sich der Satz so nicht ausgleichen; das Matrixverfahren unten zeigt, warum.</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>In der Gleichung für %1 ist nur %2 unbekannt: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Einige Koeffizienten sind Brüche mit dem Nenner %1: Multipliziere alle mit %1.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>Un elemento de este conjunto está en una sola especie, así que el conjunto no puede ajustarse tal como está; el método matricial de abajo muestra por qué.</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>En la ecuación de %1 solo %2 es desconocido: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Algunos coeficientes son fracciones de denominador %1: multiplícalos todos por %1.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>Un élément de cet ensemble ne figure que dans une espèce, l’ensemble ne peut donc pas être équilibré tel quel ; la méthode matricielle ci-dessous montre pourquoi.</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>Dans l’équation de %1, seul %2 est inconnu : %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Certains coefficients sont des fractions de dénominateur %1 : on les multiplie tous par %1.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>Un elemento di questo insieme è in una sola specie, quindi l&apos;insieme non si può bilanciare così com&apos;è; il metodo matriciale qui sotto mostra perché.</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>Nell&apos;equazione di %1 solo %2 è incognito: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Alcuni coefficienti sono frazioni con denominatore %1: moltiplicali tutti per %1.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

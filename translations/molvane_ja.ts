@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>この組のある元素は一つの物質にしか含まれないので、このままではつり合わせられない。理由は下の行列による方法で示す。</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>%1 の式で未知なのは %2 だけ：%3。</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>係数に分母 %1 の分数があるので、すべてに %1 を掛ける。</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

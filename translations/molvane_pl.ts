@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>Pierwiastek tego zestawu występuje tylko w jednej substancji, więc zestawu nie da się uzgodnić w tej postaci; metoda macierzowa poniżej pokazuje dlaczego.</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>W równaniu dla %1 nieznane jest tylko %2: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Niektóre współczynniki są ułamkami o mianowniku %1: mnożymy wszystkie przez %1.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>Um elemento deste conjunto está em uma só espécie, então o conjunto não pode ser balanceado como foi dado; o método matricial abaixo mostra por quê.</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>Na equação de %1 só %2 é desconhecido: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Alguns coeficientes são frações de denominador %1: multiplique todos por %1.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

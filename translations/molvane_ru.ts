@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>Элемент этого набора входит только в одно вещество, поэтому набор нельзя уравнять в таком виде; матричный метод ниже показывает почему.</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>В уравнении для %1 неизвестно только %2: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Некоторые коэффициенты — дроби со знаменателем %1: умножим все на %1.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1237,6 +1237,14 @@
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
         <translation>这组物质中有一种元素只出现在一种物质里，所以无法按给定的形式配平；下面的矩阵法说明原因。</translation>
     </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>在 %1 的方程中只有 %2 未知：%3。</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>有些系数是分母为 %1 的分数：把它们都乘以 %1。</translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

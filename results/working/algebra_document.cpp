@@ -47,6 +47,8 @@ constexpr TWords kOneMostAtoms{kContext, MOLVANE_TEXT("Working",
     "%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:")};
 constexpr TWords kOneFirst{kContext, MOLVANE_TEXT("Working",
     "%1 is the first of the species in the most element equations, so let its coefficient be 1:")};
+constexpr TWords kStepAtOnce{kContext, MOLVANE_TEXT("Working",
+    "In the %1 equation only %2 is unknown: %3.")};
 constexpr TWords kStepOnce{kContext, MOLVANE_TEXT("Working",
     "In the %1 equation only %2 is unknown: %3, so %4.")};
 constexpr TWords kStepTwice{kContext, MOLVANE_TEXT("Working",
@@ -55,6 +57,8 @@ constexpr TWords kSystemStart{kContext, MOLVANE_TEXT("Working",
     "No equation has only one unknown left, so solve the %1 equations together:")};
 constexpr TWords kSystemValues{kContext, MOLVANE_TEXT("Working",
     "Solved together, they give %1.")};
+constexpr TWords kClearOneDenominator{kContext, MOLVANE_TEXT("Working",
+    "Some coefficients are fractions with the denominator %1: multiply them all by %1.")};
 constexpr TWords kClearFractions{kContext, MOLVANE_TEXT("Working",
     "Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.")};
 constexpr TWords kNoPart{kContext, MOLVANE_TEXT("Working",
@@ -332,10 +336,13 @@ class TBuilder {
         Term(reduced, step.Factor, u, true);
         reduced.push_back(Token(TMathKind::Equals));
         reduced.push_back(FractionToken(step.Rest));
-        const bool twice = step.Factor != 1 && !SameMath(reduced, std::get<TMath>(parts.back()));
+        TMath value = Assignment(u, step.Values.front());
+        const TMath& put = std::get<TMath>(parts.back());
+        const bool atOnce = SameMath(value, put);
+        const bool twice = !atOnce && step.Factor != 1 && !SameMath(reduced, put);
         if (twice) parts.emplace_back(std::move(reduced));
-        parts.emplace_back(Assignment(u, step.Values.front()));
-        Say(section, twice ? kStepTwice : kStepOnce, std::move(parts));
+        if (!atOnce) parts.emplace_back(std::move(value));
+        Say(section, atOnce ? kStepAtOnce : twice ? kStepTwice : kStepOnce, std::move(parts));
       } else {
         TMathList labels;
         for (int e : step.Equations)
@@ -368,7 +375,10 @@ class TBuilder {
     }
     TMathList listed;
     for (const Integer& d : denominators) listed.Items.push_back({Number(d)});
-    Say(section, kClearFractions, {TMath{Number(algebra_.Multiplier)}, listed});
+    if (denominators.size() == 1)
+      Say(section, kClearOneDenominator, {TMath{Number(algebra_.Multiplier)}});
+    else
+      Say(section, kClearFractions, {TMath{Number(algebra_.Multiplier)}, listed});
     // The letters, their values, and the values times the multiplier.
     TTable table;
     table.Heads = 1;
