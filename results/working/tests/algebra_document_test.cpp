@@ -339,6 +339,35 @@ TEST(AlgebraDocument, ClassroomCases) {
   }
 }
 
+// Why the coefficient set to 1 is that one: the most element equations, else
+// the most atoms among those in as many, else the first given; each said in
+// its own words.
+TEST(AlgebraDocument, SaysWhyACoefficientIsSetToOne) {
+  struct Choice {
+    std::string_view Given;
+    std::string One;    // the letter set to 1
+    std::string Parts;  // the sentence's parts
+  };
+  const Choice choices[] = {
+      {"HCl + NaOH = NaCl + H2O", "b = 1", "NaOH / 3"},
+      {"C3H8 + O2 = CO2 + H2O", "a = 1", "C3H8"},
+      {"CO2 + H2 = CO + H2O", "a = 1", "CO2"},
+  };
+  std::vector<std::string_view> words;
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.Given);
+    const Built built = Build(TMedium::Neutral, choice.Given);
+    ASSERT_TRUE(built.Document.has_value());
+    EXPECT_EQ(Lines(*built.Document, Kind::SetToOne),
+              (std::vector<std::string>{choice.Parts, choice.One}));
+    const TBlock& said = SectionOf(*built.Document, Kind::SetToOne).Blocks.front();
+    words.push_back(std::get<TSentence>(said).Words.English);
+  }
+  EXPECT_NE(words[0], words[1]);
+  EXPECT_NE(words[1], words[2]);
+  EXPECT_NE(words[0], words[2]);
+}
+
 TEST(AlgebraDocument, OnlyForOneEquation) {
   for (const std::string_view given : {"CO CO2", "C O2 CO CO2"}) {
     SCOPED_TRACE(given);
