@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "checks/hard_set.h"
 #include "checks/reactions_table.h"
 #include "engine/solutions.h"
 #include "results/algebra.h"
@@ -432,8 +433,11 @@ std::string CheckDocument(const TWorkingDocument& document, const std::vector<In
 
 TEST(AlgebraDocument, TheRoadsEquationOverTheReactionsTable) {
   int checked = 0;
-  for (const testdata::Reaction& reaction :
-       testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv")) {
+  std::vector<testdata::Reaction> reactions =
+      testdata::ReadReactions(MOLVANE_TESTDATA_DIR "/reactions.tsv");
+  // The hard ten-species set too: 23-digit coefficients.
+  reactions.push_back({"hard ten species", testdata::kHardTenSpecies, 1, {}, true});
+  for (const testdata::Reaction& reaction : reactions) {
     if (!reaction.accepted || reaction.nullity != 1) continue;
     SCOPED_TRACE(reaction.id);
     const TBalanceResult result = BalanceTexts(TMedium::Neutral, reaction.species);
