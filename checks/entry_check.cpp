@@ -135,11 +135,34 @@ std::string CheckTypedCoefficients(const json& typed, const TBalanceResult& resu
   return {};
 }
 
-std::string CheckSteps(const json& steps, const TBalanceResult& result) {
-  if (!steps.is_object() ||
-      KeysOf(steps) != std::vector<std::string>{"species", "sections", "equations"}) {
-    return "steps keys";
+// The algebraic method's data for a set with one equation: its coefficients
+// are the steps' equation, each on the side the letters give it, and every
+// row of its check totals the same on both sides.
+std::string CheckAlgebra(const json& algebra, const json& equation) {
+  const json& letters = algebra.at("letters");
+  const json& coefficients = algebra.at("coefficients");
+  if (letters.size() != equation.size() || coefficients.size() != equation.size())
+    return "algebra species: " + algebra.dump();
+  for (const json& letter : letters) {
+    const auto j = letter.at("species").get<std::size_t>();
+    const json& c = coefficients.at(j);
+    const bool left = letter.at("side") == "left";
+    // Whole numbers are JSON integers or, past 64 bits, their digits.
+    auto text = [](const json& x) { return x.is_string() ? x.get<std::string>() : x.dump(); };
+    if ((left ? "-" : "") + text(c) != text(equation.at(j)))
+      return "algebra coefficients are not the equation's: " + algebra.dump();
   }
+  for (const json& row : algebra.at("check"))
+    if (row.at("left").at("total") != row.at("right").at("total"))
+      return "algebra check unbalanced: " + row.dump();
+  return {};
+}
+
+std::string CheckSteps(const json& steps, const TBalanceResult& result) {
+  const bool algebra = result.Accepted && result.Solutions.Count == 1;
+  std::vector<std::string> keys{"species", "sections", "equations"};
+  if (algebra) keys.emplace_back("algebra");
+  if (!steps.is_object() || KeysOf(steps) != keys) return "steps keys";
   if (steps.at("species").size() != static_cast<std::size_t>(result.SpeciesCount)) {
     return "steps species: " + steps.at("species").dump();
   }
@@ -155,6 +178,9 @@ std::string CheckSteps(const json& steps, const TBalanceResult& result) {
     if (equation.size() != static_cast<std::size_t>(result.SpeciesCount)) {
       return "a steps equation lacks species: " + equation.dump();
     }
+  }
+  if (algebra) {
+    return CheckAlgebra(steps.at("algebra"), steps.at("equations").at(0));
   }
   return {};
 }

@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>اكتب حرفًا لكل معامل مجهول، والأنواع على الجانبين كما أُعطيت:</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>تبيّن الذرات أي الأنواع تُستهلك وأيها يتكوّن: %1 على اليسار، و%2 على اليمين.</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>اكتب حرفًا لكل معامل مجهول:</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>في المحلول الحمضي قد يشارك %1 أيضًا.</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>في المحلول القاعدي قد يشارك %1 أيضًا.</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>يجب أن يكون لكل عنصر عدد الذرات نفسه على اليسار وعلى اليمين:</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>يجب أن يكون مجموع الشحنات، شحنة كل أيون مضروبة في حرفه، متساويًا على الجانبين:</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>يظهر %1 في أكبر عدد من معادلات العناصر (%2)، لذا نجعل معامله 1:</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>يظهر %1 في عدد من معادلات العناصر مثل أي نوع آخر وفيه أكثر الذرات، لذا نجعل معامله 1:</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 هو الأول بين الأنواع التي تظهر في أكبر عدد من معادلات العناصر، لذا نجعل معامله 1:</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>في معادلة %1 المجهول الوحيد هو %2: %3، إذن %4.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>في معادلة %1 المجهول الوحيد هو %2: %3، إذن %4 و%5.</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>لم تبق معادلة فيها مجهول واحد فقط، لذا نحل معادلات %1 معًا:</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>بحلها معًا نحصل على %1.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>بعض المعاملات كسور: اضرب الجميع في %1، المضاعف المشترك الأصغر للمقامات %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1: لا يشارك %2 في التفاعل.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 سالب: %2 يتكوّن ولا يُستهلك، لذا ينتقل إلى اليمين.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 سالب: %2 يُستهلك ولا يتكوّن، لذا ينتقل إلى اليسار.</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>عُدّ ذرات كل عنصر على الجانبين، المعامل × الذرات:</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>عُدّ ذرات كل عنصر والشحنة على الجانبين، المعامل × الذرات أو الشحنة:</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>مجموع كل عنصر متساوٍ على الجانبين، لذا فالمعادلة موزونة.</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>مجموع كل عنصر والشحنة متساوٍ على الجانبين، لذا فالمعادلة موزونة.</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>الشحنة</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>المعادلات المستقلة لهذه المجموعة: %1. لكل منها معاملاتها، لذا تجدها طريقة المصفوفات أدناه كلها.</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>لا توجد معادلة موزونة لهذه المجموعة، لذا لا توجد معاملات نجدها بالحروف؛ وتبيّن طريقة المصفوفات أدناه السبب.</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>يوجد عنصر في هذه المجموعة في نوع واحد فقط، لذا لا يمكن وزن المجموعة كما أُعطيت؛ وتبيّن طريقة المصفوفات أدناه السبب.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>في معادلة %1 المجهول الوحيد هو %2: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>بعض المعاملات كسور مقامها %1: اضرب الجميع في %1.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

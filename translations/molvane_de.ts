@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>Schreibe für jeden unbekannten Koeffizienten einen Buchstaben, die Stoffe auf den Seiten wie angegeben:</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>Die Atome zeigen, welche Stoffe verbraucht und welche gebildet werden: %1 links, %2 rechts.</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>Schreibe für jeden unbekannten Koeffizienten einen Buchstaben:</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>In saurer Lösung kann auch %1 beteiligt sein.</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>In basischer Lösung kann auch %1 beteiligt sein.</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>Jedes Element muss links so viele Atome haben wie rechts:</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>Die Ladungen, jeweils Ladung des Ions mal sein Buchstabe, müssen auf beiden Seiten dieselbe Summe ergeben:</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>%1 kommt in den meisten Elementgleichungen vor (%2), also setzen wir seinen Koeffizienten auf 1:</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>%1 kommt in so vielen Elementgleichungen vor wie jeder andere Stoff und hat die meisten Atome, also setzen wir seinen Koeffizienten auf 1:</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 ist der erste der Stoffe in den meisten Elementgleichungen, also setzen wir seinen Koeffizienten auf 1:</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>In der Gleichung für %1 ist nur %2 unbekannt: %3, also %4.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>In der Gleichung für %1 ist nur %2 unbekannt: %3, also %4 und %5.</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>Keine Gleichung hat nur noch eine Unbekannte, also lösen wir die Gleichungen für %1 zusammen:</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>Zusammen gelöst ergeben sie %1.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>Einige Koeffizienten sind Brüche: Multipliziere alle mit %1, dem kleinsten gemeinsamen Vielfachen der Nenner %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1: %2 nimmt an der Reaktion nicht teil.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 ist negativ: %2 wird gebildet, nicht verbraucht, und kommt deshalb nach rechts.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 ist negativ: %2 wird verbraucht, nicht gebildet, und kommt deshalb nach links.</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>Zähle die Atome jedes Elements auf beiden Seiten, Koeffizient × Atome:</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>Zähle die Atome jedes Elements und die Ladung auf beiden Seiten, Koeffizient × Atome oder Ladung:</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>Jedes Element ergibt auf beiden Seiten dieselbe Summe, also ist die Gleichung ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>Jedes Element und die Ladung ergeben auf beiden Seiten dieselbe Summe, also ist die Gleichung ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>Unabhängige Gleichungen dieses Satzes: %1. Jede hat ihre eigenen Koeffizienten, deshalb findet das Matrixverfahren unten sie alle.</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>Für diesen Satz gibt es keine ausgeglichene Gleichung, also gibt es keine Koeffizienten mit Buchstaben zu finden; das Matrixverfahren unten zeigt, warum.</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>Ein Element dieses Satzes kommt nur in einem Stoff vor, deshalb lässt sich der Satz so nicht ausgleichen; das Matrixverfahren unten zeigt, warum.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>In der Gleichung für %1 ist nur %2 unbekannt: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Einige Koeffizienten sind Brüche mit dem Nenner %1: Multipliziere alle mit %1.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

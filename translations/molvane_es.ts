@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>Escribe una letra para cada coeficiente desconocido, con las especies en los lados dados:</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>Los átomos muestran qué especies se consumen y cuáles se forman: %1 a la izquierda, %2 a la derecha.</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>Escribe una letra para cada coeficiente desconocido:</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>En disolución ácida también puede intervenir %1.</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>En disolución básica también puede intervenir %1.</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>Cada elemento debe tener tantos átomos a la izquierda como a la derecha:</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>Las cargas, la carga de cada ion por su letra, deben sumar lo mismo en ambos lados:</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>%1 aparece en más ecuaciones de elementos (%2), así que su coeficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>%1 aparece en tantas ecuaciones de elementos como cualquier otra especie y tiene más átomos, así que su coeficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 es la primera de las especies que aparecen en más ecuaciones de elementos, así que su coeficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>En la ecuación de %1 solo %2 es desconocido: %3, así que %4.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>En la ecuación de %1 solo %2 es desconocido: %3, así que %4 y %5.</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>Ninguna ecuación tiene una sola incógnita, así que se resuelven juntas las ecuaciones de %1:</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>Resueltas juntas, dan %1.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>Algunos coeficientes son fracciones: multiplícalos todos por %1, el mínimo común múltiplo de los denominadores %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1: %2 no participa en la reacción.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 es negativo: %2 se forma, no se consume, así que va a la derecha.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 es negativo: %2 se consume, no se forma, así que va a la izquierda.</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>Cuenta los átomos de cada elemento en ambos lados, coeficiente × átomos:</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>Cuenta los átomos de cada elemento y la carga en ambos lados, coeficiente × átomos o carga:</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>Cada elemento suma lo mismo en ambos lados, así que la ecuación está ajustada.</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>Cada elemento y la carga suman lo mismo en ambos lados, así que la ecuación está ajustada.</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>carga</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>Ecuaciones independientes de este conjunto: %1. Cada una tiene sus propios coeficientes, así que el método matricial de abajo las encuentra todas.</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>No existe ninguna ecuación ajustada para este conjunto, así que no hay coeficientes que hallar con letras; el método matricial de abajo muestra por qué.</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>Un elemento de este conjunto está en una sola especie, así que el conjunto no puede ajustarse tal como está; el método matricial de abajo muestra por qué.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>En la ecuación de %1 solo %2 es desconocido: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Algunos coeficientes son fracciones de denominador %1: multiplícalos todos por %1.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>Écris une lettre pour chaque coefficient inconnu, les espèces du côté où elles sont données :</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>Les atomes montrent quelles espèces sont consommées et lesquelles sont formées : %1 à gauche, %2 à droite.</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>Écris une lettre pour chaque coefficient inconnu :</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>En solution acide, %1 peut aussi intervenir.</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>En solution basique, %1 peut aussi intervenir.</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>Chaque élément doit avoir autant d’atomes à gauche qu’à droite :</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>Les charges, charge de chaque ion multipliée par sa lettre, doivent avoir la même somme des deux côtés :</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>%1 figure dans le plus d’équations d’éléments (%2), on pose donc son coefficient égal à 1 :</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>%1 figure dans autant d’équations d’éléments que toute autre espèce et a le plus d’atomes, on pose donc son coefficient égal à 1 :</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 est la première des espèces qui figurent dans le plus d’équations d’éléments, on pose donc son coefficient égal à 1 :</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>Dans l’équation de %1, seul %2 est inconnu : %3, donc %4.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>Dans l’équation de %1, seul %2 est inconnu : %3, donc %4 et %5.</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>Aucune équation n’a plus qu’une seule inconnue, on résout donc ensemble les équations de %1 :</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>Résolues ensemble, elles donnent %1.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>Certains coefficients sont des fractions : on les multiplie tous par %1, le plus petit multiple commun des dénominateurs %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1 : %2 ne participe pas à la réaction.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 est négatif : %2 est formé, pas consommé, il passe donc à droite.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 est négatif : %2 est consommé, pas formé, il passe donc à gauche.</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>Compte les atomes de chaque élément des deux côtés, coefficient × atomes :</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>Compte les atomes de chaque élément et la charge des deux côtés, coefficient × atomes ou charge :</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>Chaque élément a la même somme des deux côtés, l’équation est donc équilibrée.</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>Chaque élément et la charge ont la même somme des deux côtés, l’équation est donc équilibrée.</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>Équations indépendantes de cet ensemble : %1. Chacune a ses propres coefficients, la méthode matricielle ci-dessous les trouve donc toutes.</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>Aucune équation équilibrée n’existe pour cet ensemble, il n’y a donc pas de coefficients à trouver avec des lettres ; la méthode matricielle ci-dessous montre pourquoi.</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>Un élément de cet ensemble ne figure que dans une espèce, l’ensemble ne peut donc pas être équilibré tel quel ; la méthode matricielle ci-dessous montre pourquoi.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>Dans l’équation de %1, seul %2 est inconnu : %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Certains coefficients sont des fractions de dénominateur %1 : on les multiplie tous par %1.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>Scrivi una lettera per ogni coefficiente incognito, con le specie sui lati indicati:</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>Gli atomi mostrano quali specie si consumano e quali si formano: %1 a sinistra, %2 a destra.</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>Scrivi una lettera per ogni coefficiente incognito:</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>In soluzione acida può partecipare anche %1.</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>In soluzione basica può partecipare anche %1.</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>Ogni elemento deve avere tanti atomi a sinistra quanti a destra:</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>Le cariche, la carica di ogni ione per la sua lettera, devono dare la stessa somma sui due lati:</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>%1 compare nel maggior numero di equazioni degli elementi (%2), quindi il suo coefficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>%1 compare in tante equazioni degli elementi quante ogni altra specie e ha più atomi, quindi il suo coefficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 è la prima delle specie che compaiono nel maggior numero di equazioni degli elementi, quindi il suo coefficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>Nell&apos;equazione di %1 solo %2 è incognito: %3, quindi %4.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>Nell&apos;equazione di %1 solo %2 è incognito: %3, quindi %4 e %5.</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>Nessuna equazione ha una sola incognita, quindi si risolvono insieme le equazioni di %1:</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>Risolte insieme, danno %1.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>Alcuni coefficienti sono frazioni: moltiplicali tutti per %1, il minimo comune multiplo dei denominatori %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1: %2 non partecipa alla reazione.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 è negativo: %2 si forma, non si consuma, quindi va a destra.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 è negativo: %2 si consuma, non si forma, quindi va a sinistra.</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>Conta gli atomi di ogni elemento sui due lati, coefficiente × atomi:</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>Conta gli atomi di ogni elemento e la carica sui due lati, coefficiente × atomi o carica:</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>Ogni elemento dà la stessa somma sui due lati, quindi l&apos;equazione è bilanciata.</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>Ogni elemento e la carica danno la stessa somma sui due lati, quindi l&apos;equazione è bilanciata.</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>carica</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>Equazioni indipendenti di questo insieme: %1. Ognuna ha i propri coefficienti, quindi il metodo matriciale qui sotto le trova tutte.</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>Per questo insieme non esiste alcuna equazione bilanciata, quindi non ci sono coefficienti da trovare con le lettere; il metodo matriciale qui sotto mostra perché.</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>Un elemento di questo insieme è in una sola specie, quindi l&apos;insieme non si può bilanciare così com&apos;è; il metodo matriciale qui sotto mostra perché.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>Nell&apos;equazione di %1 solo %2 è incognito: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Alcuni coefficienti sono frazioni con denominatore %1: moltiplicali tutti per %1.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

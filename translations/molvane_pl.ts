@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>Zapisz literę dla każdego nieznanego współczynnika, z substancjami po podanych stronach:</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>Atomy pokazują, które substancje są zużywane, a które powstają: %1 po lewej, %2 po prawej.</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>Zapisz literę dla każdego nieznanego współczynnika:</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>W roztworze kwasowym może brać udział także %1.</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>W roztworze zasadowym może brać udział także %1.</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>Każdy pierwiastek musi mieć tyle samo atomów po lewej, co po prawej stronie:</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>Ładunki, czyli ładunek każdego jonu razy jego litera, muszą dawać tę samą sumę po obu stronach:</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>%1 występuje w największej liczbie równań pierwiastków (%2), więc przyjmujemy jego współczynnik równy 1:</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>%1 występuje w tylu równaniach pierwiastków co każda inna substancja i ma najwięcej atomów, więc przyjmujemy jego współczynnik równy 1:</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 jest pierwszą z substancji występujących w największej liczbie równań pierwiastków, więc przyjmujemy jej współczynnik równy 1:</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>W równaniu dla %1 nieznane jest tylko %2: %3, więc %4.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>W równaniu dla %1 nieznane jest tylko %2: %3, więc %4 i %5.</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>Żadne równanie nie ma już tylko jednej niewiadomej, więc rozwiązujemy razem równania dla %1:</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>Rozwiązane razem dają %1.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>Niektóre współczynniki są ułamkami: mnożymy wszystkie przez %1, najmniejszą wspólną wielokrotność mianowników %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1: %2 nie bierze udziału w reakcji.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 jest ujemne: %2 powstaje, a nie jest zużywane, więc przechodzi na prawą stronę.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 jest ujemne: %2 jest zużywane, a nie powstaje, więc przechodzi na lewą stronę.</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>Policz atomy każdego pierwiastka po obu stronach, współczynnik × atomy:</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>Policz atomy każdego pierwiastka i ładunek po obu stronach, współczynnik × atomy lub ładunek:</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>Każdy pierwiastek daje tę samą sumę po obu stronach, więc równanie jest uzgodnione.</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>Każdy pierwiastek i ładunek dają tę samą sumę po obu stronach, więc równanie jest uzgodnione.</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>ładunek</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>Niezależne równania tego zestawu: %1. Każde ma własne współczynniki, więc metoda macierzowa poniżej znajduje je wszystkie.</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>Dla tego zestawu nie istnieje uzgodnione równanie, więc nie ma współczynników do znalezienia literami; metoda macierzowa poniżej pokazuje dlaczego.</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>Pierwiastek tego zestawu występuje tylko w jednej substancji, więc zestawu nie da się uzgodnić w tej postaci; metoda macierzowa poniżej pokazuje dlaczego.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>W równaniu dla %1 nieznane jest tylko %2: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Niektóre współczynniki są ułamkami o mianowniku %1: mnożymy wszystkie przez %1.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>Escreva uma letra para cada coeficiente desconhecido, com as espécies nos lados dados:</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>Os átomos mostram quais espécies são consumidas e quais são formadas: %1 à esquerda, %2 à direita.</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>Escreva uma letra para cada coeficiente desconhecido:</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>Em solução ácida, %1 também pode participar.</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>Em solução básica, %1 também pode participar.</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>Cada elemento deve ter tantos átomos à esquerda quanto à direita:</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>As cargas, a carga de cada íon vezes sua letra, devem somar o mesmo nos dois lados:</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>%1 aparece em mais equações de elementos (%2), então seu coeficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>%1 aparece em tantas equações de elementos quanto qualquer outra espécie e tem mais átomos, então seu coeficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 é a primeira das espécies que aparecem em mais equações de elementos, então seu coeficiente vale 1:</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>Na equação de %1 só %2 é desconhecido: %3, então %4.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>Na equação de %1 só %2 é desconhecido: %3, então %4 e %5.</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>Nenhuma equação tem uma só incógnita, então resolva juntas as equações de %1:</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>Resolvidas juntas, elas dão %1.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>Alguns coeficientes são frações: multiplique todos por %1, o mínimo múltiplo comum dos denominadores %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1: %2 não participa da reação.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 é negativo: %2 é formado, não consumido, então vai para a direita.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 é negativo: %2 é consumido, não formado, então vai para a esquerda.</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>Conte os átomos de cada elemento nos dois lados, coeficiente × átomos:</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>Conte os átomos de cada elemento e a carga nos dois lados, coeficiente × átomos ou carga:</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>Cada elemento soma o mesmo nos dois lados, então a equação está balanceada.</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>Cada elemento e a carga somam o mesmo nos dois lados, então a equação está balanceada.</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>carga</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>Equações independentes deste conjunto: %1. Cada uma tem seus próprios coeficientes, então o método matricial abaixo encontra todas.</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>Não existe equação balanceada para este conjunto, então não há coeficientes a encontrar com letras; o método matricial abaixo mostra por quê.</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>Um elemento deste conjunto está em uma só espécie, então o conjunto não pode ser balanceado como foi dado; o método matricial abaixo mostra por quê.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>Na equação de %1 só %2 é desconhecido: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Alguns coeficientes são frações de denominador %1: multiplique todos por %1.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>Обозначь каждый неизвестный коэффициент буквой, вещества — на указанных сторонах:</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>Атомы показывают, какие вещества расходуются, а какие образуются: %1 слева, %2 справа.</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>Обозначь каждый неизвестный коэффициент буквой:</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>В кислой среде может участвовать также %1.</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>В щелочной среде может участвовать также %1.</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>У каждого элемента слева должно быть столько же атомов, сколько справа:</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>Заряды, то есть заряд каждого иона, умноженный на его букву, должны давать одну и ту же сумму с обеих сторон:</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>%1 входит в наибольшее число уравнений по элементам (%2), поэтому примем его коэффициент равным 1:</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>%1 входит в столько же уравнений по элементам, сколько любое другое вещество, и содержит больше всего атомов, поэтому примем его коэффициент равным 1:</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 — первое из веществ, входящих в наибольшее число уравнений по элементам, поэтому примем его коэффициент равным 1:</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>В уравнении для %1 неизвестно только %2: %3, значит, %4.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>В уравнении для %1 неизвестно только %2: %3, значит, %4 и %5.</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>Ни в одном уравнении не осталось только одного неизвестного, поэтому решим вместе уравнения для %1:</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>Решённые вместе, они дают %1.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>Некоторые коэффициенты — дроби: умножим все на %1, наименьшее общее кратное знаменателей %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1: %2 не участвует в реакции.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 отрицательно: %2 образуется, а не расходуется, поэтому переходит вправо.</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 отрицательно: %2 расходуется, а не образуется, поэтому переходит влево.</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>Посчитай атомы каждого элемента с обеих сторон, коэффициент × атомы:</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>Посчитай атомы каждого элемента и заряд с обеих сторон, коэффициент × атомы или заряд:</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>Каждый элемент даёт одну и ту же сумму с обеих сторон, значит, уравнение уравнено.</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>Каждый элемент и заряд дают одну и ту же сумму с обеих сторон, значит, уравнение уравнено.</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>заряд</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>Независимые уравнения этого набора: %1. У каждого свои коэффициенты, поэтому матричный метод ниже находит их все.</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>Для этого набора нет уравненного уравнения, поэтому искать коэффициенты буквами нечего; матричный метод ниже показывает почему.</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>Элемент этого набора входит только в одно вещество, поэтому набор нельзя уравнять в таком виде; матричный метод ниже показывает почему.</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>В уравнении для %1 неизвестно только %2: %3.</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>Некоторые коэффициенты — дроби со знаменателем %1: умножим все на %1.</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -1159,6 +1159,121 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
+        <translation>用一个字母表示每个未知系数，各物质按给定的两边排列：</translation>
+    </message>
+    <message>
+        <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
+        <translation>由原子可知哪些物质被消耗、哪些物质生成：左边是 %1，右边是 %2。</translation>
+    </message>
+    <message>
+        <source>Write a letter for each unknown coefficient:</source>
+        <translation>用一个字母表示每个未知系数：</translation>
+    </message>
+    <message>
+        <source>In acidic solution %1 may take part as well.</source>
+        <translation>在酸性溶液中，%1 也可能参与反应。</translation>
+    </message>
+    <message>
+        <source>In basic solution %1 may take part as well.</source>
+        <translation>在碱性溶液中，%1 也可能参与反应。</translation>
+    </message>
+    <message>
+        <source>Each element must have as many atoms on the left as on the right:</source>
+        <translation>每种元素在左边的原子数必须等于右边的原子数：</translation>
+    </message>
+    <message>
+        <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
+        <translation>电荷（每个离子的电荷乘以它的字母）在两边的总和必须相等：</translation>
+    </message>
+    <message>
+        <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
+        <translation>%1 出现在最多的元素方程中（%2 个），所以令它的系数为 1：</translation>
+    </message>
+    <message>
+        <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
+        <translation>%1 出现的元素方程与其他物质一样多，且原子数最多，所以令它的系数为 1：</translation>
+    </message>
+    <message>
+        <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
+        <translation>%1 是出现在最多元素方程中的物质里的第一个，所以令它的系数为 1：</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
+        <translation>在 %1 的方程中只有 %2 未知：%3，所以 %4。</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
+        <translation>在 %1 的方程中只有 %2 未知：%3，所以 %4，%5。</translation>
+    </message>
+    <message>
+        <source>No equation has only one unknown left, so solve the %1 equations together:</source>
+        <translation>没有方程只剩一个未知数，所以把 %1 的方程联立求解：</translation>
+    </message>
+    <message>
+        <source>Solved together, they give %1.</source>
+        <translation>联立求解得 %1。</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
+        <translation>有些系数是分数：把它们都乘以 %1，即分母 %2 的最小公倍数。</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part in the reaction.</source>
+        <translation>%1：%2 不参与反应。</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
+        <translation>%1 为负：%2 是生成的，而不是消耗的，所以移到右边。</translation>
+    </message>
+    <message>
+        <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
+        <translation>%1 为负：%2 是消耗的，而不是生成的，所以移到左边。</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
+        <translation>数一数两边每种元素的原子数，系数 × 原子数：</translation>
+    </message>
+    <message>
+        <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
+        <translation>数一数两边每种元素的原子数和电荷，系数 × 原子数或电荷：</translation>
+    </message>
+    <message>
+        <source>Every element totals the same on both sides, so the equation is balanced.</source>
+        <translation>每种元素在两边的总数相等，所以方程式已配平。</translation>
+    </message>
+    <message>
+        <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
+        <translation>每种元素和电荷在两边的总数都相等，所以方程式已配平。</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>电荷</translation>
+    </message>
+    <message>
+        <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
+        <translation>这组物质的独立方程：%1。每个方程有自己的系数，所以由下面的矩阵法把它们全部求出。</translation>
+    </message>
+    <message>
+        <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
+        <translation>这组物质没有配平的方程式，所以没有可用字母求出的系数；下面的矩阵法说明原因。</translation>
+    </message>
+    <message>
+        <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
+        <translation>这组物质中有一种元素只出现在一种物质里，所以无法按给定的形式配平；下面的矩阵法说明原因。</translation>
+    </message>
+    <message>
+        <source>In the %1 equation only %2 is unknown: %3.</source>
+        <translation>在 %1 的方程中只有 %2 未知：%3。</translation>
+    </message>
+    <message>
+        <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
+        <translation>有些系数是分母为 %1 的分数：把它们都乘以 %1。</translation>
+    </message>
+</context>
+<context>
     <name>molvane::PageTexts</name>
     <message>
         <source>Written by</source>

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "json_writer.h"
+#include "results/algebra.h"
 #include "results/equation_terms.h"
 #include "results/words.h"
 #include "results/working.h"
@@ -259,7 +260,14 @@ void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium me
   }
   if (options.Steps && HasWorking(result)) {
     json.Key("steps");
-    AppendStepsJson(out, ComputeWorking(result.Species, result.SpeciesCount, medium));
+    const TWorking working = ComputeWorking(result.Species, result.SpeciesCount, medium);
+    // The algebraic method for a set with one equation, on the sides its
+    // solution gives.
+    std::optional<TAlgebra> algebra;
+    if (result.Accepted && result.Solutions.Count == 1)
+      algebra =
+          SolveByAlgebra(result.Species, SolutionSides(result.Solutions, result.SpeciesCount));
+    AppendStepsJson(out, working, algebra ? &*algebra : nullptr);
   }
   json.EndObject();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "json_writer.h"
+#include "results/algebra.h"
 #include "results/entry.h"
 #include "results/working.h"
 
@@ -31,7 +32,8 @@ std::string_view OperationName(TRowOperationKind kind) {
 
 class TStepsWriter {
  public:
-  TStepsWriter(std::string& out, const TWorking& working) : json_(out), working_(working) {}
+  TStepsWriter(std::string& out, const TWorking& working, const TAlgebra* algebra)
+      : json_(out), working_(working), algebra_(algebra) {}
 
   void Write() {
     json_.BeginObject();
@@ -51,6 +53,10 @@ class TStepsWriter {
     json_.BeginArray();
     for (const std::vector<Integer>& equation : working_.Equations) Integers(equation);
     json_.EndArray();
+    if (algebra_ != nullptr) {
+      json_.Key("algebra");
+      Algebra(*algebra_);
+    }
     json_.EndObject();
   }
 
@@ -303,14 +309,120 @@ class TStepsWriter {
     Ints(several.NeverTakingPart);
   }
 
+  // A row's label of the sums: the element's symbol, or "charge".
+  void SumLabel(const TSumRowLabel& row) {
+    json_.String(row.Kind == TSumRowKind::Charge ? std::string_view("charge")
+                                                 : std::string_view(row.Symbol));
+  }
+
+  // Terms as [count, species] pairs.
+  void AlgebraTerms(const std::vector<TAlgebraTerm>& terms) {
+    ArrayOf(terms, [this](const TAlgebraTerm& term) {
+      json_.BeginArray();
+      json_.Number(term.Count);
+      json_.Number(term.Species);
+      json_.EndArray();
+    });
+  }
+
+  // A side of the check: terms as [coefficient, count, species], and the total.
+  void SideSum(const TSideSum& side) {
+    json_.BeginObject();
+    json_.Key("terms");
+    ArrayOf(side.Terms, [this](const TSumTerm& term) {
+      json_.BeginArray();
+      json_.IntegerValue(term.Coefficient);
+      json_.Number(term.Count);
+      json_.Number(term.Species);
+      json_.EndArray();
+    });
+    json_.Key("total");
+    json_.IntegerValue(side.Total);
+    json_.EndObject();
+  }
+
+  void Algebra(const TAlgebra& algebra) {
+    json_.BeginObject();
+    json_.Key("letters");
+    ArrayOf(algebra.Lettered, [&](int j) {
+      const auto at = static_cast<std::size_t>(j);
+      json_.BeginObject();
+      json_.Key("letter");
+      json_.String(std::string(1, static_cast<char>('a' + algebra.Letters[at])));
+      json_.Key("species");
+      json_.Number(j);
+      json_.Key("text");
+      json_.String(working_.Species[at].Text);
+      json_.Key("side");
+      json_.String(algebra.Sides[at] == TEquationSide::Left ? "left" : "right");
+      json_.EndObject();
+    });
+    json_.Key("equations");
+    ArrayOf(algebra.Equations, [this](const TAlgebraEquation& equation) {
+      json_.BeginObject();
+      json_.Key("label");
+      SumLabel(equation.Row);
+      json_.Key("left");
+      AlgebraTerms(equation.Left);
+      json_.Key("right");
+      AlgebraTerms(equation.Right);
+      json_.EndObject();
+    });
+    json_.Key("one");
+    json_.Number(algebra.One);
+    json_.Key("steps");
+    ArrayOf(algebra.Steps, [this](const TAlgebraStep& step) {
+      const bool substitution = step.Kind == TAlgebraStepKind::Substitution;
+      json_.BeginObject();
+      json_.Key("kind");
+      json_.String(substitution ? "substitution" : "system");
+      json_.Key("equations");
+      Ints(step.Equations);
+      json_.Key("unknowns");
+      Ints(step.Unknowns);
+      json_.Key("values");
+      Fractions(step.Values);
+      if (substitution) {
+        json_.Key("factor");
+        json_.Number(step.Factor);
+        json_.Key("rest");
+        Fraction(step.Rest);
+      }
+      json_.EndObject();
+    });
+    json_.Key("values");
+    Fractions(algebra.Values);
+    json_.Key("multiplier");
+    json_.IntegerValue(algebra.Multiplier);
+    json_.Key("coefficients");
+    Integers(algebra.Coefficients);
+    json_.Key("no_part");
+    Ints(algebra.NoPart);
+    json_.Key("other_side");
+    Ints(algebra.OtherSide);
+    json_.Key("check");
+    ArrayOf(algebra.Check, [this](const TSumRow& row) {
+      json_.BeginObject();
+      json_.Key("label");
+      SumLabel(row.Row);
+      json_.Key("left");
+      SideSum(row.Left);
+      json_.Key("right");
+      SideSum(row.Right);
+      json_.EndObject();
+    });
+    json_.EndObject();
+  }
+
   TJsonWriter json_;
   const TWorking& working_;
+  const TAlgebra* algebra_;
 };
 
 }  // namespace
 
-void AppendStepsJson(std::string& out, const TWorking& working) {
-  TStepsWriter(out, working).Write();
+void AppendStepsJson(std::string& out, const TWorking& working, const TAlgebra* algebra) {
+  TStepsWriter(out, working, algebra).Write();
 }
 
 }  // namespace molvane

@@ -53,7 +53,7 @@ const TPinned kPinned[] = {
     {"no analysis rows for a rejected set", TMedium::Neutral, {"h2o", "O2", "H2O2"}, true, false,
      R"json({"medium":"neutral","texts":["h2o","O2","H2O2"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"h2o","code":4,"message":"No elements are detected in this species.","hint":"did you mean H2O?"}],"notes":[],"analysis":[]})json"},
     {"the working of a balanced set", TMedium::Neutral, {"H", "H2"}, false, true,
-     R"json({"medium":"neutral","texts":["H","H2"],"status":"balanced","equations":[{"left":[[2,"H"]],"right":[[1,"H2"]]}],"rejected":[],"notes":[],"steps":{"species":[{"unknown":"a","text":"H","from_medium":false},{"unknown":"b","text":"H2","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"H","from_medium":false},{"unknown":"b","text":"H2","from_medium":false}]},{"section":"inventory","rows":[{"label":"H","counts":[1,2]}]},{"section":"row_equations","equations":[{"label":"H","terms":[[1,0],[2,1]]}]},{"section":"reduction","rows":["H"],"start":[["1","2"]],"steps":[],"reduced":[["1","2"]],"pivot_columns":[0],"folded":false},{"section":"free_species","species_count":2,"rank":1,"pivot_species":[0],"free_species":[1],"solutions":[{"free":1,"values":["-2","1"]}]},{"section":"whole_numbers","equations":[{"values":["-2","1"],"multiple":1,"multiplied":[-2,1],"divisor":1,"coefficients":[-2,1],"equation":{"left":[[2,"H"]],"right":[[1,"H2"]]}}]},{"section":"check","equations":[{"equation":{"left":[[2,"H"]],"right":[[1,"H2"]]},"rows":[{"label":"H","left":2,"right":2}]}]}],"equations":[[-2,1]]}})json"},
+     R"json({"medium":"neutral","texts":["H","H2"],"status":"balanced","equations":[{"left":[[2,"H"]],"right":[[1,"H2"]]}],"rejected":[],"notes":[],"steps":{"species":[{"unknown":"a","text":"H","from_medium":false},{"unknown":"b","text":"H2","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"H","from_medium":false},{"unknown":"b","text":"H2","from_medium":false}]},{"section":"inventory","rows":[{"label":"H","counts":[1,2]}]},{"section":"row_equations","equations":[{"label":"H","terms":[[1,0],[2,1]]}]},{"section":"reduction","rows":["H"],"start":[["1","2"]],"steps":[],"reduced":[["1","2"]],"pivot_columns":[0],"folded":false},{"section":"free_species","species_count":2,"rank":1,"pivot_species":[0],"free_species":[1],"solutions":[{"free":1,"values":["-2","1"]}]},{"section":"whole_numbers","equations":[{"values":["-2","1"],"multiple":1,"multiplied":[-2,1],"divisor":1,"coefficients":[-2,1],"equation":{"left":[[2,"H"]],"right":[[1,"H2"]]}}]},{"section":"check","equations":[{"equation":{"left":[[2,"H"]],"right":[[1,"H2"]]},"rows":[{"label":"H","left":2,"right":2}]}]}],"equations":[[-2,1]],"algebra":{"letters":[{"letter":"a","species":0,"text":"H","side":"left"},{"letter":"b","species":1,"text":"H2","side":"right"}],"equations":[{"label":"H","left":[[1,0]],"right":[[2,1]]}],"one":1,"steps":[{"kind":"substitution","equations":[0],"unknowns":[0],"values":["2"],"factor":1,"rest":"2"}],"values":["2","1"],"multiplier":1,"coefficients":[2,1],"no_part":[],"other_side":[],"check":[{"label":"H","left":{"terms":[[2,1,0]],"total":2},"right":{"terms":[[1,2,1]],"total":2}}]}}})json"},
     {"the working of a set with no equation", TMedium::Neutral, {"CO", "CO2"}, false, true,
      R"json({"medium":"neutral","texts":["CO","CO2"],"status":"no-equation","equations":[],"rejected":[],"notes":[],"steps":{"species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false}]},{"section":"inventory","rows":[{"label":"C","counts":[1,1]},{"label":"O","counts":[1,2]}]},{"section":"row_equations","equations":[{"label":"C","terms":[[1,0],[1,1]]},{"label":"O","terms":[[1,0],[2,1]]}]},{"section":"reduction","rows":["C","O"],"start":[["1","1"],["1","2"]],"steps":[{"operation":"add_multiple","row":1,"other":0,"factor":"-1","after":[["1","1"],["0","1"]]},{"operation":"add_multiple","row":0,"other":1,"factor":"-1","after":[["1","0"],["0","1"]]}],"reduced":[["1","0"],["0","1"]],"pivot_columns":[0,1],"folded":false},{"section":"free_species","species_count":2,"rank":2,"pivot_species":[0,1],"free_species":[],"solutions":[]},{"section":"no_equation","reason":"only_zero_solution","exclusions":[],"remaining":[0,1],"remaining_rows":["C","O"],"media":[]}],"equations":[]}})json"},
     {"the working of a set rejected for an unshared element", TMedium::Neutral, {"H2", "O2", "Na"}, false, true,
@@ -149,6 +149,58 @@ TEST(EntryCoefficientCheck, TypedCoefficientsAreCheckedBeforeTheAnswer) {
   // Species given one by one carry no coefficients.
   Balance({.Texts = {"H2", "O2", "H2O"}}, result);
   EXPECT_FALSE(result.CoefficientCheck);
+}
+
+// The steps' "algebra" data: for a set with one equation only, the letters
+// on the solution's sides, the element and charge equations, the species
+// set to 1, the steps with exact fractions, the multiplier, the
+// coefficients and the check's sums.
+TEST(EntryJson, StepsHoldTheAlgebraicMethodForOneEquation) {
+  using nlohmann::json;
+  auto algebraOf = [](TMedium medium, std::vector<std::string> texts) {
+    const json object =
+        json::parse(BalanceJson({.Medium = medium, .Texts = std::move(texts), .Steps = true}));
+    return object.at("steps").value("algebra", json());
+  };
+  const json propane = algebraOf(TMedium::Neutral, {"C3H8", "O2", "CO2", "H2O"});
+  EXPECT_EQ(propane.at("letters"), json::parse(R"([
+      {"letter":"a","species":0,"text":"C3H8","side":"left"},
+      {"letter":"b","species":1,"text":"O2","side":"left"},
+      {"letter":"c","species":2,"text":"CO2","side":"right"},
+      {"letter":"d","species":3,"text":"H2O","side":"right"}])"));
+  EXPECT_EQ(propane.at("equations").at(2),
+            json::parse(R"({"label":"O","left":[[2,1]],"right":[[2,2],[1,3]]})"));
+  EXPECT_EQ(propane.at("one"), 0);
+  EXPECT_EQ(propane.at("steps").at(2), json::parse(R"({"kind":"substitution","equations":[2],
+      "unknowns":[1],"values":["5"],"factor":2,"rest":"10"})"));
+  EXPECT_EQ(propane.at("coefficients"), json::parse("[1,5,3,4]"));
+  EXPECT_EQ(propane.at("check").at(2),
+            json::parse(R"({"label":"O","left":{"terms":[[5,2,1]],"total":10},
+                            "right":{"terms":[[3,2,2],[4,1,3]],"total":10}})"));
+
+  // The medium's H+ and H2O are species 0 and 1; a system of the iron and the
+  // charge, and the charge's sums with their signs.
+  const json iron = algebraOf(TMedium::Acidic, {"MnO4-", "Fe+2", "Mn+2", "Fe+3"});
+  EXPECT_EQ(iron.at("steps").back(), json::parse(R"({"kind":"system","equations":[3,4],
+      "unknowns":[3,5],"values":["5","5"]})"));
+  EXPECT_EQ(iron.at("equations").back().at("label"), "charge");
+  EXPECT_EQ(iron.at("check").back().at("left"),
+            json::parse(R"({"terms":[[8,1,0],[1,-1,2],[5,2,3]],"total":17})"));
+
+  // Thirds, cleared by 3.
+  const json copper = algebraOf(TMedium::Neutral, {"Cu + HNO3 = Cu(NO3)2 + NO + H2O"});
+  EXPECT_EQ(copper.at("values"), json::parse(R"(["1","8/3","1","2/3","4/3"])"));
+  EXPECT_EQ(copper.at("multiplier"), 3);
+  EXPECT_EQ(copper.at("coefficients"), json::parse("[3,8,3,2,4]"));
+
+  // Species that take no part.
+  EXPECT_EQ(algebraOf(TMedium::Neutral, {"H2", "O2", "H2O", "NaCl", "NaCl3"}).at("no_part"),
+            json::parse("[3,4]"));
+
+  // Several equations, none, and a set refused for an element in one species.
+  for (const std::vector<std::string>& texts :
+       {std::vector<std::string>{"C", "O2", "CO", "CO2"}, {"CO", "CO2"}, {"H2", "O2", "H2O", "Na"}})
+    EXPECT_TRUE(algebraOf(TMedium::Neutral, texts).is_null()) << texts.front();
 }
 
 // The stream writers write the same object and a line ending, in a batch

@@ -19,6 +19,7 @@
 namespace molvane {
 
 struct TWorking;
+struct TAlgebra;
 
 struct TEntryRequest {
   TMedium Medium = TMedium::Neutral;
@@ -75,8 +76,18 @@ void AppendRefusedJson(std::string& out, TLineNumber line, TMedium medium,
 // "skeleton", ...}, ...], "equations": [[signed coefficient per species], ...]},
 // the sections that apply in the order they are worked; fractions as "n/d"
 // or "n" texts, whole numbers as JSON integers or, past 64 bits, as their
-// digits.
-void AppendStepsJson(std::string& out, const TWorking& working);
+// digits. With algebra (a set with one equation), the object ends with
+// "algebra": the school's algebraic method as data (results/algebra.h):
+// "letters" ({"letter", "species", "text", "side"} in the letters' order),
+// "equations" ({"label", "left", "right"}, terms as [count, species]),
+// "one" (the species set to 1), "steps" ({"kind": "substitution" or
+// "system", "equations", "unknowns", "values"}, a substitution with its
+// "factor" and "rest"), "values", "multiplier", "coefficients" (each
+// species' on its given side: negative for one given on the side it does
+// not belong to), "no_part", "other_side" and "check" ({"label", "left",
+// "right"}, each side's "terms" as [coefficient, count, species] and its
+// "total"). Species are counted from 0.
+void AppendStepsJson(std::string& out, const TWorking& working, const TAlgebra* algebra = nullptr);
 
 // AppendResultJson's object and a newline, written to out in one piece.
 // Returns whether every byte was written.
