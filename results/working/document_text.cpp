@@ -101,11 +101,22 @@ class TTextWriter {
     std::replace(text.begin(), text.end(), ' ', kBound);
     return text;
   }
+  // A line of mathematics inside a sentence: broken, if at all, before a
+  // plus or a minus.
+  std::string BoundMath(const TMath& math) const {
+    std::string text;
+    for (const TPiece& piece : Pieces(math)) {
+      if (piece.SpaceBefore)
+        text += piece.Kind == TMathKind::Plus || piece.Kind == TMathKind::Minus ? ' ' : kBound;
+      text += Bound(piece.Text);
+    }
+    return text;
+  }
 
   std::string Part(const TSentencePart& part) const {
     const TTranslate english = English;
     std::vector<std::string> items;
-    if (const auto* math = std::get_if<TMath>(&part)) return Bound(MathText(*math));
+    if (const auto* math = std::get_if<TMath>(&part)) return BoundMath(*math);
     if (const auto* elements = std::get_if<TElementList>(&part)) {
       items = elements->Symbols;
       if (elements->Charge) items.push_back(Bound(English(working_words::kTheCharge)));
@@ -113,7 +124,7 @@ class TTextWriter {
       for (int j : species->Species)
         items.push_back(Bound(document_.Species[static_cast<std::size_t>(j)]));
     } else if (const auto* list = std::get_if<TMathList>(&part)) {
-      for (const TMath& item : list->Items) items.push_back(Bound(MathText(item)));
+      for (const TMath& item : list->Items) items.push_back(BoundMath(item));
     }
     return document_math::Listed(items, english);
   }

@@ -222,7 +222,8 @@ class TBuilder {
       const int species = static_cast<int>(j);
       sum.push_back(Letter(species));
       sum.push_back(Formula(species));
-      if (skeleton.Species[j].FromMedium) given.Items.push_back({Letter(species), Formula(species)});
+      if (skeleton.Species[j].FromMedium)
+        given.Items.push_back({Letter(species), Formula(species)});
     }
     sum.push_back(Token(TMathKind::Equals));
     sum.push_back(Number(0));
@@ -244,8 +245,7 @@ class TBuilder {
       blocks.emplace_back(Sentence(w::kLettersStandFor));
       TTable legend;
       for (std::size_t j = 0; j < working_.Species.size(); ++j)
-        legend.Rows.push_back(
-            {{{Letter(static_cast<int>(j))}}, {{Formula(static_cast<int>(j))}}});
+        legend.Rows.push_back({{{Letter(static_cast<int>(j))}}, {{Formula(static_cast<int>(j))}}});
       blocks.emplace_back(std::move(legend));
     }
     TTable table;
@@ -334,14 +334,14 @@ class TBuilder {
       blocks.emplace_back(Sentence(w::kNoPivot));
       return;
     }
-    blocks.emplace_back(Sentence(w::kIndependentCount, {TMath{Number(free.SpeciesCount)},
-                                                        TMath{Number(free.Rank)},
-                                                        TMath{Number(free.SpeciesCount - free.Rank)}}));
+    blocks.emplace_back(
+        Sentence(w::kIndependentCount, {TMath{Number(free.SpeciesCount)}, TMath{Number(free.Rank)},
+                                        TMath{Number(free.SpeciesCount - free.Rank)}}));
     for (const TFreeSolution& solution : free.Solutions) {
       TMath one{Letter(solution.FreeSpecies), Token(TMathKind::Equals), Number(1)};
-      blocks.emplace_back(Sentence(
-          free.FreeSpecies.size() > 1 ? w::kFreeSetToOneOthersZero : w::kFreeSetToOne,
-          {std::move(one), ValueList(solution.Values, solution.FreeSpecies)}));
+      blocks.emplace_back(
+          Sentence(free.FreeSpecies.size() > 1 ? w::kFreeSetToOneOthersZero : w::kFreeSetToOne,
+                   {std::move(one), ValueList(solution.Values, solution.FreeSpecies)}));
     }
   }
 
@@ -349,10 +349,11 @@ class TBuilder {
     std::vector<TBlock>& blocks = Open(TDocumentSectionKind::WholeNumbers);
     for (std::size_t e = 0; e < whole.Equations.size(); ++e) {
       const TScaling& scaling = whole.Equations[e];
-      blocks.emplace_back(Sentence(w::kEquationValues, {TMath{Number(static_cast<long long>(e) + 1)},
-                                                        ValueList(scaling.Values)}));
-      blocks.emplace_back(Sentence(w::kTimesMultiple,
-                                   {TMath{Number(scaling.Multiple)}, ValueList(scaling.Multiplied)}));
+      blocks.emplace_back(
+          Sentence(w::kEquationValues,
+                   {TMath{Number(static_cast<long long>(e) + 1)}, ValueList(scaling.Values)}));
+      blocks.emplace_back(Sentence(
+          w::kTimesMultiple, {TMath{Number(scaling.Multiple)}, ValueList(scaling.Multiplied)}));
       if (scaling.Divisor != 1)
         blocks.emplace_back(Sentence(
             w::kDividedBy, {TMath{Number(scaling.Divisor)}, ValueList(scaling.Coefficients)}));
@@ -466,11 +467,11 @@ class TBuilder {
         if (species.FromMedium) given.Items.push_back({NamedFormula(species.Text)});
       blocks.emplace_back(Sentence(w::kMediumHelps, {given}));
       for (const TSidedEquation& equation : medium.Equations)
-        blocks.emplace_back(
-            Sentence(medium.Medium == TMedium::Basic ? w::kInBasic : w::kInAcidic,
-                     {EquationMath(equation, [&medium](int j) {
-                       return NamedFormula(medium.Species[static_cast<std::size_t>(j)].Text);
-                     })}));
+        blocks.emplace_back(Sentence(medium.Medium == TMedium::Basic ? w::kInBasic : w::kInAcidic,
+                                     {EquationMath(equation, [&medium](int j) {
+                                       return NamedFormula(
+                                           medium.Species[static_cast<std::size_t>(j)].Text);
+                                     })}));
     }
   }
 
@@ -494,8 +495,8 @@ class TBuilder {
       blocks.emplace_back(Sentence(w::kOneOfMany));
     } else {
       const TSpeciesList absent{several.NeverTakingPart};
-      blocks.emplace_back(Sentence(
-          absent.Species.size() == 1 ? w::kNeverTakesPart : w::kNeverTakePart, {absent}));
+      blocks.emplace_back(
+          Sentence(absent.Species.size() == 1 ? w::kNeverTakesPart : w::kNeverTakePart, {absent}));
     }
   }
 

@@ -62,8 +62,7 @@ TEST_P(Steps, PrintsTheWorkingAfterTheEquations) {
   const RunResult steps = RunTool(Args(c, {"--steps"}));
   const molvane::TBalanceResult result = molvane::BalanceTexts(c.medium, c.species);
   ASSERT_TRUE(molvane::HasWorking(result));
-  const std::string working =
-      molvane::WorkingDocumentText(molvane::MatrixDocument(
+  const std::string working = molvane::WorkingDocumentText(molvane::MatrixDocument(
       molvane::ComputeWorking(result.Species, result.SpeciesCount, c.medium)));
   EXPECT_EQ(steps.out, plain.out + (plain.out.empty() ? "" : "\n") + working);
   EXPECT_NE(steps.out.find(c.shows), std::string::npos) << steps.out;

@@ -280,7 +280,8 @@ TEST(WorkingText, NoMediumOfferedForAnUnchargedSet) {
     const auto* none = Find<TNoEquationSection>(working);
     ASSERT_NE(none, nullptr) << texts[0];
     EXPECT_TRUE(none->Media.empty()) << texts[0];
-    EXPECT_EQ(WorkingDocumentText(MatrixDocument(working)).find("solution:"), std::string::npos) << texts[0];
+    EXPECT_EQ(WorkingDocumentText(MatrixDocument(working)).find("solution:"), std::string::npos)
+        << texts[0];
   }
 }
 
