@@ -174,9 +174,10 @@ TEST(MatrixDocument, NoEquationSaysWhy) {
   for (const auto& [words, own] : {std::pair{w::kInAcidic, "H+"}, std::pair{w::kInBasic, "OH-"}}) {
     const TSentence* equation = SentenceOf(none, words);
     ASSERT_NE(equation, nullptr) << own;
+    const std::string symbol = own;
     const TMath& math = std::get<TMath>(equation->Parts.at(0));
-    EXPECT_TRUE(std::any_of(math.begin(), math.end(), [&](const TMathToken& t) {
-      return t.Symbol == own;
+    EXPECT_TRUE(std::any_of(math.begin(), math.end(), [&symbol](const TMathToken& t) {
+      return t.Symbol == symbol;
     })) << own;
   }
 
