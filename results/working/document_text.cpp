@@ -189,19 +189,28 @@ class TTextWriter {
     text_ += line + "\n";
   }
 
-  // Each column padded to its widest cell, the first to the left and the
-  // others to the right; the columns cut into bands that fit the width, each
-  // band with the first column again.
+  // Each column padded to its widest cell, a column of numbers to the right
+  // and any other (the first, a column of formulas) to the left; the columns
+  // cut into bands that fit the width, each band with the first column again.
   void Block(const TTable& table) {
     std::vector<std::vector<std::string>> cells;
     std::vector<std::size_t> widths;
-    for (const std::vector<TTableCell>& row : table.Rows) {
+    std::vector<bool> numbers;
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+      const std::vector<TTableCell>& row = table.Rows[r];
       std::vector<std::string>& texts = cells.emplace_back();
       for (std::size_t c = 0; c < row.size(); ++c) {
         std::string text = MathText(row[c].Math);
         if (row[c].Marked) text = "[" + text + "]";
-        if (widths.size() <= c) widths.push_back(0);
+        if (widths.size() <= c) {
+          widths.push_back(0);
+          numbers.push_back(c > 0);
+        }
         widths[c] = std::max(widths[c], DisplayWidth(text));
+        if (static_cast<int>(r) >= table.Heads)
+          for (const TMathToken& token : row[c].Math)
+            if (token.Kind != TMathKind::Number && token.Kind != TMathKind::Fraction)
+              numbers[c] = false;
         texts.push_back(std::move(text));
       }
     }
@@ -218,7 +227,8 @@ class TTextWriter {
         for (std::size_t c = 0; c < row.size(); ++c) {
           if (c != 0 && (c < from || c >= to)) continue;
           const std::string padding(widths[c] - DisplayWidth(row[c]), ' ');
-          line += c == 0 ? row[c] + padding : "  " + padding + row[c];
+          if (c > 0) line += "  ";
+          line += numbers[c] ? padding + row[c] : row[c] + padding;
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
         text_ += line + "\n";
