@@ -300,10 +300,11 @@ TEST(WorkingDocumentText, HandCasesLineByLine) {
   EXPECT_EQ(std::vector<std::string>(permanganate.end() - static_cast<std::ptrdiff_t>(check.size()),
                                      permanganate.end()),
             check);
-  // The negative first term keeps its sign.
-  const std::vector<std::string> soda =
-      Lines(WorkingDocumentText(DocumentOf(TMedium::Neutral, {"NaOH", "HCl", "NaCl", "H2O"})));
-  EXPECT_NE(std::find(soda.begin(), soda.end(), "  Na: a + c = 0"), soda.end());
+  // A negative first term keeps its sign.
+  const std::vector<std::string> neutral =
+      Lines(WorkingDocumentText(RawDocumentOf({"MnO4-", "Fe+2", "Mn+2", "Fe+3"})));
+  EXPECT_NE(std::find(neutral.begin(), neutral.end(), "  charge: -a + 2b + 2c + 3d = 0"),
+            neutral.end());
 }
 
 // A document made by hand: sentences filled within the width, a part never
