@@ -54,7 +54,7 @@ bool IsCloser(QChar c) {
 }
 
 std::vector<TToken> Tokens(const QString& text, bool html) {
-  static const QRegularExpression inlineTag(u"^</?(sub|sup|b|i|span|small|font)\\b"_s,
+  static const QRegularExpression inlineTag(u"^</?(sub|sup|b|i|var|span|small|font)\\b"_s,
                                             QRegularExpression::CaseInsensitiveOption);
   std::vector<TToken> tokens;
   for (qsizetype at = 0; at < text.size();) {

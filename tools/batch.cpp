@@ -10,6 +10,7 @@
 #include "results/entry.h"
 #include "results/words.h"
 #include "results/working.h"
+#include "results/working_document.h"
 #include "species/species_codes.h"
 #include "tools/equation_forms.h"
 #include "tools/options.h"
@@ -54,7 +55,7 @@ void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
                   const TWorking* working, std::FILE* out) {
   std::string text;
   if (!result.Accepted) {
-    if (working) Write(out, WorkingText(*working));
+    if (working) Write(out, WorkingDocumentText(MatrixDocument(*working)));
     return;
   }
   if (analysis) {
@@ -77,7 +78,7 @@ void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
   }
   if (working) {
     text += '\n';
-    text += WorkingText(*working);
+    text += WorkingDocumentText(MatrixDocument(*working));
   }
   Write(out, text);
 }

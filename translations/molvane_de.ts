@@ -1269,8 +1269,284 @@
         <translation>In der Gleichung für %1 ist nur %2 unbekannt: %3.</translation>
     </message>
     <message>
+        <source>Your coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the set is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation type="unfinished">Keine Reaktionsgleichung</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation type="unfinished">Mehrere Reaktionsgleichungen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished">Probe</translation>
+    </message>
+    <message>
+        <source>The unknowns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation type="unfinished">Eine Gleichung je Element</translation>
+    </message>
+    <message>
+        <source>One coefficient set to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing the fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation type="unfinished">Reaktionsschema</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation type="unfinished">Atombilanz</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation type="unfinished">Eine Gleichung pro Zeile</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation type="unfinished">Umformung</translation>
+    </message>
+    <message>
+        <source>Free variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation type="unfinished">Ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>Oxidation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrons lost and gained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 und %2</translation>
+    </message>
+    <message>
+        <source>the charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">keine</translation>
+    </message>
+    <message>
+        <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the acidic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the basic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many atoms of each element, and what charge, each species holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letters stand for these species:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows as in the inventory: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished">Anfang:</translation>
+    </message>
+    <message>
+        <source>(Long run: each matrix is shown after the last operation of its column.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation type="unfinished">Keine Zeilenumformung nötig.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, its pivots marked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot columns: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free variables (columns without a pivot): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A free variable may take any value; the values of the others follow from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column has a pivot, so there is no equation to find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3.</source>
+        <translation type="unfinished">Unabhängige Gleichungen = Teilchen - Rang = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the other free variables 0: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equation %1: %2.</source>
+        <translation type="unfinished">Gleichung %1: %2. {1:?}</translation>
+    </message>
+    <message>
+        <source>Times %1, the least common multiple of the denominators: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divided by %1, their greatest common divisor: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Their greatest common divisor is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative terms to the left, positive to the right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation type="unfinished">Kein Teilchen enthält ein Atom oder eine Ladung, es gibt also nichts auszugleichen.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation type="unfinished">Nur %1 ist geladen und kann daher nicht teilnehmen.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 alone is charged, so it cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation type="unfinished">%1 kommt nur in %2 vor, daher kann %2 nicht teilnehmen.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, no species is left: the only solution takes none of any species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set is neutral and holds charged species; with %1 it balances:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation type="unfinished">In saurer Lösung: %1</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation type="unfinished">In basischer Lösung: %1</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 takes part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 take part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>Einige Koeffizienten sind Brüche mit dem Nenner %1: Multipliziere alle mit %1.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1831,144 +2107,6 @@
             <numerusform> (%n weiterer Hinweis)</numerusform>
             <numerusform> (%n weitere Hinweise)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>molvane::TWorkingHtml</name>
-    <message>
-        <source>charge</source>
-        <translation>Ladung</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>Skeleton</source>
-        <translation>Reaktionsschema</translation>
-    </message>
-    <message>
-        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
-        <translation>Eine Unbekannte je Teilchen; ein negativer Wert stellt das Teilchen auf die linke Seite, ein positiver auf die rechte.</translation>
-    </message>
-    <message>
-        <source>Atom inventory</source>
-        <translation>Atombilanz</translation>
-    </message>
-    <message>
-        <source>One equation per row</source>
-        <translation>Eine Gleichung pro Zeile</translation>
-    </message>
-    <message>
-        <source>swap %1 and %2</source>
-        <translation>%1 und %2 vertauschen</translation>
-    </message>
-    <message>
-        <source>Reduction</source>
-        <translation>Umformung</translation>
-    </message>
-    <message>
-        <source>Start:</source>
-        <translation>Anfang:</translation>
-    </message>
-    <message>
-        <source>No row operation is needed.</source>
-        <translation>Keine Zeilenumformung nötig.</translation>
-    </message>
-    <message>
-        <source>Reduced row echelon form, pivots in bold:</source>
-        <translation>Reduzierte Zeilenstufenform, Pivotelemente fett:</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Freie Variablen</translation>
-    </message>
-    <message>
-        <source>Free species (columns without a pivot): %1</source>
-        <translation>Freie Variablen (Spalten ohne Pivotelement): %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <source>Independent equations = species - rank = %1 - %2 = %3</source>
-        <translation>Unabhängige Gleichungen = Teilchen - Rang = %1 - %2 = %3</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Ganze Zahlen</translation>
-    </message>
-    <message>
-        <source>Equation %1: %2</source>
-        <translation>Gleichung %1: %2</translation>
-    </message>
-    <message>
-        <source>times %1 (least common multiple of the denominators): %2</source>
-        <translation>mal %1 (kleinstes gemeinsames Vielfaches der Nenner): %2</translation>
-    </message>
-    <message>
-        <source>divided by %1 (their gcd): %2</source>
-        <translation>geteilt durch %1 (ihr ggT): %2</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Probe</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>No equation</source>
-        <translation>Keine Reaktionsgleichung</translation>
-    </message>
-    <message>
-        <source>In basic solution: %1</source>
-        <translation>In basischer Lösung: %1</translation>
-    </message>
-    <message>
-        <source>In acidic solution: %1</source>
-        <translation>In saurer Lösung: %1</translation>
-    </message>
-    <message>
-        <source>Several equations</source>
-        <translation>Mehrere Reaktionsgleichungen</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part: %1</source>
-        <translation>Eine, an der alle Teilchen teilnehmen: %1</translation>
-    </message>
-    <message>
-        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation>Kein Teilchen enthält ein Atom oder eine Ladung, es gibt also nichts auszugleichen.</translation>
-    </message>
-    <message>
-        <source>Only %1 is charged, so it cannot take part.</source>
-        <translation>Nur %1 ist geladen und kann daher nicht teilnehmen.</translation>
-    </message>
-    <message>
-        <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation>%1 kommt nur in %2 vor, daher kann %2 nicht teilnehmen.</translation>
-    </message>
-    <message>
-        <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>%1 bleibt nur ausgeglichen, wenn von keinem Teilchen etwas genommen wird.</translation>
-    </message>
-    <message numerus="yes">
-        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>
-            <numerusform>Diese Auswahl enthält %n unabhängige Reaktion: Jede ausgeglichene Reaktionsgleichung dieser Teilchen ist eine Kombination aus ihnen.</numerusform>
-            <numerusform>Diese Auswahl enthält %n unabhängige Reaktionen: Jede ausgeglichene Reaktionsgleichung dieser Teilchen ist eine Kombination aus ihnen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -1269,8 +1269,284 @@
         <translation>Dans l’équation de %1, seul %2 est inconnu : %3.</translation>
     </message>
     <message>
+        <source>Your coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the set is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation type="unfinished">Aucune équation</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation type="unfinished">Plusieurs équations</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished">Vérification</translation>
+    </message>
+    <message>
+        <source>The unknowns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation type="unfinished">Une équation par élément</translation>
+    </message>
+    <message>
+        <source>One coefficient set to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing the fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation type="unfinished">Schéma</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation type="unfinished">Bilan des atomes</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation type="unfinished">Une équation par ligne</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation type="unfinished">Échelonnement (méthode du pivot de Gauss)</translation>
+    </message>
+    <message>
+        <source>Free variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation type="unfinished">Nombres entiers</translation>
+    </message>
+    <message>
+        <source>Oxidation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrons lost and gained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 et %2</translation>
+    </message>
+    <message>
+        <source>the charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">aucune</translation>
+    </message>
+    <message>
+        <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the acidic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the basic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many atoms of each element, and what charge, each species holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letters stand for these species:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows as in the inventory: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished">Départ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(Long run: each matrix is shown after the last operation of its column.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation type="unfinished">Aucune opération sur les lignes n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, its pivots marked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot columns: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free variables (columns without a pivot): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A free variable may take any value; the values of the others follow from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column has a pivot, so there is no equation to find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3.</source>
+        <translation type="unfinished">Équations indépendantes = espèces - rang = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the other free variables 0: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equation %1: %2.</source>
+        <translation type="unfinished">Équation %1&#xa0;: %2. {1:?}</translation>
+    </message>
+    <message>
+        <source>Times %1, the least common multiple of the denominators: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divided by %1, their greatest common divisor: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Their greatest common divisor is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative terms to the left, positive to the right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation type="unfinished">Aucune espèce chimique ne contient d&apos;atome ni de charge&#xa0;: il n&apos;y a rien à équilibrer.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation type="unfinished">Seule l&apos;espèce %1 est chargée, elle ne peut donc pas intervenir.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 alone is charged, so it cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation type="unfinished">%1 n&apos;apparaît que dans %2, donc %2 ne peut pas intervenir.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, no species is left: the only solution takes none of any species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set is neutral and holds charged species; with %1 it balances:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation type="unfinished">En milieu acide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation type="unfinished">En milieu basique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 takes part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 take part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>Certains coefficients sont des fractions de dénominateur %1 : on les multiplie tous par %1.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1831,144 +2107,6 @@
             <numerusform> (%n autre remarque)</numerusform>
             <numerusform> (%n autres remarques)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>molvane::TWorkingHtml</name>
-    <message>
-        <source>charge</source>
-        <translation>charge</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>Skeleton</source>
-        <translation>Schéma</translation>
-    </message>
-    <message>
-        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
-        <translation>Une inconnue par espèce chimique&#x202f;; une valeur négative place l&apos;espèce à gauche, une valeur positive à droite.</translation>
-    </message>
-    <message>
-        <source>Atom inventory</source>
-        <translation>Bilan des atomes</translation>
-    </message>
-    <message>
-        <source>One equation per row</source>
-        <translation>Une équation par ligne</translation>
-    </message>
-    <message>
-        <source>swap %1 and %2</source>
-        <translation>échanger %1 et %2</translation>
-    </message>
-    <message>
-        <source>Reduction</source>
-        <translation>Échelonnement (méthode du pivot de Gauss)</translation>
-    </message>
-    <message>
-        <source>Start:</source>
-        <translation>Départ&#xa0;:</translation>
-    </message>
-    <message>
-        <source>No row operation is needed.</source>
-        <translation>Aucune opération sur les lignes n&apos;est nécessaire.</translation>
-    </message>
-    <message>
-        <source>Reduced row echelon form, pivots in bold:</source>
-        <translation>Forme échelonnée réduite, pivots en gras&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Inconnues libres</translation>
-    </message>
-    <message>
-        <source>Free species (columns without a pivot): %1</source>
-        <translation>Inconnues libres (colonnes sans pivot)&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
-        <source>Independent equations = species - rank = %1 - %2 = %3</source>
-        <translation>Équations indépendantes = espèces - rang = %1 - %2 = %3</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Nombres entiers</translation>
-    </message>
-    <message>
-        <source>Equation %1: %2</source>
-        <translation>Équation %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>times %1 (least common multiple of the denominators): %2</source>
-        <translation>fois %1 (plus petit commun multiple des dénominateurs)&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>divided by %1 (their gcd): %2</source>
-        <translation>divisé par %1 (leur PGCD)&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>gauche</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>droite</translation>
-    </message>
-    <message>
-        <source>No equation</source>
-        <translation>Aucune équation</translation>
-    </message>
-    <message>
-        <source>In basic solution: %1</source>
-        <translation>En milieu basique&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>In acidic solution: %1</source>
-        <translation>En milieu acide&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Several equations</source>
-        <translation>Plusieurs équations</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part: %1</source>
-        <translation>Une équation où toutes les espèces chimiques interviennent&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation>Aucune espèce chimique ne contient d&apos;atome ni de charge&#xa0;: il n&apos;y a rien à équilibrer.</translation>
-    </message>
-    <message>
-        <source>Only %1 is charged, so it cannot take part.</source>
-        <translation>Seule l&apos;espèce %1 est chargée, elle ne peut donc pas intervenir.</translation>
-    </message>
-    <message>
-        <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation>%1 n&apos;apparaît que dans %2, donc %2 ne peut pas intervenir.</translation>
-    </message>
-    <message>
-        <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>La seule façon de conserver %1 équilibré est de ne prendre aucune espèce chimique.</translation>
-    </message>
-    <message numerus="yes">
-        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>
-            <numerusform>Cet ensemble contient %n réaction indépendante&#xa0;: toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
-            <numerusform>Cet ensemble contient %n réactions indépendantes&#xa0;: toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
 </context>
 </TS>

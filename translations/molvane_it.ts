@@ -1269,8 +1269,284 @@
         <translation>Nell&apos;equazione di %1 solo %2 è incognito: %3.</translation>
     </message>
     <message>
+        <source>Your coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the set is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation type="unfinished">Nessuna equazione</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation type="unfinished">Più equazioni</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished">Verifica</translation>
+    </message>
+    <message>
+        <source>The unknowns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation type="unfinished">Un’equazione per elemento</translation>
+    </message>
+    <message>
+        <source>One coefficient set to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing the fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation type="unfinished">Schema</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation type="unfinished">Conteggio degli atomi</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation type="unfinished">Un&apos;equazione per riga</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation type="unfinished">Riduzione a scala</translation>
+    </message>
+    <message>
+        <source>Free variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation type="unfinished">Numeri interi</translation>
+    </message>
+    <message>
+        <source>Oxidation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrons lost and gained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 e %2</translation>
+    </message>
+    <message>
+        <source>the charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">nessuna</translation>
+    </message>
+    <message>
+        <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the acidic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the basic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many atoms of each element, and what charge, each species holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letters stand for these species:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows as in the inventory: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished">Inizio:</translation>
+    </message>
+    <message>
+        <source>(Long run: each matrix is shown after the last operation of its column.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation type="unfinished">Non serve alcuna operazione sulle righe.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, its pivots marked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot columns: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free variables (columns without a pivot): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A free variable may take any value; the values of the others follow from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column has a pivot, so there is no equation to find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3.</source>
+        <translation type="unfinished">Equazioni indipendenti = specie - rango = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the other free variables 0: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equation %1: %2.</source>
+        <translation type="unfinished">Equazione %1: %2. {1:?}</translation>
+    </message>
+    <message>
+        <source>Times %1, the least common multiple of the denominators: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divided by %1, their greatest common divisor: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Their greatest common divisor is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative terms to the left, positive to the right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation type="unfinished">Nessuna specie chimica contiene atomi o cariche, quindi non c&apos;è nulla da bilanciare.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation type="unfinished">Solo %1 ha una carica, quindi non può partecipare.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 alone is charged, so it cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation type="unfinished">%1 compare solo in %2, quindi %2 non può partecipare.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, no species is left: the only solution takes none of any species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set is neutral and holds charged species; with %1 it balances:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation type="unfinished">In ambiente acido: %1</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation type="unfinished">In ambiente basico: %1</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 takes part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 take part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>Alcuni coefficienti sono frazioni con denominatore %1: moltiplicali tutti per %1.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1831,144 +2107,6 @@
             <numerusform> (%n altra nota)</numerusform>
             <numerusform> (altre %n note)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>molvane::TWorkingHtml</name>
-    <message>
-        <source>charge</source>
-        <translation>carica</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 e %2</translation>
-    </message>
-    <message>
-        <source>Skeleton</source>
-        <translation>Schema</translation>
-    </message>
-    <message>
-        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
-        <translation>Un&apos;incognita per specie chimica; un valore negativo mette la specie a sinistra, uno positivo a destra.</translation>
-    </message>
-    <message>
-        <source>Atom inventory</source>
-        <translation>Conteggio degli atomi</translation>
-    </message>
-    <message>
-        <source>One equation per row</source>
-        <translation>Un&apos;equazione per riga</translation>
-    </message>
-    <message>
-        <source>swap %1 and %2</source>
-        <translation>scambia %1 e %2</translation>
-    </message>
-    <message>
-        <source>Reduction</source>
-        <translation>Riduzione a scala</translation>
-    </message>
-    <message>
-        <source>Start:</source>
-        <translation>Inizio:</translation>
-    </message>
-    <message>
-        <source>No row operation is needed.</source>
-        <translation>Non serve alcuna operazione sulle righe.</translation>
-    </message>
-    <message>
-        <source>Reduced row echelon form, pivots in bold:</source>
-        <translation>Forma a scala ridotta, pivot in grassetto:</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Incognite libere</translation>
-    </message>
-    <message>
-        <source>Free species (columns without a pivot): %1</source>
-        <translation>Incognite libere (colonne senza pivot): %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nessuna</translation>
-    </message>
-    <message>
-        <source>Independent equations = species - rank = %1 - %2 = %3</source>
-        <translation>Equazioni indipendenti = specie - rango = %1 - %2 = %3</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Numeri interi</translation>
-    </message>
-    <message>
-        <source>Equation %1: %2</source>
-        <translation>Equazione %1: %2</translation>
-    </message>
-    <message>
-        <source>times %1 (least common multiple of the denominators): %2</source>
-        <translation>per %1 (minimo comune multiplo dei denominatori): %2</translation>
-    </message>
-    <message>
-        <source>divided by %1 (their gcd): %2</source>
-        <translation>diviso per %1 (il loro MCD): %2</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Verifica</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>sinistra</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>destra</translation>
-    </message>
-    <message>
-        <source>No equation</source>
-        <translation>Nessuna equazione</translation>
-    </message>
-    <message>
-        <source>In basic solution: %1</source>
-        <translation>In ambiente basico: %1</translation>
-    </message>
-    <message>
-        <source>In acidic solution: %1</source>
-        <translation>In ambiente acido: %1</translation>
-    </message>
-    <message>
-        <source>Several equations</source>
-        <translation>Più equazioni</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part: %1</source>
-        <translation>Una a cui partecipano tutte le specie chimiche: %1</translation>
-    </message>
-    <message>
-        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation>Nessuna specie chimica contiene atomi o cariche, quindi non c&apos;è nulla da bilanciare.</translation>
-    </message>
-    <message>
-        <source>Only %1 is charged, so it cannot take part.</source>
-        <translation>Solo %1 ha una carica, quindi non può partecipare.</translation>
-    </message>
-    <message>
-        <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation>%1 compare solo in %2, quindi %2 non può partecipare.</translation>
-    </message>
-    <message>
-        <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>L&apos;unico modo per mantenere bilanciato %1 è non prendere nessuna specie chimica.</translation>
-    </message>
-    <message numerus="yes">
-        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>
-            <numerusform>Questo insieme contiene %n reazione indipendente: ogni equazione bilanciata di queste specie chimiche è una loro combinazione.</numerusform>
-            <numerusform>Questo insieme contiene %n reazioni indipendenti: ogni equazione bilanciata di queste specie chimiche è una loro combinazione.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
 </context>
 </TS>

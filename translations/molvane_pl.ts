@@ -1269,8 +1269,284 @@
         <translation>W równaniu dla %1 nieznane jest tylko %2: %3.</translation>
     </message>
     <message>
+        <source>Your coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the set is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation type="unfinished">Brak równania</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation type="unfinished">Kilka równań</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished">Sprawdzenie</translation>
+    </message>
+    <message>
+        <source>The unknowns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation type="unfinished">Jedno równanie na pierwiastek</translation>
+    </message>
+    <message>
+        <source>One coefficient set to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing the fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation type="unfinished">Schemat</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation type="unfinished">Bilans atomów</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation type="unfinished">Jedno równanie w wierszu</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation type="unfinished">Eliminacja</translation>
+    </message>
+    <message>
+        <source>Free variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation type="unfinished">Liczby całkowite</translation>
+    </message>
+    <message>
+        <source>Oxidation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrons lost and gained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 i %2</translation>
+    </message>
+    <message>
+        <source>the charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">brak</translation>
+    </message>
+    <message>
+        <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the acidic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the basic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many atoms of each element, and what charge, each species holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letters stand for these species:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows as in the inventory: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished">Początek:</translation>
+    </message>
+    <message>
+        <source>(Long run: each matrix is shown after the last operation of its column.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation type="unfinished">Nie trzeba żadnej operacji na wierszach.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, its pivots marked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot columns: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free variables (columns without a pivot): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A free variable may take any value; the values of the others follow from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column has a pivot, so there is no equation to find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3.</source>
+        <translation type="unfinished">Niezależne równania = reagenty - rząd = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the other free variables 0: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equation %1: %2.</source>
+        <translation type="unfinished">Równanie %1: %2. {1:?}</translation>
+    </message>
+    <message>
+        <source>Times %1, the least common multiple of the denominators: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divided by %1, their greatest common divisor: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Their greatest common divisor is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative terms to the left, positive to the right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation type="unfinished">Żaden reagent nie zawiera atomu ani ładunku, więc nie ma czego uzgadniać.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation type="unfinished">Tylko %1 ma ładunek, więc nie może brać udziału.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 alone is charged, so it cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation type="unfinished">%1 występuje tylko w %2, więc %2 nie może brać udziału.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, no species is left: the only solution takes none of any species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set is neutral and holds charged species; with %1 it balances:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation type="unfinished">W środowisku kwasowym: %1</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation type="unfinished">W środowisku zasadowym: %1</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 takes part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 take part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>Niektóre współczynniki są ułamkami o mianowniku %1: mnożymy wszystkie przez %1.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1835,145 +2111,6 @@
             <numerusform> (jeszcze %n uwagi)</numerusform>
             <numerusform> (jeszcze %n uwag)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>molvane::TWorkingHtml</name>
-    <message>
-        <source>charge</source>
-        <translation>ładunek</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>Skeleton</source>
-        <translation>Schemat</translation>
-    </message>
-    <message>
-        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
-        <translation>Jedna niewiadoma na każdy reagent; wartość ujemna stawia reagent po lewej stronie, dodatnia po prawej.</translation>
-    </message>
-    <message>
-        <source>Atom inventory</source>
-        <translation>Bilans atomów</translation>
-    </message>
-    <message>
-        <source>One equation per row</source>
-        <translation>Jedno równanie w wierszu</translation>
-    </message>
-    <message>
-        <source>swap %1 and %2</source>
-        <translation>zamień %1 i %2</translation>
-    </message>
-    <message>
-        <source>Reduction</source>
-        <translation>Eliminacja</translation>
-    </message>
-    <message>
-        <source>Start:</source>
-        <translation>Początek:</translation>
-    </message>
-    <message>
-        <source>No row operation is needed.</source>
-        <translation>Nie trzeba żadnej operacji na wierszach.</translation>
-    </message>
-    <message>
-        <source>Reduced row echelon form, pivots in bold:</source>
-        <translation>Zredukowana postać schodkowa, elementy wiodące pogrubione:</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Niewiadome swobodne</translation>
-    </message>
-    <message>
-        <source>Free species (columns without a pivot): %1</source>
-        <translation>Niewiadome swobodne (kolumny bez elementu wiodącego): %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>brak</translation>
-    </message>
-    <message>
-        <source>Independent equations = species - rank = %1 - %2 = %3</source>
-        <translation>Niezależne równania = reagenty - rząd = %1 - %2 = %3</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Liczby całkowite</translation>
-    </message>
-    <message>
-        <source>Equation %1: %2</source>
-        <translation>Równanie %1: %2</translation>
-    </message>
-    <message>
-        <source>times %1 (least common multiple of the denominators): %2</source>
-        <translation>razy %1 (najmniejsza wspólna wielokrotność mianowników): %2</translation>
-    </message>
-    <message>
-        <source>divided by %1 (their gcd): %2</source>
-        <translation>podzielone przez %1 (ich NWD): %2</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Sprawdzenie</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>lewa</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>prawa</translation>
-    </message>
-    <message>
-        <source>No equation</source>
-        <translation>Brak równania</translation>
-    </message>
-    <message>
-        <source>In basic solution: %1</source>
-        <translation>W środowisku zasadowym: %1</translation>
-    </message>
-    <message>
-        <source>In acidic solution: %1</source>
-        <translation>W środowisku kwasowym: %1</translation>
-    </message>
-    <message>
-        <source>Several equations</source>
-        <translation>Kilka równań</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part: %1</source>
-        <translation>Jedno, w którym biorą udział wszystkie reagenty: %1</translation>
-    </message>
-    <message>
-        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation>Żaden reagent nie zawiera atomu ani ładunku, więc nie ma czego uzgadniać.</translation>
-    </message>
-    <message>
-        <source>Only %1 is charged, so it cannot take part.</source>
-        <translation>Tylko %1 ma ładunek, więc nie może brać udziału.</translation>
-    </message>
-    <message>
-        <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation>%1 występuje tylko w %2, więc %2 nie może brać udziału.</translation>
-    </message>
-    <message>
-        <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>Jedynym sposobem, by uzgodnić %1, jest nie brać żadnego reagentu.</translation>
-    </message>
-    <message numerus="yes">
-        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>
-            <numerusform>Ten zestaw obejmuje %n niezależną reakcję: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
-            <numerusform>Ten zestaw obejmuje %n niezależne reakcje: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
-            <numerusform>Ten zestaw obejmuje %n niezależnych reakcji: każde uzgodnione równanie reakcji tych reagentów jest ich kombinacją.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
 </context>
 </TS>

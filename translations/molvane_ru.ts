@@ -1269,8 +1269,284 @@
         <translation>В уравнении для %1 неизвестно только %2: %3.</translation>
     </message>
     <message>
+        <source>Your coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the set is refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No equation</source>
+        <translation type="unfinished">Нет уравнения</translation>
+    </message>
+    <message>
+        <source>Several equations</source>
+        <translation type="unfinished">Несколько уравнений</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished">Проверка</translation>
+    </message>
+    <message>
+        <source>The unknowns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One equation per element</source>
+        <translation type="unfinished">Одно уравнение на элемент</translation>
+    </message>
+    <message>
+        <source>One coefficient set to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing the fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation type="unfinished">Схема</translation>
+    </message>
+    <message>
+        <source>Atom inventory</source>
+        <translation type="unfinished">Подсчёт атомов</translation>
+    </message>
+    <message>
+        <source>One equation per row</source>
+        <translation type="unfinished">Одно уравнение в строке</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation type="unfinished">Приведение</translation>
+    </message>
+    <message>
+        <source>Free variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation type="unfinished">Целые числа</translation>
+    </message>
+    <message>
+        <source>Oxidation numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrons lost and gained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 и %2</translation>
+    </message>
+    <message>
+        <source>the charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">нет</translation>
+    </message>
+    <message>
+        <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the acidic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: given by the basic medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many atoms of each element, and what charge, each species holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letters stand for these species:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows as in the inventory: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished">Начало:</translation>
+    </message>
+    <message>
+        <source>(Long run: each matrix is shown after the last operation of its column.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No row operation is needed.</source>
+        <translation type="unfinished">Элементарные преобразования строк не нужны.</translation>
+    </message>
+    <message>
+        <source>Reduced row echelon form, its pivots marked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot columns: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free variables (columns without a pivot): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A free variable may take any value; the values of the others follow from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No column has a pivot, so there is no equation to find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Independent equations = species - rank = %1 - %2 = %3.</source>
+        <translation type="unfinished">Независимых уравнений = частиц - ранг = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the other free variables 0: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equation %1: %2.</source>
+        <translation type="unfinished">Уравнение %1: %2. {1:?}</translation>
+    </message>
+    <message>
+        <source>Times %1, the least common multiple of the denominators: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divided by %1, their greatest common divisor: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Their greatest common divisor is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative terms to the left, positive to the right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
+        <translation type="unfinished">Ни одна частица не содержит атомов или заряда, поэтому уравнивать нечего.</translation>
+    </message>
+    <message>
+        <source>Only %1 is charged, so it cannot take part.</source>
+        <translation type="unfinished">Заряд есть только у %1, поэтому эта частица не может участвовать.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 alone is charged, so it cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears only in %2, so %2 cannot take part.</source>
+        <translation type="unfinished">%1 встречается только в %2, поэтому %2 не может участвовать.</translation>
+    </message>
+    <message>
+        <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, no species is left: the only solution takes none of any species.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set is neutral and holds charged species; with %1 it balances:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In acidic solution: %1</source>
+        <translation type="unfinished">В кислой среде: %1</translation>
+    </message>
+    <message>
+        <source>In basic solution: %1</source>
+        <translation type="unfinished">В щелочной среде: %1</translation>
+    </message>
+    <message>
+        <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 takes part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No combination has every species take part: %1 take part in none of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>Некоторые коэффициенты — дроби со знаменателем %1: умножим все на %1.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1835,145 +2111,6 @@
             <numerusform> (ещё %n примечания)</numerusform>
             <numerusform> (ещё %n примечаний)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>molvane::TWorkingHtml</name>
-    <message>
-        <source>charge</source>
-        <translation>заряд</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 и %2</translation>
-    </message>
-    <message>
-        <source>Skeleton</source>
-        <translation>Схема</translation>
-    </message>
-    <message>
-        <source>One unknown per species; a negative value puts its species on the left, a positive one on the right.</source>
-        <translation>Одна неизвестная на каждую частицу; отрицательное значение ставит частицу в левую часть, положительное — в правую.</translation>
-    </message>
-    <message>
-        <source>Atom inventory</source>
-        <translation>Подсчёт атомов</translation>
-    </message>
-    <message>
-        <source>One equation per row</source>
-        <translation>Одно уравнение в строке</translation>
-    </message>
-    <message>
-        <source>swap %1 and %2</source>
-        <translation>поменять местами %1 и %2</translation>
-    </message>
-    <message>
-        <source>Reduction</source>
-        <translation>Приведение</translation>
-    </message>
-    <message>
-        <source>Start:</source>
-        <translation>Начало:</translation>
-    </message>
-    <message>
-        <source>No row operation is needed.</source>
-        <translation>Элементарные преобразования строк не нужны.</translation>
-    </message>
-    <message>
-        <source>Reduced row echelon form, pivots in bold:</source>
-        <translation>Приведённый ступенчатый вид, ведущие элементы выделены жирным:</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Свободные неизвестные</translation>
-    </message>
-    <message>
-        <source>Free species (columns without a pivot): %1</source>
-        <translation>Свободные неизвестные (столбцы без ведущего элемента): %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
-        <source>Independent equations = species - rank = %1 - %2 = %3</source>
-        <translation>Независимых уравнений = частиц - ранг = %1 - %2 = %3</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Целые числа</translation>
-    </message>
-    <message>
-        <source>Equation %1: %2</source>
-        <translation>Уравнение %1: %2</translation>
-    </message>
-    <message>
-        <source>times %1 (least common multiple of the denominators): %2</source>
-        <translation>умножить на %1 (наименьшее общее кратное знаменателей): %2</translation>
-    </message>
-    <message>
-        <source>divided by %1 (their gcd): %2</source>
-        <translation>разделить на %1 (их НОД): %2</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>слева</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>справа</translation>
-    </message>
-    <message>
-        <source>No equation</source>
-        <translation>Нет уравнения</translation>
-    </message>
-    <message>
-        <source>In basic solution: %1</source>
-        <translation>В щелочной среде: %1</translation>
-    </message>
-    <message>
-        <source>In acidic solution: %1</source>
-        <translation>В кислой среде: %1</translation>
-    </message>
-    <message>
-        <source>Several equations</source>
-        <translation>Несколько уравнений</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part: %1</source>
-        <translation>Уравнение, в котором участвуют все частицы: %1</translation>
-    </message>
-    <message>
-        <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation>Ни одна частица не содержит атомов или заряда, поэтому уравнивать нечего.</translation>
-    </message>
-    <message>
-        <source>Only %1 is charged, so it cannot take part.</source>
-        <translation>Заряд есть только у %1, поэтому эта частица не может участвовать.</translation>
-    </message>
-    <message>
-        <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation>%1 встречается только в %2, поэтому %2 не может участвовать.</translation>
-    </message>
-    <message>
-        <source>The only way to keep %1 balanced is to take none of each species.</source>
-        <translation>Уравнять %1 можно, только если не брать ни одной частицы.</translation>
-    </message>
-    <message numerus="yes">
-        <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation>
-            <numerusform>В этом наборе %n независимая реакция: любое уравнение реакции этих частиц с расставленными коэффициентами — их комбинация.</numerusform>
-            <numerusform>В этом наборе %n независимые реакции: любое уравнение реакции этих частиц с расставленными коэффициентами — их комбинация.</numerusform>
-            <numerusform>В этом наборе %n независимых реакций: любое уравнение реакции этих частиц с расставленными коэффициентами — их комбинация.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
 </context>
 </TS>

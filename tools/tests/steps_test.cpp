@@ -12,6 +12,7 @@
 #include "checks/run_program.h"
 #include "results/balance_texts.h"
 #include "results/working.h"
+#include "results/working_document.h"
 #include "tools/batch.h"
 
 namespace {
@@ -61,8 +62,8 @@ TEST_P(Steps, PrintsTheWorkingAfterTheEquations) {
   const RunResult steps = RunTool(Args(c, {"--steps"}));
   const molvane::TBalanceResult result = molvane::BalanceTexts(c.medium, c.species);
   ASSERT_TRUE(molvane::HasWorking(result));
-  const std::string working =
-      molvane::WorkingText(molvane::ComputeWorking(result.Species, result.SpeciesCount, c.medium));
+  const std::string working = molvane::WorkingDocumentText(molvane::MatrixDocument(
+      molvane::ComputeWorking(result.Species, result.SpeciesCount, c.medium)));
   EXPECT_EQ(steps.out, plain.out + (plain.out.empty() ? "" : "\n") + working);
   EXPECT_NE(steps.out.find(c.shows), std::string::npos) << steps.out;
   EXPECT_EQ(steps.err, plain.err);
@@ -120,12 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{molvane::TMedium::Neutral,
                   {"CO", "CO2"},
                   1,
-                  "The only way to keep C and O balanced is to take none of each species"},
+                  "The only way to keep C and O balanced is to take none of each species:"},
         // Refused in a neutral solution, as O and Mn appear in one species.
         StepsCase{molvane::TMedium::Neutral,
                   {"Fe+2", "MnO4-", "Mn+2", "Fe+3"},
                   2,
-                  "In acidic solution: 8 H+ + 5 Fe+2 + MnO4- = 4 H2O + Mn+2 + 5 Fe+3"},
+                  "In acidic solution: 8 H+ + 5 Fe+2 + MnO4- → 4 H2O + Mn+2 + 5 Fe+3"},
         StepsCase{molvane::TMedium::Neutral,
                   {"C", "O2", "CO", "CO2"},
                   0,
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StepsCombination, GivesOneEquationOfAllFourSpecies) {
   const RunResult run = RunTool({"--steps", "C", "O2", "CO", "CO2"});
-  EXPECT_NE(run.out.find("3 C + 2 O2 = 2 CO + CO2"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("3 C + 2 O2 → 2 CO + CO2"), std::string::npos) << run.out;
 }
 
 // A set whose species cannot be read, or that is refused for its shape,

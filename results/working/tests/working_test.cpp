@@ -2,6 +2,7 @@
 // its row operations replayed give every matrix it shows, and each part says
 // what a student needs (no equation, several, the medium that helps).
 #include "results/working.h"
+#include "results/working_document.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST(Working, SameEquationsAsTheRoadOverTheReactionsTable) {
     ASSERT_TRUE(ValidateSpeciesSet(reaction.species, n, table).Accepted);
     const TWorking working = ComputeWorking(table, n);
     ASSERT_EQ(CheckWorking(table, n, working), "");
-    EXPECT_FALSE(WorkingText(working).empty());
+    EXPECT_FALSE(WorkingDocumentText(MatrixDocument(working)).empty());
     ++checked;
   }
   EXPECT_GE(checked, 400);
@@ -170,7 +171,7 @@ TEST(Working, HardTenSpeciesFoldedAndExact) {
   ASSERT_TRUE(ValidateSpeciesSet(testdata::kHardTenSpecies, n, table).Accepted);
   const auto start = std::chrono::steady_clock::now();
   const TWorking working = ComputeWorking(table, n);
-  const std::string text = WorkingText(working);
+  const std::string text = WorkingDocumentText(MatrixDocument(working));
   const auto elapsed = std::chrono::steady_clock::now() - start;
   std::printf("hard ten-species working and text: %.3f ms\n",
               std::chrono::duration<double, std::milli>(elapsed).count());
@@ -194,68 +195,71 @@ TEST(WorkingText, EachPartInWords) {
        {"Skeleton",
         "  a H2 + b O2 + c H2O = 0",
         "Atom inventory",
-        "  H   2   0    2",
-        "  O   0   2    1",
-        "One equation per element\n",
+        "    H   2   0    2",
+        "    O   0   2    1",
+        "One equation per row\n",
         "  H: 2a + 2c = 0",
         "  O: 2b + c = 0",
         "Reduction",
         "  1. R1 := 1/2 R1",
         "  2. R2 := 1/2 R2",
-        "Reduced row echelon form, pivots in brackets:",
-        "      R1  [1]    0    1",
-        "      R2    0  [1]  1/2",
-        "Free species (columns without a pivot): c (H2O)",
-        "Independent equations = species - rank = 3 - 2 = 1",
-        "  c = 1: a = -1, b = -1/2",
-        "times 2 (least common multiple of the denominators): a = -2, b = -1, c = 2",
-        "their gcd is 1",
-        "2 H2 + O2 = 2 H2O",
+        "Reduced row echelon form, its pivots marked:",
+        "    R1  [1]    0    1",
+        "    R2    0  [1]  1/2",
+        "Free variables (columns without a pivot): c (H2O).",
+        "Independent equations = species - rank = 3 - 2 = 1.",
+        "  c = 1: a = -1 and b = -1/2.",
+        "Times 2, the least common multiple of the denominators: a = -2, b = -1 and\n  c = 2.",
+        "Their greatest common divisor is 1.",
+        "2 H2 + O2 → 2 H2O",
         "Check",
-        "       left  right",
-        "    H     4      4",
-        "    O     2      2"}},
+        "  H: 2×2 = 4 | 2×2 = 4",
+        "  O: 1×2 = 2 | 2×1 = 2"}},
       {TMedium::Acidic,
        {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
-       {"a H+ and b H2O: given by the acidic medium.", "One equation per element and the charge",
-        "  charge: a - c + 2d + 2e + 3f = 0", "8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3",
-        "    charge    17     17"}},
+       {"a H+ and b H2O: given by the acidic medium.", "One equation per row",
+        "  charge: a - c + 2d + 2e + 3f = 0", "8 H+ + MnO4- + 5 Fe+2 → 4 H2O + Mn+2 + 5 Fe+3",
+        "  charge: 8×1 + 1×(-1) + 5×2 = 17 | 1×2 + 5×3 = 17",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text on two lines
+        "Every element and the charge total the same on both sides, so the equation is\n  "
+        "balanced."}},
       // A zero row moves down past the oxygen row.
       {TMedium::Neutral,
        {"NaCl", "O2", "NaClO3"},
-       {"Rows as in the inventory: R1 Na, R2 Cl, R3 O.", "  1. R2 := R2 - R1",
-        "  2. swap R2 and R3", "  3. R2 := 1/2 R2", "      R3    0    0    0",
-        "2 NaCl + 3 O2 = 2 NaClO3"}},
+       {"Rows as in the inventory: R1 Na, R2 Cl and R3 O.", "  1. R2 := R2 - R1",
+        "  2. swap R2 and R3", "  3. R2 := 1/2 R2", "    R3  0  0    0",
+        "2 NaCl + 3 O2 → 2 NaClO3"}},
       {TMedium::Neutral,
        {"CO", "CO2"},
-       {"Independent equations = species - rank = 2 - 2 = 0", "No equation",
-        "  The only way to keep C and O balanced is to take none of each species: a = b = 0."}},
+       {"Independent equations = species - rank = 2 - 2 = 0.", "No equation",
+        "  The only way to keep C and O balanced is to take none of each species:\n  a = b = 0."}},
       {TMedium::Neutral,
        {"C", "O2", "CO", "CO2"},
-       {"  c = 1 (the other free species 0): a = -1, b = -1/2, d = 0", "2 C + O2 = 2 CO",
-        "C + O2 = CO2", "Several equations",
+       {"  c = 1, the other free variables 0: a = -1, b = -1/2 and d = 0.", "2 C + O2 → 2 CO",
+        "C + O2 → CO2", "Several equations",
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text on two lines
-        "This set holds 2 independent reactions: every balanced equation of these species is a "
-        "combination of them.",
-        "One in which every species takes part: equation 1 + equation 2",
-        "3 C + 2 O2 = 2 CO + CO2"}},
+        "This set holds 2 independent reactions: every balanced equation of these\n  species is "
+        "a combination of them.",
+        "One in which every species takes part: equation 1 + equation 2, divided by its",
+        "  3 C + 2 O2 → 2 CO + CO2", "It is one of infinitely many"}},
       // Sums and differences are tried before multiples: here the sum leaves
       // a species out and the difference is the first to keep all six.
       {TMedium::Neutral,
        {"KClO3", "HCl", "KCl", "ClO2", "Cl2", "H2O"},
-       {"One in which every species takes part: equation 1 - equation 2, divided by its gcd:",
-        "    3 KCl + 4 ClO2 + H2O = 3 KClO3 + 2 HCl + Cl2"}},
+       {"One in which every species takes part: equation 1 - equation 2, divided by its",
+        "  3 KCl + 4 ClO2 + H2O → 3 KClO3 + 2 HCl + Cl2"}},
       // The iron ions take part in no equation, so no combination has all five.
       {TMedium::Neutral,
        {"N2", "NO2", "N2O", "Fe+2", "Fe+3", "NO"},
-       {"No combination has every species take part: Fe+2 and Fe+3 take part in none of them."}},
+       {"No combination has every species take part: Fe+2 and Fe+3 take part in none of\n  "
+        "them."}},
   };
   for (const TextCase& c : cases) {
     const TBalanceResult result = BalanceTexts(c.medium, c.species);
     ASSERT_TRUE(result.Accepted) << c.species[0];
     const TWorking working = ComputeWorking(result.Species, result.SpeciesCount, c.medium);
     ASSERT_EQ(CheckWorking(result.Species, result.SpeciesCount, working), "") << c.species[0];
-    const std::string text = WorkingText(working);
+    const std::string text = WorkingDocumentText(MatrixDocument(working));
     std::size_t at = 0;
     for (const std::string& line : c.lines) {
       const std::size_t found = text.find(line, at);
@@ -276,7 +280,8 @@ TEST(WorkingText, NoMediumOfferedForAnUnchargedSet) {
     const auto* none = Find<TNoEquationSection>(working);
     ASSERT_NE(none, nullptr) << texts[0];
     EXPECT_TRUE(none->Media.empty()) << texts[0];
-    EXPECT_EQ(WorkingText(working).find("solution:"), std::string::npos) << texts[0];
+    EXPECT_EQ(WorkingDocumentText(MatrixDocument(working)).find("solution:"), std::string::npos)
+        << texts[0];
   }
 }
 
@@ -317,15 +322,15 @@ TEST(WorkingText, NoEquationNamesTheMediumThatBalances) {
     AppendEquationLine(roadLine, road, 1);
     EXPECT_EQ(line, roadLine);
   }
-  const std::string text = WorkingText(working);
+  const std::string text = WorkingDocumentText(MatrixDocument(working));
   for (const char* expected :
        {"O appears only in MnO4-, so MnO4- cannot take part.",
         "Without MnO4-, Mn appears only in Mn+2, so Mn+2 cannot take part.",
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text on two lines
-        "Without MnO4- and Mn+2, the only way to keep Fe and the charge balanced is to take none "
-        "of each species: b = d = 0.",
-        "In acidic solution: 8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3",
-        "In basic solution: 4 H2O + MnO4- + 5 Fe+2 = 8 OH- + Mn+2 + 5 Fe+3"})
+        "Without MnO4- and Mn+2, the only way to keep Fe and the charge balanced is to\n  take "
+        "none of each species: b = d = 0.",
+        "In acidic solution: 8 H+ + MnO4- + 5 Fe+2 → 4 H2O + Mn+2 + 5 Fe+3",
+        "In basic solution: 4 H2O + MnO4- + 5 Fe+2 → 8 OH- + Mn+2 + 5 Fe+3"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 

@@ -13,7 +13,7 @@ namespace molvane {
 // as written. Every text the window shows in right-to-left text goes through
 // here; in a left-to-right window the text comes back as it is.
 QString WithFormulasLeftToRight(const QString& text);
-// The same for rich text: tags are kept as they are; inline ones (sub, sup,
+// The same for rich text: tags are kept as they are; inline ones (sub, sup, var,
 // b, i, span) may sit inside a run, other tags end it.
 QString HtmlWithFormulasLeftToRight(const QString& html);
 

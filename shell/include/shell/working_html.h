@@ -1,7 +1,8 @@
 #pragma once
 
 // The working as rich text for the window: headings, real tables, and the
-// formulas with sub- and superscripts through the HTML writer.
+// formulas with sub- and superscripts: the core's document of the
+// working rendered in the window's language.
 
 #include <QString>
 

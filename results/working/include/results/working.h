@@ -3,9 +3,10 @@
 // The working: how the equations of an accepted set are found, step by step
 // as a teacher would write them on the board, or why there is none or
 // several. It holds data only (counts, exact fractions, row operations and
-// kinds of sentence with their arguments), so that every writer (the plain
-// text here, JSON, rich text) walks the same content without deriving any
-// of it again. Computed only on request, never on the road.
+// kinds of sentence with their arguments), so that every writer (the documents'
+// text and HTML, JSON) walks the same content without deriving any of it
+// again; the documents (working_document.h) are built from it.
+// Computed only on request, never on the road.
 
 #include <optional>
 #include <span>
@@ -232,9 +233,5 @@ struct TWorking {
 // take part).
 TWorking ComputeWorking(const TSpeciesTable& table, int speciesCount,
                         TMedium medium = TMedium::Neutral);
-
-// The working in English as plain UTF-8 text, its tables aligned for a
-// terminal.
-std::string WorkingText(const TWorking& working);
 
 }  // namespace molvane

@@ -39,7 +39,8 @@ enum class TMathKind : std::uint8_t {
   Number,    // Whole
   Fraction,  // Value, in lowest terms; written as a whole number when its denominator is 1
   Letter,    // the unknown of species Index (a, b, ...: TWorkingDocument::Letters)
-  Formula,   // species Index as shown (TWorkingDocument::Species)
+  Formula,   // species Index as shown (TWorkingDocument::Species), or Symbol when not empty
+             // (a species the set does not hold, such as a medium's)
   Element,   // an element's symbol, Symbol (a row label such as `C:` is Element then Colon)
   Charge,    // the charge row's label (the catalogue's word for it)
   RowName,   // matrix row Index, from 0 (written R1, R2, ...)
@@ -70,6 +71,7 @@ using TMath = std::vector<TMathToken>;
 // element symbols, of species' formulas, or of lines of mathematics.
 struct TElementList {
   std::vector<std::string> Symbols;
+  bool Charge = false;  // "the charge" after the symbols
 };
 struct TSpeciesList {
   std::vector<int> Species;
@@ -187,5 +189,9 @@ using TTranslate = std::function<std::string(const TWords&)>;
 // translated; every line of mathematics and every formula isolated
 // left-to-right so that a right-to-left page never reorders it.
 std::string WorkingDocumentHtml(const TWorkingDocument& document, const TTranslate& translate = {});
+// One sentence of a document as HTML, without a paragraph around it (a
+// reason shown on its own).
+std::string WorkingSentenceHtml(const TWorkingDocument& document, const TSentence& sentence,
+                                const TTranslate& translate = {});
 
 }  // namespace molvane
