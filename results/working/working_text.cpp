@@ -6,6 +6,7 @@
 
 #include "results/equation_terms.h"
 #include "results/formats.h"
+#include "results/media.h"
 #include "results/working.h"
 
 namespace molvane {
@@ -98,6 +99,17 @@ class Writer {
   const std::string& Text(int j, const std::vector<TWorkingSpecies>& species) const {
     return species[static_cast<std::size_t>(j)].Text;
   }
+  std::string Texts(const std::vector<int>& species) const {
+    std::vector<std::string> texts;
+    texts.reserve(species.size());
+    for (int j : species) texts.push_back(Text(j, working_.Species));
+    return Listed(texts);
+  }
+  // A heading, and for a refused set the species its equations leave out.
+  void Heading(std::string_view heading, const std::vector<int>& without) {
+    Heading(without.empty() ? std::string(heading)
+                            : std::string(heading) + ", of the set without " + Texts(without));
+  }
 
   static std::string EquationText(const TSidedEquation& equation,
                                   const std::vector<TWorkingSpecies>& species) {
@@ -185,6 +197,21 @@ class Writer {
       for (int count : inventory.Counts[r]) row.push_back(std::to_string(count));
     }
     text_ += Table(rows, kIndent);
+    if (working_.Refusal) Refusal(*working_.Refusal);
+  }
+
+  void Refusal(const TRefusal& refusal) {
+    text_ += "\n";
+    Heading("Refused");
+    std::vector<int> species;
+    for (const TUnsharedSpecies& unshared : refusal.Unshared) {
+      Line(Listed(unshared.Elements) + (unshared.Elements.size() == 1 ? " is" : " are") +
+           " only in " + Text(unshared.Species, working_.Species) + ".");
+      species.push_back(unshared.Species);
+    }
+    Line("So " + Texts(species) + " cannot take part, and the set is refused.");
+    if (!working_.WithoutSpecies.empty())
+      Line("The equations below are those of the set without " + Texts(species) + ".");
   }
 
   void Section(const TRowEquationsSection& section) {
@@ -271,7 +298,7 @@ class Writer {
   }
 
   void Section(const TWholeNumbersSection& whole) {
-    Heading("Whole numbers");
+    Heading("Whole numbers", whole.Without);
     auto integer = [](const Integer& x) { return x.str(); };
     for (std::size_t e = 0; e < whole.Equations.size(); ++e) {
       const TScaling& scaling = whole.Equations[e];
@@ -288,10 +315,16 @@ class Writer {
       Line("  negative terms to the left, positive to the right:");
       Line("    " + EquationText(scaling.Equation));
     }
+    if (!whole.TakingNoPart.empty()) {
+      std::string zeros;
+      for (int j : whole.TakingNoPart) zeros += Unknown(j) + " = ";
+      Line(zeros + "0: " + Texts(whole.TakingNoPart) +
+           (whole.TakingNoPart.size() == 1 ? " takes" : " take") + " no part.");
+    }
   }
 
   void Section(const TCheckSection& check) {
-    Heading("Check");
+    Heading("Check", check.Without);
     for (const TEquationCheck& equation : check.Equations) {
       Line(EquationText(equation.Equation));
       std::vector<std::vector<std::string>> rows{{"", "left", "right"}};
@@ -342,10 +375,25 @@ class Writer {
                                                          : "  In acidic solution: ") +
              EquationText(equation, medium.Species));
     }
+    if (none.WithWater) {
+      Line("The set holds no charged species; with H2O added it balances:");
+      Added(*none.WithWater);
+    }
+    if (none.OneAddition && !(none.WithWater && none.WithWater->Added == none.OneAddition->Added)) {
+      std::vector<std::string> common(CommonAdditions().begin(), CommonAdditions().end());
+      Line("Of " + Listed(common) + ", only " + none.OneAddition->Added +
+           " added makes it balance:");
+      Added(*none.OneAddition);
+    }
+  }
+
+  void Added(const TAddedEquations& added) {
+    for (const TSidedEquation& equation : added.Equations)
+      Line("  With " + added.Added + ": " + EquationText(equation, added.Species));
   }
 
   void Section(const TSeveralEquationsSection& several) {
-    Heading("Several equations");
+    Heading("Several equations", several.Without);
     Line("This set holds " + std::to_string(several.Count) +
          " independent reactions: every balanced equation of these species is a combination of "
          "them.");

@@ -78,10 +78,13 @@ bool SameValues(const TWorkingMatrix& a, const TWorkingMatrix& b) {
 // What must hold of every working, checked apart from how it was made: the
 // road's equations, a check table that balances, row operations that give
 // each matrix shown and end in reduced row-echelon form, and as many free
-// species as independent equations.
+// species as independent equations. A set with an element in one species
+// is refused: no equation is its answer, and those found are the engine's
+// without the species that cannot take part.
 std::string CheckWorking(const TSpeciesTable& table, int n, const TWorking& working) {
-  if (working.Equations != RoadEquations(BalanceSpecies(table, n), n))
-    return "not the road's equations";
+  const Equations& found = working.Refusal ? working.WithoutSpecies : working.Equations;
+  if (working.Refusal && !working.Equations.empty()) return "a refused set has an answer";
+  if (found != RoadEquations(BalanceSpecies(table, n), n)) return "not the road's equations";
   const auto* reduction = Find<TReductionSection>(working);
   const auto* free = Find<TFreeSpeciesSection>(working);
   if (reduction == nullptr || free == nullptr) return "no reduction";
@@ -97,13 +100,13 @@ std::string CheckWorking(const TSpeciesTable& table, int n, const TWorking& work
       if (reduction->Reduced[i][static_cast<std::size_t>(p)].Numerator != (i == r ? 1 : 0))
         return "not reduced at a pivot";
   }
-  if (free->Solutions.size() != working.Equations.size()) return "free species and equations";
+  if (free->Solutions.size() != found.size()) return "free species and equations";
   const auto* check = Find<TCheckSection>(working);
-  if (working.Equations.empty()) {
+  if (found.empty()) {
     if (check != nullptr || Find<TNoEquationSection>(working) == nullptr) return "no reason given";
     return "";
   }
-  if (check == nullptr || check->Equations.size() != working.Equations.size()) return "no check";
+  if (check == nullptr || check->Equations.size() != found.size()) return "no check";
   for (const TEquationCheck& equation : check->Equations)
     for (const TCheckRow& row : equation.Rows)
       if (row.Left != row.Right) return "the check does not hold for " + row.Row.Symbol;
@@ -156,7 +159,8 @@ TEST(Working, SameEquationsAsEveryWidthOnRandomSets) {
          {detail::Width::Words, detail::Width::DoubleWords, detail::Width::Integers}) {
       const std::optional<SolutionSet> run = detail::BalanceSpeciesIn(width, table, n);
       if (run) {
-        ASSERT_EQ(RoadEquations(*run, n), working.Equations);
+        ASSERT_EQ(RoadEquations(*run, n),
+                  working.Refusal ? working.WithoutSpecies : working.Equations);
       }
     }
   }
