@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/hard_set.h"
@@ -136,6 +137,101 @@ TEST(EntryJson, StringsAreEscapedAsNlohmannEscapesThem) {
   }
   for (const std::string& text : texts) {
     ASSERT_EQ(WrittenString(text), NlohmannString(text)) << ::testing::PrintToString(text);
+  }
+}
+
+using Json = nlohmann::json;
+
+// A "left"/"right" object as one line, "2 H2 + O2 = 2 H2O".
+std::string EquationLine(const Json& equation) {
+  std::string line;
+  for (const char* side : {"left", "right"}) {
+    if (!line.empty()) line += " = ";
+    std::string terms;
+    for (const Json& term : equation.at(side)) {
+      if (!terms.empty()) terms += " + ";
+      if (term.at(0) != 1) terms += term.at(0).dump() + " ";
+      terms += term.at(1).get<std::string>();
+    }
+    line += terms;
+  }
+  return line;
+}
+
+// What a set's "steps" say beyond its answer, one line a fact, from the JSON
+// alone.
+std::vector<std::string> StepsDigest(const Json& steps) {
+  std::vector<std::string> lines;
+  const Json& species = steps.at("species");
+  auto texts = [&](const Json& indices) {
+    std::string text;
+    for (const Json& j : indices)
+      text += (text.empty() ? "" : ", ") +
+              species.at(j.get<std::size_t>()).at("text").get<std::string>();
+    return text;
+  };
+  if (steps.contains("refusal")) {
+    for (const Json& unshared : steps.at("refusal").at("unshared")) {
+      std::string elements;
+      for (const Json& element : unshared.at("elements"))
+        elements += (elements.empty() ? "" : " ") + element.get<std::string>();
+      lines.push_back("refused: " + texts(Json::array({unshared.at("species")})) + " (" + elements +
+                      ")");
+    }
+  }
+  for (const Json& section : steps.at("sections")) {
+    if (section.at("section") == "whole_numbers") {
+      if (section.contains("without"))
+        for (const Json& scaling : section.at("equations"))
+          lines.push_back("without " + texts(section.at("without")) + ": " +
+                          EquationLine(scaling.at("equation")));
+      if (section.contains("taking_no_part"))
+        lines.push_back("no part: " + texts(section.at("taking_no_part")));
+    }
+    if (section.at("section") != "no_equation") continue;
+    for (const Json& medium : section.at("media"))
+      for (const Json& equation : medium.at("equations"))
+        lines.push_back(medium.at("medium").get<std::string>() + ": " + EquationLine(equation));
+    for (const auto& [key, name] : {std::pair{"with_water", "water"}, {"one_addition", "added"}}) {
+      if (!section.contains(key)) continue;
+      for (const Json& equation : section.at(key).at("equations"))
+        lines.push_back(std::string(name) + " " + section.at(key).at("added").get<std::string>() +
+                        ": " + EquationLine(equation));
+    }
+  }
+  return lines;
+}
+
+// The JSON of each fault's set: a refused set's "steps" give no equation as
+// its answer, as "equations" gives none, and hold the refusal and the
+// equations without the species that cannot take part; a medium, water, one
+// added species and the species that take no part are each under their key.
+TEST(EntryJson, StepsSayWhyAndWhatWouldBalance) {
+  const struct {
+    std::vector<std::string> texts;
+    std::vector<std::string> digest;
+  } cases[] = {
+      {{"H2", "O2", "H2O", "NaCl"}, {"refused: NaCl (Na Cl)", "without NaCl: 2 H2 + O2 = 2 H2O"}},
+      {{"MnO4-", "Mn+2", "H2O", "O2"},
+       {"refused: H2O (H)", "acidic: 12 H+ + 4 MnO4- = 6 H2O + 4 Mn+2 + 5 O2",
+        "basic: 6 H2O + 4 MnO4- = 12 OH- + 4 Mn+2 + 5 O2"}},
+      {{"H3O+", "Cl-", "HCl"},
+       {"refused: H3O+ (O)", "acidic: H+ + Cl- = HCl", "basic: H2O + Cl- = OH- + HCl"}},
+      {{"Fe2O3", "B+", "Fe+2", "O2"}, {"refused: B+ (B)"}},
+      {{"Cu", "HNO3", "Cu(NO3)2", "NO"},
+       {"refused: HNO3 (H)", "water H2O: 3 Cu + 8 HNO3 = 3 Cu(NO3)2 + 2 NO + 4 H2O"}},
+      {{"CO", "CO2"}, {"added O2: 2 CO2 = 2 CO + O2"}},
+      {{"H2O2", "H2O"}, {}},
+      {{"H2", "O2", "H2O", "Fe+2", "Fe+3"}, {"no part: Fe+2, Fe+3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.texts.front());
+    const Json object = Json::parse(BalanceJson({.Texts = c.texts, .Steps = true}));
+    const Json& steps = object.at("steps");
+    EXPECT_EQ(steps.at("equations").size(), object.at("equations").size());
+    EXPECT_EQ(steps.contains("refusal"), object.at("status") == "rejected");
+    EXPECT_EQ(steps.contains("without_species"), steps.contains("refusal"));
+    EXPECT_EQ(StepsDigest(steps), c.digest);
   }
 }
 
