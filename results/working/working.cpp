@@ -8,7 +8,6 @@
 
 #include "results/equation_terms.h"
 #include "results/media.h"
-#include "species/parser.h"
 #include "textbook/fraction.h"
 
 namespace molvane {

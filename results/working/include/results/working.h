@@ -164,9 +164,10 @@ struct TCheckSection {
 // 8. Why there is no equation. Each exclusion: the row is held, among the
 // species still in play, by one species only, so that species cannot take
 // part. What is left after the exclusions has only the zero solution (no
-// species at all when the exclusions took every one). A neutral set that
-// holds charged species may balance with the species of an acidic or basic
-// medium added: each such medium with its equations.
+// species at all when the exclusions took every one). What would balance
+// it, each by the road's own rule (results/media.h): the acidic or basic
+// medium for a neutral set that holds charged species, H2O for an uncharged
+// one, and the one common species that makes it balance.
 struct TExclusion {
   TRowLabel Row;
   int Species = 0;
