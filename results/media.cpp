@@ -7,6 +7,7 @@
 #include "results/balance_texts.h"
 #include "results/equation_terms.h"
 #include "species/parser.h"
+#include "species/typed_forms.h"
 
 namespace molvane {
 
@@ -51,14 +52,11 @@ bool IsWaterIon(const TComposition& composition) {
          composition.Atoms[0].first == kHydrogen && composition.Atoms[1].first == kOxygen;
 }
 
-// The set's species as the road reads them; empty when it cannot read the
-// set's shape.
+// The set's species, each by its plain reading as the road reads it.
 std::vector<TComposition> SetCompositions(std::span<const std::string> texts) {
-  const TBalanceResult read = BalanceTexts(TMedium::Neutral, texts);
   std::vector<TComposition> compositions;
-  if (read.Status == TBalanceStatus::Refused) return compositions;
-  for (std::size_t j = 0; j < texts.size(); ++j)
-    compositions.push_back(CompositionOf(read.Species[j]));
+  compositions.reserve(texts.size());
+  for (const std::string& text : texts) compositions.push_back(CompositionOf(PlainReading(text)));
   return compositions;
 }
 
@@ -125,7 +123,7 @@ std::vector<TBalancedWith> MediaThatBalance(std::span<const std::string> texts) 
 std::optional<TBalancedWith> BalancedWithAdded(TMedium medium, std::span<const std::string> texts,
                                                std::string_view added) {
   const std::vector<TComposition> set = SetCompositions(texts);
-  if (set.empty() || Holds(set, added)) return std::nullopt;
+  if (Holds(set, added)) return std::nullopt;
   for (const std::string_view species : MediumSpecies(medium))
     if (CompositionOf(species) == CompositionOf(added)) return std::nullopt;
   std::vector<std::string> extended(texts.begin(), texts.end());

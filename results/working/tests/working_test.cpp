@@ -553,5 +553,41 @@ TEST(WorkingFaults, RefusalsAndSuggestionsAgreeWithTheRoadOverTheReactionsTable)
   EXPECT_GT(suggestions, 0);
 }
 
+// The rule the window calls too: a species of the set that the medium brings
+// (however written) is the medium's, so the road is given the rest; an
+// uncharged set has no medium; an added species already there adds nothing.
+TEST(MediaThatBalance, GivesTheSetAsTheMediumsRoadTakesIt) {
+  const struct {
+    std::vector<std::string> texts;
+    std::vector<std::string> acidic, basic;  // the texts given after the medium's; empty: none
+  } cases[] = {
+      {{"MnO4-", "Mn+2", "H2O", "O2"}, {"MnO4-", "Mn+2", "O2"}, {"MnO4-", "Mn+2", "O2"}},
+      {{"MnO4-", "Mn+2", "HO-", "HCl", "Cl2"},
+       {"MnO4-", "Mn+2", "HO-", "HCl", "Cl2"},
+       {"MnO4-", "Mn+2", "HCl", "Cl2"}},
+      {{"CO", "CO2"}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.texts.front());
+    std::vector<std::string> acidic, basic;
+    for (const TBalancedWith& with : MediaThatBalance(c.texts)) {
+      EXPECT_EQ(with.MediumSpeciesCount, 2);
+      EXPECT_EQ(with.Added, -1);
+      EXPECT_FALSE(with.Equations.empty());
+      (with.Medium == TMedium::Acidic ? acidic : basic) = with.Texts;
+    }
+    EXPECT_EQ(acidic, c.acidic);
+    EXPECT_EQ(basic, c.basic);
+  }
+  const std::vector<std::string> peroxide{"H2O2", "H2O"};
+  EXPECT_FALSE(BalancedWithAdded(TMedium::Neutral, peroxide, "H2O").has_value());
+  EXPECT_FALSE(BalancedWithAdded(TMedium::Acidic, peroxide, "H+").has_value());
+  for (const char* added : {"O2", "H2"}) {
+    const std::optional<TBalancedWith> with = BalancedWithAdded(TMedium::Neutral, peroxide, added);
+    ASSERT_TRUE(with.has_value()) << added;
+    EXPECT_EQ(with->Species[static_cast<std::size_t>(with->Added)], added);
+  }
+}
+
 }  // namespace
 }  // namespace molvane
