@@ -159,10 +159,19 @@ std::string CheckAlgebra(const json& algebra, const json& equation) {
 }
 
 std::string CheckSteps(const json& steps, const TBalanceResult& result) {
+  // A refused set's working says why, and its equations are those of the
+  // set without the species that cannot take part, never the answer's.
   const bool algebra = result.Accepted && result.Solutions.Count == 1;
   std::vector<std::string> keys{"species", "sections", "equations"};
+  if (!result.Accepted) {
+    keys.emplace_back("refusal");
+    keys.emplace_back("without_species");
+  }
   if (algebra) keys.emplace_back("algebra");
   if (!steps.is_object() || KeysOf(steps) != keys) return "steps keys";
+  if (!result.Accepted && !steps.at("equations").empty()) {
+    return "a refused set's steps give equations";
+  }
   if (steps.at("species").size() != static_cast<std::size_t>(result.SpeciesCount)) {
     return "steps species: " + steps.at("species").dump();
   }
@@ -174,9 +183,12 @@ std::string CheckSteps(const json& steps, const TBalanceResult& result) {
       steps.at("equations").size() != static_cast<std::size_t>(result.Solutions.Count)) {
     return "steps equations are not the result's count";
   }
-  for (const json& equation : steps.at("equations")) {
-    if (equation.size() != static_cast<std::size_t>(result.SpeciesCount)) {
-      return "a steps equation lacks species: " + equation.dump();
+  for (const char* key : {"equations", "without_species"}) {
+    if (!steps.contains(key)) continue;
+    for (const json& equation : steps.at(key)) {
+      if (equation.size() != static_cast<std::size_t>(result.SpeciesCount)) {
+        return "a steps equation lacks species: " + equation.dump();
+      }
     }
   }
   if (algebra) {

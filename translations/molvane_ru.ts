@@ -1548,6 +1548,46 @@
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation type="unfinished">%1 есть только в %2.</translation>
+    </message>
+    <message>
+        <source>%1 are only in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So %1 cannot take part, and the set is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equations below are those of the set without %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of the set without %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 takes no part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 take no part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set holds no charged species; with H2O added it balances:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of %1, only %2 added makes it balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -1,4 +1,5 @@
 // The working as the "steps" object, written as it is walked.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,23 @@ class TStepsWriter {
     json_.BeginArray();
     for (const std::vector<Integer>& equation : working_.Equations) Integers(equation);
     json_.EndArray();
+    if (working_.Refusal) {
+      json_.Key("refusal");
+      json_.BeginObject();
+      json_.Key("unshared");
+      ArrayOf(working_.Refusal->Unshared, [this](const TUnsharedSpecies& unshared) {
+        json_.BeginObject();
+        json_.Key("species");
+        json_.Number(unshared.Species);
+        json_.Key("elements");
+        ArrayOf(unshared.Elements, [this](const std::string& element) { json_.String(element); });
+        json_.EndObject();
+      });
+      json_.EndObject();
+      json_.Key("without_species");
+      ArrayOf(working_.WithoutSpecies,
+              [this](const std::vector<Integer>& equation) { Integers(equation); });
+    }
     if (algebra_ != nullptr) {
       json_.Key("algebra");
       Algebra(*algebra_);
@@ -102,6 +120,14 @@ class TStepsWriter {
       json_.Bool(s.FromMedium);
       json_.EndObject();
     });
+  }
+
+  // Keys written only when they hold something, so that the objects of
+  // other sets keep their bytes.
+  void IntsIfAny(std::string_view key, const std::vector<int>& values) {
+    if (values.empty()) return;
+    json_.Key(key);
+    Ints(values);
   }
 
   // Terms as [coefficient, species text] pairs, as the set's equations are.
@@ -235,6 +261,8 @@ class TStepsWriter {
       Sided(scaling.Equation, working_.Species);
       json_.EndObject();
     });
+    IntsIfAny("without", whole.Without);
+    IntsIfAny("taking_no_part", whole.TakingNoPart);
   }
 
   void Section(const TCheckSection& check) {
@@ -256,6 +284,7 @@ class TStepsWriter {
       });
       json_.EndObject();
     });
+    IntsIfAny("without", check.Without);
   }
 
   void Section(const TNoEquationSection& none) {
@@ -287,6 +316,22 @@ class TStepsWriter {
               [&](const TSidedEquation& equation) { Sided(equation, medium.Species); });
       json_.EndObject();
     });
+    Added("with_water", none.WithWater);
+    Added("one_addition", none.OneAddition);
+  }
+
+  void Added(std::string_view key, const std::optional<TAddedEquations>& added) {
+    if (!added) return;
+    json_.Key(key);
+    json_.BeginObject();
+    json_.Key("added");
+    json_.String(added->Added);
+    json_.Key("species");
+    Species(added->Species);
+    json_.Key("equations");
+    ArrayOf(added->Equations,
+            [&](const TSidedEquation& equation) { Sided(equation, added->Species); });
+    json_.EndObject();
   }
 
   void Section(const TSeveralEquationsSection& several) {
@@ -307,6 +352,7 @@ class TStepsWriter {
     }
     json_.Key("never_taking_part");
     Ints(several.NeverTakingPart);
+    IntsIfAny("without", several.Without);
   }
 
   // A row's label of the sums: the element's symbol, or "charge".

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "results/media.h"
 #include "results/working.h"
 #include "results/working_document.h"
 #include "results/working_words.h"
@@ -266,6 +267,27 @@ class TBuilder {
       for (int count : inventory.Counts[r]) row.push_back({{Number(count)}});
     }
     blocks.emplace_back(std::move(table));
+    if (working_.Refusal) Refusal(*working_.Refusal);
+  }
+
+  void Refusal(const TRefusal& refusal) {
+    std::vector<TBlock>& blocks = Open(TDocumentSectionKind::Refused);
+    TSpeciesList species;
+    for (const TUnsharedSpecies& unshared : refusal.Unshared) {
+      blocks.emplace_back(
+          Sentence(unshared.Elements.size() == 1 ? w::kOnlyInSpecies : w::kOnlyInSpeciesMany,
+                   {TElementList{unshared.Elements}, TSpeciesList{{unshared.Species}}}));
+      species.Species.push_back(unshared.Species);
+    }
+    blocks.emplace_back(Sentence(w::kSoRefused, {species}));
+    if (!working_.WithoutSpecies.empty())
+      blocks.emplace_back(Sentence(w::kEquationsWithout, {species}));
+  }
+
+  // For a refused set, the species its equations leave out.
+  static void Without(std::vector<TBlock>& blocks, const std::vector<int>& without) {
+    if (!without.empty())
+      blocks.emplace_back(Sentence(w::kOfTheSetWithout, {TSpeciesList{without}}));
   }
 
   void Section(const TRowEquationsSection& section) {
@@ -347,6 +369,7 @@ class TBuilder {
 
   void Section(const TWholeNumbersSection& whole) {
     std::vector<TBlock>& blocks = Open(TDocumentSectionKind::WholeNumbers);
+    Without(blocks, whole.Without);
     for (std::size_t e = 0; e < whole.Equations.size(); ++e) {
       const TScaling& scaling = whole.Equations[e];
       blocks.emplace_back(
@@ -361,6 +384,15 @@ class TBuilder {
         blocks.emplace_back(Sentence(w::kDivisorOne));
       blocks.emplace_back(Sentence(w::kSidesDecided));
       blocks.emplace_back(Display(EquationMath(scaling.Equation)));
+    }
+    if (!whole.TakingNoPart.empty()) {
+      TMath zeros;
+      for (int j : whole.TakingNoPart)
+        zeros.insert(zeros.end(), {Letter(j), Token(TMathKind::Equals)});
+      zeros.push_back(Number(0));
+      blocks.emplace_back(
+          Sentence(whole.TakingNoPart.size() == 1 ? w::kTakesNoPart : w::kTakeNoPart,
+                   {zeros, TSpeciesList{whole.TakingNoPart}}));
     }
   }
 
@@ -399,6 +431,7 @@ class TBuilder {
 
   void Section(const TCheckSection& check) {
     std::vector<TBlock>& blocks = Open(TDocumentSectionKind::Check);
+    Without(blocks, check.Without);
     for (std::size_t e = 0; e < check.Equations.size(); ++e) {
       const TEquationCheck& equation = check.Equations[e];
       blocks.emplace_back(Display(EquationMath(equation.Equation)));
@@ -473,10 +506,31 @@ class TBuilder {
                                            medium.Species[static_cast<std::size_t>(j)].Text);
                                      })}));
     }
+    if (none.WithWater) {
+      blocks.emplace_back(Sentence(w::kWithWater));
+      Added(blocks, *none.WithWater);
+    }
+    if (none.OneAddition && !(none.WithWater && none.WithWater->Added == none.OneAddition->Added)) {
+      TMathList common;
+      for (std::string_view text : CommonAdditions())
+        common.Items.push_back({NamedFormula(std::string(text))});
+      blocks.emplace_back(
+          Sentence(w::kOnlyAddition, {common, TMath{NamedFormula(none.OneAddition->Added)}}));
+      Added(blocks, *none.OneAddition);
+    }
+  }
+
+  static void Added(std::vector<TBlock>& blocks, const TAddedEquations& added) {
+    for (const TSidedEquation& equation : added.Equations)
+      blocks.emplace_back(Sentence(
+          w::kWithAdded, {TMath{NamedFormula(added.Added)}, EquationMath(equation, [&added](int j) {
+                            return NamedFormula(added.Species[static_cast<std::size_t>(j)].Text);
+                          })}));
   }
 
   void Section(const TSeveralEquationsSection& several) {
     std::vector<TBlock>& blocks = Open(TDocumentSectionKind::SeveralEquations);
+    Without(blocks, several.Without);
     blocks.emplace_back(Sentence(w::kIndependentReactions, {TMath{Number(several.Count)}}));
     if (several.Combination) {
       TMath sum;

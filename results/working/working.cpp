@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "results/equation_terms.h"
-#include "species/parser.h"
+#include "results/media.h"
 #include "textbook/fraction.h"
 
 namespace molvane {
@@ -203,15 +203,6 @@ std::vector<Coefficients> EquationsOf(const TWholeNumbersSection& whole) {
   return equations;
 }
 
-// The equations alone, as the working finds them.
-std::vector<Coefficients> SolveTable(const TSpeciesTable& table, int n) {
-  const TReductionSection reduction = Reduce(Compose(table, n), n, false);
-  TWholeNumbersSection whole;
-  for (const TFreeSolution& solution : FreeSpecies(reduction, n).Solutions)
-    whole.Equations.push_back(Scale(solution));
-  return EquationsOf(whole);
-}
-
 std::vector<TWorkingSpecies> SpeciesOf(const TSpeciesTable& table, int n, int fromMedium) {
   std::vector<TWorkingSpecies> species;
   species.reserve(static_cast<std::size_t>(n));
@@ -221,33 +212,75 @@ std::vector<TWorkingSpecies> SpeciesOf(const TSpeciesTable& table, int n, int fr
   return species;
 }
 
-// Each medium whose two species, put before the set's, make it balance.
-std::vector<TMediumEquations> MediaThatBalance(const TSpeciesTable& table, int n) {
-  std::vector<TMediumEquations> media;
-  for (const TMedium medium : {TMedium::Acidic, TMedium::Basic}) {
-    const auto given = MediumSpecies(medium);
-    const int count = static_cast<int>(given.size());
-    if (n + count > kMaxSpecies) continue;
-    TSpeciesTable extended;
-    for (int j = 0; j < count; ++j) {
-      TSpeciesRecord& record = extended[static_cast<std::size_t>(j)];
-      ParseSpecies(given[static_cast<std::size_t>(j)], record, TMasses::Skipped);
-      record.SpeciesText = given[static_cast<std::size_t>(j)];
+// The species and equations of a set the road balances with more species.
+void Describe(const TBalancedWith& with, std::vector<TWorkingSpecies>& species,
+              std::vector<TSidedEquation>& equations) {
+  for (std::size_t j = 0; j < with.Species.size(); ++j)
+    species.push_back({std::string(1, static_cast<char>('a' + j)), with.Species[j],
+                       static_cast<int>(j) < with.MediumSpeciesCount});
+  for (const Coefficients& coefficients : with.Equations) equations.push_back(Sides(coefficients));
+}
+
+std::optional<TAddedEquations> Added(const std::optional<TBalancedWith>& with) {
+  if (!with) return std::nullopt;
+  TAddedEquations added;
+  added.Added = with->Species[static_cast<std::size_t>(with->Added)];
+  Describe(*with, added.Species, added.Equations);
+  return added;
+}
+
+// What the set would balance with: a medium, water for an uncharged set, or
+// the one common species that makes it balance.
+void Suggestions(TNoEquationSection& section, const TSpeciesTable& table, int n, int fromMedium,
+                 TMedium medium) {
+  std::vector<std::string> texts;
+  for (int j = fromMedium; j < n; ++j) texts.push_back(SpeciesTyped(table, j));
+  const bool charged = std::any_of(table.begin(), table.begin() + n,
+                                   [](const TSpeciesRecord& record) { return record.Charge != 0; });
+  if (medium == TMedium::Neutral) {
+    for (const TBalancedWith& with : MediaThatBalance(texts)) {
+      TMediumEquations& found = section.Media.emplace_back();
+      found.Medium = with.Medium;
+      Describe(with, found.Species, found.Equations);
     }
-    std::copy(table.begin(), table.begin() + n, extended.begin() + count);
-    const std::vector<Coefficients> equations = SolveTable(extended, n + count);
-    if (equations.empty()) continue;
-    TMediumEquations& found = media.emplace_back();
-    found.Medium = medium;
-    found.Species = SpeciesOf(extended, n + count, count);
-    for (const Coefficients& coefficients : equations)
-      found.Equations.push_back(Sides(coefficients));
+    if (!charged) section.WithWater = Added(BalancedWithAdded(medium, texts, "H2O"));
   }
-  return media;
+  int balancing = 0;
+  std::optional<TBalancedWith> only;
+  for (const std::string_view species : CommonAdditions()) {
+    std::optional<TBalancedWith> with = BalancedWithAdded(medium, texts, species);
+    if (!with) continue;
+    ++balancing;
+    only = std::move(with);
+  }
+  if (balancing == 1) section.OneAddition = Added(only);
+}
+
+// Each species that holds an element no other species holds, by atomic
+// number as the set's validation counts them; none when every element is
+// shared.
+std::optional<TRefusal> RefusalOf(const TSpeciesTable& table, int n) {
+  std::array<int, 256> holders{};
+  for (int j = 0; j < n; ++j) {
+    const TSpeciesRecord& record = table[static_cast<std::size_t>(j)];
+    for (int e = 0; e < SlotsInUse(record); ++e)
+      ++holders[record.ElementNumber[static_cast<std::size_t>(e)]];
+  }
+  TRefusal refusal;
+  for (int j = 0; j < n; ++j) {
+    const TSpeciesRecord& record = table[static_cast<std::size_t>(j)];
+    TUnsharedSpecies unshared{j, {}};
+    for (int e = 0; e < SlotsInUse(record); ++e)
+      if (holders[record.ElementNumber[static_cast<std::size_t>(e)]] == 1)
+        unshared.Elements.push_back(record.ElementSymbol[static_cast<std::size_t>(e)]);
+    if (!unshared.Elements.empty()) refusal.Unshared.push_back(std::move(unshared));
+  }
+  if (refusal.Unshared.empty()) return std::nullopt;
+  return refusal;
 }
 
 TNoEquationSection NoEquation(const Composition& composition, const TReductionSection& reduction,
-                              const TSpeciesTable& table, int n, TMedium medium) {
+                              const TSpeciesTable& table, int n, int fromMedium, TMedium medium) {
   TNoEquationSection section;
   if (reduction.PivotColumns.empty()) {
     section.Kind = TNoEquationKind::NothingToBalance;
@@ -276,9 +309,7 @@ TNoEquationSection NoEquation(const Composition& composition, const TReductionSe
     if (std::any_of(section.Remaining.begin(), section.Remaining.end(),
                     [&](int j) { return composition.Counts[r][static_cast<std::size_t>(j)] != 0; }))
       section.RemainingRows.push_back(composition.Rows[r]);
-  const bool charged = std::any_of(table.begin(), table.begin() + n,
-                                   [](const TSpeciesRecord& record) { return record.Charge != 0; });
-  if (medium == TMedium::Neutral && charged) section.Media = MediaThatBalance(table, n);
+  Suggestions(section, table, n, fromMedium, medium);
   return section;
 }
 
@@ -361,22 +392,43 @@ TWorking ComputeWorking(const TSpeciesTable& table, int speciesCount, TMedium me
   TFreeSpeciesSection free = FreeSpecies(reduction, n);
   TWholeNumbersSection whole;
   for (const TFreeSolution& solution : free.Solutions) whole.Equations.push_back(Scale(solution));
-  working.Equations = EquationsOf(whole);
+  const std::vector<Coefficients> found = EquationsOf(whole);
+  working.Refusal = RefusalOf(table, n);
+  std::vector<int> without;
+  if (working.Refusal) {
+    for (const TUnsharedSpecies& unshared : working.Refusal->Unshared)
+      without.push_back(unshared.Species);
+    working.WithoutSpecies = found;
+  } else {
+    working.Equations = found;
+  }
 
   TNoEquationSection none;
-  if (working.Equations.empty()) none = NoEquation(composition, reduction, table, n, medium);
+  if (found.empty()) none = NoEquation(composition, reduction, table, n, fromMedium, medium);
   working.Sections.emplace_back(std::move(reduction));
   working.Sections.emplace_back(std::move(free));
-  if (working.Equations.empty()) {
+  if (found.empty()) {
     working.Sections.emplace_back(std::move(none));
     return working;
   }
+  whole.Without = without;
+  for (int j = 0; j < n; ++j)
+    if (std::find(without.begin(), without.end(), j) == without.end() &&
+        std::all_of(found.begin(), found.end(), [&](const Coefficients& equation) {
+          return equation[static_cast<std::size_t>(j)] == 0;
+        }))
+      whole.TakingNoPart.push_back(j);
   working.Sections.emplace_back(std::move(whole));
   TCheckSection check;
-  for (const Coefficients& coefficients : working.Equations)
+  check.Without = without;
+  for (const Coefficients& coefficients : found)
     check.Equations.push_back(Check(composition, coefficients));
   working.Sections.emplace_back(std::move(check));
-  if (working.Equations.size() > 1) working.Sections.emplace_back(Several(working.Equations));
+  if (found.size() > 1) {
+    TSeveralEquationsSection several = Several(found);
+    several.Without = without;
+    working.Sections.emplace_back(std::move(several));
+  }
   return working;
 }
 

@@ -190,7 +190,7 @@ TEST(ResultDocuments, NoEquationGivesTheReasonAndTheMediumThatWorks) {
 
   // Neutral, charged and balanced by neither side alone: a medium's species help.
   TFormDriver charged;
-  charged.Run(4, {"MnO4-", "Mn+2", "H2O", "OH-"});
+  charged.Run(5, {"MnO4-", "Mn+2", "HCl", "Cl2", "H2O"});
   ASSERT_EQ(charged.Page(), TPage::Result);
   const bool basic = charged.Text("UseMediumBtn") == "Balance in &Basic Solution";
   if (!basic) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/entry_check.h"
@@ -54,10 +55,10 @@ const TPinned kPinned[] = {
      R"json({"medium":"neutral","texts":["h2o","O2","H2O2"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"h2o","code":4,"message":"No elements are detected in this species.","hint":"did you mean H2O?"}],"notes":[],"analysis":[]})json"},
     {"the working of a balanced set", TMedium::Neutral, {"H", "H2"}, false, true,
      R"json({"medium":"neutral","texts":["H","H2"],"status":"balanced","equations":[{"left":[[2,"H"]],"right":[[1,"H2"]]}],"rejected":[],"notes":[],"steps":{"species":[{"unknown":"a","text":"H","from_medium":false},{"unknown":"b","text":"H2","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"H","from_medium":false},{"unknown":"b","text":"H2","from_medium":false}]},{"section":"inventory","rows":[{"label":"H","counts":[1,2]}]},{"section":"row_equations","equations":[{"label":"H","terms":[[1,0],[2,1]]}]},{"section":"reduction","rows":["H"],"start":[["1","2"]],"steps":[],"reduced":[["1","2"]],"pivot_columns":[0],"folded":false},{"section":"free_species","species_count":2,"rank":1,"pivot_species":[0],"free_species":[1],"solutions":[{"free":1,"values":["-2","1"]}]},{"section":"whole_numbers","equations":[{"values":["-2","1"],"multiple":1,"multiplied":[-2,1],"divisor":1,"coefficients":[-2,1],"equation":{"left":[[2,"H"]],"right":[[1,"H2"]]}}]},{"section":"check","equations":[{"equation":{"left":[[2,"H"]],"right":[[1,"H2"]]},"rows":[{"label":"H","left":2,"right":2}]}]}],"equations":[[-2,1]],"algebra":{"letters":[{"letter":"a","species":0,"text":"H","side":"left"},{"letter":"b","species":1,"text":"H2","side":"right"}],"equations":[{"label":"H","left":[[1,0]],"right":[[2,1]]}],"one":1,"steps":[{"kind":"substitution","equations":[0],"unknowns":[0],"values":["2"],"factor":1,"rest":"2"}],"values":["2","1"],"multiplier":1,"coefficients":[2,1],"no_part":[],"other_side":[],"check":[{"label":"H","left":{"terms":[[2,1,0]],"total":2},"right":{"terms":[[1,2,1]],"total":2}}]}}})json"},
-    {"the working of a set with no equation", TMedium::Neutral, {"CO", "CO2"}, false, true,
-     R"json({"medium":"neutral","texts":["CO","CO2"],"status":"no-equation","equations":[],"rejected":[],"notes":[],"steps":{"species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false}]},{"section":"inventory","rows":[{"label":"C","counts":[1,1]},{"label":"O","counts":[1,2]}]},{"section":"row_equations","equations":[{"label":"C","terms":[[1,0],[1,1]]},{"label":"O","terms":[[1,0],[2,1]]}]},{"section":"reduction","rows":["C","O"],"start":[["1","1"],["1","2"]],"steps":[{"operation":"add_multiple","row":1,"other":0,"factor":"-1","after":[["1","1"],["0","1"]]},{"operation":"add_multiple","row":0,"other":1,"factor":"-1","after":[["1","0"],["0","1"]]}],"reduced":[["1","0"],["0","1"]],"pivot_columns":[0,1],"folded":false},{"section":"free_species","species_count":2,"rank":2,"pivot_species":[0,1],"free_species":[],"solutions":[]},{"section":"no_equation","reason":"only_zero_solution","exclusions":[],"remaining":[0,1],"remaining_rows":["C","O"],"media":[]}],"equations":[]}})json"},
-    {"the working of a set rejected for an unshared element", TMedium::Neutral, {"H2", "O2", "Na"}, false, true,
-     R"json({"medium":"neutral","texts":["H2","O2","Na"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"H2","code":7,"message":"Each element must appear in at least two species."},{"species":2,"text":"O2","code":7,"message":"Each element must appear in at least two species."},{"species":3,"text":"Na","code":7,"message":"Each element must appear in at least two species."}],"notes":[],"steps":{"species":[{"unknown":"a","text":"H2","from_medium":false},{"unknown":"b","text":"O2","from_medium":false},{"unknown":"c","text":"Na","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"H2","from_medium":false},{"unknown":"b","text":"O2","from_medium":false},{"unknown":"c","text":"Na","from_medium":false}]},{"section":"inventory","rows":[{"label":"H","counts":[2,0,0]},{"label":"O","counts":[0,2,0]},{"label":"Na","counts":[0,0,1]}]},{"section":"row_equations","equations":[{"label":"H","terms":[[2,0]]},{"label":"O","terms":[[2,1]]},{"label":"Na","terms":[[1,2]]}]},{"section":"reduction","rows":["H","O","Na"],"start":[["2","0","0"],["0","2","0"],["0","0","1"]],"steps":[{"operation":"scale","row":0,"factor":"1/2","after":[["1","0","0"],["0","2","0"],["0","0","1"]]},{"operation":"scale","row":1,"factor":"1/2","after":[["1","0","0"],["0","1","0"],["0","0","1"]]}],"reduced":[["1","0","0"],["0","1","0"],["0","0","1"]],"pivot_columns":[0,1,2],"folded":false},{"section":"free_species","species_count":3,"rank":3,"pivot_species":[0,1,2],"free_species":[],"solutions":[]},{"section":"no_equation","reason":"only_zero_solution","exclusions":[{"label":"H","species":0},{"label":"O","species":1},{"label":"Na","species":2}],"remaining":[],"remaining_rows":[],"media":[]}],"equations":[]}})json"},
+    {"the working of a set with no equation, with the one species that balances it", TMedium::Neutral, {"CO", "CO2"}, false, true,
+     R"json({"medium":"neutral","texts":["CO","CO2"],"status":"no-equation","equations":[],"rejected":[],"notes":[],"steps":{"species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false}]},{"section":"inventory","rows":[{"label":"C","counts":[1,1]},{"label":"O","counts":[1,2]}]},{"section":"row_equations","equations":[{"label":"C","terms":[[1,0],[1,1]]},{"label":"O","terms":[[1,0],[2,1]]}]},{"section":"reduction","rows":["C","O"],"start":[["1","1"],["1","2"]],"steps":[{"operation":"add_multiple","row":1,"other":0,"factor":"-1","after":[["1","1"],["0","1"]]},{"operation":"add_multiple","row":0,"other":1,"factor":"-1","after":[["1","0"],["0","1"]]}],"reduced":[["1","0"],["0","1"]],"pivot_columns":[0,1],"folded":false},{"section":"free_species","species_count":2,"rank":2,"pivot_species":[0,1],"free_species":[],"solutions":[]},{"section":"no_equation","reason":"only_zero_solution","exclusions":[],"remaining":[0,1],"remaining_rows":["C","O"],"media":[],"one_addition":{"added":"O2","species":[{"unknown":"a","text":"CO","from_medium":false},{"unknown":"b","text":"CO2","from_medium":false},{"unknown":"c","text":"O2","from_medium":false}],"equations":[{"left":[[2,"CO2"]],"right":[[2,"CO"],[1,"O2"]]}]}}],"equations":[]}})json"},
+    {"the working of a set refused for an unshared element says why", TMedium::Neutral, {"H2", "O2", "Na"}, false, true,
+     R"json({"medium":"neutral","texts":["H2","O2","Na"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"H2","code":7,"message":"Each element must appear in at least two species."},{"species":2,"text":"O2","code":7,"message":"Each element must appear in at least two species."},{"species":3,"text":"Na","code":7,"message":"Each element must appear in at least two species."}],"notes":[],"steps":{"species":[{"unknown":"a","text":"H2","from_medium":false},{"unknown":"b","text":"O2","from_medium":false},{"unknown":"c","text":"Na","from_medium":false}],"sections":[{"section":"skeleton","medium":"neutral","species":[{"unknown":"a","text":"H2","from_medium":false},{"unknown":"b","text":"O2","from_medium":false},{"unknown":"c","text":"Na","from_medium":false}]},{"section":"inventory","rows":[{"label":"H","counts":[2,0,0]},{"label":"O","counts":[0,2,0]},{"label":"Na","counts":[0,0,1]}]},{"section":"row_equations","equations":[{"label":"H","terms":[[2,0]]},{"label":"O","terms":[[2,1]]},{"label":"Na","terms":[[1,2]]}]},{"section":"reduction","rows":["H","O","Na"],"start":[["2","0","0"],["0","2","0"],["0","0","1"]],"steps":[{"operation":"scale","row":0,"factor":"1/2","after":[["1","0","0"],["0","2","0"],["0","0","1"]]},{"operation":"scale","row":1,"factor":"1/2","after":[["1","0","0"],["0","1","0"],["0","0","1"]]}],"reduced":[["1","0","0"],["0","1","0"],["0","0","1"]],"pivot_columns":[0,1,2],"folded":false},{"section":"free_species","species_count":3,"rank":3,"pivot_species":[0,1,2],"free_species":[],"solutions":[]},{"section":"no_equation","reason":"only_zero_solution","exclusions":[{"label":"H","species":0},{"label":"O","species":1},{"label":"Na","species":2}],"remaining":[],"remaining_rows":[],"media":[]}],"equations":[],"refusal":{"unshared":[{"species":0,"elements":["H"]},{"species":1,"elements":["O"]},{"species":2,"elements":["Na"]}]},"without_species":[]}})json"},
     {"no working for a set rejected otherwise", TMedium::Neutral, {"h2o", "O2", "H2O2"}, true, true,
      R"json({"medium":"neutral","texts":["h2o","O2","H2O2"],"status":"rejected","equations":[],"rejected":[{"species":1,"text":"h2o","code":4,"message":"No elements are detected in this species.","hint":"did you mean H2O?"}],"notes":[],"analysis":[]})json"},
     {"typed coefficients checked", TMedium::Neutral, {"2 H2 + O2 = H2O"}, false, false,
@@ -269,6 +270,101 @@ TEST(EntryJson, StringsAreEscapedAsNlohmannEscapesThem) {
   }
   for (const std::string& text : texts) {
     ASSERT_EQ(WrittenString(text), NlohmannString(text)) << ::testing::PrintToString(text);
+  }
+}
+
+using Json = nlohmann::json;
+
+// A "left"/"right" object as one line, "2 H2 + O2 = 2 H2O".
+std::string EquationLine(const Json& equation) {
+  std::string line;
+  for (const char* side : {"left", "right"}) {
+    if (!line.empty()) line += " = ";
+    std::string terms;
+    for (const Json& term : equation.at(side)) {
+      if (!terms.empty()) terms += " + ";
+      if (term.at(0) != 1) terms += term.at(0).dump() + " ";
+      terms += term.at(1).get<std::string>();
+    }
+    line += terms;
+  }
+  return line;
+}
+
+// What a set's "steps" say beyond its answer, one line a fact, from the JSON
+// alone.
+std::vector<std::string> StepsDigest(const Json& steps) {
+  std::vector<std::string> lines;
+  const Json& species = steps.at("species");
+  auto texts = [&](const Json& indices) {
+    std::string text;
+    for (const Json& j : indices)
+      text += (text.empty() ? "" : ", ") +
+              species.at(j.get<std::size_t>()).at("text").get<std::string>();
+    return text;
+  };
+  if (steps.contains("refusal")) {
+    for (const Json& unshared : steps.at("refusal").at("unshared")) {
+      std::string elements;
+      for (const Json& element : unshared.at("elements"))
+        elements += (elements.empty() ? "" : " ") + element.get<std::string>();
+      lines.push_back("refused: " + texts(Json::array({unshared.at("species")})) + " (" + elements +
+                      ")");
+    }
+  }
+  for (const Json& section : steps.at("sections")) {
+    if (section.at("section") == "whole_numbers") {
+      if (section.contains("without"))
+        for (const Json& scaling : section.at("equations"))
+          lines.push_back("without " + texts(section.at("without")) + ": " +
+                          EquationLine(scaling.at("equation")));
+      if (section.contains("taking_no_part"))
+        lines.push_back("no part: " + texts(section.at("taking_no_part")));
+    }
+    if (section.at("section") != "no_equation") continue;
+    for (const Json& medium : section.at("media"))
+      for (const Json& equation : medium.at("equations"))
+        lines.push_back(medium.at("medium").get<std::string>() + ": " + EquationLine(equation));
+    for (const auto& [key, name] : {std::pair{"with_water", "water"}, {"one_addition", "added"}}) {
+      if (!section.contains(key)) continue;
+      for (const Json& equation : section.at(key).at("equations"))
+        lines.push_back(std::string(name) + " " + section.at(key).at("added").get<std::string>() +
+                        ": " + EquationLine(equation));
+    }
+  }
+  return lines;
+}
+
+// The JSON of each fault's set: a refused set's "steps" give no equation as
+// its answer, as "equations" gives none, and hold the refusal and the
+// equations without the species that cannot take part; a medium, water, one
+// added species and the species that take no part are each under their key.
+TEST(EntryJson, StepsSayWhyAndWhatWouldBalance) {
+  const struct {
+    std::vector<std::string> texts;
+    std::vector<std::string> digest;
+  } cases[] = {
+      {{"H2", "O2", "H2O", "NaCl"}, {"refused: NaCl (Na Cl)", "without NaCl: 2 H2 + O2 = 2 H2O"}},
+      {{"MnO4-", "Mn+2", "H2O", "O2"},
+       {"refused: H2O (H)", "acidic: 12 H+ + 4 MnO4- = 6 H2O + 4 Mn+2 + 5 O2",
+        "basic: 6 H2O + 4 MnO4- = 12 OH- + 4 Mn+2 + 5 O2"}},
+      {{"H3O+", "Cl-", "HCl"},
+       {"refused: H3O+ (O)", "acidic: H+ + Cl- = HCl", "basic: H2O + Cl- = OH- + HCl"}},
+      {{"Fe2O3", "B+", "Fe+2", "O2"}, {"refused: B+ (B)"}},
+      {{"Cu", "HNO3", "Cu(NO3)2", "NO"},
+       {"refused: HNO3 (H)", "water H2O: 3 Cu + 8 HNO3 = 3 Cu(NO3)2 + 2 NO + 4 H2O"}},
+      {{"CO", "CO2"}, {"added O2: 2 CO2 = 2 CO + O2"}},
+      {{"H2O2", "H2O"}, {}},
+      {{"H2", "O2", "H2O", "Fe+2", "Fe+3"}, {"no part: Fe+2, Fe+3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.texts.front());
+    const Json object = Json::parse(BalanceJson({.Texts = c.texts, .Steps = true}));
+    const Json& steps = object.at("steps");
+    EXPECT_EQ(steps.at("equations").size(), object.at("equations").size());
+    EXPECT_EQ(steps.contains("refusal"), object.at("status") == "rejected");
+    EXPECT_EQ(steps.contains("without_species"), steps.contains("refusal"));
+    EXPECT_EQ(StepsDigest(steps), c.digest);
   }
 }
 

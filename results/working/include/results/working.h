@@ -137,6 +137,13 @@ struct TScaling {
 };
 struct TWholeNumbersSection {
   std::vector<TScaling> Equations;
+  // A refused set's species that cannot take part (TWorking::Refusal), each
+  // 0 in every equation here: these are the equations of the set without
+  // them, not the set's answer.
+  std::vector<int> Without;
+  // The other species that are 0 in every equation, in an accepted set:
+  // they take no part.
+  std::vector<int> TakingNoPart;
 };
 
 // 7. The check: for each row of the inventory, the left total and the right
@@ -152,14 +159,16 @@ struct TEquationCheck {
 };
 struct TCheckSection {
   std::vector<TEquationCheck> Equations;
+  std::vector<int> Without;  // as in TWholeNumbersSection
 };
 
 // 8. Why there is no equation. Each exclusion: the row is held, among the
 // species still in play, by one species only, so that species cannot take
 // part. What is left after the exclusions has only the zero solution (no
-// species at all when the exclusions took every one). A neutral set that
-// holds charged species may balance with the species of an acidic or basic
-// medium added: each such medium with its equations.
+// species at all when the exclusions took every one). What would balance
+// it, each by the road's own rule (results/media.h): the acidic or basic
+// medium for a neutral set that holds charged species, H2O for an uncharged
+// one, and the one common species that makes it balance.
 struct TExclusion {
   TRowLabel Row;
   int Species = 0;
@@ -167,6 +176,12 @@ struct TExclusion {
 struct TMediumEquations {
   TMedium Medium = TMedium::Acidic;
   std::vector<TWorkingSpecies> Species;  // the medium's two, then the set's
+  std::vector<TSidedEquation> Equations;
+};
+// The set with one species added after its own that makes it balance.
+struct TAddedEquations {
+  std::string Added;                     // the species added, as given
+  std::vector<TWorkingSpecies> Species;  // the medium's, the set's, then the added one
   std::vector<TSidedEquation> Equations;
 };
 enum class TNoEquationKind {
@@ -178,7 +193,14 @@ struct TNoEquationSection {
   std::vector<TExclusion> Exclusions;
   std::vector<int> Remaining;            // the species left after the exclusions
   std::vector<TRowLabel> RemainingRows;  // the rows those species hold
-  std::vector<TMediumEquations> Media;   // empty unless a medium helps
+  // Empty unless a medium helps: the media MediaThatBalance (results/media.h)
+  // finds, with its equations.
+  std::vector<TMediumEquations> Media;
+  // An uncharged neutral set that balances once H2O is added.
+  std::optional<TAddedEquations> WithWater;
+  // The one of CommonAdditions() (results/media.h) that, added, makes the
+  // set balance; none when no one or several do.
+  std::optional<TAddedEquations> OneAddition;
 };
 
 // 9. Several independent equations: every balanced equation of the species
@@ -194,6 +216,7 @@ struct TSeveralEquationsSection {
   int Count = 0;
   std::optional<TCombination> Combination;
   std::vector<int> NeverTakingPart;
+  std::vector<int> Without;  // as in TWholeNumbersSection
 };
 
 enum class TWorkingSectionKind {
@@ -217,20 +240,36 @@ inline TWorkingSectionKind SectionKind(const TWorkingSection& section) {
   return static_cast<TWorkingSectionKind>(section.index());
 }
 
+// Why the road refuses the set: each species that holds an element no other
+// species holds cannot take part.
+struct TUnsharedSpecies {
+  int Species = 0;
+  std::vector<std::string> Elements;  // the elements only this species holds
+};
+struct TRefusal {
+  std::vector<TUnsharedSpecies> Unshared;
+};
+
 struct TWorking {
   std::vector<TWorkingSpecies> Species;
   // The sections that apply, in the order they are worked.
   std::vector<TWorkingSection> Sections;
-  // The equations found, each a signed coefficient per species (negative on
-  // the left): exactly BalanceSpecies' equations, in its order.
+  // The set's answer, each equation a signed coefficient per species
+  // (negative on the left): exactly BalanceSpecies' equations, in its order,
+  // for an accepted set; none for a refused one.
   std::vector<std::vector<Integer>> Equations;
+  // Set when the road refuses the set because an element is in one species.
+  std::optional<TRefusal> Refusal;
+  // For a refused set, the equations found without the species that cannot
+  // take part (0 in each), which the whole numbers and check show.
+  std::vector<std::vector<Integer>> WithoutSpecies;
 };
 
 // The working of species 1..speciesCount, whose leading species are the
 // medium's own (MediumSpecies(medium), none when neutral). The records must
 // have parsed; the set may be accepted, or refused only because an element
-// appears in one species (the working then says why that species cannot
-// take part).
+// appears in one species (the working then says so in Refusal, and its
+// equations are those of the set without those species).
 TWorking ComputeWorking(const TSpeciesTable& table, int speciesCount,
                         TMedium medium = TMedium::Neutral);
 

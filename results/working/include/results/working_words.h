@@ -115,6 +115,31 @@ inline constexpr TWords kMediumHelps = Entry(MOLVANE_TEXT("Working",
 inline constexpr TWords kInAcidic = Entry(MOLVANE_TEXT("Working", "In acidic solution: %1"));
 inline constexpr TWords kInBasic = Entry(MOLVANE_TEXT("Working", "In basic solution: %1"));
 
+// A set refused because an element is in one species.
+inline constexpr TWords kOnlyInSpecies = Entry(MOLVANE_TEXT("Working",
+    "%1 is only in %2."));
+inline constexpr TWords kOnlyInSpeciesMany = Entry(MOLVANE_TEXT("Working",
+    "%1 are only in %2."));
+inline constexpr TWords kSoRefused = Entry(MOLVANE_TEXT("Working",
+    "So %1 cannot take part, and the set is refused."));
+inline constexpr TWords kEquationsWithout = Entry(MOLVANE_TEXT("Working",
+    "The equations below are those of the set without %1."));
+inline constexpr TWords kOfTheSetWithout = Entry(MOLVANE_TEXT("Working",
+    "Of the set without %1:"));
+
+// A species that takes no part.
+inline constexpr TWords kTakesNoPart = Entry(MOLVANE_TEXT("Working",
+    "%1: %2 takes no part."));
+inline constexpr TWords kTakeNoPart = Entry(MOLVANE_TEXT("Working",
+    "%1: %2 take no part."));
+
+// What would balance a set with no equation.
+inline constexpr TWords kWithWater = Entry(MOLVANE_TEXT("Working",
+    "The set holds no charged species; with H2O added it balances:"));
+inline constexpr TWords kOnlyAddition = Entry(MOLVANE_TEXT("Working",
+    "Of %1, only %2 added makes it balance:"));
+inline constexpr TWords kWithAdded = Entry(MOLVANE_TEXT("Working", "With %1: %2"));
+
 // Several equations.
 inline constexpr TWords kIndependentReactions = Entry(MOLVANE_TEXT("Working",
     "This set holds %1 independent reactions: every balanced equation of these species is a combination of them."));
