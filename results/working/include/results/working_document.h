@@ -44,8 +44,8 @@ enum class TMathKind : std::uint8_t {
   Charge,    // the charge row's label (the catalogue's word for it)
   RowName,   // matrix row Index, from 0 (written R1, R2, ...)
   Plus,
-  Minus,     // a binary minus; a negative number carries its own sign
-  Times,     // ×, or nothing between a number and a letter (`3a`) where the renderer prefers
+  Minus,  // a binary minus; a negative number carries its own sign
+  Times,  // ×, or nothing between a number and a letter (`3a`) where the renderer prefers
   Equals,
   Arrow,     // between the sides of a chemical equation
   Bar,       // between the two sides' sums of a check (`10 | 10`)
@@ -54,6 +54,9 @@ enum class TMathKind : std::uint8_t {
   Open,      // (
   Close,     // )
   Words,     // a catalogue entry inside a line (Text), e.g. "swap" or "and"
+  Signed,    // an oxidation number, Value, always with its sign (+7, −2, +8/3) but 0
+  Electron,  // e−, the electron of a half-reaction
+  Written,   // a formula outside the set, Symbol in the plain notation (H2O, H+, OH-, NH4+)
 };
 
 struct TMathToken {
@@ -161,8 +164,7 @@ TWorkingDocument MatrixDocument(const TWorking& working);
 // independent equation, each species on its side: the typed sides of a whole
 // equation, or (empty sides) the sides the solution gives, said plainly;
 // nullopt for any other set.
-std::optional<TWorkingDocument> AlgebraDocument(const TSpeciesTable& table,
-                                                const TWorking& working,
+std::optional<TWorkingDocument> AlgebraDocument(const TSpeciesTable& table, const TWorking& working,
                                                 std::span<const TEquationSide> sides = {});
 
 struct TDocumentRequest {
