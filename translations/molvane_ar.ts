@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 و %2 هما المادة نفسها مكتوبة بطريقتين</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 إلكترون: هذه نصف معادلة، ولا تحملها مجموعة من المواد؛ زن معادلة الأكسدة والاختزال كاملة بدلًا منها</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

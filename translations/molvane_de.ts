@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 und %2 sind dasselbe Teilchen, zweimal anders geschrieben</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 ist ein Elektron: Das ist eine Teilgleichung (Halbreaktion), die ein Satz von Teilchen nicht fassen kann; gleichen Sie stattdessen die ganze Redoxgleichung aus</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

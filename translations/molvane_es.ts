@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 y %2 son la misma especie escrita de dos maneras</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 es un electrón: esto es una semirreacción, que un conjunto de especies no puede contener; ajuste en su lugar la ecuación redox completa</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

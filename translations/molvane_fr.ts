@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 et %2 sont la même espèce écrite de deux façons</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 est un électron : c&apos;est une demi-équation, qu&apos;un ensemble d&apos;espèces ne peut pas contenir ; équilibrez plutôt l&apos;équation d&apos;oxydoréduction complète</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 e %2 sono la stessa specie scritta in due modi</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 è un elettrone: questa è una semireazione, che un insieme di specie non può contenere; bilancia invece l&apos;intera equazione redox</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

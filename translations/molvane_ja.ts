@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 と %2 は同じ物質の別の書き方です</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 は電子です。これは半反応式で、物質の組では表せません。代わりに酸化還元反応式全体をつくってください</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

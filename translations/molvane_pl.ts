@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 i %2 to ten sam reagent zapisany na dwa sposoby</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 to elektron: to jest równanie połówkowe, którego zestaw reagentów nie może opisać; uzgodnij zamiast tego całe równanie redoks</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

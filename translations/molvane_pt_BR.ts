@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 e %2 são a mesma espécie escrita de duas formas</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 é um elétron: isto é uma semirreação, que um conjunto de espécies não pode conter; balanceie em vez disso a equação redox completa</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

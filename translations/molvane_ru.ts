@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 и %2 — одна и та же частица, записанная по-разному</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 — электрон: это полуреакция, которую набор частиц записать не может; уравняйте вместо неё всё окислительно-восстановительное уравнение</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -496,6 +496,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 和 %2 是同一物质的两种写法</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 是电子：这是半反应，物质组无法表示它；请改为配平完整的氧化还原方程式</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

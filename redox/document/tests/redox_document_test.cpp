@@ -332,7 +332,7 @@ TEST(RedoxSectionsTest, ShowTheNumbersAndWhatFixedThem) {
       return !cell.Math.empty() && cell.Math.front().Symbol == c.Element;
     });
     ASSERT_NE(column, head.end()) << c.Equation;
-    const std::vector<TTableCell>& row = table->Rows[static_cast<std::size_t>(c.Species + 1)];
+    const std::vector<TTableCell>& row = table->Rows[static_cast<std::size_t>(c.Species) + 1];
     EXPECT_EQ(row.front().Math.front().Index, c.Species);
     EXPECT_EQ(CellNumbers(row[static_cast<std::size_t>(column - head.begin())]), c.Numbers)
         << c.Equation;
