@@ -25,7 +25,7 @@ constexpr int kOxygen = 8;
 // Indexed by TRedoxWords; one literal each, where the translators' tools
 // read them whole.
 // clang-format off
-constexpr std::array<std::string_view, 37> kTexts{{
+constexpr std::array<std::string_view, 38> kTexts{{
     MOLVANE_TEXT("Working", "Oxidation numbers follow the rules in this order: an element alone is 0 and a one-element ion has its charge; F is −1; group 1 metals are +1, group 2 metals +2 and Al +3; H is +1 (−1 in a metal hydride); O is −2; the numbers of a species add up to its charge."),
     MOLVANE_TEXT("Working", "and"),
     MOLVANE_TEXT("Working", "in"),
@@ -36,12 +36,13 @@ constexpr std::array<std::string_view, 37> kTexts{{
     MOLVANE_TEXT("Working", "%1 is reduced: its oxidation number goes down from %2 to %3."),
     MOLVANE_TEXT("Working", "%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation."),
     MOLVANE_TEXT("Working", "%1 goes from %2 and from %3 to %4: a comproportionation."),
-    MOLVANE_TEXT("Working", "%1 is the oxidising agent: it gains %2 electrons per formula unit."),
-    MOLVANE_TEXT("Working", "%1 is the reducing agent: it loses %2 electrons per formula unit."),
+    MOLVANE_TEXT("Working", "%1 is the oxidising agent: electrons gained per formula unit, %2."),
+    MOLVANE_TEXT("Working", "%1 is the reducing agent: electrons lost per formula unit, %2."),
     MOLVANE_TEXT("Working", "%1 is the oxidising agent."),
     MOLVANE_TEXT("Working", "%1 is the reducing agent."),
     MOLVANE_TEXT("Working", "%1 is both the oxidising agent and the reducing agent."),
     MOLVANE_TEXT("Working", "Electrons lost: %1; electrons gained: %2, in the equation as balanced."),
+    MOLVANE_TEXT("Working", "The changes of %1 rest on average oxidation numbers, which the rules fix no further."),
     MOLVANE_TEXT("Working", "The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution."),
     MOLVANE_TEXT("Working", "acidic"),
     MOLVANE_TEXT("Working", "basic"),
@@ -53,7 +54,7 @@ constexpr std::array<std::string_view, 37> kTexts{{
     MOLVANE_TEXT("Working", "Balance H with H+:"),
     MOLVANE_TEXT("Working", "In basic solution, add as many OH− to both sides as there are H+:"),
     MOLVANE_TEXT("Working", "H+ and OH− make H2O; cancel the water that stands on both sides:"),
-    MOLVANE_TEXT("Working", "The charge is %1 on the left and %2 on the right: %3 electrons balance it:"),
+    MOLVANE_TEXT("Working", "The charge is %1 on the left and %2 on the right: add %3 e− to balance it:"),
     MOLVANE_TEXT("Working", "%1 is already balanced."),
     MOLVANE_TEXT("Working", "Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:"),
     MOLVANE_TEXT("Working", "Add the half-reactions:"),
@@ -303,7 +304,8 @@ TDocumentSection TBuilder::NumbersSection() const {
 
   for (int j = 0; j < Count; ++j) {
     const TOxidationNumbers& numbers = Numbers[At(j)];
-    if (numbers.FromIons) {
+    // A species that is one ion itself says nothing more.
+    if (numbers.FromIons && numbers.Ions.size() > 1) {
       TMathList items;
       for (const TSaltIon& ion : numbers.Ions) {
         for (const TOxidationState& state : ion.States) {
@@ -314,7 +316,8 @@ TDocumentSection TBuilder::NumbersSection() const {
                                  WordsToken(TRedoxWords::In), WrittenToken(ion.Formula)});
         }
       }
-      section.Blocks.emplace_back(Sentence(TRedoxWords::Ions, {TMath{FormulaToken(j)}, items}));
+      if (!items.Items.empty())
+        section.Blocks.emplace_back(Sentence(TRedoxWords::Ions, {TMath{FormulaToken(j)}, items}));
     }
     // The averages, once per number: the fractions each, those the rules
     // could not tell apart together.
@@ -415,6 +418,19 @@ TDocumentSection TBuilder::AnalysisSection(const TRedoxAnalysis& analysis) const
           reducing ? TRedoxWords::ReducingAgentOnly : TRedoxWords::OxidisingAgentOnly, {species}));
     }
   }
+  // Changes read from averages are said to be so.
+  TElementList averaged;
+  for (const TElementChange& change : analysis.Changes) {
+    bool average = false;
+    for (int j = 0; j < Count; ++j) {
+      if (Coefficients[At(j)] == 0) continue;
+      for (const TOxidationState& state : Numbers[At(j)].States)
+        average = average || (state.Element == change.Element && state.Average);
+    }
+    if (average) averaged.Symbols.push_back(SymbolOf(change.Element));
+  }
+  if (!averaged.Symbols.empty())
+    section.Blocks.emplace_back(Sentence(TRedoxWords::FromAverages, {std::move(averaged)}));
   section.Blocks.emplace_back(
       Sentence(TRedoxWords::Electrons,
                {TMath{FractionToken(analysis.Lost)}, TMath{FractionToken(analysis.Gained)}}));

@@ -352,6 +352,26 @@ TEST(RedoxSectionsTest, ShowTheNumbersAndWhatFixedThem) {
   EXPECT_EQ(CellNumbers({items.Items[0], false}), std::vector<Rational>{Rational(-3)});
   EXPECT_EQ(items.Items[1].back().Symbol, "NO3-");
   EXPECT_EQ(CellNumbers({items.Items[1], false}), std::vector<Rational>{Rational(5)});
+  // A species that is one ion itself is no salt.
+  EXPECT_EQ(Sentences(sections[0], TRedoxWords::Ions).size(), 1U);
+
+  // Changes read from averages are said to be so, and only those.
+  for (const auto& [equation, averaged] : {std::pair<const char*, std::vector<std::string>>{
+                                               "2 CuFeS2 + 4 O2 = Cu2S + 2 FeO + 3 SO2", {"Cu"}},
+                                           {"Fe3O4 + 4 CO = 3 Fe + 4 CO2", {"Fe"}},
+                                           {"8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3", {}}}) {
+    const TTypedEquation set = ReadTyped(equation);
+    const TBalanceResult balanced = BalanceTexts(TMedium::Neutral, set.Texts);
+    const auto redox = RedoxSections(balanced.Species, balanced.SpeciesCount, {}, set.Coefficients,
+                                     TMedium::Neutral);
+    ASSERT_GE(redox.size(), 2U) << equation;
+    const auto said = Sentences(redox[1], TRedoxWords::FromAverages);
+    ASSERT_EQ(said.size(), averaged.empty() ? 0U : 1U) << equation;
+    if (!said.empty()) {
+      EXPECT_EQ(std::get<TElementList>(said[0]->Parts[0]).Symbols, averaged) << equation;
+    }
+    EXPECT_TRUE(Sentences(redox[0], TRedoxWords::Ions).empty()) << equation;
+  }
 }
 
 TEST(RedoxSectionsTest, NoneWithoutAChangeAndTurnedByTheTypedSides) {

@@ -37,6 +37,7 @@ enum class TRedoxWords : std::uint8_t {
   ReducingAgentOnly,   // %1 the reducing agent (its atoms go to several numbers)
   BothAgents,          // %1 both the oxidising and the reducing agent
   Electrons,           // %1 electrons lost and %2 gained over the equation
+  FromAverages,        // the changes of %1 are read from averages
   IonElectron,         // the ion-electron method, in %1 solution
   Acidic,              // the word for %1 above
   Basic,
