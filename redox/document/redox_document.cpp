@@ -26,7 +26,7 @@ constexpr int kOxygen = 8;
 // read them whole.
 // clang-format off
 constexpr std::array<std::string_view, 38> kTexts{{
-    MOLVANE_TEXT("Working", "Oxidation numbers follow the rules in this order: an element alone is 0 and a one-element ion has its charge; F is −1; group 1 metals are +1, group 2 metals +2 and Al +3; H is +1 (−1 in a metal hydride); O is −2; the numbers of a species add up to its charge."),
+    MOLVANE_TEXT("Working", "The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions' own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge."),
     MOLVANE_TEXT("Working", "and"),
     MOLVANE_TEXT("Working", "in"),
     MOLVANE_TEXT("Working", "%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2."),
@@ -59,7 +59,7 @@ constexpr std::array<std::string_view, 38> kTexts{{
     MOLVANE_TEXT("Working", "Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:"),
     MOLVANE_TEXT("Working", "Add the half-reactions:"),
     MOLVANE_TEXT("Working", "Cancel what stands on both sides, the electrons first:"),
-    MOLVANE_TEXT("Working", "The ions of this equation cannot be named, so it is balanced by the oxidation-number method."),
+    MOLVANE_TEXT("Working", "The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method."),
     MOLVANE_TEXT("Working", "%1, the reducing agent, goes up by %2 per formula unit: %3."),
     MOLVANE_TEXT("Working", "%1, the oxidising agent, goes down by %2 per formula unit: %3."),
     MOLVANE_TEXT("Working", "The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained."),

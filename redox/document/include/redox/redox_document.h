@@ -54,7 +54,7 @@ enum class TRedoxWords : std::uint8_t {
   Multiply,               // oxidation × %1, reduction × %2: %3 electrons each, the lcm
   AddHalves,              // the halves added
   CancelBoth,             // what stands on both sides cancelled: the equation
-  OxidationNumberMethod,  // the ions cannot be named: the oxidation-number method
+  OxidationNumberMethod,  // no half-reactions: the oxidation-number method
   Increase,               // %1 reducing agent up by %2 per formula unit: %3
   Decrease,               // %1 oxidising agent down by %2 per formula unit: %3
   Factors,                // lcm of %1 and %2 is %3: %4 %5 for every %6 %7
