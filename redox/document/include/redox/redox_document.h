@@ -21,28 +21,28 @@ namespace molvane {
 
 // The sentences the redox sections say, one catalogue entry each.
 enum class TRedoxWords : std::uint8_t {
-  RuleOrder,           // the rules, in the order they apply
-  And,                 // between two numbers of one element in a table cell
-  In,                  // "N −3 in NH4+"
-  Ions,                // %1 a salt of known ions: %2 (the numbers each ion gives)
-  Average,             // %1: the rules fix only the average of %2, %3
-  Undetermined,        // %1: the rules cannot tell %2 apart: their average %3
-  Oxidised,            // %1 oxidised, from %2 to %3
-  Reduced,             // %1 reduced, from %2 to %3
-  Disproportionated,   // %1 from %2 to %3 and %4: disproportionation
-  Comproportionated,   // %1 from %2 and %3 to %4: comproportionation
-  OxidisingAgent,      // %1 the oxidising agent, %2 electrons gained per formula unit
-  ReducingAgent,       // %1 the reducing agent, %2 electrons lost per formula unit
-  OxidisingAgentOnly,  // %1 the oxidising agent (its atoms go to several numbers)
-  ReducingAgentOnly,   // %1 the reducing agent (its atoms go to several numbers)
-  BothAgents,          // %1 both the oxidising and the reducing agent
-  Electrons,           // %1 electrons lost and %2 gained over the equation
-  FromAverages,        // the changes of %1 are read from averages
-  IonElectron,         // the ion-electron method, in %1 solution
-  Acidic,              // the word for %1 above
-  Basic,
-  OxidationHalf,  // the oxidation half-reaction's heading sentence
-  ReductionHalf,
+  RuleOrder,              // the rules, in the order they apply
+  And,                    // between two numbers of one element in a table cell
+  In,                     // "N −3 in NH4+"
+  Ions,                   // %1 a salt of known ions: %2 (the numbers each ion gives)
+  Average,                // %1: the rules fix only the average of %2, %3
+  Undetermined,           // %1: the rules cannot tell %2 apart: their average %3
+  Oxidised,               // %1 oxidised, from %2 to %3
+  Reduced,                // %1 reduced, from %2 to %3
+  Disproportionated,      // %1 from %2 to %3 and %4: disproportionation
+  Comproportionated,      // %1 from %2 and %3 to %4: comproportionation
+  OxidisingAgent,         // %1 the oxidising agent, %2 electrons gained per formula unit
+  ReducingAgent,          // %1 the reducing agent, %2 electrons lost per formula unit
+  OxidisingAgentOnly,     // %1 the oxidising agent (its atoms go to several numbers)
+  ReducingAgentOnly,      // %1 the reducing agent (its atoms go to several numbers)
+  BothAgents,             // %1 both the oxidising and the reducing agent
+  Electrons,              // %1 electrons lost and %2 gained over the equation
+  FromAverages,           // the changes of %1 are read from averages
+  IonElectron,            // the ion-electron method, in %1 solution
+  Acidic,                 // the word for %1 above
+  Basic,                  // the word for %1 above
+  OxidationHalf,          // the oxidation half-reaction's heading sentence
+  ReductionHalf,          // the reduction half-reaction's heading sentence
   Couple,                 // step: the couple's species
   BalanceElements,        // step: %1 balanced
   BalanceOxygen,          // step: O with H2O
