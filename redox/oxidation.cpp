@@ -427,10 +427,14 @@ std::string IonFormula(const std::vector<std::pair<int, std::int64_t>>& sequence
 }
 
 void AddIon(std::vector<TSaltIon>& ions, std::string formula,
-            const std::vector<TOxidationState>& states) {
-  for (const TSaltIon& ion : ions)
-    if (ion.Formula == formula) return;
-  ions.push_back({std::move(formula), states});
+            const std::vector<TOxidationState>& states, std::int64_t count) {
+  for (TSaltIon& ion : ions) {
+    if (ion.Formula == formula) {
+      ion.Count += count;
+      return;
+    }
+  }
+  ions.push_back({std::move(formula), states, count});
 }
 
 class TSaltReader {
@@ -500,7 +504,8 @@ class TSaltReader {
     for (const TPiece& piece : pieces_) {
       if (piece.Ion != nullptr) {
         AddStates(states, piece.Ion->States, piece.Times);
-        AddIon(ions, IonFormula(piece.Ion->Sequence, piece.Ion->Charge), piece.Ion->States);
+        AddIon(ions, IonFormula(piece.Ion->Sequence, piece.Ion->Charge), piece.Ion->States,
+               piece.Times);
         continue;
       }
       Rational number;
@@ -515,7 +520,7 @@ class TSaltReader {
       AddIon(ions,
              IonFormula({{piece.Element, 1}},
                         boost::multiprecision::numerator(number).convert_to<int>()),
-             {{piece.Element, number, 1, TOxidationRule::KnownIon, false}});
+             {{piece.Element, number, 1, TOxidationRule::KnownIon, false}}, piece.Times);
     }
     for (TOxidationState& state : states) state.Rule = TOxidationRule::KnownIon;
     if (best_ && score == score_) {
@@ -549,13 +554,15 @@ class TSaltReader {
 };
 
 std::vector<TOxidationState> OfPart(const TPart& part, int charge, TOxidationNumbers& numbers) {
+  const std::int64_t times = part.Multiplier;
   TTotals totals;
   AddItems(totals, part.Items, 1);
   if (totals.size() > 1) {
     TSaltReader reader(part.Items, charge);
     if (auto states = reader.Run()) {
       numbers.FromIons = true;
-      for (TSaltIon& ion : reader.Ions()) AddIon(numbers.Ions, std::move(ion.Formula), ion.States);
+      for (TSaltIon& ion : reader.Ions())
+        AddIon(numbers.Ions, std::move(ion.Formula), ion.States, ion.Count * times);
       return *std::move(states);
     }
   }

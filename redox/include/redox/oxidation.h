@@ -79,6 +79,7 @@ struct TOxidationState {
 struct TSaltIon {
   std::string Formula;  // in the plain notation: "NH4+", "SO4-2", "Mn+2"
   std::vector<TOxidationState> States;
+  std::int64_t Count = 0;  // per formula unit
 };
 
 struct TOxidationNumbers {
