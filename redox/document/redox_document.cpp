@@ -12,6 +12,7 @@
 #include "redox/rational.h"
 #include "redox/redox_analysis.h"
 #include "species/element_table.h"
+#include "species/parser.h"
 #include "species/text_mark.h"
 
 namespace molvane {
@@ -25,7 +26,7 @@ constexpr int kOxygen = 8;
 // Indexed by TRedoxWords; one literal each, where the translators' tools
 // read them whole.
 // clang-format off
-constexpr std::array<std::string_view, 38> kTexts{{
+constexpr std::array<std::string_view, 40> kTexts{{
     MOLVANE_TEXT("Working", "The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions' own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge."),
     MOLVANE_TEXT("Working", "and"),
     MOLVANE_TEXT("Working", "in"),
@@ -64,6 +65,8 @@ constexpr std::array<std::string_view, 38> kTexts{{
     MOLVANE_TEXT("Working", "%1, the oxidising agent, goes down by %2 per formula unit: %3."),
     MOLVANE_TEXT("Working", "The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained."),
     MOLVANE_TEXT("Working", "The other species follow by inspection, which may add more of an agent that also takes part otherwise:"),
+    MOLVANE_TEXT("Working", "Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:"),
+    MOLVANE_TEXT("Working", "With the spectator ions added back, as the species of the set:"),
 }};
 // clang-format on
 
@@ -193,11 +196,15 @@ struct TBuilder {
   std::vector<Integer> Coefficients;
   std::vector<TOxidationNumbers> Numbers;
   TMediumSpecies Medium;
+  // How species j of Table is written; the set's own formulas when empty.
+  std::vector<TMathToken> Names;
+
+  TMathToken NameOf(int j) const { return At(j) < Names.size() ? Names[At(j)] : FormulaToken(j); }
 
   TMathToken TermToken(const THalfTerm& term) const {
     switch (term.Kind) {
       case THalfTermKind::Species:
-        return FormulaToken(term.Species - 1);
+        return NameOf(term.Species - 1);
       case THalfTermKind::Electron:
         return Token(TMathKind::Electron);
       case THalfTermKind::Water:
@@ -206,7 +213,7 @@ struct TBuilder {
         break;
     }
     const int index = Medium.Of(term.Kind);
-    if (index >= 0) return FormulaToken(index);
+    if (index >= 0) return NameOf(index);
     return WrittenToken(term.Kind == THalfTermKind::Water    ? "H2O"
                         : term.Kind == THalfTermKind::Hydron ? "H+"
                                                              : "OH-");
@@ -558,6 +565,116 @@ std::optional<TDocumentSection> TBuilder::MethodSection() const {
   return section;
 }
 
+// The atoms and charge of a record as one text, the same however the
+// formula is spelt: the key ions and species are matched by.
+std::string CompositionKey(const TSpeciesRecord& record) {
+  std::vector<std::pair<int, int>> atoms;
+  atoms.reserve(At(SlotsInUse(record)));
+  for (int k = 0; k < SlotsInUse(record); ++k)
+    atoms.emplace_back(record.ElementNumber[At(k)], record.ElementQuantity[At(k)]);
+  std::sort(atoms.begin(), atoms.end());
+  std::string key;
+  for (const auto& [z, count] : atoms) key += std::to_string(z) + ":" + std::to_string(count) + ",";
+  return key + "q" + std::to_string(record.Charge);
+}
+
+// A molecular set written as ions: every salt and acid of known ions split
+// into them, the rest kept whole, and what stands on both sides (the
+// spectator ions) cancelled, in whole or in part.
+struct TIonicSet {
+  TSpeciesTable Table{};
+  std::vector<TMathToken> Names;
+  std::vector<Integer> Coefficients;
+  TMathList Spectators;
+};
+
+std::optional<TIonicSet> IonicSet(const TBuilder& set) {
+  struct TEntity {
+    std::string Key;
+    TSpeciesRecord Record;
+    TMathToken Name;
+    Integer Coefficient;
+    bool Left = false;  // stands on the left, and on the right
+    bool Right = false;
+  };
+  std::vector<TEntity> entities;
+  const auto add = [&](const TSpeciesRecord& record, TMathToken name, const Integer& coefficient) {
+    const std::string key = CompositionKey(record);
+    for (TEntity& entity : entities) {
+      if (entity.Key != key) continue;
+      entity.Coefficient += coefficient;
+      (coefficient < 0 ? entity.Left : entity.Right) = true;
+      if (name.Kind == TMathKind::Formula) entity.Name = std::move(name);
+      return;
+    }
+    entities.push_back({key, record, std::move(name), coefficient, coefficient<0, coefficient> 0});
+  };
+  bool split = false;
+  for (int j = 0; j < set.Count; ++j) {
+    const Integer& c = set.Coefficients[At(j)];
+    if (c == 0) continue;
+    const TSpeciesRecord& record = set.Table[At(j)];
+    const TOxidationNumbers& numbers = set.Numbers[At(j)];
+    // Split only when the ions hold exactly the species' atoms and charge
+    // (a hydrate's water is not an ion).
+    std::vector<TSpeciesRecord> ions;
+    std::vector<std::int64_t> atoms(kElementCount + 2);
+    std::int64_t charge = 0;
+    for (const TSaltIon& ion : numbers.Ions) {
+      TSpeciesRecord& parsed = ions.emplace_back();
+      ParseSpecies(ion.Formula, parsed, TMasses::Skipped);
+      parsed.SpeciesText = ion.Formula;
+      charge += ion.Count * parsed.Charge;
+      for (int k = 0; k < SlotsInUse(parsed); ++k)
+        atoms[At(parsed.ElementNumber[At(k)])] += ion.Count * parsed.ElementQuantity[At(k)];
+    }
+    for (int k = 0; k < SlotsInUse(record); ++k)
+      atoms[At(record.ElementNumber[At(k)])] -= record.ElementQuantity[At(k)];
+    const bool whole =
+        numbers.Ions.size() < 2 || charge != record.Charge ||
+        std::any_of(atoms.begin(), atoms.end(), [](std::int64_t n) { return n != 0; });
+    if (whole) {
+      add(record, FormulaToken(j), c);
+      continue;
+    }
+    split = true;
+    for (std::size_t i = 0; i < ions.size(); ++i)
+      add(ions[i], WrittenToken(numbers.Ions[i].Formula), c * numbers.Ions[i].Count);
+  }
+  if (!split) return std::nullopt;
+  TIonicSet ionic;
+  Integer divisor = 0;
+  for (const TEntity& entity : entities) {
+    if (entity.Left && entity.Right) ionic.Spectators.Items.push_back({entity.Name});
+    if (entity.Coefficient == 0) continue;
+    if (ionic.Coefficients.size() == At(kMaxSpecies)) return std::nullopt;
+    ionic.Table[ionic.Coefficients.size()] = entity.Record;
+    ionic.Names.push_back(entity.Name);
+    ionic.Coefficients.push_back(entity.Coefficient);
+    divisor = boost::multiprecision::gcd(divisor, entity.Coefficient);
+  }
+  if (ionic.Spectators.Items.empty() || divisor == 0) return std::nullopt;
+  for (Integer& c : ionic.Coefficients) c /= divisor;
+  return ionic;
+}
+
+// The half-reactions of the set, or of the set written as ions, in the
+// medium asked for first.
+std::optional<TDocumentSection> HalfReactionsOf(const TBuilder& builder, TMedium medium) {
+  const int hydroxide = builder.Medium.Of(THalfTermKind::Hydroxide);
+  const bool basic = medium == TMedium::Basic || (medium == TMedium::Neutral && hydroxide >= 0 &&
+                                                  builder.Coefficients[At(hydroxide)] != 0);
+  std::vector<THalfMedium> media{basic ? THalfMedium::Basic : THalfMedium::Acidic};
+  if (medium == TMedium::Neutral) media.push_back(basic ? THalfMedium::Acidic : THalfMedium::Basic);
+  for (const THalfMedium half : media) {
+    const THalfReactions halves =
+        HalfReactions(builder.Table, builder.Numbers, builder.Coefficients, half);
+    if (std::optional<TDocumentSection> section = builder.IonElectronSection(halves, half))
+      return section;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TWords RedoxWords(TRedoxWords kind) {
@@ -571,7 +688,7 @@ std::vector<TDocumentSection> RedoxSections(const TSpeciesTable& table, int spec
   std::vector<TDocumentSection> sections;
   const int count = std::clamp<int>(
       std::min<int>(speciesCount, static_cast<int>(coefficients.size())), 0, kMaxSpecies);
-  TBuilder builder{table, count, {}, {}, MediumSpeciesOf(table, count)};
+  TBuilder builder{table, count, {}, {}, MediumSpeciesOf(table, count), {}};
   Integer divisor = 0;
   for (int j = 0; j < count; ++j) {
     if (table[At(j)].ErrorCode != TSpeciesCode::Accepted) return sections;
@@ -593,15 +710,25 @@ std::vector<TDocumentSection> RedoxSections(const TSpeciesTable& table, int spec
   sections.push_back(builder.NumbersSection());
   sections.push_back(builder.AnalysisSection(analysis));
 
-  // The medium asked for first; a neutral set by the species it holds.
-  const int hydroxide = builder.Medium.Of(THalfTermKind::Hydroxide);
-  const bool basic = medium == TMedium::Basic || (medium == TMedium::Neutral && hydroxide >= 0 &&
-                                                  builder.Coefficients[At(hydroxide)] != 0);
-  std::vector<THalfMedium> media{basic ? THalfMedium::Basic : THalfMedium::Acidic};
-  if (medium == TMedium::Neutral) media.push_back(basic ? THalfMedium::Acidic : THalfMedium::Basic);
-  for (const THalfMedium half : media) {
-    const THalfReactions halves = HalfReactions(table, builder.Numbers, builder.Coefficients, half);
-    if (std::optional<TDocumentSection> section = builder.IonElectronSection(halves, half)) {
+  if (std::optional<TDocumentSection> section = HalfReactionsOf(builder, medium)) {
+    sections.push_back(*std::move(section));
+    return sections;
+  }
+  // A molecular set of salts and acids: its half-reactions as ions.
+  if (const std::optional<TIonicSet> ionic = IonicSet(builder)) {
+    const int n = static_cast<int>(ionic->Coefficients.size());
+    TBuilder ions{ionic->Table, n, ionic->Coefficients, {}, MediumSpeciesOf(ionic->Table, n),
+                  ionic->Names};
+    for (int j = 0; j < n; ++j) ions.Numbers.push_back(OxidationNumbers(ionic->Table[At(j)]));
+    if (std::optional<TDocumentSection> section = HalfReactionsOf(ions, medium)) {
+      std::vector<TBlock> blocks;
+      blocks.emplace_back(Sentence(TRedoxWords::NetIonic, {ionic->Spectators}));
+      blocks.emplace_back(TDisplay{ions.EquationMath(), 0});
+      blocks.insert(blocks.end(), std::make_move_iterator(section->Blocks.begin()),
+                    std::make_move_iterator(section->Blocks.end()));
+      blocks.emplace_back(Sentence(TRedoxWords::SpectatorsBack));
+      blocks.emplace_back(TDisplay{builder.EquationMath(), 0});
+      section->Blocks = std::move(blocks);
       sections.push_back(*std::move(section));
       return sections;
     }

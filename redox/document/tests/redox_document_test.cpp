@@ -144,7 +144,8 @@ struct TRedoxCase {
   TMedium Medium;
   int Electrons;  // lost, and gained, over the equation
   TMethod Method;
-  std::vector<int> HalfElectrons;  // ion-electron: each half's, the oxidation first
+  int OxidationElectrons;  // ion-electron: each half's
+  int ReductionElectrons;
   int Lcm;
   TRedoxWords Transfer;  // Oxidised, or Disproportionated or Comproportionated
 };
@@ -180,7 +181,7 @@ TEST_P(RedoxSectionsTest, WorkTheTextbookCase) {
       EXPECT_EQ(ValueOf(multiply[0]->Parts[2]), c.Lcm) << c.Equation;
       const std::vector<Integer> each =
           CheckHalfReactions(*halves, result, typed.Coefficients, c.Equation);
-      EXPECT_EQ(each, std::vector<Integer>(c.HalfElectrons.begin(), c.HalfElectrons.end()))
+      EXPECT_EQ(each, (std::vector<Integer>{c.OxidationElectrons, c.ReductionElectrons}))
           << c.Equation;
       return;
     }
@@ -199,94 +200,42 @@ TEST_P(RedoxSectionsTest, WorkTheTextbookCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Textbook, RedoxSectionsTest,
-    ::testing::Values(TRedoxCase{"8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3",
-                                 TMedium::Acidic,
-                                 5,
-                                 TMethod::IonElectron,
-                                 {1, 5},
-                                 5,
-                                 TRedoxWords::Oxidised},
-                      TRedoxCase{"Cr2O7-2 + 6 Fe+2 + 14 H+ = 2 Cr+3 + 6 Fe+3 + 7 H2O",
-                                 TMedium::Acidic,
-                                 6,
-                                 TMethod::IonElectron,
-                                 {1, 6},
-                                 6,
-                                 TRedoxWords::Reduced},
-                      // Basic: H+ neutralised by OH-.
-                      TRedoxCase{"2 MnO4- + 3 H2O2 = 2 MnO2 + 3 O2 + 2 H2O + 2 OH-",
-                                 TMedium::Basic,
-                                 6,
-                                 TMethod::IonElectron,
-                                 {2, 3},
-                                 6,
-                                 TRedoxWords::Reduced},
-                      TRedoxCase{"3 Cl2 + 6 OH- = 5 Cl- + ClO3- + 3 H2O",
-                                 TMedium::Neutral,
-                                 5,
-                                 TMethod::IonElectron,
-                                 {10, 2},
-                                 10,
-                                 TRedoxWords::Disproportionated},
-                      TRedoxCase{"5 Br- + BrO3- + 6 H+ = 3 Br2 + 3 H2O",
-                                 TMedium::Acidic,
-                                 5,
-                                 TMethod::IonElectron,
-                                 {2, 10},
-                                 10,
-                                 TRedoxWords::Comproportionated},
-                      // Peroxides: as the reducing agent, and decomposing.
-                      TRedoxCase{"2 MnO4- + 5 H2O2 + 6 H+ = 2 Mn+2 + 5 O2 + 8 H2O",
-                                 TMedium::Acidic,
-                                 10,
-                                 TMethod::IonElectron,
-                                 {2, 5},
-                                 10,
-                                 TRedoxWords::Oxidised},
-                      TRedoxCase{"H2O2 + 2 Fe+2 + 2 H+ = 2 Fe+3 + 2 H2O",
-                                 TMedium::Acidic,
-                                 2,
-                                 TMethod::IonElectron,
-                                 {1, 2},
-                                 2,
-                                 TRedoxWords::Reduced},
-                      TRedoxCase{"2 H2O2 = 2 H2O + O2",
-                                 TMedium::Neutral,
-                                 2,
-                                 TMethod::IonElectron,
-                                 {2, 2},
-                                 2,
-                                 TRedoxWords::Disproportionated},
-                      // A salt of known ions, both agents at once: neither method applies.
-                      TRedoxCase{"NH4NO3 = N2O + 2 H2O",
-                                 TMedium::Neutral,
-                                 4,
-                                 TMethod::None,
-                                 {},
-                                 0,
-                                 TRedoxWords::Comproportionated},
-                      TRedoxCase{"Fe3O4 + 4 CO = 3 Fe + 4 CO2",
-                                 TMedium::Neutral,
-                                 8,
-                                 TMethod::IonElectron,
-                                 {2, 8},
-                                 8,
-                                 TRedoxWords::Reduced},
-                      // Molecular: K and Cl, N stand in neither half.
-                      TRedoxCase{"2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2",
-                                 TMedium::Neutral,
-                                 10,
-                                 TMethod::OxidationNumbers,
-                                 {},
-                                 5,
-                                 TRedoxWords::Oxidised},
-                      TRedoxCase{"Cu + 4 HNO3 = Cu(NO3)2 + 2 NO2 + 2 H2O",
-                                 TMedium::Neutral,
-                                 2,
-                                 TMethod::OxidationNumbers,
-                                 {},
-                                 2,
-                                 TRedoxWords::Reduced}));
+    ::testing::Values(
+        TRedoxCase{"8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3", TMedium::Acidic, 5,
+                   TMethod::IonElectron, 1, 5, 5, TRedoxWords::Oxidised},
+        TRedoxCase{"Cr2O7-2 + 6 Fe+2 + 14 H+ = 2 Cr+3 + 6 Fe+3 + 7 H2O", TMedium::Acidic, 6,
+                   TMethod::IonElectron, 1, 6, 6, TRedoxWords::Reduced},
+        // Basic: H+ neutralised by OH-.
+        TRedoxCase{"2 MnO4- + 3 H2O2 = 2 MnO2 + 3 O2 + 2 H2O + 2 OH-", TMedium::Basic, 6,
+                   TMethod::IonElectron, 2, 3, 6, TRedoxWords::Reduced},
+        TRedoxCase{"3 Cl2 + 6 OH- = 5 Cl- + ClO3- + 3 H2O", TMedium::Neutral, 5,
+                   TMethod::IonElectron, 10, 2, 10, TRedoxWords::Disproportionated},
+        TRedoxCase{"5 Br- + BrO3- + 6 H+ = 3 Br2 + 3 H2O", TMedium::Acidic, 5, TMethod::IonElectron,
+                   2, 10, 10, TRedoxWords::Comproportionated},
+        // Peroxides: as the reducing agent, the oxidising agent, and decomposing.
+        TRedoxCase{"2 MnO4- + 5 H2O2 + 6 H+ = 2 Mn+2 + 5 O2 + 8 H2O", TMedium::Acidic, 10,
+                   TMethod::IonElectron, 2, 5, 10, TRedoxWords::Oxidised},
+        TRedoxCase{"H2O2 + 2 Fe+2 + 2 H+ = 2 Fe+3 + 2 H2O", TMedium::Acidic, 2,
+                   TMethod::IonElectron, 1, 2, 2, TRedoxWords::Reduced},
+        TRedoxCase{"2 H2O2 = 2 H2O + O2", TMedium::Neutral, 2, TMethod::IonElectron, 2, 2, 2,
+                   TRedoxWords::Disproportionated},
+        // A salt of known ions, both agents at once: neither method applies.
+        TRedoxCase{"NH4NO3 = N2O + 2 H2O", TMedium::Neutral, 4, TMethod::None, 0, 0, 0,
+                   TRedoxWords::Comproportionated},
+        TRedoxCase{"Fe3O4 + 4 CO = 3 Fe + 4 CO2", TMedium::Neutral, 8, TMethod::IonElectron, 2, 8,
+                   8, TRedoxWords::Reduced},
+        // Salts and acids written as ions, the spectators cancelled.
+        TRedoxCase{"Cu + 4 HNO3 = Cu(NO3)2 + 2 NO2 + 2 H2O", TMedium::Neutral, 2,
+                   TMethod::IonElectron, 2, 1, 2, TRedoxWords::Reduced},
+        TRedoxCase{"2 KMnO4 + 10 FeSO4 + 8 H2SO4 = K2SO4 + 2 MnSO4 + 5 Fe2(SO4)3 + 8 H2O",
+                   TMedium::Neutral, 10, TMethod::IonElectron, 1, 5, 5, TRedoxWords::Oxidised},
+        TRedoxCase{"K2Cr2O7 + 6 FeSO4 + 7 H2SO4 = K2SO4 + Cr2(SO4)3 + 3 Fe2(SO4)3 + 7 H2O",
+                   TMedium::Neutral, 6, TMethod::IonElectron, 1, 6, 6, TRedoxWords::Reduced},
+        TRedoxCase{"2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O", TMedium::Neutral,
+                   10, TMethod::IonElectron, 2, 5, 10, TRedoxWords::Oxidised},
+        // Molecular: K and Cl stand in neither half, and HCl names no ions.
+        TRedoxCase{"2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2", TMedium::Neutral, 10,
+                   TMethod::OxidationNumbers, 0, 0, 5, TRedoxWords::Oxidised}));
 
 // A table cell's numbers, as rationals.
 std::vector<Rational> CellNumbers(const TTableCell& cell) {

@@ -59,6 +59,8 @@ enum class TRedoxWords : std::uint8_t {
   Decrease,               // %1 oxidising agent down by %2 per formula unit: %3
   Factors,                // lcm of %1 and %2 is %3: %4 %5 for every %6 %7
   ByInspection,           // the rest by inspection: the equation
+  NetIonic,               // written as ions, the spectators %1 cancel: the net ionic equation
+  SpectatorsBack,         // the spectators added back: the set's equation
 };
 
 // The catalogue entry of a sentence of the redox sections.
@@ -78,8 +80,11 @@ TWords RedoxWords(TRedoxWords kind);
 // set, with OH- when the set holds OH-, else with H+.
 //
 // The half-reactions are shown only when their sum gives the equation back
-// (every term a species of the set); else the oxidation-number method when
-// it applies (one reducing and one other oxidising agent); else neither.
+// (every term a species of the set). A set of salts and acids of known ions
+// that has none is written as ions (KMnO4 as K+ and MnO4-), the spectator
+// ions cancelled, and the half-reactions of that net ionic equation shown
+// when their sum gives it back. Else the oxidation-number method when it
+// applies (one reducing and one other oxidising agent); else neither.
 std::vector<TDocumentSection> RedoxSections(const TSpeciesTable& table, int speciesCount,
                                             std::span<const TEquationSide> sides,
                                             std::span<const Integer> coefficients, TMedium medium);
