@@ -183,16 +183,21 @@ std::optional<THalfReaction> Balance(const TSpeciesTable& table, const std::vect
   THalfReaction half;
   half.Oxidation = oxidation;
   for (std::size_t j = 0; j < main; ++j) {
+    // H2O formed from H2O2 is the medium's water: one term with the water
+    // the steps add.
     const int s = std::abs(species[j]);
-    half.Skeleton.push_back({THalfTermKind::Species, s, species[j] < 0 ? -1 : 1});
-    half.ElementsBalanced.push_back({THalfTermKind::Species, s, (*equation)[j]});
+    const THalfTermKind kind =
+        MediumKind(table[static_cast<std::size_t>(s - 1)]).value_or(THalfTermKind::Species);
+    const int index = kind == THalfTermKind::Species ? s : 0;
+    half.Skeleton.push_back({kind, index, species[j] < 0 ? -1 : 1});
+    half.ElementsBalanced.push_back({kind, index, (*equation)[j]});
   }
   half.OxygenBalanced = half.ElementsBalanced;
   half.OxygenBalanced.push_back({THalfTermKind::Water, 0, water});
-  half.OxygenBalanced = NonZero(half.OxygenBalanced);
+  half.OxygenBalanced = Merged(half.OxygenBalanced);
   half.HydrogenBalanced = half.OxygenBalanced;
   half.HydrogenBalanced.push_back({THalfTermKind::Hydron, 0, hydron});
-  half.HydrogenBalanced = NonZero(half.HydrogenBalanced);
+  half.HydrogenBalanced = Merged(half.HydrogenBalanced);
   THalfEquation balanced = half.HydrogenBalanced;
   if (medium == THalfMedium::Basic && hydron != 0) {
     // As many OH- on both sides as there are H+: on H+'s side they make water.
@@ -202,7 +207,7 @@ std::optional<THalfReaction> Balance(const TSpeciesTable& table, const std::vect
     half.Neutralised = half.ElementsBalanced;
     half.Neutralised.push_back({THalfTermKind::Water, 0, water + hydron});
     half.Neutralised.push_back({THalfTermKind::Hydroxide, 0, -hydron});
-    half.Neutralised = NonZero(half.Neutralised);
+    half.Neutralised = Merged(half.Neutralised);
     balanced = half.Neutralised;
   }
   half.ChargeBalanced = balanced;
@@ -227,7 +232,9 @@ THalfReactions HalfReactions(const TSpeciesTable& table, std::span<const TOxidat
   std::vector<int> oxidation;
   std::vector<int> reduction;
   for (std::size_t j = 0; j < n; ++j) {
-    if (coefficients[j] == 0 || MediumKind(table[j])) continue;
+    // H2O, H+ and OH- belong to a half only when their own atoms change
+    // (H2O formed from H2O2).
+    if (coefficients[j] == 0) continue;
     const int s = static_cast<int>(j) + 1;
     if (coefficients[j] < 0) {
       const TRedoxRole role = analysis.Roles[j];

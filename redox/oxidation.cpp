@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "species/element_index.h"
+#include "species/element_table.h"
 #include "species/formula_tokens.h"
 #include "species/parser.h"
 #include "species/typed_forms.h"
@@ -410,6 +412,31 @@ bool SameSequence(const std::vector<TItem>& items, std::size_t from, std::size_t
   return true;
 }
 
+// An ion's formula in the plain notation: its elements and counts, then its
+// charge (NH4+, SO4-2, Mn+2).
+std::string IonFormula(const std::vector<std::pair<int, std::int64_t>>& sequence, int charge) {
+  const ElementTable& elements = BuildElementTable();
+  std::string formula;
+  for (const auto& [z, count] : sequence) {
+    formula += elements.Symbol[static_cast<std::size_t>(std::clamp(z, 0, kElementCount))];
+    if (count != 1) formula += std::to_string(count);
+  }
+  formula += charge < 0 ? '-' : '+';
+  if (charge != 1 && charge != -1) formula += std::to_string(std::abs(charge));
+  return formula;
+}
+
+void AddIon(std::vector<TSaltIon>& ions, std::string formula,
+            const std::vector<TOxidationState>& states, std::int64_t count) {
+  for (TSaltIon& ion : ions) {
+    if (ion.Formula == formula) {
+      ion.Count += count;
+      return;
+    }
+  }
+  ions.push_back({std::move(formula), states, count});
+}
+
 class TSaltReader {
  public:
   TSaltReader(const std::vector<TItem>& items, int charge) : items_(items), charge_(charge) {}
@@ -419,6 +446,8 @@ class TSaltReader {
     if (ambiguous_ || !best_) return std::nullopt;
     return best_;
   }
+  // The ions of the reading Run chose.
+  std::vector<TSaltIon>& Ions() { return bestIons_; }
 
  private:
   void Split(std::size_t from) {
@@ -471,9 +500,12 @@ class TSaltReader {
     const std::pair<int, std::size_t> score{unknown != nullptr ? 1 : 0, pieces_.size()};
     if (best_ && score > score_) return;
     std::vector<TOxidationState> states;
+    std::vector<TSaltIon> ions;
     for (const TPiece& piece : pieces_) {
       if (piece.Ion != nullptr) {
         AddStates(states, piece.Ion->States, piece.Times);
+        AddIon(ions, IonFormula(piece.Ion->Sequence, piece.Ion->Charge), piece.Ion->States,
+               piece.Times);
         continue;
       }
       Rational number;
@@ -485,6 +517,10 @@ class TSaltReader {
         number = *MonatomicCharge(piece.Element);
       }
       AddStates(states, {{piece.Element, number, piece.Times, TOxidationRule::KnownIon, false}}, 1);
+      AddIon(ions,
+             IonFormula({{piece.Element, 1}},
+                        boost::multiprecision::numerator(number).convert_to<int>()),
+             {{piece.Element, number, 1, TOxidationRule::KnownIon, false}}, piece.Times);
     }
     for (TOxidationState& state : states) state.Rule = TOxidationRule::KnownIon;
     if (best_ && score == score_) {
@@ -492,6 +528,9 @@ class TSaltReader {
       return;
     }
     best_ = std::move(states);
+    bestIons_ = std::move(ions);
+    for (TSaltIon& ion : bestIons_)
+      for (TOxidationState& state : ion.States) state.Rule = TOxidationRule::KnownIon;
     score_ = score;
     ambiguous_ = false;
   }
@@ -509,16 +548,21 @@ class TSaltReader {
   const int charge_;
   std::vector<TPiece> pieces_;
   std::optional<std::vector<TOxidationState>> best_;
+  std::vector<TSaltIon> bestIons_;
   std::pair<int, std::size_t> score_{};
   bool ambiguous_ = false;
 };
 
-std::vector<TOxidationState> OfPart(const TPart& part, int charge, bool& fromIons) {
+std::vector<TOxidationState> OfPart(const TPart& part, int charge, TOxidationNumbers& numbers) {
+  const std::int64_t times = part.Multiplier;
   TTotals totals;
   AddItems(totals, part.Items, 1);
   if (totals.size() > 1) {
-    if (auto states = TSaltReader(part.Items, charge).Run()) {
-      fromIons = true;
+    TSaltReader reader(part.Items, charge);
+    if (auto states = reader.Run()) {
+      numbers.FromIons = true;
+      for (TSaltIon& ion : reader.Ions())
+        AddIon(numbers.Ions, std::move(ion.Formula), ion.States, ion.Count * times);
       return *std::move(states);
     }
   }
@@ -559,8 +603,7 @@ TOxidationNumbers OxidationNumbers(const TSpeciesRecord& record) {
     for (std::size_t p = 0; p < parts->size(); ++p) {
       const TPart& part = (*parts)[p];
       if (part.Items.empty()) continue;
-      AddStates(numbers.States, OfPart(part, p == 0 ? record.Charge : 0, numbers.FromIons),
-                part.Multiplier);
+      AddStates(numbers.States, OfPart(part, p == 0 ? record.Charge : 0, numbers), part.Multiplier);
     }
   }
   numbers.Averaged = std::any_of(numbers.States.begin(), numbers.States.end(),

@@ -65,6 +65,8 @@ constexpr std::string_view kTypedArrowText = MOLVANE_TEXT("ReadingNote",
     "%1 is read as an arrow");
 constexpr std::string_view kSameSpeciesText = MOLVANE_TEXT("ReadingNote",
     "%1 and %2 are the same species written two ways");
+constexpr std::string_view kHalfReactionText = MOLVANE_TEXT("ReadingNote",
+    "%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead");
 // clang-format on
 
 constexpr std::string_view kNoEquationText =
@@ -145,6 +147,8 @@ TWords NoteWords(TNoteKind kind) {
       return {kNoteContext, kTypedArrowText};
     case TNoteKind::SameSpecies:
       return {kNoteContext, kSameSpeciesText};
+    case TNoteKind::HalfReaction:
+      return {kNoteContext, kHalfReactionText};
     case TNoteKind::None:
       break;
   }

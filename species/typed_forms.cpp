@@ -656,6 +656,18 @@ bool TEquationReading::HasCoefficients() const {
                      [](const std::string& digits) { return !digits.empty(); });
 }
 
+namespace {
+
+// Whether a term of a whole equation is an electron, its coefficient glued
+// to it or not: e-, 5e-, e⁻, e^-.
+bool IsElectron(std::string_view term) {
+  std::size_t digits = 0;
+  while (digits < term.size() && term[digits] >= '0' && term[digits] <= '9') ++digits;
+  return PlainReading(term.substr(digits)) == "e-";
+}
+
+}  // namespace
+
 TEquationReading ReadEquation(std::string_view text) {
   return TEquationReader(text).Read();
 }
@@ -690,6 +702,13 @@ std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationRe
     TReadingNote& charge = notes.emplace_back();
     charge.Kind = TNoteKind::ChargeBeforeArrow;
     charge.Parts[0] = reading.Species[static_cast<std::size_t>(note.Where.Term - 1)];
+  }
+  for (const std::string& term : reading.Species) {
+    if (!IsElectron(term)) continue;
+    TReadingNote& half = notes.emplace_back();
+    half.Kind = TNoteKind::HalfReaction;
+    half.Parts[0] = term;
+    break;
   }
   return notes;
 }

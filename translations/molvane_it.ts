@@ -523,6 +523,10 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 e %2 sono la stessa specie scritta in due modi</translation>
     </message>
+    <message>
+        <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
+        <translation>%1 è un elettrone: questa è una semireazione, che un insieme di specie non può contenere; bilancia invece l&apos;intera equazione redox</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -1586,6 +1590,162 @@
     </message>
     <message>
         <source>With %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the oxidising agent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the reducing agent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is both the oxidising agent and the reducing agent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acidic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The oxidation half-reaction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reduction half-reaction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is oxidised or reduced and what it forms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance O with H2O:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance H with H+:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In basic solution, add as many OH− to both sides as there are H+:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already balanced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the half-reactions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel what stands on both sides, the electrons first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the spectator ions added back, as the species of the set:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fe+2 = Fe+3 + e-", "Cr2O7-2 + 14 H+ + 6 e- = 2 Cr+3 + 7 H2O", 6},
         THalfCase{"5 Br- + BrO3- + 6 H+ = 3 Br2 + 3 H2O", THalfMedium::Acidic, "2 Br- = Br2 + 2 e-",
                   "2 BrO3- + 12 H+ + 10 e- = Br2 + 6 H2O", 10},
+        // Water formed from the peroxide is the reduction's own product.
+        THalfCase{"2 H2O2 = 2 H2O + O2", THalfMedium::Acidic, "H2O2 = O2 + 2 H+ + 2 e-",
+                  "H2O2 + 2 H+ + 2 e- = 2 H2O", 2},
         // Basic: H+ neutralised by OH-.
         THalfCase{"2 MnO4- + 3 H2O2 = 2 MnO2 + 3 O2 + 2 H2O + 2 OH-", THalfMedium::Basic,
                   "H2O2 + 2 OH- = O2 + 2 H2O + 2 e-", "MnO4- + 2 H2O + 3 e- = MnO2 + 4 OH-", 6},

@@ -142,6 +142,30 @@ TEST(OxidationNumbersTest, AddUpToTheChargeOverTheReactionTable) {
   }
 }
 
+// A salt keeps the ions it was read as, each once, with their own numbers.
+TEST(OxidationNumbersTest, NamesTheIonsOfASalt) {
+  struct TIonsCase {
+    const char* Formula;
+    const char* Ions;
+  };
+  for (const TIonsCase& c :
+       {TIonsCase{"NH4NO3", "NH4+: N-3 H+1; NO3-: N+5 O-2"},
+        TIonsCase{"Fe2(SO4)3", "2 Fe+3: Fe+3; 3 SO4-2: S+6 O-2"},
+        TIonsCase{"K4Fe(CN)6", "4 K+: K+1; Fe+2: Fe+2; 6 CN-: C+2 N-3"},
+        TIonsCase{"CuSO4.5H2O", "Cu+2: Cu+2; SO4-2: S+6 O-2"},
+        TIonsCase{"(NH4)2SO4", "2 NH4+: N-3 H+1; SO4-2: S+6 O-2"}, TIonsCase{"Fe3O4", ""}}) {
+    std::string text;
+    for (const TSaltIon& ion : OxidationNumbers(c.Formula).Ions) {
+      if (!text.empty()) text += "; ";
+      if (ion.Count != 1) text += std::to_string(ion.Count) + " ";
+      text += ion.Formula + ":";
+      for (const TOxidationState& state : ion.States)
+        text += " " + SymbolOf(state.Element) + SignedRationalText(state.Number);
+    }
+    EXPECT_EQ(text, c.Ions) << c.Formula;
+  }
+}
+
 TEST(OxidationNumbersTest, NoneForARejectedSpecies) {
   EXPECT_TRUE(OxidationNumbers("Xy2").States.empty());
   EXPECT_TRUE(OxidationNumbers("").States.empty());

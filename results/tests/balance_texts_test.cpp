@@ -451,6 +451,22 @@ TEST(BalanceTextsTest, WholeEquationsAreReadAsStudentsWriteThem) {
   BalanceTexts({.GivenAs = TGivenAs::Line, .Whole = "2H2O H2 O2"}, reused);
   EXPECT_EQ(reused.Status, TBalanceStatus::Rejected);
   EXPECT_EQ(reused.Boxes[0].Code, TSpeciesCode::BeginsWithNumber);
+  // A half-reaction: its electron rejected as in a box, with a note in a
+  // whole equation only.
+  const Texts half{"MnO4- + 8H+ + 5e- = Mn+2 + 4H2O"};
+  const Texts boxes{"MnO4-", "H+", "e-", "Mn+2", "H2O"};
+  for (const bool whole : {true, false}) {
+    BalanceTexts(
+        {.Texts = whole ? half : boxes, .GivenAs = whole ? TGivenAs::Arguments : TGivenAs::Boxes},
+        reused);
+    EXPECT_EQ(reused.Status, TBalanceStatus::Rejected);
+    EXPECT_EQ(reused.Boxes[2].Code, TSpeciesCode::NoElements);
+    ASSERT_EQ(reused.Notes.size(), whole ? 1U : 0U);
+    if (whole) {
+      EXPECT_EQ(reused.Notes[0].Kind, TNoteKind::HalfReaction);
+      EXPECT_EQ(reused.Notes[0].Parts[0], "5e-");
+    }
+  }
 }
 
 // A rejected box's hint is the one obvious respelling, or none: no hint is

@@ -182,6 +182,13 @@ TEST(WordsTest, EquationNotesSayHowTheEquationWasRead) {
        {"KCl+MnCl2 + H2O+Cl2 is read as KCl + MnCl2 + H2O + Cl2"}},
       {"Na+ + Cl- = NaCl", {}},
       {"Fe+3 + e = Fe+2", {}},
+      // A half-reaction: the first electron term, its coefficient glued or not.
+      {"MnO4- + 8H+ + 5e- = Mn+2 + 4H2O",
+       {"5e- is an electron: this is a half-reaction, which a set of species cannot hold; "
+        "balance the whole redox equation instead"}},
+      {"Fe+3 + e⁻ → Fe+2",
+       {"e⁻ is an electron: this is a half-reaction, which a set of species cannot hold; "
+        "balance the whole redox equation instead"}},
       {"H2 + + O2 = H2O", {}},
   };
   for (const auto& [text, words] : cases) {
@@ -254,7 +261,8 @@ TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
   for (int code = 0; code < kCodeCount; ++code) add(SpeciesWords(static_cast<TSpeciesCode>(code)));
   for (const TNoteKind kind :
        {TNoteKind::NumberThenSign, TNoteKind::NumberThenSignRead, TNoteKind::PlusSeparator,
-        TNoteKind::ChargeBeforeArrow, TNoteKind::TypedArrow, TNoteKind::SameSpecies}) {
+        TNoteKind::ChargeBeforeArrow, TNoteKind::TypedArrow, TNoteKind::SameSpecies,
+        TNoteKind::HalfReaction}) {
     add(NoteWords(kind));
   }
   for (const THintKind kind : {THintKind::Capitalisation, THintKind::StateLabel,

@@ -97,6 +97,12 @@ class THtmlWriter {
         return ")";
       case TMathKind::Words:
         return Words(token.Text);
+      case TMathKind::Signed:
+        return document_math::SignedText(token.Value, "−");
+      case TMathKind::Electron:
+        return "e<sup>−</sup>";
+      case TMathKind::Written:
+        return WriteFormula(TFormat::Html, PlainReading(token.Symbol));
     }
     return {};
   }

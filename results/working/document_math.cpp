@@ -31,6 +31,16 @@ std::string NumberText(const TMathToken& token) {
   return text;
 }
 
+std::string SignedText(const Fraction& value, std::string_view minus) {
+  TMathToken token;
+  token.Kind = TMathKind::Fraction;
+  token.Value = value;
+  token.Value.Numerator = abs(value.Numerator);
+  const std::string magnitude = NumberText(token);
+  if (value.Numerator == 0) return magnitude;
+  return (value.Numerator < 0 ? std::string(minus) : std::string("+")) + magnitude;
+}
+
 std::vector<TPiece> Pieces(const TMath& math,
                            const std::function<std::string(const TMathToken&)>& write) {
   std::vector<TPiece> pieces;

@@ -29,6 +29,8 @@ std::string Joined(const std::vector<TPiece>& pieces);
 
 // The whole or fractional value as written: `-3`, `1/2`.
 std::string NumberText(const TMathToken& token);
+// An oxidation number with its sign, + or minus, but 0 (+7, -2, +8/3).
+std::string SignedText(const Fraction& value, std::string_view minus);
 
 // The pattern with every %1..%9 replaced at once by the part of that number
 // (a part that holds a % is never read again).

@@ -87,6 +87,12 @@ class TTextWriter {
         return ")";
       case TMathKind::Words:
         return English(token.Text);
+      case TMathKind::Signed:
+        return document_math::SignedText(token.Value, "-");
+      case TMathKind::Electron:
+        return "e-";
+      case TMathKind::Written:
+        return token.Symbol;
     }
     return {};
   }

@@ -88,6 +88,8 @@ inline std::vector<StudentEquation> StudentEquations() {
       Reads("Fe+3 + e--->Fe+2", {"Fe+3", "e-", "Fe+2"}, "",
             {"note: the - before --> is read as the charge of e-; put a space before the arrow if "
              "it is not a charge",
+             "note: e- is an electron: this is a half-reaction, which a set of species cannot "
+             "hold; balance the whole redox equation instead",
              "species 2 (e-): No elements are detected in this species."},
             2),
       // Mixed spaced and unspaced "+".

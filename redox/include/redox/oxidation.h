@@ -36,6 +36,7 @@
 //     average over their atoms, marked as such: never a guess shown as fact.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,14 @@ struct TOxidationState {
   bool Average = false;
 };
 
+// One ion of a salt of known ions, with the numbers it gives its elements
+// (per ion).
+struct TSaltIon {
+  std::string Formula;  // in the plain notation: "NH4+", "SO4-2", "Mn+2"
+  std::vector<TOxidationState> States;
+  std::int64_t Count = 0;  // per formula unit
+};
+
 struct TOxidationNumbers {
   // In the order the elements first appear in the formula.
   std::vector<TOxidationState> States;
@@ -80,6 +89,8 @@ struct TOxidationNumbers {
   bool Averaged = false;
   // The species was read as a salt of known ions (a part of it at least).
   bool FromIons = false;
+  // Those ions, each once, in the order of the formula.
+  std::vector<TSaltIon> Ions;
 };
 
 // The numbers of an accepted species, its element counts and charge from

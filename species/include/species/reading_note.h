@@ -30,6 +30,9 @@ enum class TNoteKind : std::uint8_t {
   TypedArrow,
   // Two boxes spell one species (Fe+++ and Fe+3): the two texts as typed.
   SameSpecies,
+  // A whole equation with an electron among its terms (5e-): a
+  // half-reaction, which a set of species cannot hold. The term as typed.
+  HalfReaction,
 };
 
 // What the user may have meant: the one respelling the parser accepts.

@@ -132,7 +132,9 @@ TEquationReading ReadEquation(std::string_view text);
 // The notes of an accepted reading of text, as words' parts: one
 // TNoteKind::PlusSeparator per side whose "+" separated terms
 // ("H2+O2" is read as "H2 + O2"), one TNoteKind::ChargeBeforeArrow and one
-// TNoteKind::TypedArrow.
+// TNoteKind::TypedArrow; last, one TNoteKind::HalfReaction for the first
+// term that is an electron (e-, 5e-, e⁻, e^-), which the parser refuses as
+// a species: the equation is a half-reaction.
 std::vector<TReadingNote> EquationNotes(std::string_view text, const TEquationReading& reading);
 
 // A text read as one side of a whole equation whose "+" with no white space

@@ -48,13 +48,16 @@ enum class TMathKind : std::uint8_t {
   Minus,  // a binary minus; a negative number carries its own sign
   Times,  // ×, or nothing between a number and a letter (`3a`) where the renderer prefers
   Equals,
-  Arrow,   // between the sides of a chemical equation
-  Bar,     // between the two sides' sums of a check (`10 | 10`)
-  Assign,  // :=, in a row operation
-  Colon,   // after a row label
-  Open,    // (
-  Close,   // )
-  Words,   // a catalogue entry inside a line (Text), e.g. "swap" or "and"
+  Arrow,     // between the sides of a chemical equation
+  Bar,       // between the two sides' sums of a check (`10 | 10`)
+  Assign,    // :=, in a row operation
+  Colon,     // after a row label
+  Open,      // (
+  Close,     // )
+  Words,     // a catalogue entry inside a line (Text), e.g. "swap" or "and"
+  Signed,    // an oxidation number, Value, always with its sign (+7, −2, +8/3) but 0
+  Electron,  // e−, the electron of a half-reaction
+  Written,   // a formula outside the set, Symbol in the plain notation (H2O, H+, OH-, NH4+)
 };
 
 struct TMathToken {
