@@ -496,6 +496,26 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 و %2 هما المادة نفسها مكتوبة بطريقتين</translation>
     </message>
+    <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>أكثر من معادلة موزونة تُبقي الطرفين كما كُتبا: النسبة بينها غير ثابتة (تتوقف على الظروف)، لذا لا تكون أيٌّ من المعادلات وحدها هي الجواب</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>لا توجد معادلة موزونة تُبقي كل مادة في الطرف الذي كُتبت فيه</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 يتكوّن ولا يُستهلك</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 يُستهلك ولا يتكوّن</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 لا يشارك في المعادلة</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

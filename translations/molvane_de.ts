@@ -496,6 +496,26 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 und %2 sind dasselbe Teilchen, zweimal anders geschrieben</translation>
     </message>
+    <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>mehr als eine ausgeglichene Gleichung behält die Seiten wie eingegeben bei: ihr Verhältnis liegt nicht fest (es hängt von den Bedingungen ab), daher ist keine der Gleichungen allein die Lösung</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>keine ausgeglichene Gleichung lässt jedes Teilchen auf der Seite, auf der es eingegeben ist</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 entsteht und wird nicht verbraucht</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 wird verbraucht und entsteht nicht</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 nimmt an der Gleichung nicht teil</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -496,6 +496,26 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 y %2 son la misma especie escrita de dos maneras</translation>
     </message>
+    <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>más de una ecuación ajustada mantiene los lados tal como se escribieron: su proporción no es fija (depende de las condiciones), así que ninguna de las ecuaciones es por sí sola la respuesta</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>ninguna ecuación ajustada mantiene cada especie en el lado en que está escrita</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 se forma, no se consume</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 se consume, no se forma</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 no participa en la ecuación</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -496,6 +496,26 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 et %2 sont la même espèce écrite de deux façons</translation>
     </message>
+    <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>plus d’une équation équilibrée garde les côtés tels qu’ils sont écrits&#xa0;: leur rapport n’est pas fixé (il dépend des conditions), donc aucune des équations n’est à elle seule la réponse</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>aucune équation équilibrée ne garde chaque espèce du côté où elle est écrite</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 est formé, pas consommé</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 est consommé, pas formé</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 ne prend pas part à l’équation</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -496,6 +496,26 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 e %2 sono la stessa specie scritta in due modi</translation>
     </message>
+    <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>più di un’equazione bilanciata mantiene i lati come sono stati scritti: il loro rapporto non è fisso (dipende dalle condizioni), quindi nessuna delle equazioni è da sola la risposta</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>nessuna equazione bilanciata mantiene ogni specie sul lato in cui è scritta</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 si forma, non si consuma</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 si consuma, non si forma</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 non partecipa all’equazione</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -496,6 +496,26 @@
         <source>%1 and %2 are the same species written two ways</source>
         <translation>%1 e %2 são a mesma espécie escrita de duas formas</translation>
     </message>
+    <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>mais de uma equação balanceada mantém os lados como foram digitados: a proporção entre elas não é fixa (depende das condições), então nenhuma das equações sozinha é a resposta</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>nenhuma equação balanceada mantém cada espécie no lado em que foi digitada</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 é formado, não consumido</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 é consumido, não formado</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 não participa da equação</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

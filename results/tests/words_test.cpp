@@ -254,7 +254,9 @@ TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
   for (int code = 0; code < kCodeCount; ++code) add(SpeciesWords(static_cast<TSpeciesCode>(code)));
   for (const TNoteKind kind :
        {TNoteKind::NumberThenSign, TNoteKind::NumberThenSignRead, TNoteKind::PlusSeparator,
-        TNoteKind::ChargeBeforeArrow, TNoteKind::TypedArrow, TNoteKind::SameSpecies}) {
+        TNoteKind::ChargeBeforeArrow, TNoteKind::TypedArrow, TNoteKind::SameSpecies,
+        TNoteKind::SidesRatioNotFixed, TNoteKind::SidesNotKept, TNoteKind::SidesFormed,
+        TNoteKind::SidesUsedUp, TNoteKind::SidesNoPart}) {
     add(NoteWords(kind));
   }
   for (const THintKind kind : {THintKind::Capitalisation, THintKind::StateLabel,

@@ -138,13 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
 // usage.
 TEST(MolvaneBalanceEquations, ReadsWholeEquationsAsTheyAreWritten) {
   const std::string spacedNote = "note: H2+O2 is read as H2 + O2\n";
+  const std::string notFixed =
+      "note: more than one balanced equation keeps the sides as typed: their ratio is not fixed "
+      "(it depends on the conditions), so none of the equations is the answer on its own\n";
   const Case cases[] = {
       {{"C7H16 + 11O2 => 7CO2 + 8H2O"}, "C7H16 + 11 O2 = 7 CO2 + 8 H2O\n", "", 0},
       {{"2H2 + O2 = 2H2O"}, "2 H2 + O2 = 2 H2O\n", "", 0},
       {{"H2+O2=H2O"}, "2 H2 + O2 = 2 H2O\n", spacedNote, 0},
       {{"OH+H2=H+H2O"},
        "H2 = 2 H\n2 OH + H2 = 2 H2O\n",
-       "note: OH+H2 is read as OH + H2\nnote: H+H2O is read as H + H2O\n",
+       "note: OH+H2 is read as OH + H2\nnote: H+H2O is read as H + H2O\n" + notFixed,
        0},
       {{"2Na+Cl2=2NaCl"}, "2 Na + Cl2 = 2 NaCl\n", "note: 2Na+Cl2 is read as 2Na + Cl2\n", 0},
       {{"Na+ + Cl- = NaCl"}, "Na+ + Cl- = NaCl\n", "", 0},

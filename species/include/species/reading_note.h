@@ -30,6 +30,16 @@ enum class TNoteKind : std::uint8_t {
   TypedArrow,
   // Two boxes spell one species (Fe+++ and Fe+3): the two texts as typed.
   SameSpecies,
+  // A whole equation whose typed sides more than one balanced equation
+  // keeps (Cu + HNO3 = Cu(NO3)2 + NO + NO2 + H2O): their ratio is not fixed.
+  SidesRatioNotFixed,
+  // A whole equation whose typed sides no balanced equation keeps; the
+  // species that stand elsewhere in the nearest one follow, each in a note
+  // of its own with its text as typed.
+  SidesNotKept,
+  SidesFormed,  // typed as a reactant, formed
+  SidesUsedUp,  // typed as a product, used up
+  SidesNoPart,  // typed, but in no part of the equation
 };
 
 // What the user may have meant: the one respelling the parser accepts.
