@@ -52,9 +52,17 @@ std::string CheckSide(const json& side, std::span<const TTerm> terms, const TEqu
 }
 
 std::string CheckSteps(const json& steps, const TBalanceResult& result) {
-  if (!steps.is_object() ||
-      KeysOf(steps) != std::vector<std::string>{"species", "sections", "equations"}) {
+  const std::vector<std::string> plain{"species", "sections", "equations"};
+  const std::vector<std::string> redox{"species",           "sections",  "equations",
+                                       "oxidation_numbers", "electrons", "half_reactions"};
+  if (!steps.is_object() || (KeysOf(steps) != plain && KeysOf(steps) != redox)) {
     return "steps keys";
+  }
+  // The redox keys are those of the one equation shown.
+  if (KeysOf(steps) == redox &&
+      (result.Solutions.Count != 1 ||
+       steps.at("oxidation_numbers").size() != static_cast<std::size_t>(result.SpeciesCount))) {
+    return "steps redox keys";
   }
   if (steps.at("species").size() != static_cast<std::size_t>(result.SpeciesCount)) {
     return "steps species: " + steps.at("species").dump();
@@ -63,7 +71,9 @@ std::string CheckSteps(const json& steps, const TBalanceResult& result) {
   if (sections.empty() || sections.at(0).at("section") != "skeleton") {
     return "steps do not start with the skeleton";
   }
-  if (result.Accepted &&
+  // The working's equations are every independent one, of which a whole
+  // equation's kept sides show one.
+  if (result.Accepted && result.Sides != TTypedSides::Kept &&
       steps.at("equations").size() != static_cast<std::size_t>(result.Solutions.Count)) {
     return "steps equations are not the result's count";
   }
@@ -90,6 +100,8 @@ std::string CheckObject(std::span<const std::string> texts, TMedium medium) {
   }
   if (written.find('\n') != std::string::npos) return "the JSON holds a line ending";
   std::vector<std::string> keys{"medium", "texts", "status", "equations", "rejected", "notes"};
+  if (result.Sides != TTypedSides::Unchanged) keys.emplace_back("typed_sides");
+  if (result.Sides == TTypedSides::NotKept) keys.emplace_back("changed_sides");
   if (result.Status == TBalanceStatus::Refused) {
     keys.emplace_back("error");
   } else {

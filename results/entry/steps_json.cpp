@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "json_writer.h"
+#include "redox_steps.h"
 #include "results/entry.h"
 #include "results/working.h"
 
@@ -31,7 +32,9 @@ std::string_view OperationName(TRowOperationKind kind) {
 
 class TStepsWriter {
  public:
-  TStepsWriter(std::string& out, const TWorking& working) : json_(out), working_(working) {}
+  TStepsWriter(std::string& out, const TWorking& working, const TBalanceResult* result,
+               TMedium medium)
+      : json_(out), working_(working), result_(result), medium_(medium) {}
 
   void Write() {
     json_.BeginObject();
@@ -51,6 +54,7 @@ class TStepsWriter {
     json_.BeginArray();
     for (const std::vector<Integer>& equation : working_.Equations) Integers(equation);
     json_.EndArray();
+    if (result_ != nullptr) WriteRedoxSteps(json_, *result_, medium_);
     json_.EndObject();
   }
 
@@ -305,12 +309,19 @@ class TStepsWriter {
 
   TJsonWriter json_;
   const TWorking& working_;
+  const TBalanceResult* result_;  // for the redox keys, when given
+  TMedium medium_;
 };
 
 }  // namespace
 
 void AppendStepsJson(std::string& out, const TWorking& working) {
-  TStepsWriter(out, working).Write();
+  TStepsWriter(out, working, nullptr, TMedium::Neutral).Write();
+}
+
+void AppendStepsJson(std::string& out, const TWorking& working, const TBalanceResult& result,
+                     TMedium medium) {
+  TStepsWriter(out, working, &result, medium).Write();
 }
 
 }  // namespace molvane

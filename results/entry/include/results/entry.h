@@ -27,6 +27,9 @@ struct TEntryRequest {
   std::vector<std::string> Texts;
   bool Analysis = false;  // the analysis rows, as "analysis"
   bool Steps = false;     // the working, as the "steps" object
+  // A whole equation gets every independent equation, its typed sides not
+  // kept (TBalanceRequest::Every).
+  bool Every = false;
 };
 
 // The command line's --json object for one set (no line ending), byte for
@@ -76,6 +79,9 @@ void AppendRefusedJson(std::string& out, TLineNumber line, TMedium medium,
 // the sections that apply in the order they are worked; fractions as "n/d"
 // or "n" texts, whole numbers as JSON integers or, past 64 bits, as their
 // digits.
+// AppendResultJson's "steps" also holds, for a result with one equation
+// that changes oxidation numbers, "oxidation_numbers", "electrons" and
+// "half_reactions" (results/entry/redox_steps.h).
 void AppendStepsJson(std::string& out, const TWorking& working);
 
 // AppendResultJson's object and a newline, written to out in one piece.
