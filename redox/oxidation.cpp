@@ -300,21 +300,25 @@ void AddItems(TTotals& totals, const std::vector<TItem>& items, std::int64_t fac
   }
 }
 
-// Merges states of the same element and number, keeping the first's place.
+// Merges a state into those of the same element and number, keeping the
+// first's place.
+void AddState(std::vector<TOxidationState>& into, const TOxidationState& state,
+              std::int64_t factor) {
+  auto same = std::find_if(into.begin(), into.end(), [&](const TOxidationState& held) {
+    return held.Element == state.Element && held.Number == state.Number;
+  });
+  if (same != into.end()) {
+    same->Atoms += state.Atoms * factor;
+    same->Average = same->Average || state.Average;
+  } else {
+    into.push_back(state);
+    into.back().Atoms *= factor;
+  }
+}
+
 void AddStates(std::vector<TOxidationState>& into, const std::vector<TOxidationState>& states,
                std::int64_t factor) {
-  for (const TOxidationState& state : states) {
-    auto same = std::find_if(into.begin(), into.end(), [&](const TOxidationState& held) {
-      return held.Element == state.Element && held.Number == state.Number;
-    });
-    if (same != into.end()) {
-      same->Atoms += state.Atoms * factor;
-      same->Average = same->Average || state.Average;
-    } else {
-      into.push_back(state);
-      into.back().Atoms *= factor;
-    }
-  }
+  for (const TOxidationState& state : states) AddState(into, state, factor);
 }
 
 // The table of common ions a salt is read as.
@@ -410,6 +414,9 @@ bool SameSequence(const std::vector<TItem>& items, std::size_t from, std::size_t
   return true;
 }
 
+// Room for the states of a usual species, so that they are rarely moved.
+constexpr std::size_t kStatesReserved = 8;
+
 class TSaltReader {
  public:
   TSaltReader(const std::vector<TItem>& items, int charge) : items_(items), charge_(charge) {}
@@ -471,6 +478,7 @@ class TSaltReader {
     const std::pair<int, std::size_t> score{unknown != nullptr ? 1 : 0, pieces_.size()};
     if (best_ && score > score_) return;
     std::vector<TOxidationState> states;
+    states.reserve(kStatesReserved);
     for (const TPiece& piece : pieces_) {
       if (piece.Ion != nullptr) {
         AddStates(states, piece.Ion->States, piece.Times);
@@ -484,7 +492,7 @@ class TSaltReader {
       } else {
         number = *MonatomicCharge(piece.Element);
       }
-      AddStates(states, {{piece.Element, number, piece.Times, TOxidationRule::KnownIon, false}}, 1);
+      AddState(states, {piece.Element, number, piece.Times, TOxidationRule::KnownIon, false}, 1);
     }
     for (TOxidationState& state : states) state.Rule = TOxidationRule::KnownIon;
     if (best_ && score == score_) {
@@ -544,6 +552,7 @@ bool SameTotals(const TTotals& a, const TTotals& b) {
 TOxidationNumbers OxidationNumbers(const TSpeciesRecord& record) {
   TOxidationNumbers numbers;
   if (record.ErrorCode != TSpeciesCode::Accepted) return numbers;
+  numbers.States.reserve(kStatesReserved);
   const TTotals totals = RecordTotals(record);
   const std::string plain = PlainReading(record.SpeciesText);
   std::optional<std::vector<TPart>> parts = ReadParts(plain);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 #include "redox/oxidation.h"
 #include "redox/typed_sides.h"
@@ -19,6 +21,21 @@ bool KeepsSides(const SolutionSet& solutions, int e, std::span<const TTypedSide>
     }
   }
   return true;
+}
+
+// The oxidation numbers of the species met lately, by text. Working them
+// out is most of what the choice costs, and a batch, or a page that follows
+// the typing, meets the same species again and again (H2O, H2SO4, O2, the
+// equation being typed). Each thread keeps its own; past kRemembered texts
+// it starts again.
+const TOxidationNumbers& NumbersOf(const TSpeciesRecord& record) {
+  constexpr std::size_t kRemembered = 512;
+  thread_local std::unordered_map<std::string, TOxidationNumbers> remembered;
+  if (const auto found = remembered.find(record.SpeciesText); found != remembered.end()) {
+    return found->second;
+  }
+  if (remembered.size() >= kRemembered) remembered.clear();
+  return remembered.emplace(record.SpeciesText, OxidationNumbers(record)).first->second;
 }
 
 // The solutions as the one equation coefficients.
@@ -62,9 +79,7 @@ void KeepTypedSides(const TSpeciesTable& table, int count, int firstTyped, int f
   }
   std::vector<TOxidationNumbers> numbers;
   numbers.reserve(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) {
-    numbers.push_back(OxidationNumbers(table[static_cast<std::size_t>(j)]));
-  }
+  for (int j = 0; j < count; ++j) numbers.push_back(NumbersOf(table[static_cast<std::size_t>(j)]));
   const TSidesChoice choice = ChooseTypedSides(sides, numbers, solutions);
   switch (choice.Verdict) {
     case TSidesVerdict::One:
