@@ -20,6 +20,7 @@
 #include "redox/oxidation.h"
 #include "redox/typed_sides.h"
 #include "results/balance_texts.h"
+#include "results/entry.h"
 #include "species/validation.h"
 #include "textbook/matrix.h"
 #include "tools/batch.h"
@@ -414,6 +415,36 @@ void BM_ReactionsFileTypedSides(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReactionsFileTypedSides)->Unit(benchmark::kMillisecond);
+// Whole equations through the core's entry, as the command line and the web
+// page hand them over, and the same with --every: the difference is what
+// keeping the typed sides costs. The ordinary equation has one independent
+// equation with the typed signs, which skips the choice.
+void BM_WholeEquation(benchmark::State& state, const char* equation, bool every) {
+  const TEntryRequest request{.Texts = {equation}, .Every = every};
+  TBalanceResult result;
+  std::string lines;
+  for (auto _ : state) {
+    Balance(request, result);
+    lines.clear();
+    for (int e = 1; e <= static_cast<int>(result.Equations().size()); ++e) {
+      AppendEquationLine(lines, result, e);
+      lines += '\n';
+    }
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+constexpr const char* kPermanganatePeroxideEquation =
+    "KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O";
+constexpr const char* kPermanganateChlorideEquation = "KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2";
+BENCHMARK_CAPTURE(BM_WholeEquation, PermanganatePeroxide, kPermanganatePeroxideEquation, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WholeEquation, PermanganatePeroxideEvery, kPermanganatePeroxideEquation, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WholeEquation, PermanganateChloride, kPermanganateChlorideEquation, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WholeEquation, PermanganateChlorideEvery, kPermanganateChlorideEquation, true)
+    ->Unit(benchmark::kMicrosecond);
+
 // A worksheet of the reactions file, one set per line as the species
 // separated by spaces, the way molvane-balance --batch reads it.
 std::string BatchText(const std::vector<SpeciesSet>& sets) {

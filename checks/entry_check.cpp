@@ -168,9 +168,17 @@ std::string CheckSteps(const json& steps, const TBalanceResult& result) {
     keys.emplace_back("without_species");
   }
   if (algebra) keys.emplace_back("algebra");
-  if (!steps.is_object() || KeysOf(steps) != keys) return "steps keys";
+  std::vector<std::string> redox = keys;
+  for (const char* key : {"oxidation_numbers", "electrons", "half_reactions"}) redox.emplace_back(key);
+  if (!steps.is_object() || (KeysOf(steps) != keys && KeysOf(steps) != redox)) return "steps keys";
   if (!result.Accepted && !steps.at("equations").empty()) {
     return "a refused set's steps give equations";
+  }
+  // The redox keys are those of the one equation shown.
+  if (KeysOf(steps) == redox &&
+      (result.Solutions.Count != 1 ||
+       steps.at("oxidation_numbers").size() != static_cast<std::size_t>(result.SpeciesCount))) {
+    return "steps redox keys";
   }
   if (steps.at("species").size() != static_cast<std::size_t>(result.SpeciesCount)) {
     return "steps species: " + steps.at("species").dump();
@@ -179,7 +187,9 @@ std::string CheckSteps(const json& steps, const TBalanceResult& result) {
   if (sections.empty() || sections.at(0).at("section") != "skeleton") {
     return "steps do not start with the skeleton";
   }
-  if (result.Accepted &&
+  // The working's equations are every independent one, of which a whole
+  // equation's kept sides show one.
+  if (result.Accepted && result.Sides != TTypedSides::Kept &&
       steps.at("equations").size() != static_cast<std::size_t>(result.Solutions.Count)) {
     return "steps equations are not the result's count";
   }
@@ -212,6 +222,8 @@ std::string CheckObject(std::span<const std::string> texts, TMedium medium) {
   }
   if (written.find('\n') != std::string::npos) return "the JSON holds a line ending";
   std::vector<std::string> keys{"medium", "texts", "status", "equations", "rejected", "notes"};
+  if (result.Sides != TTypedSides::Unchanged) keys.emplace_back("typed_sides");
+  if (result.Sides == TTypedSides::NotKept) keys.emplace_back("changed_sides");
   if (result.CoefficientCheck) keys.emplace_back("typed_coefficients");
   if (result.Status == TBalanceStatus::Refused) {
     keys.emplace_back("error");

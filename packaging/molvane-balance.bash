@@ -30,7 +30,7 @@ _molvane_balance() {
     [[ $word == -- ]] && return
   done
   if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W '--acidic --basic --analysis --batch --json --format --steps
+    COMPREPLY=($(compgen -W '--acidic --basic --analysis --batch --json --format --steps --every
       --worksheet --worksheet-format --output-prefix --title --shuffle --help --version --' \
       -- "$cur"))
   fi

@@ -302,21 +302,25 @@ void AddItems(TTotals& totals, const std::vector<TItem>& items, std::int64_t fac
   }
 }
 
-// Merges states of the same element and number, keeping the first's place.
+// Merges a state into those of the same element and number, keeping the
+// first's place.
+void AddState(std::vector<TOxidationState>& into, const TOxidationState& state,
+              std::int64_t factor) {
+  auto same = std::find_if(into.begin(), into.end(), [&](const TOxidationState& held) {
+    return held.Element == state.Element && held.Number == state.Number;
+  });
+  if (same != into.end()) {
+    same->Atoms += state.Atoms * factor;
+    same->Average = same->Average || state.Average;
+  } else {
+    into.push_back(state);
+    into.back().Atoms *= factor;
+  }
+}
+
 void AddStates(std::vector<TOxidationState>& into, const std::vector<TOxidationState>& states,
                std::int64_t factor) {
-  for (const TOxidationState& state : states) {
-    auto same = std::find_if(into.begin(), into.end(), [&](const TOxidationState& held) {
-      return held.Element == state.Element && held.Number == state.Number;
-    });
-    if (same != into.end()) {
-      same->Atoms += state.Atoms * factor;
-      same->Average = same->Average || state.Average;
-    } else {
-      into.push_back(state);
-      into.back().Atoms *= factor;
-    }
-  }
+  for (const TOxidationState& state : states) AddState(into, state, factor);
 }
 
 // The table of common ions a salt is read as.
@@ -436,6 +440,8 @@ void AddIon(std::vector<TSaltIon>& ions, std::string formula,
   }
   ions.push_back({std::move(formula), states, count});
 }
+// Room for the states of a usual species, so that they are rarely moved.
+constexpr std::size_t kStatesReserved = 8;
 
 class TSaltReader {
  public:
@@ -501,6 +507,7 @@ class TSaltReader {
     if (best_ && score > score_) return;
     std::vector<TOxidationState> states;
     std::vector<TSaltIon> ions;
+    states.reserve(kStatesReserved);
     for (const TPiece& piece : pieces_) {
       if (piece.Ion != nullptr) {
         AddStates(states, piece.Ion->States, piece.Times);
@@ -516,7 +523,7 @@ class TSaltReader {
       } else {
         number = *MonatomicCharge(piece.Element);
       }
-      AddStates(states, {{piece.Element, number, piece.Times, TOxidationRule::KnownIon, false}}, 1);
+      AddState(states, {piece.Element, number, piece.Times, TOxidationRule::KnownIon, false}, 1);
       AddIon(ions,
              IonFormula({{piece.Element, 1}},
                         boost::multiprecision::numerator(number).convert_to<int>()),
@@ -588,6 +595,7 @@ bool SameTotals(const TTotals& a, const TTotals& b) {
 TOxidationNumbers OxidationNumbers(const TSpeciesRecord& record) {
   TOxidationNumbers numbers;
   if (record.ErrorCode != TSpeciesCode::Accepted) return numbers;
+  numbers.States.reserve(kStatesReserved);
   const TTotals totals = RecordTotals(record);
   const std::string plain = PlainReading(record.SpeciesText);
   std::optional<std::vector<TPart>> parts = ReadParts(plain);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "kept_sides.h"
 #include "species/hints.h"
 #include "species/parser.h"
 #include "species/typed_forms.h"
@@ -68,9 +69,11 @@ void SplitWords(std::string_view text, std::vector<std::string>& words) {
 
 // Reads text as a whole equation into the result's split, notes and typed
 // terms (cleared when no term had a coefficient); false when it has no
-// arrow. A refused equation leaves shape with its code.
+// arrow. A refused equation leaves shape with its code. Its left side's
+// species count goes to left.
 bool ReadWhole(std::string_view text, std::vector<std::string>& split,
-               std::vector<TReadingNote>& notes, TTypedTerms& typed, TSetShape& shape) {
+               std::vector<TReadingNote>& notes, TTypedTerms& typed, TSetShape& shape,
+               int& left) {
   TEquationReading reading = ReadEquation(text);
   if (reading.Refusal == TEquationRefusal::NoArrow) return false;
   shape = EquationShape(reading);
@@ -78,6 +81,7 @@ bool ReadWhole(std::string_view text, std::vector<std::string>& split,
   notes = EquationNotes(text, reading);
   if (reading.HasCoefficients()) ReadTypedTerms(reading, typed);
   split = std::move(reading.Species);
+  left = reading.LeftCount;
   return true;
 }
 
@@ -89,6 +93,23 @@ TCoefficientCheck CheckTyped(const TTypedTerms& typed, const TSpeciesTable& spec
   for (std::size_t j = 0; j < n; ++j) terms[j] = species[static_cast<std::size_t>(first) + j];
   return CheckCoefficients(terms, std::span(typed.Sides).first(n),
                            std::span(typed.Coefficients).first(n));
+}
+
+// The notes of a whole equation whose sides are not kept as typed.
+void NoteTypedSides(const TBalanceResult& result, std::vector<TReadingNote>& notes) {
+  if (result.Sides == TTypedSides::RatioNotFixed) {
+    notes.emplace_back().Kind = TNoteKind::SidesRatioNotFixed;
+    return;
+  }
+  if (result.Sides != TTypedSides::NotKept) return;
+  notes.emplace_back().Kind = TNoteKind::SidesNotKept;
+  for (const TSideChange& change : result.SideChanges) {
+    TReadingNote& note = notes.emplace_back();
+    note.Kind = change.Sign == 0   ? TNoteKind::SidesNoPart
+                : change.TypedLeft ? TNoteKind::SidesFormed
+                                   : TNoteKind::SidesUsedUp;
+    note.Parts[0] = result.Boxes[static_cast<std::size_t>(change.Species)].Text;
+  }
 }
 
 // The refusals a respelling can mend: a coefficient, a state label or the
@@ -179,20 +200,27 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
   result.Notes.clear();
   result.CoefficientCheck.reset();
   result.typed_.Clear();
+  result.Sides = TTypedSides::Unchanged;
+  result.SideChanges.clear();
   TSetShape equationShape;
+  int typedLeft = request.GivenAs == TGivenAs::Boxes ? request.TypedLeft : -1;
   if (request.GivenAs == TGivenAs::Arguments && request.Texts.size() == 1) {
     result.givenSplit_ = ReadWhole(request.Texts.front(), result.split_, result.Notes,
-                                   result.typed_, equationShape) &&
+                                   result.typed_, equationShape, typedLeft) &&
                          equationShape.Fits();
   } else if (request.GivenAs == TGivenAs::Line) {
-    if (!ReadWhole(request.Whole, result.split_, result.Notes, result.typed_, equationShape) ||
+    if (!ReadWhole(request.Whole, result.split_, result.Notes, result.typed_, equationShape,
+                   typedLeft) ||
         !equationShape.Fits()) {
       SplitWords(request.Whole, result.split_);
+      typedLeft = -1;
     }
     result.givenSplit_ = true;
     result.requestTexts_ = {};
   }
   const std::span<const std::string> given = result.Given();
+  result.TypedLeft =
+      typedLeft > 0 && static_cast<std::size_t>(typedLeft) < given.size() ? typedLeft : -1;
 
   result.equationCount_ = 0;
   result.Shape =
@@ -258,6 +286,12 @@ void BalanceTexts(const TBalanceRequest& request, TBalanceResult& result) {
     BuildGridCells(result.Grid, texts, result.Species, n);
   }
   BalanceSpecies(result.Species, n, result.Solutions);
+  if (result.TypedLeft >= 0 && !request.Every && result.Solutions.Count > 0) {
+    const int medium = static_cast<int>(MediumSpecies(request.Medium).size());
+    KeepTypedSides(result.Species, n, medium, medium + result.TypedLeft, result.Solutions,
+                   result.Sides, result.SideChanges);
+    NoteTypedSides(result, result.Notes);
+  }
   result.equationCount_ = std::clamp<int>(result.Solutions.Count, 0, kMaxEquations);
   for (int e = 1; e <= result.equationCount_; ++e) {
     ReadTerms(result.Solutions, e, n, result.equations_[static_cast<std::size_t>(e - 1)]);

@@ -67,6 +67,16 @@ constexpr std::string_view kSameSpeciesText = MOLVANE_TEXT("ReadingNote",
     "%1 and %2 are the same species written two ways");
 constexpr std::string_view kHalfReactionText = MOLVANE_TEXT("ReadingNote",
     "%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead");
+constexpr std::string_view kSidesRatioNotFixedText = MOLVANE_TEXT("ReadingNote",
+    "more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own");
+constexpr std::string_view kSidesNotKeptText = MOLVANE_TEXT("ReadingNote",
+    "no balanced equation keeps every species on the side it is typed on");
+constexpr std::string_view kSidesFormedText = MOLVANE_TEXT("ReadingNote",
+    "%1 is formed, not used up");
+constexpr std::string_view kSidesUsedUpText = MOLVANE_TEXT("ReadingNote",
+    "%1 is used up, not formed");
+constexpr std::string_view kSidesNoPartText = MOLVANE_TEXT("ReadingNote",
+    "%1 takes no part in the equation");
 // clang-format on
 
 constexpr std::string_view kNoEquationText =
@@ -149,6 +159,16 @@ TWords NoteWords(TNoteKind kind) {
       return {kNoteContext, kSameSpeciesText};
     case TNoteKind::HalfReaction:
       return {kNoteContext, kHalfReactionText};
+    case TNoteKind::SidesRatioNotFixed:
+      return {kNoteContext, kSidesRatioNotFixedText};
+    case TNoteKind::SidesNotKept:
+      return {kNoteContext, kSidesNotKeptText};
+    case TNoteKind::SidesFormed:
+      return {kNoteContext, kSidesFormedText};
+    case TNoteKind::SidesUsedUp:
+      return {kNoteContext, kSidesUsedUpText};
+    case TNoteKind::SidesNoPart:
+      return {kNoteContext, kSidesNoPartText};
     case TNoteKind::None:
       break;
   }

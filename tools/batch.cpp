@@ -21,10 +21,12 @@ namespace {
 
 constexpr char kCommentMark = '#';
 
-// The options a batch line may begin with.
-constexpr std::array<TOptionRule, 2> kLineOptions{{
+// The options a batch line may begin with: a medium, or --every.
+constexpr int kEveryOption = -1;
+constexpr std::array<TOptionRule, 3> kLineOptions{{
     {"--acidic", static_cast<int>(TMedium::Acidic)},
     {"--basic", static_cast<int>(TMedium::Basic)},
+    {"--every", kEveryOption},
 }};
 
 void Write(std::FILE* stream, std::string_view text) {
@@ -126,6 +128,7 @@ struct TBatchOutputs {
   bool Analysis = false;
   TFormat Format = TFormat::Text;
   bool Steps = false;
+  bool Every = false;
   const TSetVisitor* Each = nullptr;  // handed every balanced set
 };
 
@@ -144,6 +147,7 @@ TBatchOutputs OutputsFor(const TOutputOptions& options, std::FILE* out, std::FIL
   to.Analysis = options.Analysis;
   to.Format = options.Format;
   to.Steps = options.Steps;
+  to.Every = options.Every;
   return to;
 }
 
@@ -216,8 +220,9 @@ TLineRead TLineReader::Next(std::string& line) {
   return TLineRead::TooLong;
 }
 
-TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
+TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium, bool defaultEvery) {
   TBatchLine line;
+  line.Every = defaultEvery;
   std::size_t at = 0;
   const std::string_view first = NextWord(text, at);
   if (first.empty() || first.front() == kCommentMark) return line;
@@ -242,6 +247,10 @@ TBatchLine ReadBatchLine(std::string_view text, TMedium defaultMedium) {
       line.Medium = defaultMedium;
       line.Problem = std::move(word.Problem);
       return line;
+    }
+    if (word.Id == kEveryOption) {
+      line.Every = true;
+      continue;
     }
     // A line's own medium replaces the one of the command line.
     if (!ownMedium) acidic = basic = false;
@@ -282,7 +291,7 @@ int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
           RefuseLine(number, defaultMedium, {},
                      "line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes", to);
     } else {
-      const TBatchLine line = ReadBatchLine(text, defaultMedium);
+      const TBatchLine line = ReadBatchLine(text, defaultMedium, to.Every);
       if (line.Kind == TBatchLine::TKind::Skip) continue;
       if (line.Kind == TBatchLine::TKind::Refused) {
         // A line refused for its options still names its species, as the
@@ -294,7 +303,8 @@ int RunLines(std::FILE* in, std::string_view inputName, TMedium defaultMedium,
         BalanceTexts({.Medium = line.Medium,
                       .Analysis = to.Analysis,
                       .GivenAs = TGivenAs::Line,
-                      .Whole = line.Species},
+                      .Whole = line.Species,
+                      .Every = line.Every},
                      result);
         status = WriteTo(result, line.Medium, number, to);
         if (to.Each && result.Status == TBalanceStatus::NoEquation) {
@@ -330,9 +340,10 @@ int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMediu
 }
 
 int VisitBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium, std::FILE* err,
-               const TSetVisitor& each) {
+               const TSetVisitor& each, bool every) {
   TBalanceResult result;
-  return RunLines(in, inputName, defaultMedium, {.Err = err, .Each = &each}, result);
+  return RunLines(in, inputName, defaultMedium, {.Err = err, .Every = every, .Each = &each},
+                  result);
 }
 
 }  // namespace molvane

@@ -62,16 +62,26 @@ constexpr std::string_view kUsage =
     "a species is an invalid character; one species spelt two ways (Fe+++ Fe+3)\n"
     "gets a note.\n"
     "\n"
+    "A whole equation keeps its sides: of the balanced equations with every typed\n"
+    "species on its side (the medium's H+, OH- and H2O on either), it prints the\n"
+    "one whose atoms change oxidation number least (the fewest element and\n"
+    "oxidation number pairs that differ between the sides), in the typed order.\n"
+    "When several keep the sides (Cu + HNO3 = Cu(NO3)2 + NO + NO2 + H2O) their\n"
+    "ratio is not fixed: it prints every independent equation and says so on\n"
+    "stderr; when none does (H2 + H2O = O2) it prints what balances and says on\n"
+    "stderr which species are formed, not used up, or the other way round.\n"
+    "With --json the object says so in \"typed_sides\".\n"
+    "\n"
     "  --acidic    put H+ and H2O before the given species\n"
     "  --basic     put OH- and H2O before the given species\n"
     "  --analysis  print the species analysis first: species, charge, molecular\n"
     "              weight, element symbol, quantity, name, one tab between cells\n"
     "  --batch     read one set per line from FILE (or standard input when FILE\n"
     "              is - or missing): species separated by white space, or a whole\n"
-    "              equation; a line may begin with --acidic or --basic; empty\n"
-    "              lines and lines starting with # are skipped; an empty line\n"
-    "              follows each set's output and messages on stderr begin with\n"
-    "              \"line N: \"\n"
+    "              equation; a line may begin with --acidic or --basic and\n"
+    "              --every; empty lines and lines starting with # are skipped;\n"
+    "              an empty line follows each set's output and messages on\n"
+    "              stderr begin with \"line N: \"\n"
     "  --json      print one JSON object per set instead of text\n"
     "  --format FORM\n"
     "              write the equation lines as text (the default, 2 H2 + O2 = 2 H2O),\n"
@@ -83,6 +93,8 @@ constexpr std::string_view kUsage =
     "              element and for the charge, the row reduction, the free species,\n"
     "              the whole numbers, the check, and why there is no equation or\n"
     "              several; with --json a \"steps\" object holding the same as data\n"
+    "  --every     for a whole equation, print every independent equation, as for\n"
+    "              species given apart, rather than the one that keeps its sides\n"
     "  --worksheet FILE\n"
     "              read a batch FILE (or standard input when FILE is -) and write\n"
     "              an exercise, each reaction numbered with a blank before every\n"
@@ -122,6 +134,7 @@ enum TOptionId {
   kHelp,
   kVersion,
   kFormat,
+  kEvery,
   kWorksheet,
   // From here on, the options only --worksheet takes.
   kWorksheetFormat,
@@ -130,7 +143,7 @@ enum TOptionId {
   kShuffle,
 };
 
-constexpr std::array<TOptionRule, 14> kOptions{{
+constexpr std::array<TOptionRule, 15> kOptions{{
     {"--acidic", kAcidic},
     {"--basic", kBasic},
     {"--analysis", kAnalysis},
@@ -140,6 +153,7 @@ constexpr std::array<TOptionRule, 14> kOptions{{
     {"--help", kHelp},
     {"--version", kVersion},
     {"--format", kFormat, TOptionArity::Value},
+    {"--every", kEvery},
     {"--worksheet", kWorksheet, TOptionArity::Value},
     {"--worksheet-format", kWorksheetFormat, TOptionArity::Value},
     {"--output-prefix", kOutputPrefix, TOptionArity::Value},
@@ -258,7 +272,7 @@ struct TWorksheetRequest {
   std::optional<std::uint64_t> Seed;
 };
 
-int Worksheet(const TWorksheetRequest& request, TMedium medium) {
+int Worksheet(const TWorksheetRequest& request, TMedium medium, bool every) {
   std::unique_ptr<std::FILE, FileCloser> opened;
   const std::optional<std::FILE*> in = OpenInput(request.Input, opened);
   if (!in) return kExitNoInput;
@@ -273,12 +287,12 @@ int Worksheet(const TWorksheetRequest& request, TMedium medium) {
   }
   int spoolError = 0;
   TWorksheetWriter writer(request.Form, request.Title, request.Seed, exercise.Get(), key.Get());
-  const int status =
-      VisitBatch(*in, InputName(request.Input), medium, stderr,
-                 [&](const TBalanceResult& result, TMedium setMedium, TLineNumber) {
-                   if (spoolError == 0 && !writer.Add(WorksheetItem(result, setMedium)))
-                     spoolError = errno;
-                 });
+  const int status = VisitBatch(
+      *in, InputName(request.Input), medium, stderr,
+      [&](const TBalanceResult& result, TMedium setMedium, TLineNumber) {
+        if (spoolError == 0 && !writer.Add(WorksheetItem(result, setMedium))) spoolError = errno;
+      },
+      every);
   if (status == kExitNoInput) return status;
   if (spoolError == 0 && !writer.Finish()) spoolError = errno;
   if (spoolError != 0) {
@@ -351,6 +365,9 @@ std::optional<std::string> ReadArguments(std::span<const std::string_view> words
       case kSteps:
         request.Output.Steps = true;
         break;
+      case kEvery:
+        request.Output.Every = true;
+        break;
       case kFormat: {
         const std::optional<TFormat> format = FormatNamed(v);
         if (!format) return "unknown format " + std::string(v);
@@ -408,7 +425,7 @@ int Run(const TRequest& request) {
     if (!request.Given.empty()) {
       return UsageError("--worksheet reads one FILE, not species arguments");
     }
-    return Worksheet(request.Sheet, medium);
+    return Worksheet(request.Sheet, medium, output.Every);
   }
   if (request.WorksheetOnlyGiven) {
     return UsageError(
@@ -426,7 +443,8 @@ int Run(const TRequest& request) {
   BalanceTexts({.Medium = medium,
                 .Texts = request.Given,
                 .Analysis = output.Analysis,
-                .GivenAs = TGivenAs::Arguments},
+                .GivenAs = TGivenAs::Arguments,
+                .Every = output.Every},
                result);
   if (result.Status == TBalanceStatus::Refused) return UsageError(ShapeText(result.Shape));
   return WriteResult(result, medium, output, kNoLine, stdout, stderr);

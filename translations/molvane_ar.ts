@@ -524,6 +524,26 @@
         <translation>%1 و %2 هما المادة نفسها مكتوبة بطريقتين</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>أكثر من معادلة موزونة تُبقي الطرفين كما كُتبا: النسبة بينها غير ثابتة (تتوقف على الظروف)، لذا لا تكون أيٌّ من المعادلات وحدها هي الجواب</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>لا توجد معادلة موزونة تُبقي كل مادة في الطرف الذي كُتبت فيه</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 يتكوّن ولا يُستهلك</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 يُستهلك ولا يتكوّن</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 لا يشارك في المعادلة</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 إلكترون: هذه نصف معادلة، ولا تحملها مجموعة من المواد؛ زن معادلة الأكسدة والاختزال كاملة بدلًا منها</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعض المعاملات كسور مقامها %1: اضرب الجميع في %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

@@ -524,6 +524,26 @@
         <translation>%1 und %2 sind dasselbe Teilchen, zweimal anders geschrieben</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>mehr als eine ausgeglichene Gleichung behält die Seiten wie eingegeben bei: ihr Verhältnis liegt nicht fest (es hängt von den Bedingungen ab), daher ist keine der Gleichungen allein die Lösung</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>keine ausgeglichene Gleichung lässt jedes Teilchen auf der Seite, auf der es eingegeben ist</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 entsteht und wird nicht verbraucht</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 wird verbraucht und entsteht nicht</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 nimmt an der Gleichung nicht teil</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 ist ein Elektron: Das ist eine Teilgleichung (Halbreaktion), die ein Satz von Teilchen nicht fassen kann; gleichen Sie stattdessen die ganze Redoxgleichung aus</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Koeffizienten sind Brüche mit dem Nenner %1: Multipliziere alle mit %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

@@ -524,6 +524,26 @@
         <translation>%1 y %2 son la misma especie escrita de dos maneras</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>más de una ecuación ajustada mantiene los lados tal como se escribieron: su proporción no es fija (depende de las condiciones), así que ninguna de las ecuaciones es por sí sola la respuesta</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>ninguna ecuación ajustada mantiene cada especie en el lado en que está escrita</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 se forma, no se consume</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 se consume, no se forma</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 no participa en la ecuación</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 es un electrón: esto es una semirreacción, que un conjunto de especies no puede contener; ajuste en su lugar la ecuación redox completa</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos coeficientes son fracciones de denominador %1: multiplícalos todos por %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

@@ -524,6 +524,26 @@
         <translation>%1 et %2 sont la même espèce écrite de deux façons</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>plus d’une équation équilibrée garde les côtés tels qu’ils sont écrits&#xa0;: leur rapport n’est pas fixé (il dépend des conditions), donc aucune des équations n’est à elle seule la réponse</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>aucune équation équilibrée ne garde chaque espèce du côté où elle est écrite</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 est formé, pas consommé</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 est consommé, pas formé</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 ne prend pas part à l’équation</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 est un électron : c&apos;est une demi-équation, qu&apos;un ensemble d&apos;espèces ne peut pas contenir ; équilibrez plutôt l&apos;équation d&apos;oxydoréduction complète</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains coefficients sont des fractions de dénominateur %1 : on les multiplie tous par %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

@@ -524,6 +524,26 @@
         <translation>%1 e %2 sono la stessa specie scritta in due modi</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>più di un’equazione bilanciata mantiene i lati come sono stati scritti: il loro rapporto non è fisso (dipende dalle condizioni), quindi nessuna delle equazioni è da sola la risposta</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>nessuna equazione bilanciata mantiene ogni specie sul lato in cui è scritta</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 si forma, non si consuma</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 si consuma, non si forma</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 non partecipa all’equazione</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 è un elettrone: questa è una semireazione, che un insieme di specie non può contenere; bilancia invece l&apos;intera equazione redox</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni coefficienti sono frazioni con denominatore %1: moltiplicali tutti per %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

@@ -524,6 +524,26 @@
         <translation>%1 と %2 は同じ物質の別の書き方です</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>書いた両辺を保つ係数のそろった反応式が複数あります: その比は決まらない(条件による)ため、どの反応式も単独では答えになりません</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>すべての物質を書いた側に保つ係数のそろった反応式はありません</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 は生成し、消費されません</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 は消費され、生成しません</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 は反応式に関わりません</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 は電子です。これは半反応式で、物質の組では表せません。代わりに酸化還元反応式全体をつくってください</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>係数に分母 %1 の分数があるので、すべてに %1 を掛ける。</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

@@ -524,6 +524,26 @@
         <translation>%1 i %2 to ten sam reagent zapisany na dwa sposoby</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>więcej niż jedno uzgodnione równanie zachowuje strony tak, jak je wpisano: ich stosunek nie jest ustalony (zależy od warunków), więc żadne z równań nie jest samo w sobie odpowiedzią</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>żadne uzgodnione równanie nie zachowuje każdego reagenta po tej stronie, po której go wpisano</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 powstaje, a nie jest zużywany</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 jest zużywany, a nie powstaje</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 nie bierze udziału w równaniu</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 to elektron: to jest równanie połówkowe, którego zestaw reagentów nie może opisać; uzgodnij zamiast tego całe równanie redoks</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre współczynniki są ułamkami o mianowniku %1: mnożymy wszystkie przez %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

@@ -524,6 +524,26 @@
         <translation>%1 e %2 são a mesma espécie escrita de duas formas</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>mais de uma equação balanceada mantém os lados como foram digitados: a proporção entre elas não é fixa (depende das condições), então nenhuma das equações sozinha é a resposta</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>nenhuma equação balanceada mantém cada espécie no lado em que foi digitada</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 é formado, não consumido</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 é consumido, não formado</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 não participa da equação</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 é um elétron: isto é uma semirreação, que um conjunto de espécies não pode conter; balanceie em vez disso a equação redox completa</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns coeficientes são frações de denominador %1: multiplique todos por %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

@@ -524,6 +524,26 @@
         <translation>%1 и %2 — одна и та же частица, записанная по-разному</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>стороны в том виде, как они записаны, сохраняет больше одного уравнённого уравнения: их соотношение не определено (оно зависит от условий), поэтому ни одно из уравнений само по себе не является ответом</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>ни одно уравнённое уравнение не оставляет каждую частицу на той стороне, где она записана</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 образуется, а не расходуется</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 расходуется, а не образуется</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 не участвует в уравнении</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 — электрон: это полуреакция, которую набор частиц записать не может; уравняйте вместо неё всё окислительно-восстановительное уравнение</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые коэффициенты — дроби со знаменателем %1: умножим все на %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

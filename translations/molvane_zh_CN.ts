@@ -524,6 +524,26 @@
         <translation>%1 和 %2 是同一物质的两种写法</translation>
     </message>
     <message>
+        <source>more than one balanced equation keeps the sides as typed: their ratio is not fixed (it depends on the conditions), so none of the equations is the answer on its own</source>
+        <translation>不止一个配平的方程式保持所写的两边：它们之间的比例不固定（取决于反应条件），因此没有哪个方程式单独就是答案</translation>
+    </message>
+    <message>
+        <source>no balanced equation keeps every species on the side it is typed on</source>
+        <translation>没有配平的方程式能让每种物质都留在所写的那一边</translation>
+    </message>
+    <message>
+        <source>%1 is formed, not used up</source>
+        <translation>%1 是生成物，而不是被消耗</translation>
+    </message>
+    <message>
+        <source>%1 is used up, not formed</source>
+        <translation>%1 被消耗，而不是生成</translation>
+    </message>
+    <message>
+        <source>%1 takes no part in the equation</source>
+        <translation>%1 不参与该方程式</translation>
+    </message>
+    <message>
         <source>%1 is an electron: this is a half-reaction, which a set of species cannot hold; balance the whole redox equation instead</source>
         <translation>%1 是电子：这是半反应，物质组无法表示它；请改为配平完整的氧化还原方程式</translation>
     </message>
@@ -1550,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>有些系数是分母为 %1 的分数：把它们都乘以 %1。</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

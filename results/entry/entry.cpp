@@ -6,6 +6,7 @@
 
 #include "json_writer.h"
 #include "results/algebra.h"
+#include "redox_steps.h"
 #include "results/equation_terms.h"
 #include "results/words.h"
 #include "results/working.h"
@@ -157,6 +158,49 @@ void WriteCoefficientCheck(TJsonWriter& json, const TCoefficientCheck& check,
   json.EndObject();
 }
 
+std::string_view SidesName(TTypedSides sides) {
+  switch (sides) {
+    case TTypedSides::Kept:
+      return "kept";
+    case TTypedSides::RatioNotFixed:
+      return "ratio_not_fixed";
+    case TTypedSides::NotKept:
+    case TTypedSides::Unchanged:
+      break;
+  }
+  return "not_kept";
+}
+
+std::string_view SideName(int sign) {
+  return sign < 0 ? "left" : sign > 0 ? "right" : "none";
+}
+
+// What keeping a whole equation's sides made of its equations, where it
+// changed them or has something to say: "typed_sides", and for sides not
+// kept "changed_sides", each species that stands elsewhere in the nearest
+// balanced equation.
+void WriteTypedSides(TJsonWriter& json, const TBalanceResult& result) {
+  if (result.Sides == TTypedSides::Unchanged) return;
+  json.Key("typed_sides");
+  json.String(SidesName(result.Sides));
+  if (result.Sides != TTypedSides::NotKept) return;
+  json.Key("changed_sides");
+  json.BeginArray();
+  for (const TSideChange& change : result.SideChanges) {
+    json.BeginObject();
+    json.Key("species");
+    json.Number(change.Species + 1);
+    json.Key("text");
+    json.String(result.Boxes[static_cast<std::size_t>(change.Species)].Text);
+    json.Key("typed");
+    json.String(change.TypedLeft ? "left" : "right");
+    json.Key("balanced");
+    json.String(SideName(change.Sign));
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
 // Holds a buffer for the objects written to a stream, kept from call to call.
 std::string& StreamBuffer() {
   thread_local std::string buffer;
@@ -249,6 +293,7 @@ void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium me
     if (!result.Boxes[i].Note.Empty()) json.String(NoteText(result.Boxes[i].Note));
   }
   json.EndArray();
+  WriteTypedSides(json, result);
 
   if (result.CoefficientCheck) {
     json.Key("typed_coefficients");
@@ -267,7 +312,7 @@ void AppendResultJson(std::string& out, const TBalanceResult& result, TMedium me
     if (result.Accepted && result.Solutions.Count == 1)
       algebra =
           SolveByAlgebra(result.Species, SolutionSides(result.Solutions, result.SpeciesCount));
-    AppendStepsJson(out, working, algebra ? &*algebra : nullptr);
+    AppendStepsJson(out, working, algebra ? &*algebra : nullptr, result, medium);
   }
   json.EndObject();
 }
@@ -295,7 +340,8 @@ void Balance(const TEntryRequest& request, TBalanceResult& result) {
   BalanceTexts({.Medium = request.Medium,
                 .Texts = request.Texts,
                 .Analysis = request.Analysis,
-                .GivenAs = TGivenAs::Arguments},
+                .GivenAs = TGivenAs::Arguments,
+                .Every = request.Every},
                result);
 }
 

@@ -6,6 +6,7 @@
 
 #include "json_writer.h"
 #include "results/algebra.h"
+#include "redox_steps.h"
 #include "results/entry.h"
 #include "results/working.h"
 
@@ -33,8 +34,9 @@ std::string_view OperationName(TRowOperationKind kind) {
 
 class TStepsWriter {
  public:
-  TStepsWriter(std::string& out, const TWorking& working, const TAlgebra* algebra)
-      : json_(out), working_(working), algebra_(algebra) {}
+  TStepsWriter(std::string& out, const TWorking& working, const TAlgebra* algebra,
+               const TBalanceResult* result, TMedium medium)
+      : json_(out), working_(working), algebra_(algebra), result_(result), medium_(medium) {}
 
   void Write() {
     json_.BeginObject();
@@ -75,6 +77,7 @@ class TStepsWriter {
       json_.Key("algebra");
       Algebra(*algebra_);
     }
+    if (result_ != nullptr) WriteRedoxSteps(json_, *result_, medium_);
     json_.EndObject();
   }
 
@@ -463,12 +466,19 @@ class TStepsWriter {
   TJsonWriter json_;
   const TWorking& working_;
   const TAlgebra* algebra_;
+  const TBalanceResult* result_;  // for the redox keys, when given
+  TMedium medium_;
 };
 
 }  // namespace
 
 void AppendStepsJson(std::string& out, const TWorking& working, const TAlgebra* algebra) {
-  TStepsWriter(out, working, algebra).Write();
+  TStepsWriter(out, working, algebra, nullptr, TMedium::Neutral).Write();
+}
+
+void AppendStepsJson(std::string& out, const TWorking& working, const TAlgebra* algebra,
+                     const TBalanceResult& result, TMedium medium) {
+  TStepsWriter(out, working, algebra, &result, medium).Write();
 }
 
 }  // namespace molvane

@@ -262,7 +262,8 @@ TEST(WordsTest, EveryTextIsMarkedUnderItsContext) {
   for (const TNoteKind kind :
        {TNoteKind::NumberThenSign, TNoteKind::NumberThenSignRead, TNoteKind::PlusSeparator,
         TNoteKind::ChargeBeforeArrow, TNoteKind::TypedArrow, TNoteKind::SameSpecies,
-        TNoteKind::HalfReaction}) {
+        TNoteKind::HalfReaction, TNoteKind::SidesRatioNotFixed, TNoteKind::SidesNotKept,
+        TNoteKind::SidesFormed, TNoteKind::SidesUsedUp, TNoteKind::SidesNoPart}) {
     add(NoteWords(kind));
   }
   for (const THintKind kind : {THintKind::Capitalisation, THintKind::StateLabel,

@@ -186,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"a whole equation of ten species",
                   {"H2 + O2 + H2O + H2O2 + O3 = H + O + HO + H3O + H2O3"},
                   kTenOut,
-                  "",
+                  "note: more than one balanced equation keeps the sides as typed: their ratio "
+                  "is not fixed (it depends on the conditions), so none of the equations is the "
+                  "answer on its own\n",
                   0,
                   Accepted},
         LimitCase{"a whole equation of eleven species",

@@ -140,13 +140,16 @@ TEST(MolvaneBalanceEquations, ReadsWholeEquationsAsTheyAreWritten) {
   const std::string spacedNote = "note: H2+O2 is read as H2 + O2\n";
   const std::string checked =
       "note: your coefficients balance\nnote: terms without a coefficient count as 1\n";
+  const std::string notFixed =
+      "note: more than one balanced equation keeps the sides as typed: their ratio is not fixed "
+      "(it depends on the conditions), so none of the equations is the answer on its own\n";
   const Case cases[] = {
       {{"C7H16 + 11O2 => 7CO2 + 8H2O"}, "C7H16 + 11 O2 = 7 CO2 + 8 H2O\n", checked, 0},
       {{"2H2 + O2 = 2H2O"}, "2 H2 + O2 = 2 H2O\n", checked, 0},
       {{"H2+O2=H2O"}, "2 H2 + O2 = 2 H2O\n", spacedNote, 0},
       {{"OH+H2=H+H2O"},
        "H2 = 2 H\n2 OH + H2 = 2 H2O\n",
-       "note: OH+H2 is read as OH + H2\nnote: H+H2O is read as H + H2O\n",
+       "note: OH+H2 is read as OH + H2\nnote: H+H2O is read as H + H2O\n" + notFixed,
        0},
       {{"2Na+Cl2=2NaCl"},
        "2 Na + Cl2 = 2 NaCl\n",
@@ -229,6 +232,63 @@ TEST(MolvaneBalanceHelp, PrintsUsageOnStandardOutput) {
                   0),
       0u);
   EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A whole equation keeps its typed sides: the one equation that keeps them,
+// a note when their ratio is not fixed or a species changed sides, and
+// --every for every independent equation; the same on a batch line.
+TEST(MolvaneBalanceEquations, KeepTheirTypedSides) {
+  const std::string peroxide = "KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O";
+  const std::string peroxideKept = "2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O\n";
+  const std::string peroxideEvery =
+      "2 KMnO4 + 3 H2SO4 = 3 H2O2 + K2SO4 + 2 MnSO4 + O2\n"
+      "5 H2O2 + K2SO4 + 2 MnSO4 = 2 KMnO4 + 3 H2SO4 + 2 H2O\n";
+  const std::string copper = "Cu + HNO3 = Cu(NO3)2 + NO + NO2 + H2O";
+  const std::string copperEvery =
+      "Cu(NO3)2 + 2 NO = Cu + 4 NO2\n3 Cu + 8 HNO3 = 3 Cu(NO3)2 + 2 NO + 4 H2O\n";
+  const std::string notFixed =
+      "note: more than one balanced equation keeps the sides as typed: their ratio is not fixed "
+      "(it depends on the conditions), so none of the equations is the answer on its own\n";
+  const std::string changed =
+      "note: no balanced equation keeps every species on the side it is typed on\n"
+      "note: H2 is formed, not used up\n";
+  const Case cases[] = {
+      {{peroxide}, peroxideKept, "", 0},
+      {{"--every", peroxide}, peroxideEvery, "", 0},
+      {{"KMnO4", "H2O2", "H2SO4", "K2SO4", "MnSO4", "O2", "H2O"}, peroxideEvery, "", 0},
+      {{"--acidic", "MnO4- + H2O2 = Mn+2 + O2"},
+       "6 H+ + 2 MnO4- + 5 H2O2 = 8 H2O + 2 Mn+2 + 5 O2\n",
+       "",
+       0},
+      {{copper}, copperEvery, notFixed, 0},
+      {{"--every", copper}, copperEvery, "", 0},
+      {{"H2 + H2O = O2"}, "2 H2O = 2 H2 + O2\n", changed, 0},
+      {{"H2 + H2O = O2", "--every"}, "2 H2O = 2 H2 + O2\n", "", 0},
+      {{"--every=yes", peroxide}, "", "", 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    const RunResult r = RunTool(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    if (c.status != 64) {
+      EXPECT_EQ(r.err, c.err);
+    }
+  }
+
+  // A batch line reads --every as its own option, after its medium.
+  const RunResult batch =
+      molvane::testing::RunProgram(MOLVANE_BALANCE, {"--batch"},
+                                   peroxide + "\n--every " + peroxide + "\n" + copper +
+                                       "\n--basic --every MnO4- + H2O2 = MnO2 + O2\n");
+  EXPECT_EQ(batch.status, 0);
+  EXPECT_EQ(batch.out, peroxideKept + "\n" + peroxideEvery + "\n" + copperEvery + "\n" +
+                           "4 H2O + 2 MnO4- = 2 OH- + 3 H2O2 + 2 MnO2\n2 H2O2 = 2 H2O + O2\n\n");
+  EXPECT_EQ(batch.err, "line 3: " + notFixed);
 }
 
 }  // namespace

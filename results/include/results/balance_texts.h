@@ -60,6 +60,37 @@ struct TBalanceRequest {
   // coefficients are checked; a whole equation given as Arguments or Line
   // brings its own.
   const TTypedTerms* Typed = nullptr;
+  // For TGivenAs::Boxes: the boxes hold a whole equation (the window's
+  // pasted one) whose first TypedLeft given species are its left side; -1
+  // for species given apart.
+  int TypedLeft = -1;
+  // A whole equation gets every independent equation, its typed sides not
+  // kept (molvane-balance --every).
+  bool Every = false;
+};
+
+// What keeping a whole equation's typed sides made of its equations. Among
+// the balanced equations with every typed species on its side (the medium's
+// species on either), the one with the fewest (element, oxidation number)
+// pairs whose counts differ between the sides is the answer
+// (redox/typed_sides.h).
+enum class TTypedSides : std::uint8_t {
+  // Species given apart, --every, no equation, or the set's one independent
+  // equation already keeps the sides: the equations as the engine gives them.
+  Unchanged,
+  Kept,           // the one equation shown is the one that keeps the sides
+  RatioNotFixed,  // more than one keeps them: every independent equation shown
+  // None keeps them: every independent equation shown (the one, when there
+  // is one, read the way nearest the typed sides); SideChanges says which
+  // species stand elsewhere in the nearest.
+  NotKept,
+};
+
+// A typed species that stands elsewhere in the nearest balanced equation.
+struct TSideChange {
+  int Species = 0;  // from 0, the index into the species table
+  bool TypedLeft = false;
+  int Sign = 0;  // in the nearest equation: -1 left, 1 right, 0 absent
 };
 
 enum class TBalanceStatus : std::uint8_t {
@@ -97,6 +128,12 @@ class TBalanceResult {
   // term had a coefficient. Its species are the equation's terms, counted
   // from 0 as Given() (the medium's species are no part of it).
   std::optional<TCoefficientCheck> CoefficientCheck;
+  // A whole equation: how many of the given species it has on the left
+  // (-1 for species given apart), and what keeping its sides made of the
+  // equations. The notes of RatioNotFixed and NotKept are in Notes.
+  int TypedLeft = -1;
+  TTypedSides Sides = TTypedSides::Unchanged;
+  std::vector<TSideChange> SideChanges;
 
   // Equations 1..min(Count, kMaxEquations) as terms.
   std::span<const TEquation> Equations() const {

@@ -33,6 +33,16 @@ enum class TNoteKind : std::uint8_t {
   // A whole equation with an electron among its terms (5e-): a
   // half-reaction, which a set of species cannot hold. The term as typed.
   HalfReaction,
+  // A whole equation whose typed sides more than one balanced equation
+  // keeps (Cu + HNO3 = Cu(NO3)2 + NO + NO2 + H2O): their ratio is not fixed.
+  SidesRatioNotFixed,
+  // A whole equation whose typed sides no balanced equation keeps; the
+  // species that stand elsewhere in the nearest one follow, each in a note
+  // of its own with its text as typed.
+  SidesNotKept,
+  SidesFormed,  // typed as a reactant, formed
+  SidesUsedUp,  // typed as a product, used up
+  SidesNoPart,  // typed, but in no part of the equation
 };
 
 // What the user may have meant: the one respelling the parser accepts.

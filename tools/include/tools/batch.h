@@ -46,6 +46,8 @@ struct TOutputOptions {
   TFormat Format = TFormat::Text;
   // The working after the equations (text), or a "steps" object (JSON).
   bool Steps = false;
+  // A whole equation gets every independent equation, its typed sides not kept.
+  bool Every = false;
 };
 
 // What the tool writes for one request's result: on out the analysis rows
@@ -79,17 +81,18 @@ class TLineReader {
   TLineNumber Number = 0;
 };
 
-// One batch line read as far as its options: "[--acidic | --basic] [--]
-// SPECIES...". The species part goes to the road as it is (TGivenAs::Line),
+// One batch line read as far as its options: "[--acidic | --basic]
+// [--every] [--] SPECIES...". The species part goes to the road as it is (TGivenAs::Line),
 // which splits it.
 struct TBatchLine {
   enum class TKind { Skip, Set, Refused };
   TKind Kind = TKind::Skip;  // Skip: empty, only white space, or a comment
   TMedium Medium = TMedium::Neutral;
+  bool Every = false;        // the line's own --every, or the command line's
   std::string_view Species;  // the part after the options, a view of the line
   std::string Problem;       // why a Refused line is not a set
 };
-TBatchLine ReadBatchLine(std::string_view line, TMedium defaultMedium);
+TBatchLine ReadBatchLine(std::string_view line, TMedium defaultMedium, bool defaultEvery = false);
 
 // The whole batch form: every set of in, one after the other. inputName names
 // the input in a read error. Returns the worst status of the lines (2 over 1
@@ -109,7 +112,8 @@ int RunBatchBoth(std::FILE* in, std::string_view inputName, TMedium defaultMediu
 // no equation. Returns the status RunBatch would.
 using TSetVisitor =
     std::function<void(const TBalanceResult& result, TMedium medium, TLineNumber line)>;
+// every: the whole equations get every independent equation (--every).
 int VisitBatch(std::FILE* in, std::string_view inputName, TMedium defaultMedium, std::FILE* err,
-               const TSetVisitor& each);
+               const TSetVisitor& each, bool every = false);
 
 }  // namespace molvane

@@ -28,6 +28,9 @@ struct TEntryRequest {
   std::vector<std::string> Texts;
   bool Analysis = false;  // the analysis rows, as "analysis"
   bool Steps = false;     // the working, as the "steps" object
+  // A whole equation gets every independent equation, its typed sides not
+  // kept (TBalanceRequest::Every).
+  bool Every = false;
 };
 
 // The command line's --json object for one set (no line ending), byte for
@@ -87,6 +90,9 @@ void AppendRefusedJson(std::string& out, TLineNumber line, TMedium medium,
 // not belong to), "no_part", "other_side" and "check" ({"label", "left",
 // "right"}, each side's "terms" as [coefficient, count, species] and its
 // "total"). Species are counted from 0.
+// AppendResultJson's "steps" also holds, for a result with one equation
+// that changes oxidation numbers, "oxidation_numbers", "electrons" and
+// "half_reactions" (results/entry/redox_steps.h).
 void AppendStepsJson(std::string& out, const TWorking& working, const TAlgebra* algebra = nullptr);
 
 // AppendResultJson's object and a newline, written to out in one piece.
