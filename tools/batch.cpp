@@ -54,10 +54,10 @@ int SetStatus(const TBalanceResult& result) {
 }
 
 void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
-                  const TWorking* working, std::FILE* out) {
+                  const TWorkingDocument* working, std::FILE* out) {
   std::string text;
   if (!result.Accepted) {
-    if (working) Write(out, WorkingDocumentText(MatrixDocument(*working)));
+    if (working) Write(out, WorkingDocumentText(*working));
     return;
   }
   if (analysis) {
@@ -80,7 +80,7 @@ void WriteSetText(const TBalanceResult& result, bool analysis, TFormat format,
   }
   if (working) {
     text += '\n';
-    text += WorkingDocumentText(MatrixDocument(*working));
+    text += WorkingDocumentText(*working);
   }
   Write(out, text);
 }
@@ -128,6 +128,7 @@ struct TBatchOutputs {
   bool Analysis = false;
   TFormat Format = TFormat::Text;
   bool Steps = false;
+  TWorkingView StepsView = TWorkingView::Algebra;
   bool Every = false;
   const TSetVisitor* Each = nullptr;  // handed every balanced set
 };
@@ -147,6 +148,7 @@ TBatchOutputs OutputsFor(const TOutputOptions& options, std::FILE* out, std::FIL
   to.Analysis = options.Analysis;
   to.Format = options.Format;
   to.Steps = options.Steps;
+  to.StepsView = options.StepsView;
   to.Every = options.Every;
   return to;
 }
@@ -163,10 +165,8 @@ int WriteTo(const TBalanceResult& result, TMedium medium, TLineNumber line,
     WriteResultJson(to.Json, result, medium, {.Analysis = to.Analysis, .Steps = to.Steps}, line);
   }
   if (to.Text) {
-    std::optional<TWorking> working;
-    if (to.Steps && HasWorking(result)) {
-      working = ComputeWorking(result.Species, result.SpeciesCount, medium);
-    }
+    std::optional<TWorkingDocument> working;
+    if (to.Steps && HasWorking(result)) working = ResultWorking(result, medium, to.StepsView);
     WriteSetText(result, to.Analysis, to.Format, working ? &*working : nullptr, to.Text);
   }
   return SetStatus(result);

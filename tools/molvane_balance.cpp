@@ -88,11 +88,17 @@ constexpr std::string_view kUsage =
     "              unicode (2 H₂ + O₂ → 2 H₂O), html (<sub> and <sup> markup),\n"
     "              latex (mhchem: \\ce{2 H2 + O2 -> 2 H2O}) or mathml (one <math>\n"
     "              element a line); --json keeps its terms\n"
-    "  --steps     after the equations (or the no-equation message), the working:\n"
-    "              the skeleton with unknowns, the atom inventory, one equation per\n"
-    "              element and for the charge, the row reduction, the free species,\n"
-    "              the whole numbers, the check, and why there is no equation or\n"
-    "              several; with --json a \"steps\" object holding the same as data\n"
+    "  --steps[=algebra|matrix]\n"
+    "              after the equations (or the no-equation message), the working:\n"
+    "              by default the algebraic method (a letter per coefficient, one\n"
+    "              equation per element and for the charge, substitution, the check\n"
+    "              in sums) for a set with one equation; =matrix, or a set with\n"
+    "              several equations or none, the matrix method (the atom inventory,\n"
+    "              the row reduction, the free variables, the whole numbers, the\n"
+    "              check, and why there is no equation or several); typed\n"
+    "              coefficients checked first and, for a redox equation, oxidation\n"
+    "              numbers and half-reactions after; with --json a \"steps\" object\n"
+    "              holding both methods as data\n"
     "  --every     for a whole equation, print every independent equation, as for\n"
     "              species given apart, rather than the one that keeps its sides\n"
     "  --worksheet FILE\n"
@@ -149,7 +155,7 @@ constexpr std::array<TOptionRule, 15> kOptions{{
     {"--analysis", kAnalysis},
     {"--json", kJson},
     {"--batch", kBatch},
-    {"--steps", kSteps},
+    {"--steps", kSteps, TOptionArity::OptionalValue},
     {"--help", kHelp},
     {"--version", kVersion},
     {"--format", kFormat, TOptionArity::Value},
@@ -364,6 +370,11 @@ std::optional<std::string> ReadArguments(std::span<const std::string_view> words
         break;
       case kSteps:
         request.Output.Steps = true;
+        if (v == "matrix") {
+          request.Output.StepsView = TWorkingView::Matrix;
+        } else if (!v.empty() && v != "algebra") {
+          return "unknown working " + std::string(v) + " (--steps takes algebra or matrix)";
+        }
         break;
       case kEvery:
         request.Output.Every = true;

@@ -1768,6 +1768,42 @@
         <source>With the spectator ions added back, as the species of the set:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You typed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your coefficients are all 0: there is no equation to check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terms without a coefficient count as 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below, the equation is balanced from the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>molvane::PageTexts</name>

@@ -186,10 +186,7 @@ class TBuilder {
   static void Term(TMath& math, int count, int species, bool first) {
     if (!first) math.push_back(Token(count < 0 ? TMathKind::Minus : TMathKind::Plus));
     const int shown = first ? count : std::abs(count);
-    if (shown != 1) {
-      math.push_back(Number(shown));
-      math.push_back(Token(TMathKind::Times));
-    }
+    if (shown != 1) math.push_back(Number(shown));
     math.push_back(Indexed(TMathKind::Letter, species));
   }
 

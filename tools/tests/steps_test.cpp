@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/run_program.h"
@@ -59,16 +60,24 @@ class Steps : public testing::TestWithParam<StepsCase> {};
 TEST_P(Steps, PrintsTheWorkingAfterTheEquations) {
   const StepsCase& c = GetParam();
   const RunResult plain = RunTool(Args(c, {}));
-  const RunResult steps = RunTool(Args(c, {"--steps"}));
   const molvane::TBalanceResult result = molvane::BalanceTexts(c.medium, c.species);
   ASSERT_TRUE(molvane::HasWorking(result));
-  const std::string working = molvane::WorkingDocumentText(molvane::MatrixDocument(
-      molvane::ComputeWorking(result.Species, result.SpeciesCount, c.medium)));
-  EXPECT_EQ(steps.out, plain.out + (plain.out.empty() ? "" : "\n") + working);
-  EXPECT_NE(steps.out.find(c.shows), std::string::npos) << steps.out;
-  EXPECT_EQ(steps.err, plain.err);
   EXPECT_EQ(plain.status, c.status);
-  EXPECT_EQ(steps.status, c.status);
+  // The algebraic method by default (the matrix method, saying why, where it
+  // does not fit), the matrix method on request.
+  for (const auto& [option, view] : {std::pair{"--steps", molvane::TWorkingView::Algebra},
+                                     std::pair{"--steps=algebra", molvane::TWorkingView::Algebra},
+                                     std::pair{"--steps=matrix", molvane::TWorkingView::Matrix}}) {
+    const RunResult steps = RunTool(Args(c, {option}));
+    const std::string working =
+        molvane::WorkingDocumentText(molvane::ResultWorking(result, c.medium, view));
+    EXPECT_EQ(steps.out, plain.out + (plain.out.empty() ? "" : "\n") + working) << option;
+    if (view == molvane::TWorkingView::Matrix) {
+      EXPECT_NE(steps.out.find(c.shows), std::string::npos) << steps.out;
+    }
+    EXPECT_EQ(steps.err, plain.err);
+    EXPECT_EQ(steps.status, c.status);
+  }
 }
 
 // The JSON: the object of the run without --steps with a "steps" object

@@ -17,6 +17,7 @@
 #include "results/balance_texts.h"
 #include "results/entry.h"
 #include "results/formats.h"
+#include "results/working_document.h"
 
 namespace molvane {
 
@@ -46,6 +47,8 @@ struct TOutputOptions {
   TFormat Format = TFormat::Text;
   // The working after the equations (text), or a "steps" object (JSON).
   bool Steps = false;
+  // The text working's method; JSON holds both.
+  TWorkingView StepsView = TWorkingView::Algebra;
   // A whole equation gets every independent equation, its typed sides not kept.
   bool Every = false;
 };

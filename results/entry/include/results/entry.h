@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "results/balance_texts.h"
+#include "results/working_document.h"
 
 namespace molvane {
 
@@ -57,6 +58,14 @@ std::string_view MediumName(TMedium medium);
 // rejected only because an element appears in one species. The command line
 // and the window both ask this.
 bool HasWorking(const TBalanceResult& result);
+
+// The working of a result that HasWorking, as one document in the view asked
+// for (the algebraic method falls back to the matrix method, saying why, for
+// a set it does not fit): first the check of a whole equation's typed
+// coefficients, then the method, then for a single equation that changes
+// oxidation numbers the oxidation numbers, what is oxidised and reduced, and
+// the half-reactions. A whole equation's letters stand on its typed sides.
+TWorkingDocument ResultWorking(const TBalanceResult& result, TMedium medium, TWorkingView view);
 
 struct TJsonOptions {
   bool Analysis = false;  // "analysis", the analysis rows

@@ -115,6 +115,27 @@ inline constexpr TWords kMediumHelps = Entry(MOLVANE_TEXT("Working",
 inline constexpr TWords kInAcidic = Entry(MOLVANE_TEXT("Working", "In acidic solution: %1"));
 inline constexpr TWords kInBasic = Entry(MOLVANE_TEXT("Working", "In basic solution: %1"));
 
+// The check of the coefficients typed in a whole equation.
+inline constexpr TWords kYouTyped = Entry(MOLVANE_TEXT("Working", "You typed: %1"));
+inline constexpr TWords kYoursBalance = Entry(MOLVANE_TEXT("Working",
+    "Your coefficients balance: every element and the charge total the same on both sides."));
+inline constexpr TWords kYoursShareFactor = Entry(MOLVANE_TEXT("Working",
+    "Your coefficients balance, but they share a factor: divide them by %1."));
+inline constexpr TWords kYoursDoNotBalance = Entry(MOLVANE_TEXT("Working",
+    "Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side."));
+inline constexpr TWords kYoursAllZero = Entry(MOLVANE_TEXT("Working",
+    "Your coefficients are all 0: there is no equation to check."));
+inline constexpr TWords kUntypedCountAsOne = Entry(MOLVANE_TEXT("Working",
+    "Terms without a coefficient count as 1."));
+inline constexpr TWords kWorkedBelow = Entry(MOLVANE_TEXT("Working",
+    "Below, the equation is balanced from the start."));
+
+// A whole equation whose typed sides chose one of several equations.
+inline constexpr TWords kSidesKept = Entry(MOLVANE_TEXT("Working",
+    "Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react."));
+inline constexpr TWords kSidesRatioNotFixed = Entry(MOLVANE_TEXT("Working",
+    "Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own."));
+
 // A set refused because an element is in one species.
 inline constexpr TWords kOnlyInSpecies = Entry(MOLVANE_TEXT("Working",
     "%1 is only in %2."));
