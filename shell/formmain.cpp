@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -603,6 +604,13 @@ bool TFormMain::HandleDialogKey(QKeyEvent* event) {
   if (auto* focusedButton = qobject_cast<QPushButton*>(focus);
       focusedButton != nullptr && ui_->NotebookMain->currentWidget()->isAncestorOf(focusedButton)) {
     return press(focusedButton);
+  }
+  // The result pages' tools (Copy, Save, Print, Working) take Enter too.
+  if (auto* tool = qobject_cast<QToolButton*>(focus);
+      tool != nullptr && ui_->NotebookMain->currentWidget()->isAncestorOf(tool)) {
+    if (!tool->isVisible() || !tool->isEnabled()) return false;
+    tool->click();
+    return true;
   }
   return press(keys.Default);
 }

@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>La case %1 peut contenir au plus %2 caractères ; rien n&apos;a été collé.</translation>
+        <translation>La case %1 peut contenir au plus %2 caractères&#x202f;; rien n&apos;a été collé.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1556,10 +1556,6 @@
         <translation>Afficher la démarche</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>&amp;Enregistrer…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimer…</translation>
     </message>
@@ -1604,22 +1600,6 @@
         <translation>Imprimer les résultats</translation>
     </message>
     <message>
-        <source>How the Equations Are Found</source>
-        <translation>Comment les équations sont trouvées</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>La démarche</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Retour aux équations</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Retour aux équations</translation>
-    </message>
-    <message>
         <source>It balances in basic solution.</source>
         <translation>Elle s&apos;équilibre en milieu basique.</translation>
     </message>
@@ -1645,8 +1625,8 @@
     <message numerus="yes">
         <source>The equation has %n species; with the boxes before it that makes %1, fewer than the %2 this reaction needs.</source>
         <translation>
-            <numerusform>L&apos;équation compte %n espèce ; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
-            <numerusform>L&apos;équation compte %n espèces ; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
+            <numerusform>L&apos;équation compte %n espèce&#x202f;; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
+            <numerusform>L&apos;équation compte %n espèces&#x202f;; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1667,6 +1647,14 @@
     <message>
         <source>Usual Size</source>
         <translation>Taille normale</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Fichiers HTML (*.html *.htm)</translation>
     </message>
 </context>
 <context>
@@ -1743,7 +1731,7 @@
     </message>
     <message>
         <source>Free species (columns without a pivot): %1</source>
-        <translation>Inconnues libres (colonnes sans pivot) : %1</translation>
+        <translation>Inconnues libres (colonnes sans pivot)&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1820,13 +1808,64 @@
     <message numerus="yes">
         <source>This set holds %n independent reactions: every balanced equation of these species is a combination of them.</source>
         <translation>
-            <numerusform>Cet ensemble contient %n réaction indépendante : toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
-            <numerusform>Cet ensemble contient %n réactions indépendantes : toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
+            <numerusform>Cet ensemble contient %n réaction indépendante&#xa0;: toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
+            <numerusform>Cet ensemble contient %n réactions indépendantes&#xa0;: toute équation équilibrée de ces espèces chimiques en est une combinaison.</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Enregistrer la démarche</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Imprimer la démarche</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Comment trouver les équations</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>La démarche</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Retour aux équations</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Retour aux équations</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Fichiers HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Échec de l&apos;enregistrement.</translation>
     </message>
 </context>
 </TS>

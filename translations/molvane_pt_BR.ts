@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Re&amp;view</source>
-        <translation>Rev&amp;isar</translation>
+        <translation>Revis&amp;ar</translation>
     </message>
     <message>
         <source>&amp;More</source>
@@ -1556,10 +1556,6 @@
         <translation>Mostrar o passo a passo</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>&amp;Salvar…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimir…</translation>
     </message>
@@ -1602,22 +1598,6 @@
     <message>
         <source>Print the results</source>
         <translation>Imprimir os resultados</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>Como as equações são obtidas</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>O passo a passo</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Voltar às equações</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Voltar às equações</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -1667,6 +1647,14 @@
     <message>
         <source>Usual Size</source>
         <translation>Tamanho normal</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salvar…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Arquivos HTML (*.html *.htm)</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1815,57 @@
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salvar…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Salvar o passo a passo</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Imprimir o passo a passo</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Como as equações são obtidas</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>O passo a passo</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Voltar às equações</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Voltar às equações</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Arquivos HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Não foi possível salvar.</translation>
     </message>
 </context>
 </TS>
