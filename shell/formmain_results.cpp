@@ -190,7 +190,6 @@ void TFormMain::BuildResultTools() {
     };
     tools.Copy = button(tr("&Copy"), u"CopyBtn"_s, tr("Copy all equations"));
     tools.Working = button(tr("&Working"), u"WorkingBtn"_s, tr("Show the working"));
-    tools.Working->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     // Saving, printing and the notation as the page's own keys, and
     // entries in the equation boxes' menu.
     const auto action = [&](const QString& text, const QString& name, const QKeySequence& key) {
@@ -207,6 +206,11 @@ void TFormMain::BuildResultTools() {
         action(tr("P&lain Notation"), u"PlainNotation"_s, QKeySequence(Qt::CTRL | Qt::Key_L));
     tools.Plain->setCheckable(true);
     tools.Plain->setChecked(plainNotation_);
+    // Ctrl+W as well as the caption's letter, which a shortcut of the
+    // button's own would replace.
+    QAction* working =
+        action(tr("Show the working"), u"ShowWorking"_s, QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(working, &QAction::triggered, this, &TFormMain::ShowWorkingClick);
     QAction* larger = action(tr("Zoom In"), u"ZoomIn"_s, QKeySequence::ZoomIn);
     QAction* smaller = action(tr("Zoom Out"), u"ZoomOut"_s, QKeySequence::ZoomOut);
     QAction* usual = action(tr("Usual Size"), u"ZoomReset"_s, QKeySequence(Qt::CTRL | Qt::Key_0));
