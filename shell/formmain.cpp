@@ -423,6 +423,17 @@ void TFormMain::FitCommandButtons() {
   }
   const int design = ScaledPixels(kDesignButtonWidth, fontFactor_);
   for (QPushButton* button : buttons) button->setMinimumWidth(std::max(design, widest));
+  // Save and Print at the ends of a result page's last line are as wide as
+  // each other, so that the page number between them stands in the middle.
+  for (const TResultTools& tools : resultTools_) {
+    if (tools.SaveButton == nullptr || tools.PrintButton == nullptr) continue;
+    tools.SaveButton->setMinimumWidth(0);
+    tools.PrintButton->setMinimumWidth(0);
+    const int wider =
+        std::max(tools.SaveButton->sizeHint().width(), tools.PrintButton->sizeHint().width());
+    tools.SaveButton->setMinimumWidth(wider);
+    tools.PrintButton->setMinimumWidth(wider);
+  }
   // The window grows to hold a row of them.
   const int wider = kButtonsInARow * std::max(0, widest - design);
   ui_->NotebookMain->setMinimumWidth(ScaledPixels(kDesignWindowSize.width(), fontFactor_) + wider);

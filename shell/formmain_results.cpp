@@ -190,6 +190,8 @@ void TFormMain::BuildResultTools() {
     };
     tools.Copy = button(tr("&Copy"), u"CopyBtn"_s, tr("Copy all equations"));
     tools.Working = button(tr("&Working"), u"WorkingBtn"_s, tr("Show the working"));
+    tools.SaveButton = button(tr("&Save…"), u"SaveBtn"_s, tr("Save the results"));
+    tools.PrintButton = button(tr("&Print…"), u"PrintBtn"_s, tr("Print the results"));
     // Saving, printing and the notation as the page's own keys, and
     // entries in the equation boxes' menu.
     const auto action = [&](const QString& text, const QString& name, const QKeySequence& key) {
@@ -221,6 +223,8 @@ void TFormMain::BuildResultTools() {
     connect(usual, &QAction::triggered, this, &TFormMain::ResetEquationZoom);
     connect(tools.Copy, &QToolButton::clicked, this, &TFormMain::CopyButtonClick);
     connect(tools.Working, &QToolButton::clicked, this, &TFormMain::ShowWorkingClick);
+    connect(tools.SaveButton, &QToolButton::clicked, this, &TFormMain::SaveResultsClick);
+    connect(tools.PrintButton, &QToolButton::clicked, this, &TFormMain::PrintResultsClick);
     connect(tools.Save, &QAction::triggered, this, &TFormMain::SaveResultsClick);
     connect(tools.Print, &QAction::triggered, this, &TFormMain::PrintResultsClick);
     connect(tools.Plain, &QAction::toggled, this, &TFormMain::SetPlainNotation);
@@ -229,6 +233,11 @@ void TFormMain::BuildResultTools() {
     QBoxLayout* titleRow = p == 0 ? ui_->layout26 : ui_->layout31;
     titleRow->insertWidget(0, tools.Copy, 0, Qt::AlignTop);
     titleRow->addWidget(tools.Working, 0, Qt::AlignTop);
+    // Saving and printing at the two ends of the note's line, the page
+    // number between them.
+    QBoxLayout* noteRow = p == 0 ? ui_->layout28 : ui_->layout33;
+    noteRow->insertWidget(0, tools.SaveButton, 0, Qt::AlignBottom);
+    noteRow->addWidget(tools.PrintButton, 0, Qt::AlignBottom);
   }
   // Below the no-equation text: why, and the way to the medium that works.
   noEquationReason_ = new QLabel(ui_->Result);
@@ -262,7 +271,8 @@ void TFormMain::BuildResultTools() {
     side->viewport()->installEventFilter(new TFollowSize(label));
     typeset_[k] = label;
   }
-  SizeEquations();  // at the remembered zoom
+  FitCommandButtons();  // Save and Print of one width
+  SizeEquations();      // at the remembered zoom
 }
 
 void TFormMain::ZoomEquations(int steps) {
@@ -369,7 +379,7 @@ void TFormMain::SaveResultsClick() {
       this, ResultDialogs(), [this] { return ResultsHtml(); },
       [this](bool saved) {
         for (const TResultTools& tools : resultTools_)
-          tools.Copy->setAccessibleDescription(saved ? tr("Saved.") : tr("Could not save."));
+          tools.SaveButton->setAccessibleDescription(saved ? tr("Saved.") : tr("Could not save."));
       });
 }
 

@@ -1,6 +1,6 @@
 // The result and working pages from the keyboard alone, in English, German
-// and Arabic (right to left): Tab reaches Copy and Working on both result
-// pages and Save, Print and the way back on the working page, each
+// and Arabic (right to left): Tab reaches Copy, Working, Save and Print on
+// both result pages and Save, Print and the way back on the working page, each
 // caption's letter presses its control, and the working saved through the
 // dialog is a file that holds it.
 #include <QDialog>
@@ -137,14 +137,33 @@ TEST(KeyboardPath, WorkingSaveAndPrintByTabAndByLetterInThreeLanguages) {
     PressLetter(d, "WorkingBackBtn");
     ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Result2; }));
 
-    // The result pages save and print by their keys.
-    for (const auto& [key, dialog] :
-         {std::pair{Qt::Key_S, "SaveResultsDialog"}, std::pair{Qt::Key_P, "PrintResultsDialog"}}) {
-      d.Key(key, Qt::ControlModifier);
-      auto* shown = ShownDialog<QDialog>(d, dialog);
-      ASSERT_NE(shown, nullptr) << dialog;
-      shown->reject();
-      ASSERT_TRUE(BackToWindow(d));
+    // Both result pages save and print: Tab reaches the buttons, and their
+    // letters and Ctrl+S and Ctrl+P open the dialogs.
+    for (const TPage page : {TPage::Result2, TPage::Result}) {
+      SCOPED_TRACE(static_cast<int>(page));
+      if (page == TPage::Result) PressLetter(d, "BackToResult");
+      ASSERT_TRUE(Eventually([&] { return d.Page() == page; }));
+      const QString suffix = page == TPage::Result ? QString() : QStringLiteral("2");
+      const struct {
+        QString Button;
+        Qt::Key Key;
+        const char* Dialog;
+      } tools[] = {{"SaveBtn" + suffix, Qt::Key_S, "SaveResultsDialog"},
+                   {"PrintBtn" + suffix, Qt::Key_P, "PrintResultsDialog"}};
+      for (const auto& tool : tools) {
+        EXPECT_TRUE(TabTo(d, tool.Button)) << tool.Button.toStdString();
+        for (const bool byLetter : {true, false}) {
+          if (byLetter) {
+            PressLetter(d, tool.Button);
+          } else {
+            d.Key(tool.Key, Qt::ControlModifier);
+          }
+          auto* shown = ShownDialog<QDialog>(d, tool.Dialog);
+          ASSERT_NE(shown, nullptr) << tool.Dialog << (byLetter ? " by letter" : " by Ctrl");
+          shown->reject();
+          ASSERT_TRUE(BackToWindow(d));
+        }
+      }
     }
   }
 }

@@ -213,6 +213,8 @@ class TFormMain : public QWidget {
   struct TResultTools {
     QToolButton* Copy = nullptr;
     QToolButton* Working = nullptr;
+    QToolButton* SaveButton = nullptr;
+    QToolButton* PrintButton = nullptr;
     // Saving, printing and the notation: keys of the page and entries in
     // the equation boxes' menu.
     QAction* Save = nullptr;
