@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -422,6 +423,17 @@ void TFormMain::FitCommandButtons() {
   }
   const int design = ScaledPixels(kDesignButtonWidth, fontFactor_);
   for (QPushButton* button : buttons) button->setMinimumWidth(std::max(design, widest));
+  // Save and Print at the ends of a result page's last line are as wide as
+  // each other, so that the page number between them stands in the middle.
+  for (const TResultTools& tools : resultTools_) {
+    if (tools.SaveButton == nullptr || tools.PrintButton == nullptr) continue;
+    tools.SaveButton->setMinimumWidth(0);
+    tools.PrintButton->setMinimumWidth(0);
+    const int wider =
+        std::max(tools.SaveButton->sizeHint().width(), tools.PrintButton->sizeHint().width());
+    tools.SaveButton->setMinimumWidth(wider);
+    tools.PrintButton->setMinimumWidth(wider);
+  }
   // The window grows to hold a row of them.
   const int wider = kButtonsInARow * std::max(0, widest - design);
   ui_->NotebookMain->setMinimumWidth(ScaledPixels(kDesignWindowSize.width(), fontFactor_) + wider);
@@ -603,6 +615,13 @@ bool TFormMain::HandleDialogKey(QKeyEvent* event) {
   if (auto* focusedButton = qobject_cast<QPushButton*>(focus);
       focusedButton != nullptr && ui_->NotebookMain->currentWidget()->isAncestorOf(focusedButton)) {
     return press(focusedButton);
+  }
+  // The result pages' tools (Copy, Save, Print, Working) take Enter too.
+  if (auto* tool = qobject_cast<QToolButton*>(focus);
+      tool != nullptr && ui_->NotebookMain->currentWidget()->isAncestorOf(tool)) {
+    if (!tool->isVisible() || !tool->isEnabled()) return false;
+    tool->click();
+    return true;
   }
   return press(keys.Default);
 }

@@ -3,31 +3,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <memory>
 
 #include "results/balance_texts.h"
 #include "results/formats.h"
 #include "results/text.h"
 #include "results/words.h"
 #include "shell/core_words.h"
+#include "shell/document_output.h"
 #include "shell/equation_forms.h"
 #include "shell/font_scaling.h"
 #include "shell/formmain.h"
@@ -111,6 +106,8 @@ void TFormMain::ConnectEquationCopy() {
         }
         menu->addSeparator();
         const TResultTools& tools = resultTools_[ui_->Result->isAncestorOf(side) ? 0 : 1];
+        menu->addAction(tools.Save);
+        menu->addAction(tools.Print);
         menu->addAction(tools.Plain);
         // Shown without waiting in a loop of its own, so the window runs on.
         menu->popup(side->viewport()->mapToGlobal(at));
@@ -180,22 +177,23 @@ void TFormMain::BuildResultTools() {
   for (std::size_t p = 0; p < resultTools_.size(); ++p) {
     const QString suffix = p == 0 ? QString() : u"2"_s;
     TResultTools& tools = resultTools_[p];
-    // Tool buttons at the ends of the title line, reached by their letters
-    // and shortcuts, so that Tab still walks the page's own controls.
+    // Tool buttons at the ends of the title line, on the Tab path after the
+    // page's own controls, and reached by their letters and shortcuts.
     const auto button = [&](const QString& text, const QString& name, const QString& accessible) {
       auto* b = new QToolButton(pages[p]);
       b->setText(text);
       b->setObjectName(name + suffix);
       b->setAccessibleName(accessible);
       b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-      b->setFocusPolicy(Qt::ClickFocus);
+      b->setFocusPolicy(Qt::StrongFocus);
       return b;
     };
     tools.Copy = button(tr("&Copy"), u"CopyBtn"_s, tr("Copy all equations"));
     tools.Working = button(tr("&Working"), u"WorkingBtn"_s, tr("Show the working"));
-    tools.Working->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    // Saving, printing and the notation: the page's own keys, and entries in
-    // the equation boxes' menu.
+    tools.SaveButton = button(tr("&Save…"), u"SaveBtn"_s, tr("Save the results"));
+    tools.PrintButton = button(tr("&Print…"), u"PrintBtn"_s, tr("Print the results"));
+    // Saving, printing and the notation as the page's own keys, and
+    // entries in the equation boxes' menu.
     const auto action = [&](const QString& text, const QString& name, const QKeySequence& key) {
       auto* a = new QAction(text, pages[p]);
       a->setObjectName(name + suffix);
@@ -204,12 +202,17 @@ void TFormMain::BuildResultTools() {
       pages[p]->addAction(a);
       return a;
     };
-    tools.Save = action(tr("Sa&ve…"), u"SaveResults"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
+    tools.Save = action(tr("&Save…"), u"SaveResults"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
     tools.Print = action(tr("&Print…"), u"PrintResults"_s, QKeySequence(Qt::CTRL | Qt::Key_P));
     tools.Plain =
         action(tr("P&lain Notation"), u"PlainNotation"_s, QKeySequence(Qt::CTRL | Qt::Key_L));
     tools.Plain->setCheckable(true);
     tools.Plain->setChecked(plainNotation_);
+    // Ctrl+W as well as the caption's letter, which a shortcut of the
+    // button's own would replace.
+    QAction* working =
+        action(tr("Show the working"), u"ShowWorking"_s, QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(working, &QAction::triggered, this, &TFormMain::ShowWorkingClick);
     QAction* larger = action(tr("Zoom In"), u"ZoomIn"_s, QKeySequence::ZoomIn);
     QAction* smaller = action(tr("Zoom Out"), u"ZoomOut"_s, QKeySequence::ZoomOut);
     QAction* usual = action(tr("Usual Size"), u"ZoomReset"_s, QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -220,6 +223,8 @@ void TFormMain::BuildResultTools() {
     connect(usual, &QAction::triggered, this, &TFormMain::ResetEquationZoom);
     connect(tools.Copy, &QToolButton::clicked, this, &TFormMain::CopyButtonClick);
     connect(tools.Working, &QToolButton::clicked, this, &TFormMain::ShowWorkingClick);
+    connect(tools.SaveButton, &QToolButton::clicked, this, &TFormMain::SaveResultsClick);
+    connect(tools.PrintButton, &QToolButton::clicked, this, &TFormMain::PrintResultsClick);
     connect(tools.Save, &QAction::triggered, this, &TFormMain::SaveResultsClick);
     connect(tools.Print, &QAction::triggered, this, &TFormMain::PrintResultsClick);
     connect(tools.Plain, &QAction::toggled, this, &TFormMain::SetPlainNotation);
@@ -228,6 +233,11 @@ void TFormMain::BuildResultTools() {
     QBoxLayout* titleRow = p == 0 ? ui_->layout26 : ui_->layout31;
     titleRow->insertWidget(0, tools.Copy, 0, Qt::AlignTop);
     titleRow->addWidget(tools.Working, 0, Qt::AlignTop);
+    // Saving and printing at the two ends of the note's line, the page
+    // number between them.
+    QBoxLayout* noteRow = p == 0 ? ui_->layout28 : ui_->layout33;
+    noteRow->insertWidget(0, tools.SaveButton, 0, Qt::AlignBottom);
+    noteRow->addWidget(tools.PrintButton, 0, Qt::AlignBottom);
   }
   // Below the no-equation text: why, and the way to the medium that works.
   noEquationReason_ = new QLabel(ui_->Result);
@@ -261,7 +271,8 @@ void TFormMain::BuildResultTools() {
     side->viewport()->installEventFilter(new TFollowSize(label));
     typeset_[k] = label;
   }
-  SizeEquations();  // at the remembered zoom
+  FitCommandButtons();  // Save and Print of one width
+  SizeEquations();      // at the remembered zoom
 }
 
 void TFormMain::ZoomEquations(int steps) {
@@ -310,7 +321,8 @@ void TFormMain::DrawTypesetSides() {
 // analysis table when it was shown, with its headings and typeset formulas.
 QString TFormMain::ResultsHtml() const {
   const QString title = tr("Balanced equations").toHtmlEscaped();
-  QString html = u"<html><head><title>%1</title></head><body><h1>%1</h1>"_s.arg(title);
+  QString html =
+      u"<html><head><meta charset=\"utf-8\"><title>%1</title></head><body><h1>%1</h1>"_s.arg(title);
   if (lastResult_ && !lastResult_->Equations().empty()) {
     html += u"<div style=\"font-size: %1pt\">"_s.arg(kPrintedEquationPoints) +
             Html(ResultEquations(TFormat::Html, *lastResult_)) + u"</div>"_s;
@@ -348,55 +360,31 @@ QString TFormMain::ResultsHtml() const {
   return html + u"</body></html>"_s;
 }
 
+bool TFormMain::WriteResultsPdf(const QString& path, const QPageSize& size) const {
+  return WriteHtmlPdf(ResultsHtml(), path, size);
+}
+
 namespace {
 
-void PrintHtml(const QString& html, QPrinter& printer) {
-  QTextDocument document;
-  document.setHtml(html);
-  // The title the PDF names itself by, as the document's heading says.
-  printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-  document.print(&printer);
+TDocumentDialogs ResultDialogs() {
+  return {TFormMain::tr("Save the results"),          TFormMain::tr("PDF files (*.pdf)"),
+          TFormMain::tr("HTML files (*.html *.htm)"), u"SaveResultsDialog"_s,
+          TFormMain::tr("Print the results"),         u"PrintResultsDialog"_s};
 }
 
 }  // namespace
 
-bool TFormMain::WriteResultsPdf(const QString& path, const QPageSize& size) const {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setPageSize(size);
-  PrintHtml(ResultsHtml(), printer);
-  return printer.printerState() != QPrinter::Error;
-}
-
-// The dialogs run in the window's own loop, so the window keeps running.
 void TFormMain::SaveResultsClick() {
-  auto* dialog = new QFileDialog(this, tr("Save the results"), QString(), tr("PDF files (*.pdf)"));
-  dialog->setObjectName(u"SaveResultsDialog"_s);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setDefaultSuffix(u"pdf"_s);
-  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
-    // Letter where the locale measures in inches, else A4.
-    const QPageSize size(QLocale().measurementSystem() == QLocale::ImperialUSSystem
-                             ? QPageSize::Letter
-                             : QPageSize::A4);
-    const bool saved = WriteResultsPdf(path, size);
-    for (const TResultTools& tools : resultTools_)
-      tools.Copy->setAccessibleDescription(saved ? tr("Saved.") : tr("Could not save."));
-  });
-  dialog->open();
+  OpenSaveDialog(
+      this, ResultDialogs(), [this] { return ResultsHtml(); },
+      [this](bool saved) {
+        for (const TResultTools& tools : resultTools_)
+          tools.SaveButton->setAccessibleDescription(saved ? tr("Saved.") : tr("Could not save."));
+      });
 }
 
 void TFormMain::PrintResultsClick() {
-  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-  auto* dialog = new QPrintDialog(printer.get(), this);
-  dialog->setObjectName(u"PrintResultsDialog"_s);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(tr("Print the results"));
-  connect(dialog, &QDialog::accepted, this,
-          [this, printer] { PrintHtml(ResultsHtml(), *printer); });
-  dialog->open();
+  OpenPrintDialog(this, ResultDialogs(), [this] { return ResultsHtml(); });
 }
 
 void TFormMain::RunMatrixClick() {

@@ -4,10 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStringList>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <algorithm>
 
@@ -17,6 +15,7 @@
 #include "shell/formmain.h"
 #include "shell/speciesspin.h"
 #include "shell/working_html.h"
+#include "shell/working_page.h"
 #include "ui_formmain.h"
 
 namespace molvane {
@@ -33,46 +32,18 @@ std::optional<TWorking> WorkingOf(const TBalanceResult* result, TMedium medium) 
 }  // namespace
 
 void TFormMain::BuildWorkingPage() {
-  auto* page = new QWidget(ui_->NotebookMain);
-  page->setObjectName(u"Working"_s);
-  auto* layout = new QVBoxLayout(page);
-  auto* title = new QLabel(tr("How the Equations Are Found"), page);
-  title->setObjectName(u"WorkingTitle"_s);
-  title->setAlignment(Qt::AlignCenter);
-  QFont bold = title->font();
-  bold.setBold(true);
-  title->setFont(bold);
-  layout->addWidget(title);
-  workingView_ = new QTextBrowser(page);
-  workingView_->setObjectName(u"WorkingText"_s);
-  workingView_->setAccessibleName(tr("The working"));
-  workingView_->setOpenLinks(false);
-  layout->addWidget(workingView_, 1);
-  workingBack_ = new QToolButton(page);
-  workingBack_->setText(tr("&Back to the Equations"));
-  workingBack_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  workingBack_->setIcon(ui_->BackToResult->icon());
-  workingBack_->setIconSize(ui_->BackToResult->iconSize());
-  workingBack_->setFocusPolicy(Qt::StrongFocus);
-  workingBack_->setObjectName(u"WorkingBackBtn"_s);
-  workingBack_->setAccessibleName(tr("Back to the equations"));
-  layout->addWidget(workingBack_, 0, Qt::AlignHCenter);
-  ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Working), page);
-  // Escape and Enter go back, as the other pages' cancel and default buttons do.
-  for (const QKeySequence& key :
-       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-    auto* shortcut = new QShortcut(key, page);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, &TFormMain::WorkingBackClick);
-  }
-  connect(workingBack_, &QToolButton::clicked, this, &TFormMain::WorkingBackClick);
+  workingPage_ = new TWorkingPage(ui_->NotebookMain);
+  workingPage_->SetBackIcon(ui_->BackToResult->icon(), ui_->BackToResult->iconSize());
+  ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Working), workingPage_);
+  connect(workingPage_, &TWorkingPage::BackRequested, this, &TFormMain::WorkingBackClick);
 }
 
 void TFormMain::ShowWorkingClick() {
   const TPage from = ActivePage();
   if (from != TPage::Result && from != TPage::Result2) return;
   const std::optional<TWorking> working = WorkingOf(lastResult_.get(), medium_);
-  workingView_->setHtml(working ? HtmlWithFormulasLeftToRight(WorkingHtml(*working)) : QString());
+  workingPage_->SetWorking(working ? HtmlWithFormulasLeftToRight(WorkingHtml(*working))
+                                   : QString());
   workingFrom_ = from;
   ShowPage(TPage::Working);
 }

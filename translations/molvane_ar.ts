@@ -2230,10 +2230,6 @@
         <translation>عرض خطوات الحل</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>ح&amp;فظ…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;طباعة…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>طباعة النتائج</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>كيف تُوجد المعادلات</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>خطوات الحل</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>ال&amp;عودة إلى المعادلات</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>العودة إلى المعادلات</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2354,6 +2334,14 @@
         <source>Usual Size</source>
         <translation>الحجم العادي</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>ح&amp;فظ…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>ملفات HTML (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2379,6 +2367,57 @@
             <numerusform> (ملاحظات أخرى: %n)</numerusform>
             <numerusform> (ملاحظات أخرى: %n)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>ح&amp;فظ…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>حفظ خطوات الحل</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>طباعة خطوات الحل</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>كيف تُوجد المعادلات</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>خطوات الحل</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>ال&amp;عودة إلى المعادلات</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>العودة إلى المعادلات</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>ملفات HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>تعذّر الحفظ.</translation>
     </message>
 </context>
 </TS>

@@ -2230,10 +2230,6 @@
         <translation>Rechenweg anzeigen</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>&amp;Speichern…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>Ergebnisse drucken</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>So werden die Gleichungen gefunden</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>Der Rechenweg</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Zurück zu den Gleichungen</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Zurück zu den Gleichungen</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2342,6 +2322,14 @@
         <source>Usual Size</source>
         <translation>Normale Größe</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML-Dateien (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2363,6 +2351,57 @@
             <numerusform> (%n weiterer Hinweis)</numerusform>
             <numerusform> (%n weitere Hinweise)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Rechenweg speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Rechenweg drucken</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>So werden die Gleichungen gefunden</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>Der Rechenweg</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Zurück zu den Gleichungen</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Zurück zu den Gleichungen</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML-Dateien (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

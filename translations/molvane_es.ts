@@ -2230,10 +2230,6 @@
         <translation>Mostrar el procedimiento</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>G&amp;uardar…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimir…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>Imprimir los resultados</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>Cómo se hallan las ecuaciones</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>El procedimiento</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Volver a las ecuaciones</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Volver a las ecuaciones</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2342,6 +2322,14 @@
         <source>Usual Size</source>
         <translation>Tamaño normal</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>G&amp;uardar…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Archivos HTML (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2363,6 +2351,57 @@
             <numerusform> (%n nota más)</numerusform>
             <numerusform> (%n notas más)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>G&amp;uardar…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Guardar el procedimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Imprimir el procedimiento</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Cómo se hallan las ecuaciones</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>El procedimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Volver a las ecuaciones</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Volver a las ecuaciones</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Archivos HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>No se pudo guardar.</translation>
     </message>
 </context>
 </TS>

@@ -2230,10 +2230,6 @@
         <translation>Afficher la démarche</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>&amp;Enregistrer…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimer…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>Imprimer les résultats</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>Comment les équations sont trouvées</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>La démarche</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Retour aux équations</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Retour aux équations</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2342,6 +2322,14 @@
         <source>Usual Size</source>
         <translation>Taille normale</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Fichiers HTML (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2363,6 +2351,57 @@
             <numerusform> (%n autre remarque)</numerusform>
             <numerusform> (%n autres remarques)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Enregistrer la démarche</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Imprimer la démarche</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Comment trouver les équations</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>La démarche</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Retour aux équations</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Retour aux équations</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Fichiers HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Échec de l&apos;enregistrement.</translation>
     </message>
 </context>
 </TS>

@@ -2230,10 +2230,6 @@
         <translation>Mostra il procedimento</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>&amp;Salva…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>St&amp;ampa…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>Stampa i risultati</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>Come si trovano le equazioni</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>Il procedimento</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Torna alle equazioni</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Torna alle equazioni</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2342,6 +2322,14 @@
         <source>Usual Size</source>
         <translation>Dimensione normale</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salva…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>File HTML (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2363,6 +2351,57 @@
             <numerusform> (%n altra nota)</numerusform>
             <numerusform> (altre %n note)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salva…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Salva il procedimento</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>St&amp;ampa…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Stampa il procedimento</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Come si trovano le equazioni</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>Il procedimento</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Torna alle equazioni</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Torna alle equazioni</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>File HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvato.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Impossibile salvare.</translation>
     </message>
 </context>
 </TS>

@@ -2230,10 +2230,6 @@
         <translation>解き方を表示</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>保存(&amp;V)…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>印刷(&amp;P)…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>結果を印刷</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>化学反応式の求め方</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>解き方</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>化学反応式に戻る(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>化学反応式に戻る</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2339,6 +2319,14 @@
         <source>Usual Size</source>
         <translation>標準のサイズ</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML ファイル (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2359,6 +2347,57 @@
         <translation>
             <numerusform> (ほかに注意 %n 件)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>解き方を保存</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>解き方を印刷</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>化学反応式の求め方</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>解き方</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>化学反応式に戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>化学反応式に戻る</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML ファイル (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>保存できませんでした。</translation>
     </message>
 </context>
 </TS>

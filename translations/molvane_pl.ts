@@ -2230,10 +2230,6 @@
         <translation>Pokaż rozwiązanie</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>Zapi&amp;sz…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Drukuj…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>Drukuj wyniki</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>Jak znajduje się równania</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>Rozwiązanie</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Powrót do równań</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Powrót do równań</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2345,6 +2325,14 @@
         <source>Usual Size</source>
         <translation>Zwykły rozmiar</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Zapi&amp;sz…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Pliki HTML (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2367,6 +2355,57 @@
             <numerusform> (jeszcze %n uwagi)</numerusform>
             <numerusform> (jeszcze %n uwag)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Zapi&amp;sz…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Zapisz rozwiązanie</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drukuj…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Drukuj rozwiązanie</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Jak znajduje się równania</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Powrót do równań</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Powrót do równań</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Pliki HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Zapisano.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Nie udało się zapisać.</translation>
     </message>
 </context>
 </TS>

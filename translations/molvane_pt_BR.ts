@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Re&amp;view</source>
-        <translation>Rev&amp;isar</translation>
+        <translation>Revis&amp;ar</translation>
     </message>
     <message>
         <source>&amp;More</source>
@@ -2230,10 +2230,6 @@
         <translation>Mostrar o passo a passo</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>&amp;Salvar…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimir…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>Imprimir os resultados</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>Como as equações são obtidas</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>O passo a passo</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Voltar às equações</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Voltar às equações</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2342,6 +2322,14 @@
         <source>Usual Size</source>
         <translation>Tamanho normal</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salvar…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Arquivos HTML (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2363,6 +2351,57 @@
             <numerusform> (mais %n nota)</numerusform>
             <numerusform> (mais %n notas)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salvar…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Salvar o passo a passo</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Imprimir o passo a passo</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Como as equações são obtidas</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>O passo a passo</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Voltar às equações</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Voltar às equações</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Arquivos HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Não foi possível salvar.</translation>
     </message>
 </context>
 </TS>

@@ -2230,10 +2230,6 @@
         <translation>Показать ход решения</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>&amp;Сохранить…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Печать…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>Печать результатов</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>Как находятся уравнения</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>Ход решения</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>&amp;Назад к уравнениям</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>Назад к уравнениям</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2345,6 +2325,14 @@
         <source>Usual Size</source>
         <translation>Обычный размер</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Файлы HTML (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2367,6 +2355,57 @@
             <numerusform> (ещё %n примечания)</numerusform>
             <numerusform> (ещё %n примечаний)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>Сохранить ход решения</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>Печать хода решения</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>Как находятся уравнения</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>Ход решения</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>&amp;Назад к уравнениям</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>Назад к уравнениям</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Файлы HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Не удалось сохранить.</translation>
     </message>
 </context>
 </TS>

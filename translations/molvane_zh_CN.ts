@@ -2230,10 +2230,6 @@
         <translation>显示解题过程</translation>
     </message>
     <message>
-        <source>Sa&amp;ve…</source>
-        <translation>保存(&amp;V)…</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>打印(&amp;P)…</translation>
     </message>
@@ -2276,22 +2272,6 @@
     <message>
         <source>Print the results</source>
         <translation>打印结果</translation>
-    </message>
-    <message>
-        <source>How the Equations Are Found</source>
-        <translation>如何求出化学方程式</translation>
-    </message>
-    <message>
-        <source>The working</source>
-        <translation>解题过程</translation>
-    </message>
-    <message>
-        <source>&amp;Back to the Equations</source>
-        <translation>返回化学方程式(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Back to the equations</source>
-        <translation>返回化学方程式</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2339,6 +2319,14 @@
         <source>Usual Size</source>
         <translation>正常大小</translation>
     </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML 文件 (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>
@@ -2359,6 +2347,57 @@
         <translation>
             <numerusform>（另有 %n 条注释）</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TWorkingPage</name>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the working</source>
+        <translation>保存解题过程</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print the working</source>
+        <translation>打印解题过程</translation>
+    </message>
+    <message>
+        <source>How the Equations Are Found</source>
+        <translation>如何求出化学方程式</translation>
+    </message>
+    <message>
+        <source>The working</source>
+        <translation>解题过程</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Equations</source>
+        <translation>返回化学方程式(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back to the equations</source>
+        <translation>返回化学方程式</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML 文件 (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>已保存。</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>无法保存。</translation>
     </message>
 </context>
 </TS>

@@ -120,10 +120,12 @@ TEST(Navigation, TabOrderOfTheSetupEntryAndResultPages) {
   d.Box(1)->setFocus();
   d.EnterSpecies({"H2", "O2", "H2O", "H2O2"});  // two equations
   ASSERT_EQ(d.Page(), TPage::Result);
-  walk = TabWalk(d, 8);
-  // LHS2 alone is left out of the Tab walk.
+  walk = TabWalk(d, 12);
+  // LHS2 alone is left out of the Tab walk; the tools of the title's and
+  // the note's lines come after the page's own controls.
   EXPECT_EQ(walk, QStringList({"RestartBtn", "ReviewBtn", "ResultQuitBtn", "LHS1", "RHS1", "RHS2",
-                               "RestartBtn", "ReviewBtn"}));
+                               "CopyBtn", "WorkingBtn", "SaveBtn", "PrintBtn", "RestartBtn",
+                               "ReviewBtn"}));
 }
 
 TEST(Navigation, EnterPressesTheFocusedButtonOrTheDefaultOne) {

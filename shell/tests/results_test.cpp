@@ -399,7 +399,10 @@ TEST(Results, ReadingNotesAreToldWithTheResults) {
     EXPECT_FALSE(d.Shown("ResultNote"));
     EXPECT_FALSE(d.Shown("Result2Note"));
     EXPECT_EQ(d.form.PageWidget(TPage::Result)->accessibleDescription(), "");
-    EXPECT_EQ(d.Get("ResultPageNum")->width(), d.form.width());
+    // The page number takes the line between Save and Print, in the middle.
+    QWidget* number = d.Get("ResultPageNum");
+    EXPECT_GT(number->width(), d.form.width() / 2);
+    EXPECT_EQ(number->mapTo(&d.form, number->rect().center()).x(), d.form.rect().center().x());
   }
 }
 
@@ -425,8 +428,10 @@ TEST(Results, ANoteAndThePageNumberShareTheLine) {
   d.Run(10, {"C", "CO", "CO2", "CH4", "H2", "H2O", "O2", "C2H6", "C2H4", "C2H2"});
   ASSERT_EQ(d.Page(), TPage::Result);
   EXPECT_FALSE(d.Shown("ResultNote"));
-  // Alone, the page number stands in the middle of the line.
-  EXPECT_EQ(d.Get("ResultPageNum")->width(), d.form.width());
+  // Alone, the page number stands in the middle of the line, between Save
+  // and Print.
+  QWidget* number = d.Get("ResultPageNum");
+  EXPECT_EQ(number->mapTo(&d.form, number->rect().center()).x(), d.form.rect().center().x());
   EXPECT_EQ(d.Get<QLabel>("ResultPageNum")->alignment(), Qt::AlignCenter);
 }
 

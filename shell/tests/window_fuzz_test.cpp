@@ -7,6 +7,7 @@
 // every equation a run shows balances by the independent check.
 #include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QSet>
 #include <QStackedWidget>
 #include <cstdlib>
@@ -376,8 +377,15 @@ class TWindowFuzzer {
   // delayed click lands before the next step.
   void Settle() {
     QCoreApplication::processEvents();
+    // The save and print dialogs are cancelled: the run stays in the window.
+    for (QDialog* dialog : d_.form.findChildren<QDialog*>()) {
+      if (dialog->isVisible() && dialog != d_.Quit()) dialog->reject();
+    }
+    QCoreApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([this] {
       for (QAbstractButton* button : d_.form.findChildren<QAbstractButton*>()) {
+        // A file dialog keeps its view mode's button down.
+        if (button->window() != &d_.form && button->window() != d_.Quit()) continue;
         if (button->isDown()) return false;
       }
       return true;

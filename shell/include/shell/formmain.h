@@ -19,7 +19,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPageSize;
-class QTextBrowser;
 class QToolButton;
 class QPlainTextEdit;
 class QPushButton;
@@ -37,6 +36,7 @@ class TDesignScale;
 class TNoteLine;
 class TQuitForm;
 class TTypesetView;
+class TWorkingPage;
 
 // The main window: one notebook of eight pages, walked like a wizard from
 // the title page through setup, species entry and analysis to the balanced
@@ -145,6 +145,7 @@ class TFormMain : public QWidget {
   void PrintResultsClick();
 
   // The working page, from either result page and back to it.
+  TWorkingPage* WorkingPage() const { return workingPage_; }
   void ShowWorkingClick();
   void WorkingBackClick();
   // Balances the set again in the medium the working found it balances in.
@@ -215,8 +216,12 @@ class TFormMain : public QWidget {
   std::array<TPageKeys, kPageCount> pageKeys_{};  // by page
   // The row of tools on each result page.
   struct TResultTools {
-    QToolButton* Copy = nullptr;  // its menu holds the other forms, Save, Print and Plain
+    QToolButton* Copy = nullptr;
     QToolButton* Working = nullptr;
+    QToolButton* SaveButton = nullptr;
+    QToolButton* PrintButton = nullptr;
+    // Saving, printing and the notation: keys of the page and entries in
+    // the equation boxes' menu.
     QAction* Save = nullptr;
     QAction* Print = nullptr;
     QAction* Plain = nullptr;
@@ -229,8 +234,7 @@ class TFormMain : public QWidget {
   // The sides' font at the zoom, before it grows with the room the sides get.
   QFont equationFont_;
   double equationGrowth_ = 1.0;
-  QTextBrowser* workingView_ = nullptr;
-  QToolButton* workingBack_ = nullptr;
+  TWorkingPage* workingPage_ = nullptr;
   QLabel* noEquationReason_ = nullptr;
   QToolButton* mediumButton_ = nullptr;
   TPage workingFrom_ = TPage::Result;

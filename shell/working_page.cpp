@@ -1,0 +1,133 @@
+// The working page, its tools and its document.
+#include "shell/working_page.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "shell/document_output.h"
+
+namespace molvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+TWorkingPage::TWorkingPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(u"Working"_s);
+  auto* layout = new QVBoxLayout(this);
+  // Saving and printing at the start of the title's line, as on the result
+  // pages; the title keeps the rest of the line.
+  auto* titleRow = new QHBoxLayout;
+  const auto tool = [this](const QString& text, const QString& name, const QString& accessible) {
+    auto* b = new QToolButton(this);
+    b->setText(text);
+    b->setObjectName(name);
+    b->setAccessibleName(accessible);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+  };
+  save_ = tool(tr("&Save…"), u"WorkingSaveBtn"_s, tr("Save the working"));
+  print_ = tool(tr("&Print…"), u"WorkingPrintBtn"_s, tr("Print the working"));
+  titleRow->addWidget(save_, 0, Qt::AlignTop);
+  titleRow->addWidget(print_, 0, Qt::AlignTop);
+  title_ = new QLabel(tr("How the Equations Are Found"), this);
+  title_->setObjectName(u"WorkingTitle"_s);
+  title_->setAlignment(Qt::AlignCenter);
+  QFont bold = title_->font();
+  bold.setBold(true);
+  title_->setFont(bold);
+  titleRow->addWidget(title_, 1);
+  layout->addLayout(titleRow);
+  view_ = new QTextBrowser(this);
+  view_->setObjectName(u"WorkingText"_s);
+  view_->setAccessibleName(tr("The working"));
+  view_->setOpenLinks(false);
+  layout->addWidget(view_, 1);
+  back_ = new QToolButton(this);
+  back_->setText(tr("&Back to the Equations"));
+  back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  back_->setFocusPolicy(Qt::StrongFocus);
+  back_->setObjectName(u"WorkingBackBtn"_s);
+  back_->setAccessibleName(tr("Back to the equations"));
+  layout->addWidget(back_, 0, Qt::AlignHCenter);
+  // The tools come after the way back on the Tab path, as their line comes
+  // after the page's own controls on the result pages.
+  setTabOrder(view_, back_);
+  setTabOrder(back_, save_);
+  setTabOrder(save_, print_);
+
+  // Escape and Enter go back, as the other pages' cancel and default buttons do.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &TWorkingPage::BackRequested);
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto* enter = new QShortcut(key, this);
+    enter->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(enter, &QShortcut::activated, this, &TWorkingPage::EnterPressed);
+  }
+  connect(back_, &QToolButton::clicked, this, &TWorkingPage::BackRequested);
+  connect(save_, &QToolButton::clicked, this, &TWorkingPage::SaveClick);
+  connect(print_, &QToolButton::clicked, this, &TWorkingPage::PrintClick);
+}
+
+void TWorkingPage::SetWorking(const QString& html) {
+  working_ = html;
+  view_->setHtml(html);
+}
+
+void TWorkingPage::SetBackIcon(const QIcon& icon, const QSize& size) {
+  back_->setIcon(icon);
+  back_->setIconSize(size);
+}
+
+// Enter presses the tool that has the focus, else goes back.
+void TWorkingPage::EnterPressed() {
+  for (QToolButton* button : {save_, print_, back_}) {
+    if (button->hasFocus()) {
+      button->click();
+      return;
+    }
+  }
+  emit BackRequested();
+}
+
+QString TWorkingPage::DocumentHtml() const {
+  const QString title = title_->text().toHtmlEscaped();
+  const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+  return u"<html dir=\"%1\"><head><meta charset=\"utf-8\"><title>%2</title></head>"
+         "<body><h1>%2</h1>"_s.arg(rightToLeft ? u"rtl"_s : u"ltr"_s, title) +
+         working_ + u"</body></html>"_s;
+}
+
+bool TWorkingPage::WriteDocument(const QString& path) const {
+  return WriteDocumentFile(DocumentHtml(), path);
+}
+
+namespace {
+
+TDocumentDialogs WorkingDialogs() {
+  return {TWorkingPage::tr("Save the working"),          TWorkingPage::tr("PDF files (*.pdf)"),
+          TWorkingPage::tr("HTML files (*.html *.htm)"), u"SaveWorkingDialog"_s,
+          TWorkingPage::tr("Print the working"),         u"PrintWorkingDialog"_s};
+}
+
+}  // namespace
+
+void TWorkingPage::SaveClick() {
+  OpenSaveDialog(
+      this, WorkingDialogs(), [this] { return DocumentHtml(); },
+      [this](bool saved) {
+        save_->setAccessibleDescription(saved ? tr("Saved.") : tr("Could not save."));
+      });
+}
+
+void TWorkingPage::PrintClick() {
+  OpenPrintDialog(this, WorkingDialogs(), [this] { return DocumentHtml(); });
+}
+
+}  // namespace molvane
