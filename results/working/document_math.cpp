@@ -36,7 +36,7 @@ std::string SignedText(const Fraction& value, std::string_view minus) {
   token.Kind = TMathKind::Fraction;
   token.Value = value;
   token.Value.Numerator = abs(value.Numerator);
-  const std::string magnitude = NumberText(token);
+  std::string magnitude = NumberText(token);
   if (value.Numerator == 0) return magnitude;
   return (value.Numerator < 0 ? std::string(minus) : std::string("+")) + magnitude;
 }
