@@ -145,6 +145,16 @@ QStringList RulesLines() {
       QT_TRANSLATE_NOOP("molvane::PageTexts", "and nothing is pasted."),
       QT_TRANSLATE_NOOP("molvane::PageTexts",
                         "Two spellings of one species (Fe+++ and Fe+3) get a note."),
+      "",
+      QT_TRANSLATE_NOOP("molvane::PageTexts",
+                        "A pasted whole equation keeps its sides: of the balanced equations "
+                        "with every species on the side it was typed on, the one shown has "
+                        "the fewest oxidation numbers that change, so that only the redox "
+                        "couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives "
+                        "2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note "
+                        "says when several keep the sides, their ratio not fixed, or when "
+                        "none does and which species changed sides. Coefficients typed in "
+                        "the equation are checked, and a note says whether they balance."),
   };
   return TranslatedLines(kLines);
 }

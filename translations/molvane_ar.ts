@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>تحصل كتابتان للمادة نفسها (Fe+++ و Fe+3) على ملاحظة.</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>تحتفظ المعادلة الكاملة الملصقة بطرفيها: من بين المعادلات الموزونة التي تبقى فيها كل مادة في الطرف الذي كُتبت فيه، تُعرض المعادلة التي يتغير فيها أقل عدد من أعداد التأكسد، بحيث لا يتفاعل إلا أزواج الأكسدة والاختزال (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O تعطي 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). وتنبّه ملاحظة عندما تحتفظ عدة معادلات بالطرفين ولا تكون نسبتها ثابتة، أو عندما لا تحتفظ بهما أي معادلة وأي المواد انتقلت إلى الطرف الآخر. وتُفحص المعاملات المكتوبة في المعادلة، وتقول ملاحظة إن كانت توزن المعادلة.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

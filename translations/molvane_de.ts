@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>Zwei Schreibweisen desselben Teilchens (Fe+++ und Fe+3) ergeben einen Hinweis.</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>Eine eingefügte vollständige Reaktionsgleichung behält ihre Seiten: Von den ausgeglichenen Gleichungen, in denen jeder Stoff auf der Seite steht, auf der er eingegeben wurde, wird die gezeigt, in der sich die wenigsten Oxidationszahlen ändern, sodass nur die Redoxpaare reagieren (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O ergibt 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). Ein Hinweis sagt, wenn mehrere Gleichungen die Seiten behalten und ihr Verhältnis nicht festliegt, oder wenn keine es tut und welche Stoffe die Seite gewechselt haben. In der Gleichung eingegebene Koeffizienten werden geprüft, und ein Hinweis sagt, ob sie stimmen.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

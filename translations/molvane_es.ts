@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>Dos escrituras de una misma especie (Fe+++ y Fe+3) reciben un aviso.</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>Una ecuación completa pegada conserva sus miembros: de las ecuaciones ajustadas en las que cada especie queda en el lado en que se escribió, se muestra aquella en la que cambian menos números de oxidación, de modo que solo reaccionan los pares redox (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O da 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). Una nota avisa cuando varias conservan los miembros y su proporción no está fijada, o cuando ninguna lo hace y qué especies cambiaron de lado. Los coeficientes escritos en la ecuación se comprueban, y una nota dice si ajustan la ecuación.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

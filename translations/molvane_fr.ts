@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>Deux écritures d&apos;une même espèce (Fe+++ et Fe+3) donnent une note.</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>Une équation complète collée garde ses membres : parmi les équations équilibrées où chaque espèce reste du côté où elle a été saisie, celle qui est affichée change le moins de nombres d'oxydation, de sorte que seuls les couples rédox réagissent (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O donne 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). Une remarque signale quand plusieurs équations gardent les membres, leur proportion n'étant pas fixée, ou quand aucune ne le fait et quelles espèces ont changé de côté. Les coefficients saisis dans l'équation sont vérifiés, et une remarque dit s'ils équilibrent l'équation.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>Due scritture della stessa specie (Fe+++ e Fe+3) ricevono una nota.</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>Un'equazione completa incollata mantiene i suoi membri: tra le equazioni bilanciate in cui ogni specie resta dal lato in cui è stata scritta, viene mostrata quella in cui cambiano meno numeri di ossidazione, così che reagiscano solo le coppie redox (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O dà 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). Una nota avvisa quando più equazioni mantengono i membri e il loro rapporto non è fissato, o quando nessuna lo fa e quali specie hanno cambiato lato. I coefficienti scritti nell'equazione vengono controllati, e una nota dice se bilanciano l'equazione.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

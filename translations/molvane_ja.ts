@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>同じ物質の二つの書き方 (Fe+++ と Fe+3) には注意が出ます。</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>貼り付けた化学反応式全体は、その左辺と右辺を保ちます。各物質が入力された側にとどまる係数のそろった反応式のうち、変化する酸化数が最も少ないもの、つまり酸化還元の組だけが反応するものが表示されます（KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O から 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O）。そのような反応式が複数あり比が決まらないとき、または一つもなく、どの物質が反対側に移ったかを、注記が示します。反応式に入力された係数は確かめられ、合っているかどうかを注記が示します。</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

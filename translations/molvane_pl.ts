@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>Dwa zapisy tego samego reagenta (Fe+++ i Fe+3) dostają uwagę.</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>Wklejone całe równanie zachowuje swoje strony: spośród uzgodnionych równań, w których każda substancja stoi po stronie, po której ją wpisano, pokazane jest to, w którym zmienia się najmniej stopni utlenienia, tak że reagują tylko pary redoks (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O daje 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). Uwaga informuje, gdy kilka równań zachowuje strony, a ich stosunek nie jest ustalony, albo gdy żadne ich nie zachowuje i które substancje zmieniły stronę. Współczynniki wpisane w równaniu są sprawdzane, a uwaga mówi, czy są poprawne.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

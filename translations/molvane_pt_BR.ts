@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>Duas grafias da mesma espécie (Fe+++ e Fe+3) recebem um aviso.</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>Uma equação completa colada mantém seus lados: das equações balanceadas em que cada espécie fica no lado em que foi digitada, é mostrada aquela em que menos números de oxidação mudam, de modo que só os pares redox reagem (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O dá 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). Uma nota avisa quando várias mantêm os lados e a proporção entre elas não é fixa, ou quando nenhuma mantém e quais espécies mudaram de lado. Os coeficientes digitados na equação são conferidos, e uma nota diz se eles balanceiam a equação.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

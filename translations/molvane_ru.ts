@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>Две записи одной частицы (Fe+++ и Fe+3) получают примечание.</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>Вставленное целиком уравнение сохраняет свои части: из уравненных реакций, в которых каждое вещество стоит в той части, где его написали, показана та, в которой меняется меньше всего степеней окисления, так что реагируют только окислительно-восстановительные пары (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O даёт 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). Примечание сообщает, если таких уравнений несколько и их соотношение не определено, или если нет ни одного и какие вещества перешли в другую часть. Коэффициенты, написанные в уравнении, проверяются, и примечание говорит, верны ли они.</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

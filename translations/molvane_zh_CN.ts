@@ -2131,6 +2131,10 @@
         <source>Two spellings of one species (Fe+++ and Fe+3) get a note.</source>
         <translation>同一物质的两种写法 (Fe+++ 和 Fe+3) 会得到提示。</translation>
     </message>
+    <message>
+        <source>A pasted whole equation keeps its sides: of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react (KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O gives 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O). A note says when several keep the sides, their ratio not fixed, or when none does and which species changed sides. Coefficients typed in the equation are checked, and a note says whether they balance.</source>
+        <translation>粘贴的完整方程式保留其两边：在每种物质都留在输入时所在一边的配平方程式中，显示氧化数变化最少的那一个，使只有氧化还原电对参加反应（KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O 得到 2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O）。若有几个方程式都保留两边、其比例不固定，或没有一个保留两边，会有提示说明，并指出哪些物质换了边。方程式中输入的系数会被检查，提示会说明它们是否配平。</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TEntryHelp</name>

@@ -214,7 +214,7 @@ TEST(Navigation, TheRulesAndAboutTextsFlowAsParagraphs) {
   const auto* rulesBox = d.Get<QPlainTextEdit>("Rules");
   const QStringList rules = rulesBox->toPlainText().split("\n\n");
   const QStringList about = d.Get<QPlainTextEdit>("AboutMemo")->toPlainText().split("\n\n");
-  ASSERT_EQ(rules.size(), 9);
+  ASSERT_EQ(rules.size(), 10);
   ASSERT_EQ(about.size(), 8);
   for (const QString& paragraph : rules + about) {
     EXPECT_FALSE(paragraph.contains('\n')) << paragraph.toStdString();
