@@ -169,7 +169,8 @@ std::string CheckSteps(const json& steps, const TBalanceResult& result) {
   }
   if (algebra) keys.emplace_back("algebra");
   std::vector<std::string> redox = keys;
-  for (const char* key : {"oxidation_numbers", "electrons", "half_reactions"}) redox.emplace_back(key);
+  for (const char* key : {"oxidation_numbers", "electrons", "half_reactions"})
+    redox.emplace_back(key);
   if (!steps.is_object() || (KeysOf(steps) != keys && KeysOf(steps) != redox)) return "steps keys";
   if (!result.Accepted && !steps.at("equations").empty()) {
     return "a refused set's steps give equations";

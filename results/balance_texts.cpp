@@ -72,8 +72,7 @@ void SplitWords(std::string_view text, std::vector<std::string>& words) {
 // arrow. A refused equation leaves shape with its code. Its left side's
 // species count goes to left.
 bool ReadWhole(std::string_view text, std::vector<std::string>& split,
-               std::vector<TReadingNote>& notes, TTypedTerms& typed, TSetShape& shape,
-               int& left) {
+               std::vector<TReadingNote>& notes, TTypedTerms& typed, TSetShape& shape, int& left) {
   TEquationReading reading = ReadEquation(text);
   if (reading.Refusal == TEquationRefusal::NoArrow) return false;
   shape = EquationShape(reading);

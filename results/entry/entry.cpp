@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "json_writer.h"
-#include "results/algebra.h"
 #include "redox_steps.h"
+#include "results/algebra.h"
 #include "results/equation_terms.h"
 #include "results/words.h"
 #include "results/working.h"

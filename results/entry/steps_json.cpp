@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "json_writer.h"
-#include "results/algebra.h"
 #include "redox_steps.h"
+#include "results/algebra.h"
 #include "results/entry.h"
 #include "results/working.h"
 
