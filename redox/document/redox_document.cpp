@@ -460,9 +460,16 @@ void TBuilder::AddHalf(std::vector<TBlock>& blocks, const THalfReaction& half,
   int step = 0;
   const THalfEquation* last = nullptr;
   auto show = [&](TSentence sentence, const THalfEquation& equation) {
+    last = &equation;
+    // A step whose water cancels what the couple forms (H2 to H2O) leaves a
+    // side empty: no line for it, the next step shows where it leads.
+    const bool left = std::any_of(equation.begin(), equation.end(),
+                                  [](const THalfTerm& term) { return term.Coefficient < 0; });
+    const bool right = std::any_of(equation.begin(), equation.end(),
+                                   [](const THalfTerm& term) { return term.Coefficient > 0; });
+    if (!left || !right) return;
     blocks.emplace_back(std::move(sentence));
     blocks.emplace_back(TDisplay{HalfMath(equation), ++step});
-    last = &equation;
   };
   // A step that changes nothing says so, without repeating the line.
   auto stepOf = [&](TSentence sentence, const THalfEquation& equation, TElementList subject) {
@@ -482,6 +489,17 @@ void TBuilder::AddHalf(std::vector<TBlock>& blocks, const THalfReaction& half,
       if (z != kHydrogen && z != kOxygen &&
           std::find(others.Symbols.begin(), others.Symbols.end(), symbol) == others.Symbols.end())
         others.Symbols.push_back(symbol);
+    }
+  }
+  // A couple of H or O alone (H2 to H2O, O2 to H2O) balances its own element here.
+  if (others.Symbols.empty()) {
+    for (const THalfTerm& term : half.Skeleton) {
+      const TSpeciesRecord& record = Table[At(term.Species - 1)];
+      for (int k = 0; k < SlotsInUse(record); ++k) {
+        const std::string symbol = SymbolOf(record.ElementNumber[At(k)]);
+        if (std::find(others.Symbols.begin(), others.Symbols.end(), symbol) == others.Symbols.end())
+          others.Symbols.push_back(symbol);
+      }
     }
   }
   stepOf(Sentence(TRedoxWords::BalanceElements, {others}), half.ElementsBalanced, others);
