@@ -482,6 +482,7 @@ void TBuilder::AddHalf(std::vector<TBlock>& blocks, const THalfReaction& half,
   show(Sentence(TRedoxWords::Couple), half.Skeleton);
   TElementList others;
   for (const THalfTerm& term : half.Skeleton) {
+    if (term.Kind != THalfTermKind::Species) continue;
     const TSpeciesRecord& record = Table[At(term.Species - 1)];
     for (int k = 0; k < SlotsInUse(record); ++k) {
       const int z = record.ElementNumber[At(k)];
@@ -493,13 +494,13 @@ void TBuilder::AddHalf(std::vector<TBlock>& blocks, const THalfReaction& half,
   }
   // A couple of H or O alone (H2 to H2O, O2 to H2O) balances its own element here.
   if (others.Symbols.empty()) {
+    // The element of the species that is oxidised or reduced, the couple's first.
     for (const THalfTerm& term : half.Skeleton) {
+      if (term.Kind != THalfTermKind::Species) continue;
       const TSpeciesRecord& record = Table[At(term.Species - 1)];
-      for (int k = 0; k < SlotsInUse(record); ++k) {
-        const std::string symbol = SymbolOf(record.ElementNumber[At(k)]);
-        if (std::find(others.Symbols.begin(), others.Symbols.end(), symbol) == others.Symbols.end())
-          others.Symbols.push_back(symbol);
-      }
+      for (int k = 0; k < SlotsInUse(record); ++k)
+        others.Symbols.push_back(SymbolOf(record.ElementNumber[At(k)]));
+      break;
     }
   }
   stepOf(Sentence(TRedoxWords::BalanceElements, {others}), half.ElementsBalanced, others);
