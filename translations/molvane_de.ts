@@ -1486,7 +1486,7 @@
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation>Mal %1, dem kleinsten gemeinsamen Vielfachen der Nenner: %2.</translation>
+        <translation>Multipliziert mit %1, dem kleinsten gemeinsamen Vielfachen der Nenner: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation>Von %1 macht nur %2 als Zusatz den Satz ausgleichbar:</translation>
+        <translation>Von %1 lässt nur der Zusatz von %2 den Satz ausgleichen:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
@@ -1758,7 +1758,7 @@
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation>Die übrigen Teilchen ergeben sich durch Abzählen, wobei ein Mittel, das auch anders beteiligt ist, noch mehr Anteile erhalten kann:</translation>
+        <translation>Die übrigen Teilchen ergeben sich durch Abzählen, wobei von einem Oxidations- oder Reduktionsmittel, das auch anders beteiligt ist, noch mehr hinzukommen kann:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>

@@ -1486,11 +1486,11 @@
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation>Por %1, el mínimo común múltiplo de los denominadores: %2.</translation>
+        <translation>Multiplicados por %1, el mínimo común múltiplo de los denominadores: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation>Entre %1, su máximo común divisor: %2.</translation>
+        <translation>Divididos entre %1, su máximo común divisor: %2.</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>

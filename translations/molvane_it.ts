@@ -1486,7 +1486,7 @@
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation>Per %1, il minimo comune multiplo dei denominatori: %2.</translation>
+        <translation>Moltiplicati per %1, il minimo comune multiplo dei denominatori: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>

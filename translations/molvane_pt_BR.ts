@@ -1486,7 +1486,7 @@
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation>Vezes %1, o mínimo múltiplo comum dos denominadores: %2.</translation>
+        <translation>Multiplicados por %1, o mínimo múltiplo comum dos denominadores: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
