@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Koeffizienten</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum der Satz abgelehnt wird</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">Keine Reaktionsgleichung</translation>
+        <translation>Keine Gleichung</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">Mehrere Reaktionsgleichungen</translation>
+        <translation>Mehrere Gleichungen</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">Probe</translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Unbekannten</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">Eine Gleichung je Element</translation>
+        <translation>Eine Gleichung je Element</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Koeffizient gleich 1</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsetzen</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche beseitigen</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">Reaktionsschema</translation>
+        <translation>Reaktionsschema</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">Atombilanz</translation>
+        <translation>Atomtabelle</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">Eine Gleichung pro Zeile</translation>
+        <translation>Eine Gleichung je Zeile</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">Umformung</translation>
+        <translation>Umformung</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Variablen</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">Ganze Zahlen</translation>
+        <translation>Ganze Zahlen</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxidationszahlen</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgegebene und aufgenommene Elektronen</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilgleichungen</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 und %2</translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ladung</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausch von</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Unbekannte je Teilchen, jedes Teilchen in einer eigenen Spalte; die Seiten werden erst am Ende festgelegt: Ein negativer Wert stellt sein Teilchen nach links, ein positiver nach rechts.</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: durch die saure Lösung gegeben.</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: durch die basische Lösung gegeben.</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Atome jedes Elements und welche Ladung jedes Teilchen enthält:</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Buchstaben stehen für diese Teilchen:</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zeile der Atomtabelle ergibt eine Gleichung: Die Anzahl in jedem Teilchen mal seine Unbekannte, alles addiert, ergibt 0.</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen wie in der Atomtabelle: %1.</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen werden verknüpft, wie man Gleichungen verknüpft, bis die Matrix in reduzierter Zeilenstufenform ist: Jede Zeile beginnt mit einer 1, ihrem Pivotelement, weiter rechts als in der Zeile darüber, und jede andere Zahl in der Spalte eines Pivotelements ist 0.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Anfang:</translation>
+        <translation>Anfang:</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Lange Rechnung: Jede Matrix wird nach der letzten Umformung ihrer Spalte gezeigt.)</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">Keine Zeilenumformung nötig.</translation>
+        <translation>Es ist keine Zeilenumformung nötig.</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzierte Zeilenstufenform, die Pivotelemente markiert:</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotspalten: %1.</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rang ist die Anzahl der Pivotelemente, %1: wie viele der Gleichungen etwas Neues aussagen.</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Variablen (Spalten ohne Pivotelement): %1.</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine freie Variable darf jeden Wert annehmen; die Werte der anderen folgen daraus.</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spalte hat ein Pivotelement, also gibt es keine Gleichung zu finden.</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">Unabhängige Gleichungen = Teilchen - Rang = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>Unabhängige Gleichungen = Teilchen - Rang = %1 - %2 = %3.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, die anderen freien Variablen 0: %2.</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">Gleichung %1: %2. {1:?}</translation>
+        <translation>Gleichung %1: %2.</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipliziert mit %1, dem kleinsten gemeinsamen Vielfachen der Nenner: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt durch %1, ihren größten gemeinsamen Teiler: %2.</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr größter gemeinsamer Teiler ist 1.</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Terme nach links, positive nach rechts:</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zeile: die Atome der linken Seite (Koeffizient × Anzahl) | die der rechten Seite.</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">Kein Teilchen enthält ein Atom oder eine Ladung, es gibt also nichts auszugleichen.</translation>
+        <translation>Kein Teilchen enthält ein Atom oder eine Ladung, es gibt also nichts auszugleichen.</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">Nur %1 ist geladen und kann daher nicht teilnehmen.</translation>
+        <translation>Nur %1 ist geladen und kann daher nicht beteiligt sein.</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne %1 ist nur noch %2 geladen und kann daher nicht beteiligt sein.</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">%1 kommt nur in %2 vor, daher kann %2 nicht teilnehmen.</translation>
+        <translation>%1 kommt nur in %2 vor, daher kann %2 nicht beteiligt sein.</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne %1 kommt %2 nur in %3 vor, daher kann %3 nicht beteiligt sein.</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne %1 bleibt kein Teilchen übrig: Die einzige Lösung nimmt von keinem Teilchen etwas.</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der einzige Weg, %1 auszugleichen, ist, von keinem Teilchen etwas zu nehmen: %2.</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne %1 ist der einzige Weg, %2 auszugleichen, von keinem Teilchen etwas zu nehmen: %3.</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Satz steht in neutraler Lösung und enthält geladene Teilchen; mit %1 lässt er sich ausgleichen:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">In saurer Lösung: %1</translation>
+        <translation>In saurer Lösung: %1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">In basischer Lösung: %1</translation>
+        <translation>In basischer Lösung: %1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Satz enthält %1 unabhängige Reaktionen: Jede ausgeglichene Gleichung dieser Teilchen ist eine Kombination aus ihnen.</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine, an der jedes Teilchen beteiligt ist: %1, geteilt durch den größten gemeinsamen Teiler:</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist eine von unendlich vielen: Jede Kombination ist ausgeglichen, und die Chemie zieht keine von ihnen den anderen vor.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>In keiner Kombination sind alle Teilchen beteiligt: %1 ist an keiner von ihnen beteiligt.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>In keiner Kombination sind alle Teilchen beteiligt: %1 sind an keiner von ihnen beteiligt.</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 kommt nur in %2 vor.</translation>
+        <translation>%1 kommt nur in %2 vor.</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kommen nur in %2 vor.</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daher ist keine Beteiligung von %1 möglich, und der Satz wird abgelehnt.</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichungen unten sind die des Satzes ohne %1.</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Satz ohne %1:</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist nicht beteiligt.</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 sind nicht beteiligt.</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Satz enthält keine geladenen Teilchen; mit zusätzlichem H2O lässt er sich ausgleichen:</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 lässt nur der Zusatz von %2 den Satz ausgleichen:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1: %2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln, der Reihe nach: ein Element allein 0; ein Ion aus einem Element seine Ladung; ein Salz aus bekannten Ionen die Zahlen der Ionen selbst; F −1; Gruppe 1 +1, Gruppe 2 +2, Al +3; H +1 (−1 in einem Metallhydrid); O −2; das letzte Element so viel, dass die Summe der Zahlen die Ladung ergibt.</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Salz aus bekannten Ionen, und jedes Ion behält seine eigenen Oxidationszahlen: %2.</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Regeln legen nur die mittlere Oxidationszahl von %2 fest, %3.</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Regeln können %2 nicht unterscheiden, daher erhalten sie die mittlere Oxidationszahl ihrer Atome, %3, keine eigenen Zahlen.</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird oxidiert: Seine Oxidationszahl steigt von %2 auf %3.</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird reduziert: Seine Oxidationszahl sinkt von %2 auf %3.</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird zugleich oxidiert und reduziert, von %2 auf %3 und auf %4: eine Disproportionierung.</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geht von %2 und von %3 auf %4 über: eine Komproportionierung.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist das Oxidationsmittel: aufgenommene Elektronen je Formeleinheit, %2.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist das Reduktionsmittel: abgegebene Elektronen je Formeleinheit, %2.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist das Oxidationsmittel.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist das Reduktionsmittel.</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zugleich Oxidationsmittel und Reduktionsmittel.</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgegebene Elektronen: %1; aufgenommene Elektronen: %2, in der ausgeglichenen Gleichung.</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen von %1 beruhen auf mittleren Oxidationszahlen, die die Regeln nicht genauer festlegen.</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung wird in eine Teilgleichung der Oxidation und eine der Reduktion zerlegt, jede für sich in %1 Lösung ausgeglichen.</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>saurer</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>basischer</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teilgleichung der Oxidation:</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teilgleichung der Reduktion:</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was oxidiert oder reduziert wird und was daraus entsteht:</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgleichen:</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>O mit H2O ausgleichen:</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>H mit H+ ausgleichen:</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>In basischer Lösung auf beiden Seiten so viele OH− ergänzen, wie es H+ gibt:</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ und OH− ergeben H2O; das Wasser, das auf beiden Seiten steht, kürzen:</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ladung ist links %1 und rechts %2: %3 e− ergänzen, um sie auszugleichen:</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits ausgeglichen.</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teilgleichung der Oxidation mit %1 und die der Reduktion mit %2 multiplizieren, damit die abgegebenen Elektronen den aufgenommenen gleichen: %3, ihr kleinstes gemeinsames Vielfaches:</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teilgleichungen addieren:</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzen, was auf beiden Seiten steht, zuerst die Elektronen:</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teilgleichungen lassen sich mit den Teilchen dieses Satzes nicht aufstellen, daher wird die Gleichung mit der Methode der Oxidationszahlen ausgeglichen.</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, das Reduktionsmittel, steigt um %2 je Formeleinheit: %3.</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, das Oxidationsmittel, sinkt um %2 je Formeleinheit: %3.</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das kleinste gemeinsame Vielfache von %1 und %2 ist %3: %4 %5 auf je %6 %7, damit die abgegebenen Elektronen den aufgenommenen gleichen.</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die übrigen Teilchen ergeben sich durch Abzählen, wobei von einem Oxidations- oder Reduktionsmittel, das auch anders beteiligt ist, noch mehr hinzukommen kann:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ionen geschrieben, heben sich die Ionen, die unverändert auf beiden Seiten stehen, weg (%1); übrig bleibt die verkürzte Ionengleichung:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Zuschauerionen wieder ergänzt, als Teilchen des Satzes:</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Eingabe: %1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Koeffizienten gleichen die Gleichung aus: Jedes Element und die Ladung ergeben auf beiden Seiten dieselbe Summe.</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Koeffizienten gleichen die Gleichung aus, haben aber einen gemeinsamen Teiler: Teilen Sie sie durch %1.</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Koeffizienten gleichen %1 nicht aus. Jede Zeile: die linke Seite (Koeffizient × Anzahl) | die rechte Seite.</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Koeffizienten sind alle 0: Es gibt keine Gleichung zu prüfen.</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme ohne Koeffizienten zählen als 1.</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten wird die Gleichung von Anfang an ausgeglichen.</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den ausgeglichenen Gleichungen, die jedes Teilchen auf der Seite lassen, auf der es eingegeben wurde, hat die gezeigte die wenigsten Oxidationszahlen, die sich ändern, sodass nur die Redoxpaare reagieren.</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere ausgeglichene Gleichungen lassen jedes Teilchen auf der Seite, auf der es eingegeben wurde: Ihr Verhältnis hängt von den Bedingungen ab, daher ist keine von ihnen allein die Lösung.</translation>
     </message>
 </context>
 <context>

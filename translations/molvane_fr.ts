@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos coefficients</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi l&apos;ensemble est refusé</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">Aucune équation</translation>
+        <translation>Aucune équation</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">Plusieurs équations</translation>
+        <translation>Plusieurs équations</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">Vérification</translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Les inconnues</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">Une équation par élément</translation>
+        <translation>Une équation par élément</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coefficient égal à 1</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Élimination des fractions</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">Schéma</translation>
+        <translation>Schéma de la réaction</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">Bilan des atomes</translation>
+        <translation>Bilan des atomes</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">Une équation par ligne</translation>
+        <translation>Une équation par ligne</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">Échelonnement (méthode du pivot de Gauss)</translation>
+        <translation>Échelonnement (méthode du pivot de Gauss)</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnues libres</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">Nombres entiers</translation>
+        <translation>Nombres entiers</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres d&apos;oxydation</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrons cédés et captés</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-équations</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 et %2</translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>la charge</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>échanger</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>équation</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">aucune</translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une inconnue par espèce, chaque espèce dans sa propre colonne&#x202f;; les côtés sont décidés à la fin&#xa0;: une valeur négative place son espèce à gauche, une valeur positive à droite.</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: apportés par le milieu acide.</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: apportés par le milieu basique.</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien d&apos;atomes de chaque élément, et quelle charge, contient chaque espèce&#xa0;:</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lettres désignent ces espèces&#xa0;:</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque ligne du bilan des atomes donne une équation&#xa0;: le nombre d&apos;atomes de chaque espèce multiplié par son inconnue, le tout additionné, vaut 0.</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes comme dans le bilan des atomes&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>On combine les lignes, comme on combine des équations, jusqu&apos;à ce que la matrice soit sous forme échelonnée réduite&#xa0;: chaque ligne commence par un 1, son pivot, plus à droite que dans la ligne du dessus, et tous les autres nombres de la colonne d&apos;un pivot valent 0.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Départ&#xa0;:</translation>
+        <translation>Départ&#xa0;:</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Calcul long&#xa0;: chaque matrice est montrée après la dernière opération de sa colonne.)</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">Aucune opération sur les lignes n&apos;est nécessaire.</translation>
+        <translation>Aucune opération sur les lignes n&apos;est nécessaire.</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme échelonnée réduite, pivots marqués&#xa0;:</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes des pivots&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rang est le nombre de pivots, %1&#xa0;: combien d&apos;équations disent quelque chose de nouveau.</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnues libres (colonnes sans pivot)&#xa0;: %1.</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une inconnue libre peut prendre n&apos;importe quelle valeur&#x202f;; les valeurs des autres en découlent.</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune colonne n&apos;a de pivot, il n&apos;y a donc aucune équation à trouver.</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">Équations indépendantes = espèces - rang = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>Équations indépendantes = espèces - rang = %1 - %2 = %3.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, les autres inconnues libres 0&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">Équation %1&#xa0;: %2. {1:?}</translation>
+        <translation>Équation %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>On multiplie par %1, le plus petit multiple commun des dénominateurs&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>On divise par %1, leur plus grand diviseur commun&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leur plus grand diviseur commun est 1.</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termes négatifs à gauche, positifs à droite&#xa0;:</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque ligne&#xa0;: les atomes du membre de gauche (coefficient × nombre) | ceux du membre de droite.</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">Aucune espèce chimique ne contient d&apos;atome ni de charge&#xa0;: il n&apos;y a rien à équilibrer.</translation>
+        <translation>Aucune espèce ne contient d&apos;atome ni de charge, il n&apos;y a donc rien à équilibrer.</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">Seule l&apos;espèce %1 est chargée, elle ne peut donc pas intervenir.</translation>
+        <translation>Seule l&apos;espèce %1 est chargée, elle ne peut donc pas intervenir.</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans %1, seule l&apos;espèce %2 est chargée, elle ne peut donc pas intervenir.</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">%1 n&apos;apparaît que dans %2, donc %2 ne peut pas intervenir.</translation>
+        <translation>%1 n&apos;apparaît que dans %2, donc %2 ne peut pas intervenir.</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans %1, %2 n&apos;apparaît que dans %3, donc %3 ne peut pas intervenir.</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans %1, il ne reste aucune espèce&#xa0;: la seule solution ne prend aucune quantité d&apos;aucune espèce.</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La seule façon de garder %1 en équilibre est de ne prendre aucune quantité de chaque espèce&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans %1, la seule façon de garder %2 en équilibre est de ne prendre aucune quantité de chaque espèce&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ensemble est en milieu neutre et contient des espèces chargées&#x202f;; avec %1, il s&apos;équilibre&#xa0;:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">En milieu acide&#xa0;: %1</translation>
+        <translation>En milieu acide&#xa0;: %1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">En milieu basique&#xa0;: %1</translation>
+        <translation>En milieu basique&#xa0;: %1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ensemble contient %1 réactions indépendantes&#xa0;: toute équation équilibrée de ces espèces est une combinaison de celles-ci.</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une où chaque espèce intervient&#xa0;: %1, divisée par son plus grand diviseur commun&#xa0;:</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une parmi une infinité&#xa0;: toute combinaison est équilibrée, et la chimie n&apos;en préfère aucune aux autres.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune combinaison ne fait intervenir toutes les espèces&#xa0;: %1 n&apos;intervient dans aucune d&apos;elles.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune combinaison ne fait intervenir toutes les espèces&#xa0;: %1 n&apos;interviennent dans aucune d&apos;elles.</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 n’apparaît que dans %2.</translation>
+        <translation>%1 n&apos;apparaît que dans %2.</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;apparaissent que dans %2.</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est donc impossible de faire intervenir %1, et l&apos;ensemble est refusé.</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les équations ci-dessous sont celles de l&apos;ensemble sans %1.</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;ensemble sans %1&#xa0;:</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 n&apos;intervient pas.</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 n&apos;interviennent pas.</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ensemble ne contient aucune espèce chargée&#x202f;; en ajoutant H2O, il s&apos;équilibre&#xa0;:</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmi %1, seul l&apos;ajout de %2 permet de l&apos;équilibrer&#xa0;:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles, dans l&apos;ordre&#xa0;: un élément seul 0&#x202f;; un ion d&apos;un seul élément sa charge&#x202f;; un sel d&apos;ions connus les nombres propres des ions&#x202f;; F −1&#x202f;; groupe 1 +1, groupe 2 +2, Al +3&#x202f;; H +1 (−1 dans un hydrure métallique)&#x202f;; O −2&#x202f;; le dernier élément ce qui fait que la somme des nombres est égale à la charge.</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>dans</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un sel d&apos;ions connus, et chaque ion garde ses propres nombres d&apos;oxydation&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les règles ne fixent que le nombre d&apos;oxydation moyen de %2, %3.</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les règles ne permettent pas de distinguer %2, qui reçoivent donc le nombre d&apos;oxydation moyen de leurs atomes, %3, et non des nombres propres.</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est oxydé&#xa0;: son nombre d&apos;oxydation augmente de %2 à %3.</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est réduit&#xa0;: son nombre d&apos;oxydation diminue de %2 à %3.</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est à la fois oxydé et réduit, de %2 à %3 et à %4&#xa0;: une dismutation.</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passe de %2 et de %3 à %4&#xa0;: une médiamutation.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est l&apos;oxydant&#xa0;: électrons captés par unité de formule, %2.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le réducteur&#xa0;: électrons cédés par unité de formule, %2.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est l&apos;oxydant.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le réducteur.</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est à la fois l&apos;oxydant et le réducteur.</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrons cédés&#xa0;: %1&#x202f;; électrons captés&#xa0;: %2, dans l&apos;équation équilibrée.</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variations de %1 reposent sur des nombres d&apos;oxydation moyens, que les règles ne précisent pas davantage.</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équation est séparée en une demi-équation d&apos;oxydation et une demi-équation de réduction, chacune équilibrée séparément en milieu %1.</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>acide</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>basique</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-équation d&apos;oxydation&#xa0;:</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-équation de réduction&#xa0;:</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui est oxydé ou réduit et ce qui se forme&#xa0;:</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer %1&#xa0;:</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer O avec H2O&#xa0;:</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer H avec H+&#xa0;:</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>En milieu basique, ajouter des deux côtés autant de OH− qu&apos;il y a de H+&#xa0;:</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ et OH− forment H2O&#x202f;; simplifier l&apos;eau présente des deux côtés&#xa0;:</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge vaut %1 à gauche et %2 à droite&#xa0;: ajouter %3 e− pour l&apos;équilibrer&#xa0;:</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà équilibré.</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier la demi-équation d&apos;oxydation par %1 et la demi-équation de réduction par %2, pour que les électrons cédés soient égaux aux électrons captés&#xa0;: %3, leur plus petit multiple commun&#xa0;:</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Additionner les demi-équations&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifier ce qui figure des deux côtés, les électrons d&apos;abord&#xa0;:</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les demi-équations ne peuvent pas s&apos;écrire avec les espèces de cet ensemble, l&apos;équation est donc équilibrée par la méthode des nombres d&apos;oxydation.</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, le réducteur, augmente de %2 par unité de formule&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;oxydant, diminue de %2 par unité de formule&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus petit multiple commun de %1 et %2 est %3&#xa0;: %4 %5 pour %6 %7, pour que les électrons cédés soient égaux aux électrons captés.</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres espèces se déduisent en comptant les atomes, ce qui peut ajouter encore de l&apos;oxydant ou du réducteur lorsqu&apos;il intervient aussi autrement&#xa0;:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrits sous forme d&apos;ions, les ions présents inchangés des deux côtés se simplifient (%1), ce qui laisse l&apos;équation ionique simplifiée&#xa0;:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les ions spectateurs rajoutés, sous forme des espèces de l&apos;ensemble&#xa0;:</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos coefficients équilibrent l&apos;équation&#xa0;: chaque élément et la charge ont la même somme des deux côtés.</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos coefficients équilibrent l&apos;équation, mais ils ont un facteur commun&#xa0;: divisez-les par %1.</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos coefficients n&apos;équilibrent pas %1. Chaque ligne&#xa0;: le membre de gauche (coefficient × nombre) | le membre de droite.</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos coefficients valent tous 0&#xa0;: il n&apos;y a pas d&apos;équation à vérifier.</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les termes sans coefficient comptent pour 1.</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci-dessous, l&apos;équation est équilibrée depuis le début.</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmi les équations équilibrées qui gardent chaque espèce du côté où elle a été saisie, celle qui est montrée a le moins de nombres d&apos;oxydation qui changent, de sorte que seuls les couples oxydant/réducteur réagissent.</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs équations équilibrées gardent chaque espèce du côté où elle a été saisie&#xa0;: leur rapport dépend des conditions, donc aucune d&apos;elles n&apos;est à elle seule la réponse.</translation>
     </message>
 </context>
 <context>

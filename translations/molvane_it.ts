@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi coefficienti</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché l&apos;insieme viene rifiutato</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">Nessuna equazione</translation>
+        <translation>Nessuna equazione</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">Più equazioni</translation>
+        <translation>Più equazioni</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">Verifica</translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Le incognite</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">Un’equazione per elemento</translation>
+        <translation>Un&apos;equazione per elemento</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coefficiente uguale a 1</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituzione</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione delle frazioni</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">Schema</translation>
+        <translation>Schema della reazione</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">Conteggio degli atomi</translation>
+        <translation>Conteggio degli atomi</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">Un&apos;equazione per riga</translation>
+        <translation>Un&apos;equazione per riga</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">Riduzione a scala</translation>
+        <translation>Riduzione a scala</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Incognite libere</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">Numeri interi</translation>
+        <translation>Numeri interi</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri di ossidazione</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettroni ceduti e acquistati</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Semireazioni</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 e %2</translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>la carica</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>scambia</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>equazione</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">nessuna</translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;incognita per specie, ogni specie in una colonna propria; i lati si decidono alla fine: un valore negativo mette la sua specie a sinistra, uno positivo a destra.</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dati dall&apos;ambiente acido.</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dati dall&apos;ambiente basico.</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti atomi di ogni elemento, e quale carica, contiene ogni specie:</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lettere indicano queste specie:</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni riga del conteggio degli atomi dà un&apos;equazione: il numero di atomi di ogni specie per la sua incognita, il tutto sommato, fa 0.</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe come nel conteggio degli atomi: %1.</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le righe si combinano, come si combinano le equazioni, finché la matrice è in forma a scala ridotta: ogni riga inizia con un 1, il suo pivot, più a destra che nella riga sopra, e ogni altro numero nella colonna di un pivot è 0.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Inizio:</translation>
+        <translation>Inizio:</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Calcolo lungo: ogni matrice è mostrata dopo l&apos;ultima operazione della sua colonna.)</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">Non serve alcuna operazione sulle righe.</translation>
+        <translation>Non serve alcuna operazione sulle righe.</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma a scala ridotta, con i pivot segnati:</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne dei pivot: %1.</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rango è il numero dei pivot, %1: quante equazioni dicono qualcosa di nuovo.</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incognite libere (colonne senza pivot): %1.</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;incognita libera può assumere qualsiasi valore; i valori delle altre ne derivano.</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna colonna ha un pivot, quindi non c&apos;è alcuna equazione da trovare.</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">Equazioni indipendenti = specie - rango = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>Equazioni indipendenti = specie - rango = %1 - %2 = %3.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, le altre incognite libere 0: %2.</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">Equazione %1: %2. {1:?}</translation>
+        <translation>Equazione %1: %2.</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicati per %1, il minimo comune multiplo dei denominatori: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisi per %1, il loro massimo comune divisore: %2.</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il loro massimo comune divisore è 1.</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termini negativi a sinistra, positivi a destra:</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni riga: gli atomi del lato sinistro (coefficiente × numero) | quelli del lato destro.</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">Nessuna specie chimica contiene atomi o cariche, quindi non c&apos;è nulla da bilanciare.</translation>
+        <translation>Nessuna specie contiene atomi o cariche, quindi non c&apos;è nulla da bilanciare.</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">Solo %1 ha una carica, quindi non può partecipare.</translation>
+        <translation>Solo %1 ha una carica, quindi non può partecipare.</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza %1, solo %2 ha una carica, quindi non può partecipare.</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">%1 compare solo in %2, quindi %2 non può partecipare.</translation>
+        <translation>%1 compare solo in %2, quindi %2 non può partecipare.</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza %1, %2 compare solo in %3, quindi %3 non può partecipare.</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza %1 non resta alcuna specie: l&apos;unica soluzione non prende nulla di nessuna specie.</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unico modo di bilanciare %1 è non prendere nulla di nessuna specie: %2.</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza %1, l&apos;unico modo di bilanciare %2 è non prendere nulla di nessuna specie: %3.</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;insieme è in ambiente neutro e contiene specie con carica; con %1 si bilancia:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">In ambiente acido: %1</translation>
+        <translation>In ambiente acido: %1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">In ambiente basico: %1</translation>
+        <translation>In ambiente basico: %1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo insieme ha %1 reazioni indipendenti: ogni equazione bilanciata di queste specie è una loro combinazione.</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una in cui compare ogni specie: %1, divisa per il suo massimo comune divisore:</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una fra infinite: ogni combinazione è bilanciata, e la chimica non ne preferisce nessuna alle altre.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna combinazione fa partecipare tutte le specie: %1 non partecipa a nessuna di esse.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna combinazione fa partecipare tutte le specie: %1 non partecipano a nessuna di esse.</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 compare solo in %2.</translation>
+        <translation>%1 compare solo in %2.</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compaiono solo in %2.</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quindi la reazione non può includere %1, e l&apos;insieme viene rifiutato.</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le equazioni qui sotto sono quelle dell&apos;insieme senza %1.</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dell&apos;insieme senza %1:</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 non partecipa.</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 non partecipano.</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;insieme non contiene specie con carica; aggiungendo H2O si bilancia:</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra %1, solo aggiungere %2 permette di bilanciarlo:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Con %1: %2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le regole, in ordine: un elemento da solo 0; uno ione di un solo elemento la sua carica; un sale di ioni noti i numeri propri degli ioni; F −1; gruppo 1 +1, gruppo 2 +2, Al +3; H +1 (−1 in un idruro metallico); O −2; l&apos;ultimo elemento quanto basta perché i numeri diano in somma la carica.</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un sale di ioni noti, e ogni ione mantiene i propri numeri di ossidazione: %2.</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: le regole fissano solo il numero di ossidazione medio di %2, %3.</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: le regole non distinguono %2, che ricevono quindi il numero di ossidazione medio dei loro atomi, %3, e non numeri propri.</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si ossida: il suo numero di ossidazione sale da %2 a %3.</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si riduce: il suo numero di ossidazione scende da %2 a %3.</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si ossida e si riduce insieme, da %2 a %3 e a %4: una dismutazione.</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passa da %2 e da %3 a %4: una comproporzione.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è l&apos;ossidante: elettroni acquistati per unità formula, %2.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è il riducente: elettroni ceduti per unità formula, %2.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è l&apos;ossidante.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è il riducente.</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è sia l&apos;ossidante sia il riducente.</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettroni ceduti: %1; elettroni acquistati: %2, nell&apos;equazione bilanciata.</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le variazioni di %1 si basano su numeri di ossidazione medi, che le regole non precisano oltre.</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;equazione si divide in una semireazione di ossidazione e una semireazione di riduzione, ciascuna bilanciata per conto suo in ambiente %1.</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>acido</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>basico</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>La semireazione di ossidazione:</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>La semireazione di riduzione:</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che si ossida o si riduce e ciò che forma:</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancia %1:</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancia O con H2O:</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancia H con H+:</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>In ambiente basico, aggiungi a entrambi i lati tanti OH− quanti sono gli H+:</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ e OH− formano H2O; semplifica l&apos;acqua presente su entrambi i lati:</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>La carica è %1 a sinistra e %2 a destra: aggiungi %3 e− per bilanciarla:</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già bilanciato.</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplica la semireazione di ossidazione per %1 e quella di riduzione per %2, così che gli elettroni ceduti siano uguali a quelli acquistati: %3, il loro minimo comune multiplo:</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma le semireazioni:</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplifica ciò che compare su entrambi i lati, prima gli elettroni:</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le semireazioni non si possono scrivere con le specie di questo insieme, quindi l&apos;equazione si bilancia con il metodo del numero di ossidazione.</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, il riducente, sale di %2 per unità formula: %3.</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;ossidante, scende di %2 per unità formula: %3.</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il minimo comune multiplo di %1 e %2 è %3: %4 %5 ogni %6 %7, così che gli elettroni ceduti siano uguali a quelli acquistati.</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le altre specie si ricavano per tentativi, il che può aggiungere altro ossidante o riducente quando partecipa anche in altro modo:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritti come ioni, gli ioni che compaiono invariati su entrambi i lati si semplificano (%1), e resta l&apos;equazione ionica netta:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Con gli ioni spettatori rimessi, come specie dell&apos;insieme:</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto: %1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi coefficienti bilanciano l&apos;equazione: ogni elemento e la carica danno la stessa somma sui due lati.</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi coefficienti bilanciano l&apos;equazione, ma hanno un fattore comune: dividili per %1.</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi coefficienti non bilanciano %1. Ogni riga: il lato sinistro (coefficiente × numero) | il lato destro.</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi coefficienti sono tutti 0: non c&apos;è un&apos;equazione da verificare.</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I termini senza coefficiente contano come 1.</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui sotto, l&apos;equazione viene bilanciata dall&apos;inizio.</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra le equazioni bilanciate che lasciano ogni specie sul lato in cui è stata scritta, quella mostrata ha meno numeri di ossidazione che cambiano, così che reagiscono solo le coppie redox.</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Più equazioni bilanciate lasciano ogni specie sul lato in cui è stata scritta: il loro rapporto dipende dalle condizioni, quindi nessuna di esse è da sola la risposta.</translation>
     </message>
 </context>
 <context>

@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus coeficientes</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Por que o conjunto é recusado</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">Nenhuma equação</translation>
+        <translation>Nenhuma equação</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">Várias equações</translation>
+        <translation>Várias equações</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">Verificação</translation>
+        <translation>Verificação</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>As incógnitas</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">Uma equação por elemento</translation>
+        <translation>Uma equação por elemento</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um coeficiente igual a 1</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituição</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando as frações</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">Equação não balanceada</translation>
+        <translation>Equação não balanceada</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">Contagem de átomos</translation>
+        <translation>Contagem de átomos</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">Uma equação por linha</translation>
+        <translation>Uma equação por linha</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">Escalonamento</translation>
+        <translation>Escalonamento</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variáveis livres</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">Números inteiros</translation>
+        <translation>Números inteiros</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de oxidação</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>Elétrons perdidos e ganhos</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Semirreações</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 e %2</translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>a carga</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>troque</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>equação</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">nenhuma</translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma incógnita por espécie, cada espécie em uma coluna própria; os lados são decididos no final: um valor negativo põe sua espécie à esquerda, um positivo à direita.</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dados pelo meio ácido.</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dados pelo meio básico.</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos átomos de cada elemento, e que carga, cada espécie contém:</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>As letras representam estas espécies:</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada linha da contagem de átomos dá uma equação: o número de átomos de cada espécie vezes sua incógnita, tudo somado, é 0.</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas como na contagem de átomos: %1.</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>As linhas são combinadas, como se combinam equações, até que a matriz esteja na forma escalonada reduzida: cada linha começa com um 1, seu pivô, mais à direita que na linha de cima, e todos os outros números da coluna de um pivô são 0.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Início:</translation>
+        <translation>Início:</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Cálculo longo: cada matriz é mostrada após a última operação de sua coluna.)</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">Nenhuma operação de linha é necessária.</translation>
+        <translation>Nenhuma operação de linha é necessária.</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma escalonada reduzida, com os pivôs marcados:</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas de pivô: %1.</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>O posto é o número de pivôs, %1: quantas das equações dizem algo novo.</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variáveis livres (colunas sem pivô): %1.</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma variável livre pode assumir qualquer valor; os valores das outras decorrem dele.</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma coluna tem pivô, então não há equação a encontrar.</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">Equações independentes = espécies - posto = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>Equações independentes = espécies - posto = %1 - %2 = %3.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, as outras variáveis livres 0: %2.</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">Equação %1: %2. {1:?}</translation>
+        <translation>Equação %1: %2.</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicados por %1, o mínimo múltiplo comum dos denominadores: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divididos por %1, o máximo divisor comum deles: %2.</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O máximo divisor comum deles é 1.</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos negativos à esquerda, positivos à direita:</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada linha: os átomos do lado esquerdo (coeficiente × número) | os do lado direito.</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">Nenhuma espécie química contém átomo ou carga, então não há nada a balancear.</translation>
+        <translation>Nenhuma espécie contém átomo ou carga, então não há nada a balancear.</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">Só %1 tem carga, então não pode participar.</translation>
+        <translation>Só %1 tem carga, então não pode participar.</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem %1, só %2 tem carga, então não pode participar.</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">%1 aparece só em %2, então %2 não pode participar.</translation>
+        <translation>%1 aparece só em %2, então %2 não pode participar.</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem %1, %2 aparece só em %3, então %3 não pode participar.</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem %1, não sobra nenhuma espécie: a única solução não usa nada de nenhuma espécie.</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A única forma de balancear %1 é não usar nada de nenhuma espécie: %2.</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem %1, a única forma de balancear %2 é não usar nada de nenhuma espécie: %3.</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>O conjunto está em meio neutro e contém espécies com carga; com %1 ele se balanceia:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">Em meio ácido: %1</translation>
+        <translation>Em meio ácido: %1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">Em meio básico: %1</translation>
+        <translation>Em meio básico: %1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este conjunto tem %1 reações independentes: toda equação balanceada destas espécies é uma combinação delas.</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma em que todas as espécies participam: %1, dividida pelo seu máximo divisor comum:</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ela é uma entre infinitas: toda combinação é balanceada, e a química não prefere nenhuma delas às outras.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma combinação tem a participação de todas as espécies: %1 não participa de nenhuma delas.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma combinação tem a participação de todas as espécies: %1 não participam de nenhuma delas.</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 só aparece em %2.</translation>
+        <translation>%1 só aparece em %2.</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 só aparecem em %2.</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Então a reação não pode incluir %1, e o conjunto é recusado.</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As equações abaixo são as do conjunto sem %1.</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do conjunto sem %1:</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 não participa.</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 não participam.</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>O conjunto não contém espécies com carga; com H2O adicionada ele se balanceia:</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1, só adicionar %2 permite balanceá-lo:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Com %1: %2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>As regras, em ordem: um elemento sozinho 0; um íon de um só elemento sua carga; um sal de íons conhecidos os números próprios dos íons; F −1; grupo 1 +1, grupo 2 +2, Al +3; H +1 (−1 em um hidreto metálico); O −2; o último elemento o que faz os números somarem a carga.</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>em</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um sal de íons conhecidos, e cada íon mantém seus próprios números de oxidação: %2.</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: as regras fixam só o número de oxidação médio de %2, %3.</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: as regras não distinguem %2, então eles recebem o número de oxidação médio de seus átomos, %3, e não números próprios.</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é oxidado: seu número de oxidação sobe de %2 para %3.</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é reduzido: seu número de oxidação desce de %2 para %3.</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é oxidado e reduzido ao mesmo tempo, de %2 para %3 e para %4: um desproporcionamento.</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vai de %2 e de %3 para %4: um comproporcionamento.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é o agente oxidante: elétrons ganhos por unidade de fórmula, %2.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é o agente redutor: elétrons perdidos por unidade de fórmula, %2.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é o agente oxidante.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é o agente redutor.</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é ao mesmo tempo o agente oxidante e o agente redutor.</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elétrons perdidos: %1; elétrons ganhos: %2, na equação balanceada.</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>As variações de %1 se baseiam em números de oxidação médios, que as regras não fixam mais.</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equação é dividida em uma semirreação de oxidação e uma semirreação de redução, cada uma balanceada por si em meio %1.</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>ácido</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>básico</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>A semirreação de oxidação:</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>A semirreação de redução:</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>O que é oxidado ou reduzido e o que forma:</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanceie %1:</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanceie o O com H2O:</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanceie o H com H+:</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>Em meio básico, adicione aos dois lados tantos OH− quantos H+ houver:</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ e OH− formam H2O; cancele a água que aparece nos dois lados:</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga é %1 à esquerda e %2 à direita: adicione %3 e− para balanceá-la:</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já está balanceado.</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplique a semirreação de oxidação por %1 e a de redução por %2, para que os elétrons perdidos igualem os ganhos: %3, o mínimo múltiplo comum:</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Some as semirreações:</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancele o que aparece nos dois lados, primeiro os elétrons:</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>As semirreações não podem ser escritas com as espécies deste conjunto, então a equação é balanceada pelo método do número de oxidação.</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, o agente redutor, sobe %2 por unidade de fórmula: %3.</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, o agente oxidante, desce %2 por unidade de fórmula: %3.</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mínimo múltiplo comum de %1 e %2 é %3: %4 %5 para cada %6 %7, para que os elétrons perdidos igualem os ganhos.</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>As outras espécies saem por tentativa, o que pode acrescentar mais de um agente que também participa de outra forma:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritos como íons, os íons que aparecem inalterados nos dois lados se cancelam (%1), o que deixa a equação iônica líquida:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Com os íons espectadores de volta, como as espécies do conjunto:</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você digitou: %1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus coeficientes balanceiam a equação: cada elemento e a carga somam o mesmo nos dois lados.</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus coeficientes balanceiam a equação, mas têm um fator comum: divida-os por %1.</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus coeficientes não balanceiam %1. Cada linha: o lado esquerdo (coeficiente × número) | o lado direito.</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus coeficientes são todos 0: não há equação para verificar.</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos sem coeficiente contam como 1.</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixo, a equação é balanceada desde o início.</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das equações balanceadas que mantêm cada espécie no lado em que foi digitada, a mostrada é a que tem menos números de oxidação que mudam, de modo que só os pares redox reagem.</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Várias equações balanceadas mantêm cada espécie no lado em que foi digitada: a proporção entre elas depende das condições, então nenhuma delas é sozinha a resposta.</translation>
     </message>
 </context>
 <context>
