@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation>W zapisie jonowym jony występujące po obu stronach bez zmian się skracają (%1) i zostaje skrócone równanie jonowe:</translation>
+        <translation>W zapisie jonowym jony występujące po obu stronach bez zmian skracają się (%1) i zostaje skrócone równanie jonowe:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
