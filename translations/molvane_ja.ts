@@ -1538,7 +1538,7 @@
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation>この組は中性で、電荷をもつ物質を含みます。%1 を加えると係数が求まります:</translation>
+        <translation>この組は中性溶液中にあり、電荷をもつ物質を含みます。%1 を加えると係数が求まります:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>

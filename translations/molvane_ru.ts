@@ -1454,7 +1454,7 @@
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation>Ранг — это число ведущих элементов, %1: столько уравнений говорят что-то новое.</translation>
+        <translation>Ранг — это число ведущих элементов, %1: столько уравнений говорит что-то новое.</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
@@ -1558,7 +1558,7 @@
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation>Это одна из бесконечного множества: любая комбинация уравнена, и химия не предпочитает ни одну из них другим.</translation>
+        <translation>Это лишь одна из бесконечного множества комбинаций: любая комбинация уравнена, и химия не предпочитает ни одну из них другим.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>

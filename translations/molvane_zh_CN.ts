@@ -1678,7 +1678,7 @@
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation>把方程式拆成氧化半反应和还原半反应，各自在%1溶液中分别配平。</translation>
+        <translation>把方程式拆成氧化半反应和还原半反应，各自在%1溶液中配平。</translation>
     </message>
     <message>
         <source>acidic</source>
