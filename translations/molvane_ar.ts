@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملاتك</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>لماذا رُفضت المجموعة</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">لا توجد معادلة</translation>
+        <translation>لا توجد معادلة</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">عدة معادلات</translation>
+        <translation>عدة معادلات</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">التحقق</translation>
+        <translation>التحقق</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>المجاهيل</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">معادلة واحدة لكل عنصر</translation>
+        <translation>معادلة واحدة لكل عنصر</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>جعل أحد المعاملات 1</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>التعويض</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>التخلص من الكسور</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>النتيجة</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">المعادلة غير الموزونة</translation>
+        <translation>المعادلة غير الموزونة</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">عدد الذرات</translation>
+        <translation>عدد الذرات</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">معادلة واحدة في كل صف</translation>
+        <translation>معادلة واحدة لكل صف</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">الحذف الصفّي (طريقة غاوس)</translation>
+        <translation>الحذف الصفّي (طريقة غاوس)</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>المجاهيل الحرة</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">أعداد صحيحة</translation>
+        <translation>أعداد صحيحة</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>أعداد التأكسد</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>الإلكترونات المفقودة والمكتسبة</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>أنصاف التفاعلات</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 و%2</translation>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>الشحنة</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>و</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>المعادلة</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">لا شيء</translation>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجهول واحد لكل مادة، ولكل مادة عمود خاص بها؛ ويُحدَّد الجانبان في النهاية: القيمة السالبة تضع مادتها على اليسار، والموجبة على اليمين.</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: يضيفها المحلول الحمضي.</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: يضيفها المحلول القاعدي.</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد ذرات كل عنصر في كل مادة، وشحنتها:</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>تدل الحروف على هذه المواد:</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطي كل صف من الجدول معادلة واحدة: مجموع عدد كل مادة مضروبًا في مجهولها يساوي 0.</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف كما في الجدول: %1.</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُجمع الصفوف كما تُجمع المعادلات حتى تصير المصفوفة في الصيغة الدرجية الصفية المبسطة: يبدأ كل صف بالعدد 1، وهو محوره، ويقع أبعد إلى اليمين مما في الصف الذي فوقه، وكل عدد آخر في عمود المحور يساوي 0.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">البداية:</translation>
+        <translation>البداية:</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(خطوات كثيرة: تُعرض كل مصفوفة بعد آخر عملية على عمودها.)</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">لا حاجة إلى أي عملية على الصفوف.</translation>
+        <translation>لا حاجة إلى أي عملية على الصفوف.</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة الدرجية الصفية المبسطة، مع تمييز المحاور:</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعمدة المحاور: %1.</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرتبة هي عدد المحاور، %1: أي عدد المعادلات التي تضيف شيئًا جديدًا.</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجاهيل الحرة (الأعمدة التي بلا محور): %1.</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يأخذ المجهول الحر أي قيمة؛ وتنتج منها قيم المجاهيل الأخرى.</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد محور في أي عمود، لذا لا توجد معادلة نجدها.</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">المعادلات المستقلة = المواد - الرتبة = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>عدد المعادلات المستقلة = عدد المواد - الرتبة = %1 - %2 = %3.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، والمجاهيل الحرة الأخرى 0: %2.</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">المعادلة %1: %2. {1:?}</translation>
+        <translation>المعادلة %1: %2.</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>نضرب في %1، المضاعف المشترك الأصغر للمقامات: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>نقسم على %1، القاسم المشترك الأكبر لها: %2.</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>القاسم المشترك الأكبر لها هو 1.</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدود السالبة إلى اليسار، والموجبة إلى اليمين:</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل صف: ذرات الجانب الأيسر (المعامل × العدد) | ذرات الجانب الأيمن.</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">لا تحتوي أي مادة على ذرة أو شحنة، فلا يوجد ما يوزن.</translation>
+        <translation>لا تحتوي أي مادة على ذرة أو شحنة، فلا يوجد ما يوزن.</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">%1 وحده مشحون، فلا يمكن أن يشارك.</translation>
+        <translation>المادة %1 وحدها مشحونة، فلا يمكن أن تشارك.</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون %1 تبقى المادة %2 وحدها مشحونة، فلا يمكن أن تشارك.</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">لا يظهر %1 إلا في %2، فلا يمكن أن تشارك %2.</translation>
+        <translation>لا يظهر %1 إلا في %2، فلا يمكن أن تشارك %2.</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون %1 لا يظهر %2 إلا في %3، فلا يمكن أن تشارك %3.</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون %1 لا تبقى أي مادة: الحل الوحيد ألا نأخذ شيئًا من أي مادة.</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطريقة الوحيدة لوزن %1 هي ألا نأخذ شيئًا من أي مادة: %2.</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون %1 فإن الطريقة الوحيدة لوزن %2 هي ألا نأخذ شيئًا من أي مادة: %3.</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة في محلول متعادل وفيها مواد مشحونة؛ ومع %1 تُوزن:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">في محلول حمضي: %1</translation>
+        <translation>في محلول حمضي: %1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">في محلول قاعدي: %1</translation>
+        <translation>في محلول قاعدي: %1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد التفاعلات المستقلة في هذه المجموعة: %1؛ وكل معادلة موزونة لهذه المواد هي تركيب منها.</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>تركيب تشارك فيه كل المواد: %1، مقسومًا على القاسم المشترك الأكبر لمعاملاته:</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>هو واحد من تراكيب لا نهاية لعددها: كل تركيب موزون، ولا تفضّل الكيمياء أيًّا منها على غيره.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تركيب تشارك فيه كل المواد: المادة %1 لا تشارك في أي منها.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تركيب تشارك فيه كل المواد: المواد %1 لا تشارك في أي منها.</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 موجود في %2 فقط.</translation>
+        <translation>%1 موجود في %2 فقط.</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موجودة في %2 فقط.</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>لذا لا يمكن أن تشارك %1، وتُرفض المجموعة.</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>المعادلات أدناه هي معادلات المجموعة بدون %1.</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>للمجموعة بدون %1:</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا تشارك %2.</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا تشارك %2.</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد في المجموعة مواد مشحونة؛ وبإضافة H2O تُوزن:</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>من بين %1، لا تُوزن إلا بإضافة %2:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مع %1: %2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>القواعد بالترتيب: العنصر المنفرد 0؛ الأيون أحادي العنصر شحنته؛ ملح الأيونات المعروفة أعداد أيوناته نفسها؛ F −1؛ المجموعة 1 +1، المجموعة 2 +2، Al +3؛ H +1 (−1 في هيدريدات الفلزات)؛ O −2؛ العنصر الأخير ما يجعل مجموع الأعداد يساوي الشحنة.</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>في</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ملح من أيونات معروفة، ويحتفظ كل أيون بأعداد تأكسده: %2.</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا تحدد القواعد إلا متوسط عدد تأكسد %2، %3.</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا تميّز القواعد بين %2، لذا تُعطى متوسط عدد تأكسد ذراتها، %3، لا أعدادًا خاصة بها.</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتأكسد %1: يزداد عدد تأكسده من %2 إلى %3.</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُختزل %1: ينقص عدد تأكسده من %2 إلى %3.</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتأكسد %1 ويُختزل معًا، من %2 إلى %3 وإلى %4: وهذا تأكسد واختزال ذاتي.</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتقل %1 من %2 ومن %3 إلى %4: وهذا عكس التأكسد والاختزال الذاتي.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو العامل المؤكسد: الإلكترونات المكتسبة لكل وحدة صيغة، %2.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو العامل المختزل: الإلكترونات المفقودة لكل وحدة صيغة، %2.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو العامل المؤكسد.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو العامل المختزل.</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو العامل المؤكسد والعامل المختزل معًا.</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإلكترونات المفقودة: %1؛ الإلكترونات المكتسبة: %2، في المعادلة الموزونة.</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعتمد تغيّرات %1 على متوسطات أعداد التأكسد، التي لا تحددها القواعد أكثر من ذلك.</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُقسم المعادلة إلى نصف تفاعل تأكسد ونصف تفاعل اختزال، ويوزن كل منهما وحده في محلول %1.</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>حمضي</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدي</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف تفاعل التأكسد:</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف تفاعل الاختزال:</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يتأكسد أو يُختزل وما يتكوّن منه:</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>نزن %1:</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>نزن O بإضافة H2O:</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>نزن H بإضافة H+:</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>في المحلول القاعدي نضيف إلى الجانبين من OH− بعدد H+:</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>يكوّن H+ وOH− الماء H2O؛ نحذف الماء الموجود على الجانبين:</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشحنة %1 على اليسار و%2 على اليمين: نضيف %3 e− لوزنها:</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موزون بالفعل.</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>نضرب نصف تفاعل التأكسد في %1 ونصف تفاعل الاختزال في %2 لتتساوى الإلكترونات المفقودة والمكتسبة: %3، المضاعف المشترك الأصغر لها:</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>نجمع نصفي التفاعل:</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>نحذف ما يوجد على الجانبين، الإلكترونات أولًا:</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة نصفي التفاعل بمواد هذه المجموعة، لذا توزن المعادلة بطريقة أعداد التأكسد.</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزداد عدد تأكسد %1، العامل المختزل، بمقدار %2 لكل وحدة صيغة: %3.</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينقص عدد تأكسد %1، العامل المؤكسد، بمقدار %2 لكل وحدة صيغة: %3.</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>المضاعف المشترك الأصغر لـ %1 و%2 هو %3: %4 %5 لكل %6 %7، لتتساوى الإلكترونات المفقودة والمكتسبة.</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>تُوزن المواد الأخرى بالمعاينة، وقد يضيف ذلك مزيدًا من عامل يشارك أيضًا بطريقة أخرى:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الكتابة بالأيونات، تُحذف الأيونات الموجودة على الجانبين دون تغيير (%1)، فتبقى المعادلة الأيونية الصافية:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد إعادة الأيونات المتفرجة، بمواد المجموعة:</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>كتبتَ: %1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملاتك توازن المعادلة: مجموع كل عنصر والشحنة متساوٍ على الجانبين.</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملاتك توازن المعادلة، لكن بينها عامل مشترك: اقسمها على %1.</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملاتك لا توازن %1. كل صف: الجانب الأيسر (المعامل × العدد) | الجانب الأيمن.</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع معاملاتك تساوي 0: لا توجد معادلة للتحقق منها.</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدود التي بلا معامل تُحسب 1.</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>فيما يلي توزن المعادلة من البداية.</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>من بين المعادلات الموزونة التي تبقى فيها كل مادة في الجانب الذي كُتبت فيه، المعادلة المعروضة هي التي يتغير فيها أقل عدد من أعداد التأكسد، بحيث لا تتفاعل إلا أزواج الأكسدة والاختزال.</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدة معادلات موزونة تُبقي كل مادة في الجانب الذي كُتبت فيه: نسبتها تعتمد على الظروف، لذا لا تكون أي منها وحدها هي الجواب.</translation>
     </message>
 </context>
 <context>

@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した係数</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>この組が受け付けられない理由</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">化学反応式なし</translation>
+        <translation>化学反応式なし</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">複数の化学反応式</translation>
+        <translation>複数の化学反応式</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">確認</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>未知数</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">元素ごとに一つの式</translation>
+        <translation>元素ごとに一つの式</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>係数の一つを 1 とする</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>代入</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>分数をなくす</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">係数を未知数とした式</translation>
+        <translation>係数を未知数とした式</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">原子の数</translation>
+        <translation>原子の数</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">1 行に 1 つの方程式</translation>
+        <translation>行ごとに一つの式</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">行基本変形</translation>
+        <translation>行基本変形</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>自由変数</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">整数にする</translation>
+        <translation>整数にする</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>酸化数</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>電子の授受</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>半反応式</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1と%2</translation>
+        <translation>%1 と %2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>電荷</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>入れ替え</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>と</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>式</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">なし</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>物質ごとに未知数を一つ置き、物質ごとに列を一つずつ使います。両辺は最後に決めます: 値が負の物質は左辺に、正の物質は右辺に置きます。</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 酸性溶液から加わります。</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 塩基性溶液から加わります。</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>各物質に含まれる各元素の原子の数と電荷:</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>文字は次の物質を表します:</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>表の各行から式が一つ得られます: 各物質の数にその未知数を掛けて足し合わせると 0 になります。</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>行は表と同じ順です: %1。</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>式どうしを組み合わせるように行を組み合わせ、行列を簡約階段形にします: 各行は 1 (その行のピボット) で始まり、ピボットは上の行のものより右にあり、ピボットの列のほかの数はすべて 0 です。</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">はじめ:</translation>
+        <translation>はじめ:</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(手順が長いため、各行列はその列の最後の変形のあとにだけ示します。)</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">行基本変形は必要ありません。</translation>
+        <translation>行基本変形は必要ありません。</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>簡約階段形 (ピボットに印を付けたもの):</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ピボットのある列: %1。</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>階数はピボットの数で %1 です。これは、新しいことを表す式の数です。</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>自由変数 (ピボットのない列): %1。</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>自由変数は任意の値をとれます。ほかの未知数の値はそこから決まります。</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>ピボットのある列がないので、求める式はありません。</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">独立な式の数 = 物質の数 - 階数 = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>独立な式の数 = 物質の数 - 階数 = %1 - %2 = %3。</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2。</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、ほかの自由変数は 0: %2。</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">式 %1: %2. {1:?}</translation>
+        <translation>式 %1: %2。</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>分母の最小公倍数 %1 を掛けます: %2。</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大公約数 %1 で割ります: %2。</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大公約数は 1 です。</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>負の項は左辺へ、正の項は右辺へ:</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>各行: 左辺の原子の数 (係数 × 数) | 右辺の原子の数。</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">どの物質も原子や電荷を含まないため、係数を求めるものがありません。</translation>
+        <translation>どの物質も原子や電荷を含まないため、係数を求めるものがありません。</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">電荷をもつのは %1 だけなので、反応にかかわれません。</translation>
+        <translation>電荷をもつのは %1 だけなので、反応に加われません。</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除くと、電荷をもつのは %2 だけなので、反応に加われません。</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">%1 は %2 にしか含まれないため、%2 は反応にかかわれません。</translation>
+        <translation>%1 は %2 にしか含まれないため、%2 は反応に加われません。</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除くと、%2 は %3 にしか含まれないため、%3 は反応に加われません。</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除くと物質が残りません: 解はどの物質も 0 とするものだけです。</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をつり合わせるには、どの物質も 0 にするしかありません: %2。</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除くと、%2 をつり合わせるには、どの物質も 0 にするしかありません: %3。</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>この組は中性溶液中にあり、電荷をもつ物質を含みます。%1 を加えると係数が求まります:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">酸性溶液では: %1</translation>
+        <translation>酸性溶液では: %1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">塩基性溶液では: %1</translation>
+        <translation>塩基性溶液では: %1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>この組には独立な反応が %1 個あります: これらの物質の化学反応式はすべて、それらの組み合わせです。</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての物質が加わる組み合わせの一つ: %1 を最大公約数で割ったもの:</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>これは無数にある組み合わせの一つです: どの組み合わせもつり合い、化学的にどれかが優先されることはありません。</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての物質が加わる組み合わせはありません: %1 はどれにも加わりません。</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての物質が加わる組み合わせはありません: %1 はどれにも加わりません。</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 は %2 にしか含まれません。</translation>
+        <translation>%1 は %2 にしか含まれません。</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 にしか含まれません。</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>したがって %1 は反応に加われないため、この組は受け付けられません。</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>以下の化学反応式は、%1 を除いた組のものです。</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除いた組:</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 は反応に加わりません。</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 は反応に加わりません。</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>この組には電荷をもつ物質がありません。H2O を加えると係数が求まります:</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のうち、加えて係数が求まるのは %2 だけです:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を加えると: %2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>規則 (順に): 単体の元素は 0。単原子イオンはその電荷。既知のイオンからなる塩は各イオンの酸化数。F は −1。1 族は +1、2 族は +2、Al は +3。H は +1 (金属の水素化物では −1)。O は −2。最後の元素は、酸化数の和が電荷に等しくなる値。</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>∈</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既知のイオンからなる塩で、各イオンはそれぞれの酸化数を保ちます: %2。</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 規則で決まるのは %2 の平均の酸化数 %3 だけです。</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 規則では %2 を区別できないため、それぞれの酸化数ではなく、原子の平均の酸化数 %3 を与えます。</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は酸化されます: 酸化数が %2 から %3 に増加します。</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は還元されます: 酸化数が %2 から %3 に減少します。</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は酸化も還元もされ、%2 から %3 と %4 になります: 不均化です。</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 と %3 から %4 になります: 均化です。</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は酸化剤です。化学式 1 単位あたり受け取る電子の数は %2 です。</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は還元剤です。化学式 1 単位あたり失う電子の数は %2 です。</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は酸化剤です。</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は還元剤です。</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は酸化剤であり、還元剤でもあります。</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>失う電子: %1、受け取る電子: %2 (係数をつけた化学反応式で)。</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の変化は平均の酸化数にもとづくもので、規則ではそれ以上決まりません。</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>化学反応式を酸化の半反応式と還元の半反応式に分け、それぞれを%1溶液中で別々につり合わせます。</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>酸性</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>塩基性</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>酸化の半反応式:</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>還元の半反応式:</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>酸化または還元されるものと、生じるもの:</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の数を合わせます:</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>H2O で O の数を合わせます:</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ で H の数を合わせます:</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>塩基性溶液なので、H+ と同じ数の OH− を両辺に加えます:</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ と OH− は H2O になります。両辺にある水を消去します:</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>電荷は左辺が %1、右辺が %2 です: %3 e− を加えてつり合わせます:</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすでにつり合っています。</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>酸化の半反応式を %1 倍、還元の半反応式を %2 倍して、失う電子と受け取る電子の数を等しくします (%3 はその最小公倍数):</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>半反応式を足し合わせます:</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>両辺にあるものを、電子から先に消去します:</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>この組の物質では半反応式を書けないため、酸化数の変化を使って係数を求めます。</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>還元剤 %1 は、化学式 1 単位あたり酸化数が %2 増加します: %3。</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>酸化剤 %1 は、化学式 1 単位あたり酸化数が %2 減少します: %3。</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 の最小公倍数は %3 です: %7 %6 個につき %5 %4 個として、失う電子と受け取る電子の数を等しくします。</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>残りの物質は原子の数を比べて決めます。このとき、ほかの形でも反応に加わる酸化剤や還元剤がさらに増えることがあります:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>イオンで書くと、両辺に変化せずにあるイオンが消えて (%1)、イオン反応式が残ります:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>反応に関わらないイオンを戻し、組の物質で書くと:</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した式: %1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した係数でつり合っています: 各元素と電荷の合計が両辺で等しくなります。</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した係数でつり合っていますが、共通の約数があります: 係数を %1 で割ってください。</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した係数では %1 がつり合っていません。各行: 左辺 (係数 × 数) | 右辺。</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>係数がすべて 0 です: 確かめる化学反応式がありません。</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>係数のない項は 1 として数えます。</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>以下では、はじめから係数を求めます。</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>どの物質も入力した辺にある化学反応式のうち、酸化数の変わるものが最も少ないものを示します。こうすると、酸化還元の対だけが反応します。</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>どの物質も入力した辺にある化学反応式が複数あります: その比は条件によって変わるため、どれか一つだけが答えではありません。</translation>
     </message>
 </context>
 <context>

@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje współczynniki</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego zestaw jest odrzucony</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">Brak równania</translation>
+        <translation>Brak równania</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">Kilka równań</translation>
+        <translation>Kilka równań</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">Sprawdzenie</translation>
+        <translation>Sprawdzenie</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewiadome</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">Jedno równanie na pierwiastek</translation>
+        <translation>Jedno równanie na pierwiastek</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden współczynnik równy 1</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawianie</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie ułamków</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">Schemat</translation>
+        <translation>Schemat reakcji</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">Bilans atomów</translation>
+        <translation>Zestawienie atomów</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">Jedno równanie w wierszu</translation>
+        <translation>Jedno równanie na wiersz</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">Eliminacja</translation>
+        <translation>Eliminacja</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewiadome swobodne</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">Liczby całkowite</translation>
+        <translation>Liczby całkowite</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie utlenienia</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrony oddane i przyjęte</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Równania połówkowe</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 i %2</translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>ładunek</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>zamiana</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>równanie</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">brak</translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna niewiadoma na reagent, każdy reagent we własnej kolumnie; strony ustala się na końcu: wartość ujemna stawia reagent po lewej stronie, dodatnia po prawej.</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wprowadzone przez środowisko kwasowe.</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wprowadzone przez środowisko zasadowe.</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile atomów każdego pierwiastka i jaki ładunek zawiera każdy reagent:</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>Litery oznaczają te reagenty:</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy wiersz zestawienia daje jedno równanie: liczby z wiersza pomnożone przez niewiadome reagentów dają w sumie 0.</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze jak w zestawieniu: %1.</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze łączy się tak, jak łączy się równania, aż macierz przyjmie zredukowaną postać schodkową: każdy wiersz zaczyna się od 1, swojego elementu wiodącego, położonego dalej w prawo niż w wierszu powyżej, a każda inna liczba w kolumnie elementu wiodącego jest równa 0.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Początek:</translation>
+        <translation>Początek:</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Długi ciąg: każdą macierz pokazano po ostatnim przekształceniu jej kolumny.)</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">Nie trzeba żadnej operacji na wierszach.</translation>
+        <translation>Nie trzeba żadnego przekształcenia wierszy.</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zredukowana postać schodkowa z zaznaczonymi elementami wiodącymi:</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny z elementem wiodącym: %1.</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rząd macierzy to liczba elementów wiodących, %1: tyle równań wnosi coś nowego.</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewiadome swobodne (kolumny bez elementu wiodącego): %1.</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewiadoma swobodna może przyjąć dowolną wartość; wartości pozostałych z niej wynikają.</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna kolumna nie ma elementu wiodącego, więc nie ma równania do znalezienia.</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">Niezależne równania = reagenty - rząd = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>Liczba niezależnych równań = liczba reagentów - rząd = %1 - %2 = %3.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pozostałe niewiadome swobodne równe 0: %2.</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">Równanie %1: %2. {1:?}</translation>
+        <translation>Równanie %1: %2.</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożymy przez %1, najmniejszą wspólną wielokrotność mianowników: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzielimy przez %1, ich największy wspólny dzielnik: %2.</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich największy wspólny dzielnik wynosi 1.</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrazy ujemne na lewą stronę, dodatnie na prawą:</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy wiersz: atomy lewej strony (współczynnik × liczba) | atomy prawej strony.</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">Żaden reagent nie zawiera atomu ani ładunku, więc nie ma czego uzgadniać.</translation>
+        <translation>Żaden reagent nie zawiera atomu ani ładunku, więc nie ma czego uzgadniać.</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">Tylko %1 ma ładunek, więc nie może brać udziału.</translation>
+        <translation>Tylko %1 ma ładunek, więc nie może brać udziału w reakcji.</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez %1 ładunek ma tylko %2, więc nie może brać udziału w reakcji.</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">%1 występuje tylko w %2, więc %2 nie może brać udziału.</translation>
+        <translation>%1 występuje tylko w %2, więc %2 nie może brać udziału w reakcji.</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez %1 pierwiastek %2 występuje tylko w %3, więc %3 nie może brać udziału w reakcji.</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez %1 nie zostaje żaden reagent: jedynym rozwiązaniem jest zero każdego reagenta.</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgodnić %1 można tylko wtedy, gdy nie bierze się żadnego reagenta: %2.</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez %1 uzgodnić %2 można tylko wtedy, gdy nie bierze się żadnego reagenta: %3.</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw w środowisku obojętnym zawiera reagenty z ładunkiem; z %1 da się go uzgodnić:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">W środowisku kwasowym: %1</translation>
+        <translation>W środowisku kwasowym: %1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">W środowisku zasadowym: %1</translation>
+        <translation>W środowisku zasadowym: %1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba niezależnych reakcji w tym zestawie: %1; każde uzgodnione równanie tych reagentów jest ich kombinacją.</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taka, w której biorą udział wszystkie reagenty: %1, podzielona przez największy wspólny dzielnik:</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jedna z nieskończenie wielu: każda kombinacja jest uzgodniona, a chemia nie wyróżnia żadnej z nich.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna kombinacja nie obejmuje wszystkich reagentów: %1 nie bierze udziału w żadnej z nich.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna kombinacja nie obejmuje wszystkich reagentów: %1 nie biorą udziału w żadnej z nich.</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 występuje tylko w %2.</translation>
+        <translation>%1 występuje tylko w %2.</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 występują tylko w %2.</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatem w reakcji nie może brać udziału %1 i zestaw zostaje odrzucony.</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Równania poniżej dotyczą zestawu bez %1.</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla zestawu bez %1:</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 nie bierze udziału.</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 nie biorą udziału.</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw nie zawiera reagentów z ładunkiem; po dodaniu H2O da się go uzgodnić:</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spośród %1 uzgodnienie umożliwia tylko dodanie %2:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1: %2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasady, po kolei: pierwiastek w stanie wolnym 0; jon jednopierwiastkowy – jego ładunek; sól znanych jonów – stopnie utlenienia samych jonów; F −1; grupa 1 +1, grupa 2 +2, Al +3; H +1 (−1 w wodorkach metali); O −2; ostatni pierwiastek – tyle, by suma stopni utlenienia była równa ładunkowi.</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>w</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest solą znanych jonów, a każdy jon zachowuje własne stopnie utlenienia: %2.</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zasady ustalają tylko średni stopień utlenienia %2, %3.</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zasady nie rozróżniają %2, więc przypisuje się im średni stopień utlenienia ich atomów, %3, a nie własne stopnie utlenienia.</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ulega utlenieniu: jego stopień utlenienia rośnie z %2 do %3.</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ulega redukcji: jego stopień utlenienia maleje z %2 do %3.</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ulega jednocześnie utlenieniu i redukcji, z %2 do %3 i do %4: to dysproporcjonowanie.</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przechodzi z %2 i z %3 do %4: to synproporcjonowanie.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest utleniaczem; elektrony przyjęte na jednostkę wzoru: %2.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest reduktorem; elektrony oddane na jednostkę wzoru: %2.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest utleniaczem.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest reduktorem.</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest jednocześnie utleniaczem i reduktorem.</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrony oddane: %1; elektrony przyjęte: %2, w uzgodnionym równaniu.</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany %1 opierają się na średnich stopniach utlenienia, których zasady dokładniej nie ustalają.</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Równanie rozdziela się na równanie połówkowe utleniania i równanie połówkowe redukcji, każde uzgadniane osobno w środowisku %1.</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>kwasowym</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>zasadowym</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Równanie połówkowe utleniania:</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Równanie połówkowe redukcji:</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co ulega utlenieniu lub redukcji i co powstaje:</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgodnij %1:</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgodnij O za pomocą H2O:</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgodnij H za pomocą H+:</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>W środowisku zasadowym dodaj do obu stron tyle OH−, ile jest H+:</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ i OH− tworzą H2O; skreśl wodę występującą po obu stronach:</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek wynosi %1 po lewej i %2 po prawej stronie: dodaj %3 e−, aby go uzgodnić:</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba atomów %1 już się zgadza.</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomnóż równanie połówkowe utleniania przez %1, a równanie połówkowe redukcji przez %2, aby elektronów oddanych było tyle, co przyjętych: %3, ich najmniejsza wspólna wielokrotność:</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj równania połówkowe:</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skreśl to, co występuje po obu stronach, najpierw elektrony:</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Równań połówkowych nie da się zapisać reagentami tego zestawu, więc współczynniki dobiera się metodą bilansu elektronowego.</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, reduktor, podwyższa stopień utlenienia o %2 na jednostkę wzoru: %3.</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, utleniacz, obniża stopień utlenienia o %2 na jednostkę wzoru: %3.</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniejsza wspólna wielokrotność %1 i %2 to %3: %4 %5 na %6 %7, aby elektronów oddanych było tyle, co przyjętych.</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe reagenty dobiera się, porównując liczby atomów; może to dodać więcej utleniacza lub reduktora, który bierze udział w reakcji także w inny sposób:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>W zapisie jonowym jony występujące po obu stronach bez zmian skracają się (%1) i zostaje skrócone równanie jonowe:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dodaniu z powrotem jonów, które nie biorą udziału w reakcji, w postaci reagentów zestawu:</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisano: %1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje współczynniki uzgadniają równanie: każdy pierwiastek i ładunek dają tę samą sumę po obu stronach.</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje współczynniki uzgadniają równanie, ale mają wspólny dzielnik: podziel je przez %1.</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy twoich współczynnikach nie zgadza się %1. Każdy wiersz: lewa strona (współczynnik × liczba) | prawa strona.</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie twoje współczynniki są równe 0: nie ma równania do sprawdzenia.</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrazy bez współczynnika liczą się jako 1.</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej równanie jest uzgadniane od początku.</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spośród uzgodnionych równań, w których każdy reagent stoi po tej stronie, po której go wpisano, pokazane ma najmniej zmieniających się stopni utlenienia, tak aby reagowały tylko pary redoks.</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilka uzgodnionych równań zachowuje każdy reagent po tej stronie, po której go wpisano: ich stosunek zależy od warunków, więc żadne z nich nie jest samo w sobie odpowiedzią.</translation>
     </message>
 </context>
 <context>

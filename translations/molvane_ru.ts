@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши коэффициенты</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Почему набор отклонён</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">Нет уравнения</translation>
+        <translation>Уравнения нет</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">Несколько уравнений</translation>
+        <translation>Несколько уравнений</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">Проверка</translation>
+        <translation>Проверка</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестные</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">Одно уравнение на элемент</translation>
+        <translation>Уравнение для каждого элемента</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Один коэффициент равен 1</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Подстановка</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Избавление от дробей</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">Схема</translation>
+        <translation>Схема реакции</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">Подсчёт атомов</translation>
+        <translation>Подсчёт атомов</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">Одно уравнение в строке</translation>
+        <translation>Уравнение для каждой строки</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">Приведение</translation>
+        <translation>Приведение матрицы</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободные неизвестные</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">Целые числа</translation>
+        <translation>Целые числа</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Степени окисления</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>Отданные и принятые электроны</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Полуреакции</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 и %2</translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>заряд</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>перестановка</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>и</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнение</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">нет</translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна неизвестная на каждую частицу, у каждой частицы свой столбец; стороны определяются в конце: отрицательное значение ставит частицу в левую часть, положительное — в правую.</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: добавляются кислой средой.</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: добавляются щелочной средой.</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько атомов каждого элемента и какой заряд содержит каждая частица:</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>Буквы обозначают эти частицы:</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая строка таблицы даёт одно уравнение: сумма чисел строки, умноженных на неизвестные частиц, равна 0.</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки как в таблице: %1.</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки комбинируют, как комбинируют уравнения, пока матрица не примет приведённый ступенчатый вид: каждая строка начинается с 1, своего ведущего элемента, который стоит правее, чем в строке выше, а все остальные числа в столбце ведущего элемента равны 0.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Начало:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Длинная цепочка: каждая матрица показана после последней операции над её столбцом.)</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">Элементарные преобразования строк не нужны.</translation>
+        <translation>Элементарные преобразования строк не нужны.</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Приведённый ступенчатый вид, ведущие элементы отмечены:</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбцы с ведущими элементами: %1.</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ранг — это число ведущих элементов, %1: столько уравнений говорит что-то новое.</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободные неизвестные (столбцы без ведущего элемента): %1.</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободная неизвестная может принимать любое значение; значения остальных следуют из него.</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одном столбце нет ведущего элемента, поэтому искать уравнение нечего.</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">Независимых уравнений = частиц - ранг = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>Число независимых уравнений = число частиц - ранг = %1 - %2 = %3.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, остальные свободные неизвестные равны 0: %2.</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">Уравнение %1: %2. {1:?}</translation>
+        <translation>Уравнение %1: %2.</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножаем на %1, наименьшее общее кратное знаменателей: %2.</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Делим на %1, их наибольший общий делитель: %2.</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Их наибольший общий делитель равен 1.</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательные члены — влево, положительные — вправо:</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая строка: атомы левой части (коэффициент × число) | атомы правой части.</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">Ни одна частица не содержит атомов или заряда, поэтому уравнивать нечего.</translation>
+        <translation>Ни одна частица не содержит атомов или заряда, поэтому уравнивать нечего.</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">Заряд есть только у %1, поэтому эта частица не может участвовать.</translation>
+        <translation>Заряд есть только у %1, поэтому эта частица не может участвовать.</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без %1 заряд есть только у %2, поэтому эта частица не может участвовать.</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">%1 встречается только в %2, поэтому %2 не может участвовать.</translation>
+        <translation>%1 входит только в состав %2, поэтому %2 не может участвовать.</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без %1 элемент %2 входит только в состав %3, поэтому %3 не может участвовать.</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без %1 не остаётся ни одной частицы: единственное решение — не брать ни одной частицы.</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уравнять %1 можно, только не взяв ни одной частицы: %2.</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без %1 уравнять %2 можно, только не взяв ни одной частицы: %3.</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор в нейтральной среде содержит заряженные частицы; с %1 коэффициенты расставляются:</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">В кислой среде: %1</translation>
+        <translation>В кислой среде: %1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">В щелочной среде: %1</translation>
+        <translation>В щелочной среде: %1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число независимых реакций в этом наборе: %1; любое уравнение этих частиц с расставленными коэффициентами — их комбинация.</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинация, в которой участвуют все частицы: %1, делённая на наибольший общий делитель:</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это лишь одна из бесконечного множества комбинаций: любая комбинация уравнена, и химия не предпочитает ни одну из них другим.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одной комбинации не участвуют все частицы: %1 не участвует ни в одной из них.</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одной комбинации не участвуют все частицы: %1 не участвуют ни в одной из них.</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 есть только в %2.</translation>
+        <translation>%1 входит только в состав %2.</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 входят только в состав %2.</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поэтому не может участвовать %1, и набор отклоняется.</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уравнения ниже относятся к набору без %1.</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Для набора без %1:</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 не участвует.</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 не участвуют.</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>В наборе нет заряженных частиц; с добавлением H2O коэффициенты расставляются:</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Из %1 расставить коэффициенты позволяет только добавление %2:</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>С %1: %2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила по порядку: элемент в простом веществе 0; одноэлементный ион — его заряд; соль известных ионов — собственные степени окисления ионов; F −1; группа 1 +1, группа 2 +2, Al +3; H +1 (−1 в гидридах металлов); O −2; последний элемент — столько, чтобы сумма степеней окисления была равна заряду.</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>в</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — соль известных ионов, и каждый ион сохраняет свои степени окисления: %2.</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: правила задают только среднюю степень окисления %2, %3.</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: правила не различают %2, поэтому им приписывается средняя степень окисления их атомов, %3, а не собственные значения.</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 окисляется: его степень окисления повышается с %2 до %3.</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 восстанавливается: его степень окисления понижается с %2 до %3.</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и окисляется, и восстанавливается, с %2 до %3 и до %4: это диспропорционирование.</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 переходит от %2 и от %3 к %4: это конпропорционирование.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — окислитель; принято электронов на формульную единицу: %2.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — восстановитель; отдано электронов на формульную единицу: %2.</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — окислитель.</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — восстановитель.</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — одновременно окислитель и восстановитель.</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдано электронов: %1; принято электронов: %2, в уравнении с расставленными коэффициентами.</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения %1 основаны на средних степенях окисления, которые правила точнее не задают.</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уравнение разбивается на полуреакцию окисления и полуреакцию восстановления, и каждая уравнивается отдельно в %1 среде.</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>кислой</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>щелочной</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Полуреакция окисления:</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Полуреакция восстановления:</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Что окисляется или восстанавливается и что образуется:</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уравниваем %1:</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уравниваем O с помощью H2O:</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уравниваем H с помощью H+:</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>В щелочной среде добавляем к обеим частям столько OH−, сколько есть H+:</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ и OH− образуют H2O; сокращаем воду, которая стоит в обеих частях:</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд слева %1, справа %2: добавляем %3 e−, чтобы уравнять его:</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомы %1 уже уравнены.</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножаем полуреакцию окисления на %1, а полуреакцию восстановления на %2, чтобы отданных электронов было столько же, сколько принятых: %3, их наименьшее общее кратное:</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Складываем полуреакции:</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сокращаем то, что стоит в обеих частях, сначала электроны:</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полуреакции нельзя записать частицами этого набора, поэтому коэффициенты расставляются методом электронного баланса.</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, восстановитель, повышает степень окисления на %2 в расчёте на формульную единицу: %3.</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, окислитель, понижает степень окисления на %2 в расчёте на формульную единицу: %3.</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наименьшее общее кратное %1 и %2 равно %3: %4 %5 на %6 %7, чтобы отданных электронов было столько же, сколько принятых.</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Остальные частицы подбираются по балансу атомов, что может добавить ещё окислителя или восстановителя, если он участвует и по-другому:</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>В ионном виде ионы, которые стоят в обеих частях без изменений, сокращаются (%1), и остаётся сокращённое ионное уравнение:</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>После возвращения ионов-наблюдателей, в виде частиц набора:</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы ввели: %1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши коэффициенты расставлены верно: каждый элемент и заряд дают одну и ту же сумму с обеих сторон.</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши коэффициенты расставлены верно, но у них есть общий множитель: разделите их на %1.</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>С вашими коэффициентами не сходится %1. Каждая строка: левая часть (коэффициент × число) | правая часть.</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все ваши коэффициенты равны 0: проверять нечего.</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Члены без коэффициента считаются с коэффициентом 1.</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже коэффициенты расставляются с самого начала.</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из уравнений, в которых каждая частица стоит на той стороне, где её ввели, показано то, в котором меняется меньше всего степеней окисления, чтобы реагировали только окислительно-восстановительные пары.</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько уравнений сохраняют каждую частицу на той стороне, где её ввели: их соотношение зависит от условий, поэтому ни одно из них само по себе не является ответом.</translation>
     </message>
 </context>
 <context>

@@ -1294,279 +1294,279 @@
     </message>
     <message>
         <source>Your coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>你的化学计量数</translation>
     </message>
     <message>
         <source>Why the set is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>这组物质为何不被接受</translation>
     </message>
     <message>
         <source>No equation</source>
-        <translation type="unfinished">无化学方程式</translation>
+        <translation>没有化学方程式</translation>
     </message>
     <message>
         <source>Several equations</source>
-        <translation type="unfinished">多个化学方程式</translation>
+        <translation>多个化学方程式</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished">检验</translation>
+        <translation>检验</translation>
     </message>
     <message>
         <source>The unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>未知数</translation>
     </message>
     <message>
         <source>One equation per element</source>
-        <translation type="unfinished">每种元素一个方程</translation>
+        <translation>每种元素一个方程</translation>
     </message>
     <message>
         <source>One coefficient set to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>令一个化学计量数为 1</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>代入</translation>
     </message>
     <message>
         <source>Clearing the fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>消去分母</translation>
     </message>
     <message>
         <source>The result</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Skeleton</source>
-        <translation type="unfinished">未配平的式子</translation>
+        <translation>未配平的式子</translation>
     </message>
     <message>
         <source>Atom inventory</source>
-        <translation type="unfinished">原子个数统计</translation>
+        <translation>原子个数统计</translation>
     </message>
     <message>
         <source>One equation per row</source>
-        <translation type="unfinished">每行一个方程</translation>
+        <translation>每行一个方程</translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation type="unfinished">消元</translation>
+        <translation>消元</translation>
     </message>
     <message>
         <source>Free variables</source>
-        <translation type="unfinished"></translation>
+        <translation>自由未知数</translation>
     </message>
     <message>
         <source>Whole numbers</source>
-        <translation type="unfinished">化为整数</translation>
+        <translation>化为整数</translation>
     </message>
     <message>
         <source>Oxidation numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>化合价</translation>
     </message>
     <message>
         <source>Electrons lost and gained</source>
-        <translation type="unfinished"></translation>
+        <translation>电子的得失</translation>
     </message>
     <message>
         <source>Half-reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>半反应</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>the charge</source>
-        <translation type="unfinished"></translation>
+        <translation>电荷</translation>
     </message>
     <message>
         <source>swap</source>
-        <translation type="unfinished"></translation>
+        <translation>交换</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>和</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>方程</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">无</translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>One unknown per species, each species in a column of its own; the sides are decided at the end: a negative value puts its species on the left, a positive one on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>每种物质一个未知数，每种物质单独占一列；两边最后再确定：值为负的物质放在左边，值为正的放在右边。</translation>
     </message>
     <message>
         <source>%1: given by the acidic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：由酸性溶液给出。</translation>
     </message>
     <message>
         <source>%1: given by the basic medium.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：由碱性溶液给出。</translation>
     </message>
     <message>
         <source>How many atoms of each element, and what charge, each species holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>每种物质含有各元素的原子数及所带的电荷：</translation>
     </message>
     <message>
         <source>The letters stand for these species:</source>
-        <translation type="unfinished"></translation>
+        <translation>字母代表以下物质：</translation>
     </message>
     <message>
         <source>Each row of the inventory gives one equation: every species&apos; count times its unknown, added up, is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>统计表的每一行给出一个方程：各物质的数乘以它的未知数，加起来等于 0。</translation>
     </message>
     <message>
         <source>Rows as in the inventory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>各行与统计表相同：%1。</translation>
     </message>
     <message>
         <source>The rows are combined, as one combines equations, until the matrix is in reduced row echelon form: each row starts with a 1, its pivot, further right than in the row above, and every other number in a pivot&apos;s column is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>像合并方程那样合并各行，直到矩阵化为行最简形：每行以 1 开头，即该行的主元，它比上一行的主元更靠右，且主元所在列的其他数都为 0。</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">初始：</translation>
+        <translation>初始：</translation>
     </message>
     <message>
         <source>(Long run: each matrix is shown after the last operation of its column.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（步骤较多：每个矩阵只在其所在列的最后一次变换之后列出。）</translation>
     </message>
     <message>
         <source>No row operation is needed.</source>
-        <translation type="unfinished">无需行变换。</translation>
+        <translation>不需要初等行变换。</translation>
     </message>
     <message>
         <source>Reduced row echelon form, its pivots marked:</source>
-        <translation type="unfinished"></translation>
+        <translation>行最简形，主元已标出：</translation>
     </message>
     <message>
         <source>Pivot columns: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>主元所在的列：%1。</translation>
     </message>
     <message>
         <source>The rank is the number of pivots, %1: how many of the equations say something new.</source>
-        <translation type="unfinished"></translation>
+        <translation>秩是主元的个数，%1：即有多少个方程提供了新的信息。</translation>
     </message>
     <message>
         <source>Free variables (columns without a pivot): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>自由未知数（没有主元的列）：%1。</translation>
     </message>
     <message>
         <source>A free variable may take any value; the values of the others follow from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>自由未知数可以取任意值；其余未知数的值由它决定。</translation>
     </message>
     <message>
         <source>No column has a pivot, so there is no equation to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有一列有主元，所以求不出方程。</translation>
     </message>
     <message>
         <source>Independent equations = species - rank = %1 - %2 = %3.</source>
-        <translation type="unfinished">独立方程数 = 物质数 - 秩 = %1 - %2 = %3. {1 ?} {2 ?}</translation>
+        <translation>独立方程数 = 物质数 - 秩 = %1 - %2 = %3。</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2。</translation>
     </message>
     <message>
         <source>%1, the other free variables 0: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，其他自由未知数为 0：%2。</translation>
     </message>
     <message>
         <source>Equation %1: %2.</source>
-        <translation type="unfinished">方程 %1：%2. {1:?}</translation>
+        <translation>方程 %1：%2。</translation>
     </message>
     <message>
         <source>Times %1, the least common multiple of the denominators: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>乘以分母的最小公倍数 %1：%2。</translation>
     </message>
     <message>
         <source>Divided by %1, their greatest common divisor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>除以它们的最大公约数 %1：%2。</translation>
     </message>
     <message>
         <source>Their greatest common divisor is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>它们的最大公约数是 1。</translation>
     </message>
     <message>
         <source>Negative terms to the left, positive to the right:</source>
-        <translation type="unfinished"></translation>
+        <translation>负的项移到左边，正的项移到右边：</translation>
     </message>
     <message>
         <source>Each row: the left side&apos;s atoms (coefficient × count) | the right side&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>每行：左边的原子数（化学计量数 × 个数）| 右边的原子数。</translation>
     </message>
     <message>
         <source>No species holds an atom or a charge, so there is nothing to balance.</source>
-        <translation type="unfinished">没有物质含有原子或电荷，无需配平。</translation>
+        <translation>没有物质含有原子或电荷，所以无需配平。</translation>
     </message>
     <message>
         <source>Only %1 is charged, so it cannot take part.</source>
-        <translation type="unfinished">只有 %1 带电荷，因此不能参加反应。</translation>
+        <translation>只有 %1 带电荷，所以它不能参加反应。</translation>
     </message>
     <message>
         <source>Without %1, %2 alone is charged, so it cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>去掉 %1 后，只有 %2 带电荷，所以它不能参加反应。</translation>
     </message>
     <message>
         <source>%1 appears only in %2, so %2 cannot take part.</source>
-        <translation type="unfinished">%1 只出现在 %2 中，因此 %2 不能参加反应。</translation>
+        <translation>%1 只出现在 %2 中，所以 %2 不能参加反应。</translation>
     </message>
     <message>
         <source>Without %1, %2 appears only in %3, so %3 cannot take part.</source>
-        <translation type="unfinished"></translation>
+        <translation>去掉 %1 后，%2 只出现在 %3 中，所以 %3 不能参加反应。</translation>
     </message>
     <message>
         <source>Without %1, no species is left: the only solution takes none of any species.</source>
-        <translation type="unfinished"></translation>
+        <translation>去掉 %1 后，没有剩下任何物质：唯一的解是每种物质都取 0。</translation>
     </message>
     <message>
         <source>The only way to keep %1 balanced is to take none of each species: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>要使 %1 在两边相等，唯一的办法是每种物质都取 0：%2。</translation>
     </message>
     <message>
         <source>Without %1, the only way to keep %2 balanced is to take none of each species: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>去掉 %1 后，要使 %2 在两边相等，唯一的办法是每种物质都取 0：%3。</translation>
     </message>
     <message>
         <source>The set is neutral and holds charged species; with %1 it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>这组物质在中性溶液中，且含有带电荷的物质；加上 %1 就能配平：</translation>
     </message>
     <message>
         <source>In acidic solution: %1</source>
-        <translation type="unfinished">在酸性溶液中：%1</translation>
+        <translation>在酸性溶液中：%1</translation>
     </message>
     <message>
         <source>In basic solution: %1</source>
-        <translation type="unfinished">在碱性溶液中：%1</translation>
+        <translation>在碱性溶液中：%1</translation>
     </message>
     <message>
         <source>This set holds %1 independent reactions: every balanced equation of these species is a combination of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>这组物质有 %1 个独立的反应：这些物质的每个配平的化学方程式都是它们的组合。</translation>
     </message>
     <message>
         <source>One in which every species takes part: %1, divided by its greatest common divisor:</source>
-        <translation type="unfinished"></translation>
+        <translation>所有物质都参加的一个组合：%1，再除以其最大公约数：</translation>
     </message>
     <message>
         <source>It is one of infinitely many: every combination balances, and chemistry prefers none of them to the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>它只是无穷多个组合中的一个：每个组合都是配平的，化学上没有哪一个比其他的更优先。</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 takes part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有哪个组合能让所有物质都参加：%1 不参加其中任何一个。</translation>
     </message>
     <message>
         <source>No combination has every species take part: %1 take part in none of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有哪个组合能让所有物质都参加：%1 都不参加其中任何一个。</translation>
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
@@ -1574,235 +1574,235 @@
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished">%1 只出现在 %2 中。</translation>
+        <translation>%1 只出现在 %2 中。</translation>
     </message>
     <message>
         <source>%1 are only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 都只出现在 %2 中。</translation>
     </message>
     <message>
         <source>So %1 cannot take part, and the set is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>所以 %1 不能参加反应，这组物质不被接受。</translation>
     </message>
     <message>
         <source>The equations below are those of the set without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>下面的方程式是去掉 %1 后这组物质的方程式。</translation>
     </message>
     <message>
         <source>Of the set without %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>去掉 %1 后的这组物质：</translation>
     </message>
     <message>
         <source>%1: %2 takes no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 不参加反应。</translation>
     </message>
     <message>
         <source>%1: %2 take no part.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 都不参加反应。</translation>
     </message>
     <message>
         <source>The set holds no charged species; with H2O added it balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>这组物质不含带电荷的物质；加上 H2O 就能配平：</translation>
     </message>
     <message>
         <source>Of %1, only %2 added makes it balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中，只有加上 %2 才能配平：</translation>
     </message>
     <message>
         <source>With %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>加上 %1：%2</translation>
     </message>
     <message>
         <source>The rules, in order: an element alone 0; a one-element ion its charge; a salt of known ions the ions&apos; own numbers; F −1; group 1 +1, group 2 +2, Al +3; H +1 (−1 in a metal hydride); O −2; the last element what makes the numbers add up to the charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>规则（按顺序）：单质中的元素为 0；单原子离子为其电荷数；由已知离子组成的盐取各离子自身的化合价；F 为 −1；第 1 族为 +1，第 2 族为 +2，Al 为 +3；H 为 +1（在金属氢化物中为 −1）；O 为 −2；最后一种元素取使化合价之和等于电荷数的值。</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>于</translation>
     </message>
     <message>
         <source>%1 is a salt of known ions, and each ion keeps its own oxidation numbers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是由已知离子组成的盐，每种离子保持自身的化合价：%2。</translation>
     </message>
     <message>
         <source>%1: the rules fix only the average oxidation number of %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：规则只能确定 %2 的平均化合价，%3。</translation>
     </message>
     <message>
         <source>%1: the rules cannot tell %2 apart, so they are given the average oxidation number of their atoms, %3, not numbers of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：规则无法区分 %2，所以给出的是其原子的平均化合价 %3，而不是各自的化合价。</translation>
     </message>
     <message>
         <source>%1 is oxidised: its oxidation number goes up from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 被氧化：化合价从 %2 升高到 %3。</translation>
     </message>
     <message>
         <source>%1 is reduced: its oxidation number goes down from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 被还原：化合价从 %2 降低到 %3。</translation>
     </message>
     <message>
         <source>%1 is both oxidised and reduced, from %2 to %3 and to %4: a disproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 既被氧化又被还原，从 %2 变为 %3 和 %4：这是歧化反应。</translation>
     </message>
     <message>
         <source>%1 goes from %2 and from %3 to %4: a comproportionation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 从 %2 和 %3 变为 %4：这是归中反应。</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent: electrons gained per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是氧化剂：每个化学式单位得到的电子数为 %2。</translation>
     </message>
     <message>
         <source>%1 is the reducing agent: electrons lost per formula unit, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是还原剂：每个化学式单位失去的电子数为 %2。</translation>
     </message>
     <message>
         <source>%1 is the oxidising agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是氧化剂。</translation>
     </message>
     <message>
         <source>%1 is the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是还原剂。</translation>
     </message>
     <message>
         <source>%1 is both the oxidising agent and the reducing agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 既是氧化剂又是还原剂。</translation>
     </message>
     <message>
         <source>Electrons lost: %1; electrons gained: %2, in the equation as balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>失去的电子：%1；得到的电子：%2（按配平后的方程式计）。</translation>
     </message>
     <message>
         <source>The changes of %1 rest on average oxidation numbers, which the rules fix no further.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的变化依据的是平均化合价，规则无法进一步确定。</translation>
     </message>
     <message>
         <source>The equation is split into an oxidation half-reaction and a reduction half-reaction, each balanced on its own in %1 solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>把方程式拆成氧化半反应和还原半反应，各自在%1溶液中配平。</translation>
     </message>
     <message>
         <source>acidic</source>
-        <translation type="unfinished"></translation>
+        <translation>酸性</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>碱性</translation>
     </message>
     <message>
         <source>The oxidation half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>氧化半反应：</translation>
     </message>
     <message>
         <source>The reduction half-reaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>还原半反应：</translation>
     </message>
     <message>
         <source>What is oxidised or reduced and what it forms:</source>
-        <translation type="unfinished"></translation>
+        <translation>被氧化或被还原的物质及其生成物：</translation>
     </message>
     <message>
         <source>Balance %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>配平 %1：</translation>
     </message>
     <message>
         <source>Balance O with H2O:</source>
-        <translation type="unfinished"></translation>
+        <translation>用 H2O 配平 O：</translation>
     </message>
     <message>
         <source>Balance H with H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>用 H+ 配平 H：</translation>
     </message>
     <message>
         <source>In basic solution, add as many OH− to both sides as there are H+:</source>
-        <translation type="unfinished"></translation>
+        <translation>在碱性溶液中，向两边加入与 H+ 数目相同的 OH−：</translation>
     </message>
     <message>
         <source>H+ and OH− make H2O; cancel the water that stands on both sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>H+ 和 OH− 结合成 H2O；消去两边都有的水：</translation>
     </message>
     <message>
         <source>The charge is %1 on the left and %2 on the right: add %3 e− to balance it:</source>
-        <translation type="unfinished"></translation>
+        <translation>左边电荷为 %1，右边为 %2：加上 %3 个 e− 使电荷平衡：</translation>
     </message>
     <message>
         <source>%1 is already balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已经配平。</translation>
     </message>
     <message>
         <source>Multiply the oxidation half-reaction by %1 and the reduction half-reaction by %2, so that the electrons lost equal those gained: %3, their least common multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>氧化半反应乘以 %1，还原半反应乘以 %2，使失去的电子数等于得到的电子数：%3，即它们的最小公倍数：</translation>
     </message>
     <message>
         <source>Add the half-reactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>把两个半反应相加：</translation>
     </message>
     <message>
         <source>Cancel what stands on both sides, the electrons first:</source>
-        <translation type="unfinished"></translation>
+        <translation>消去两边都有的部分，先消去电子：</translation>
     </message>
     <message>
         <source>The half-reactions cannot be written with the species of this set, so the equation is balanced by the oxidation-number method.</source>
-        <translation type="unfinished"></translation>
+        <translation>这组物质无法写出半反应，所以用化合价升降法配平方程式。</translation>
     </message>
     <message>
         <source>%1, the reducing agent, goes up by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是还原剂，每个化学式单位的化合价升高 %2：%3。</translation>
     </message>
     <message>
         <source>%1, the oxidising agent, goes down by %2 per formula unit: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是氧化剂，每个化学式单位的化合价降低 %2：%3。</translation>
     </message>
     <message>
         <source>The least common multiple of %1 and %2 is %3: %4 %5 for every %6 %7, so that the electrons lost equal those gained.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 和 %2 的最小公倍数是 %3：每 %6 个 %7 对应 %4 个 %5，使失去的电子数等于得到的电子数。</translation>
     </message>
     <message>
         <source>The other species follow by inspection, which may add more of an agent that also takes part otherwise:</source>
-        <translation type="unfinished"></translation>
+        <translation>其余物质用观察法配平，这可能会再加入一些同时还以其他方式参加反应的氧化剂或还原剂：</translation>
     </message>
     <message>
         <source>Written as ions, the ions that stand on both sides unchanged cancel (%1), which leaves the net ionic equation:</source>
-        <translation type="unfinished"></translation>
+        <translation>写成离子形式后，两边都有且没有变化的离子相互抵消（%1），得到离子方程式：</translation>
     </message>
     <message>
         <source>With the spectator ions added back, as the species of the set:</source>
-        <translation type="unfinished"></translation>
+        <translation>把旁观离子加回去，写成这组物质：</translation>
     </message>
     <message>
         <source>You typed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>你输入的是：%1</translation>
     </message>
     <message>
         <source>Your coefficients balance: every element and the charge total the same on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的化学计量数已配平：每种元素和电荷在两边的总数都相等。</translation>
     </message>
     <message>
         <source>Your coefficients balance, but they share a factor: divide them by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的化学计量数已配平，但有公因数：请都除以 %1。</translation>
     </message>
     <message>
         <source>Your coefficients do not balance %1. Each row: the left side (coefficient × count) | the right side.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的化学计量数没有使 %1 配平。每行：左边（化学计量数 × 个数）| 右边。</translation>
     </message>
     <message>
         <source>Your coefficients are all 0: there is no equation to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的化学计量数都是 0：没有可检查的方程式。</translation>
     </message>
     <message>
         <source>Terms without a coefficient count as 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未写化学计量数的项按 1 计。</translation>
     </message>
     <message>
         <source>Below, the equation is balanced from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>下面从头配平这个方程式。</translation>
     </message>
     <message>
         <source>Of the balanced equations with every species on the side it was typed on, the one shown has the fewest oxidation numbers that change, so that only the redox couples react.</source>
-        <translation type="unfinished"></translation>
+        <translation>在每种物质都留在输入时所在一边的配平方程式中，显示的是化合价变化最少的那个，这样只有氧化还原电对发生反应。</translation>
     </message>
     <message>
         <source>Several balanced equations keep every species on the side it was typed on: their ratio depends on the conditions, so none of them is the answer on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>有多个配平的方程式能让每种物质都留在输入时所在的一边：它们的比例取决于反应条件，所以其中任何一个单独都不是答案。</translation>
     </message>
 </context>
 <context>
