@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <utility>
@@ -62,7 +63,9 @@ TWorkingPage::TWorkingPage(QWidget* parent) : QWidget(parent) {
   methods->setObjectName(u"WorkingMethod"_s);
   methods->setAccessibleName(tr("Method of the working"));
   auto* methodRow = new QHBoxLayout(methods);
-  methodRow->setContentsMargins(0, 0, 0, 0);
+  // Room round the buttons for the focus ring, drawn just outside them.
+  const int ring = methods->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, methods);
+  methodRow->setContentsMargins(ring, ring + 1, ring, ring + 1);
   algebra_ = new QRadioButton(tr("&Algebraic method"), methods);
   algebra_->setObjectName(u"WorkingAlgebraBtn"_s);
   algebra_->setAccessibleName(tr("Algebraic method"));
@@ -88,12 +91,13 @@ TWorkingPage::TWorkingPage(QWidget* parent) : QWidget(parent) {
   back_->setObjectName(u"WorkingBackBtn"_s);
   back_->setAccessibleName(tr("Back to the equations"));
   layout->addWidget(back_, 0, Qt::AlignHCenter);
-  // The method first, then the working and the way back; the tools come
-  // after the way back on the Tab path, as their line comes after the page's
-  // own controls on the result pages.
+  // The working first (it has the focus when the page opens, to scroll it),
+  // then the method and the way back; the tools come after the way back on
+  // the Tab path, as their line comes after the page's own controls on the
+  // result pages.
+  setTabOrder(view_, algebra_);
   setTabOrder(algebra_, matrix_);
-  setTabOrder(matrix_, view_);
-  setTabOrder(view_, back_);
+  setTabOrder(matrix_, back_);
   setTabOrder(back_, save_);
   setTabOrder(save_, print_);
 

@@ -19,6 +19,10 @@
 #include <QTranslator>
 
 #include "form_driver.h"
+#include "results/entry.h"
+#include "results/working_document.h"
+#include "shell/bidi_text.h"
+#include "shell/core_words.h"
 #include "shell/working_page.h"
 
 namespace molvane::testing {
@@ -197,6 +201,29 @@ TEST(KeyboardPath, TheWorkingPageLettersDifferInEveryLanguage) {
       taken.insert(key, button->text());
     }
     EXPECT_EQ(taken.size(), 5);
+  }
+}
+
+// In Arabic the page reads right to left and its mathematics left to right:
+// the core's document with every line of mathematics isolated.
+TEST(KeyboardPath, TheWorkingKeepsItsMathematicsLeftToRightInArabic) {
+  QSettings().remove("working/view");
+  const TLanguage arabic(QStringLiteral("ar"));
+  TFormDriver d;
+  d.Run(4, {"C3H8", "O2", "CO2", "H2O"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  d.form.ShowWorkingClick();
+  ASSERT_EQ(d.Page(), TPage::Working);
+  const TTranslate translate = [](const TWords& words) { return CoreText(words).toStdString(); };
+  const QString core = QString::fromStdString(WorkingDocumentHtml(
+      ResultWorking(*d.form.GetLastResult(), TMedium::Neutral, TWorkingView::Algebra), translate));
+  EXPECT_EQ(d.form.WorkingPage()->WorkingHtml(), IsolateFormulas(core, true));
+  auto* view = d.Get<QTextBrowser>("WorkingText");
+  EXPECT_EQ(view->layoutDirection(), Qt::RightToLeft);
+  const QString text = view->toPlainText();
+  for (const char* line : {"C: 3a = c", "O: 2b = 2c + d"}) {
+    const QString isolated = QChar(0x2066) + QString::fromUtf8(line) + QChar(0x2069);
+    EXPECT_TRUE(text.contains(isolated)) << line << "\n" << text.toStdString();
   }
 }
 

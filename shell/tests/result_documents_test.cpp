@@ -212,6 +212,7 @@ TEST(WorkingPage, ShowsEitherMethodAndRemembersTheChoice) {
     const TWorkingPage* page = d.form.WorkingPage();
     auto* view = d.Get<QTextBrowser>("WorkingText");
     EXPECT_TRUE(d.Get<QRadioButton>("WorkingAlgebraBtn")->isChecked());
+    EXPECT_EQ(d.FocusName(), "WorkingText");  // the arrows scroll the working
     EXPECT_TRUE(view->toPlainText().contains(elementEquation)) << view->toPlainText().toStdString();
     EXPECT_EQ(page->WorkingHtml(), CoreWorkingHtml(d, TMedium::Neutral, TWorkingView::Algebra));
     const struct {
