@@ -15,7 +15,7 @@ pages=build/default/shell/tests/pages
 languages=build/default/shell/tests/languages
 mkdir -p docs/pictures
 cp "$pages/default_5_result.png" docs/pictures/result.png
-cp "$pages/default_9_working.png" docs/pictures/working.png
+cp "$pages/default_9_working_algebra.png" docs/pictures/working.png
 cp "$pages/default_4_analysis.png" docs/pictures/analysis.png
 cp "$pages/dark_11pt_5_result.png" docs/pictures/result-dark.png
 cp "$languages/ar_default_5_result.png" docs/pictures/result-arabic.png

@@ -11,11 +11,13 @@
 
 #include "results/entry.h"
 #include "results/working.h"
+#include "results/working_document.h"
 #include "shell/bidi_text.h"
+#include "shell/core_words.h"
 #include "shell/formmain.h"
 #include "shell/speciesspin.h"
-#include "shell/working_html.h"
 #include "shell/working_page.h"
+#include "shell/working_reason.h"
 #include "ui_formmain.h"
 
 namespace molvane {
@@ -29,6 +31,16 @@ std::optional<TWorking> WorkingOf(const TBalanceResult* result, TMedium medium) 
   return ComputeWorking(result->Species, result->SpeciesCount, medium);
 }
 
+// The whole working of the last result in a method, in the window's
+// language: the core's document as the core renders it, its formulas kept
+// left to right in a right-to-left window; empty when it has none.
+QString WorkingPageHtml(const TBalanceResult* result, TMedium medium, TWorkingView view) {
+  if (result == nullptr || !HasWorking(*result)) return {};
+  const TTranslate translate = [](const TWords& words) { return CoreText(words).toStdString(); };
+  return HtmlWithFormulasLeftToRight(
+      QString::fromStdString(WorkingDocumentHtml(ResultWorking(*result, medium, view), translate)));
+}
+
 }  // namespace
 
 void TFormMain::BuildWorkingPage() {
@@ -36,14 +48,14 @@ void TFormMain::BuildWorkingPage() {
   workingPage_->SetBackIcon(ui_->BackToResult->icon(), ui_->BackToResult->iconSize());
   ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Working), workingPage_);
   connect(workingPage_, &TWorkingPage::BackRequested, this, &TFormMain::WorkingBackClick);
+  workingPage_->SetSource(
+      [this](TWorkingView view) { return WorkingPageHtml(lastResult_.get(), medium_, view); });
 }
 
 void TFormMain::ShowWorkingClick() {
   const TPage from = ActivePage();
   if (from != TPage::Result && from != TPage::Result2) return;
-  const std::optional<TWorking> working = WorkingOf(lastResult_.get(), medium_);
-  workingPage_->SetWorking(working ? HtmlWithFormulasLeftToRight(WorkingHtml(*working))
-                                   : QString());
+  workingPage_->Refresh();
   workingFrom_ = from;
   ShowPage(TPage::Working);
 }

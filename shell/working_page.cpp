@@ -6,15 +6,29 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <utility>
 
+#include "results/working_document.h"
 #include "shell/document_output.h"
 
 namespace molvane {
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The method last chosen, kept across sessions.
+const QString kViewKey = u"working/view"_s;
+const QString kMatrixValue = u"matrix"_s;
+const QString kAlgebraValue = u"algebra"_s;
+
+}  // namespace
 
 TWorkingPage::TWorkingPage(QWidget* parent) : QWidget(parent) {
   setObjectName(u"Working"_s);
@@ -43,6 +57,28 @@ TWorkingPage::TWorkingPage(QWidget* parent) : QWidget(parent) {
   title_->setFont(bold);
   titleRow->addWidget(title_, 1);
   layout->addLayout(titleRow);
+  // The two methods side by side under the title: the algebraic method, as
+  // schools teach it first, and the matrix method.
+  auto* methods = new QWidget(this);
+  methods->setObjectName(u"WorkingMethod"_s);
+  methods->setAccessibleName(tr("Method of the working"));
+  auto* methodRow = new QHBoxLayout(methods);
+  // Room round the buttons for the focus ring, drawn just outside them.
+  const int ring = methods->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, methods);
+  methodRow->setContentsMargins(ring, ring + 1, ring, ring + 1);
+  algebra_ = new QRadioButton(tr("&Algebraic method"), methods);
+  algebra_->setObjectName(u"WorkingAlgebraBtn"_s);
+  algebra_->setAccessibleName(tr("Algebraic method"));
+  matrix_ = new QRadioButton(tr("&Matrix method"), methods);
+  matrix_->setObjectName(u"WorkingMatrixBtn"_s);
+  matrix_->setAccessibleName(tr("Matrix method"));
+  methodRow->addStretch(1);
+  methodRow->addWidget(algebra_);
+  methodRow->addWidget(matrix_);
+  methodRow->addStretch(1);
+  layout->addWidget(methods);
+  const bool matrix = QSettings().value(kViewKey, kAlgebraValue).toString() == kMatrixValue;
+  (matrix ? matrix_ : algebra_)->setChecked(true);
   view_ = new QTextBrowser(this);
   view_->setObjectName(u"WorkingText"_s);
   view_->setAccessibleName(tr("The working"));
@@ -55,9 +91,13 @@ TWorkingPage::TWorkingPage(QWidget* parent) : QWidget(parent) {
   back_->setObjectName(u"WorkingBackBtn"_s);
   back_->setAccessibleName(tr("Back to the equations"));
   layout->addWidget(back_, 0, Qt::AlignHCenter);
-  // The tools come after the way back on the Tab path, as their line comes
-  // after the page's own controls on the result pages.
-  setTabOrder(view_, back_);
+  // The working first (it has the focus when the page opens, to scroll it),
+  // then the method and the way back; the tools come after the way back on
+  // the Tab path, as their line comes after the page's own controls on the
+  // result pages.
+  setTabOrder(view_, algebra_);
+  setTabOrder(algebra_, matrix_);
+  setTabOrder(matrix_, back_);
   setTabOrder(back_, save_);
   setTabOrder(save_, print_);
 
@@ -73,11 +113,31 @@ TWorkingPage::TWorkingPage(QWidget* parent) : QWidget(parent) {
   connect(back_, &QToolButton::clicked, this, &TWorkingPage::BackRequested);
   connect(save_, &QToolButton::clicked, this, &TWorkingPage::SaveClick);
   connect(print_, &QToolButton::clicked, this, &TWorkingPage::PrintClick);
+  connect(algebra_, &QRadioButton::toggled, this, &TWorkingPage::ViewToggled);
 }
 
-void TWorkingPage::SetWorking(const QString& html) {
-  working_ = html;
-  view_->setHtml(html);
+void TWorkingPage::SetSource(TSource source) {
+  source_ = std::move(source);
+  Refresh();
+}
+
+void TWorkingPage::Refresh() {
+  working_ = source_ ? source_(View()) : QString();
+  view_->setHtml(working_);
+}
+
+TWorkingView TWorkingPage::View() const {
+  return matrix_->isChecked() ? TWorkingView::Matrix : TWorkingView::Algebra;
+}
+
+void TWorkingPage::SetView(TWorkingView view) {
+  (view == TWorkingView::Matrix ? matrix_ : algebra_)->setChecked(true);
+}
+
+// One toggle per change of method (the algebraic button's).
+void TWorkingPage::ViewToggled() {
+  QSettings().setValue(kViewKey, View() == TWorkingView::Matrix ? kMatrixValue : kAlgebraValue);
+  Refresh();
 }
 
 void TWorkingPage::SetBackIcon(const QIcon& icon, const QSize& size) {

@@ -2423,5 +2423,25 @@
         <source>Could not save.</source>
         <translation>تعذّر الحفظ.</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>طريقة الحل</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>الطريقة ال&amp;جبرية</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>الطريقة الجبرية</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>طريقة ال&amp;مصفوفات</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>طريقة المصفوفات</translation>
+    </message>
 </context>
 </TS>

@@ -2407,5 +2407,25 @@
         <source>Could not save.</source>
         <translation>Speichern fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>Rechenverfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>&amp;Koeffizientenvergleich</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>Koeffizientenvergleich</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>&amp;Matrixverfahren</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>Matrixverfahren</translation>
+    </message>
 </context>
 </TS>

@@ -2407,5 +2407,25 @@
         <source>Could not save.</source>
         <translation>No se pudo guardar.</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>Método de resolución</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>Método &amp;algebraico</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>Método algebraico</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>Método &amp;matricial</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>Método matricial</translation>
+    </message>
 </context>
 </TS>

@@ -2407,5 +2407,25 @@
         <source>Could not save.</source>
         <translation>Échec de l&apos;enregistrement.</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>Méthode de résolution</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>Méthode &amp;algébrique</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>Méthode algébrique</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>Méthode &amp;matricielle</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>Méthode matricielle</translation>
+    </message>
 </context>
 </TS>

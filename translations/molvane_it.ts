@@ -2407,5 +2407,25 @@
         <source>Could not save.</source>
         <translation>Impossibile salvare.</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>Metodo di risoluzione</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>Metodo al&amp;gebrico</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>Metodo algebrico</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>Metodo &amp;matriciale</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>Metodo matriciale</translation>
+    </message>
 </context>
 </TS>

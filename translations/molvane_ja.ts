@@ -2403,5 +2403,25 @@
         <source>Could not save.</source>
         <translation>保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>解法</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>未定係数法(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>未定係数法</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>行列法(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>行列法</translation>
+    </message>
 </context>
 </TS>

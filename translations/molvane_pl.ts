@@ -2411,5 +2411,25 @@
         <source>Could not save.</source>
         <translation>Nie udało się zapisać.</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>Metoda rozwiązania</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>Metoda &amp;algebraiczna</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>Metoda algebraiczna</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>Metoda &amp;macierzowa</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>Metoda macierzowa</translation>
+    </message>
 </context>
 </TS>

@@ -2407,5 +2407,25 @@
         <source>Could not save.</source>
         <translation>Não foi possível salvar.</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>Método de resolução</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>Método &amp;algébrico</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>Método algébrico</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>Método &amp;matricial</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>Método matricial</translation>
+    </message>
 </context>
 </TS>

@@ -2411,5 +2411,25 @@
         <source>Could not save.</source>
         <translation>Не удалось сохранить.</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>Метод решения</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>&amp;Алгебраический метод</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>Алгебраический метод</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>&amp;Матричный метод</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>Матричный метод</translation>
+    </message>
 </context>
 </TS>

@@ -2403,5 +2403,25 @@
         <source>Could not save.</source>
         <translation>无法保存。</translation>
     </message>
+    <message>
+        <source>Method of the working</source>
+        <translation>解题方法</translation>
+    </message>
+    <message>
+        <source>&amp;Algebraic method</source>
+        <translation>待定系数法(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Algebraic method</source>
+        <translation>待定系数法</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix method</source>
+        <translation>矩阵法(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Matrix method</source>
+        <translation>矩阵法</translation>
+    </message>
 </context>
 </TS>

@@ -1,13 +1,17 @@
 // The result and working pages from the keyboard alone, in English, German
 // and Arabic (right to left): Tab reaches Copy, Working, Save and Print on
-// both result pages and Save, Print and the way back on the working page, each
-// caption's letter presses its control, and the working saved through the
-// dialog is a file that holds it.
+// both result pages and the method, Save, Print and the way back on the
+// working page, each caption's letter presses its control, and the working
+// saved through the dialog is a file that holds it.
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QProcess>
+#include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -15,6 +19,10 @@
 #include <QTranslator>
 
 #include "form_driver.h"
+#include "results/entry.h"
+#include "results/working_document.h"
+#include "shell/bidi_text.h"
+#include "shell/core_words.h"
 #include "shell/working_page.h"
 
 namespace molvane::testing {
@@ -80,6 +88,7 @@ bool BackToWindow(TFormDriver& d) {
 }
 
 TEST(KeyboardPath, WorkingSaveAndPrintByTabAndByLetterInThreeLanguages) {
+  QSettings().remove("working/view");
   for (const char* code : {"", "de", "ar"}) {
     SCOPED_TRACE(code[0] == '\0' ? "en" : code);
     const TLanguage language(QString::fromLatin1(code));
@@ -94,9 +103,15 @@ TEST(KeyboardPath, WorkingSaveAndPrintByTabAndByLetterInThreeLanguages) {
     d.Key(Qt::Key_Return);
     ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Working; }));
 
-    // The working page: Tab reaches its three tools, each letter presses one.
-    for (const char* tool : {"WorkingSaveBtn", "WorkingPrintBtn", "WorkingBackBtn"})
+    // The working page: Tab reaches the method chosen and the three tools,
+    // each letter presses one.
+    for (const char* tool :
+         {"WorkingAlgebraBtn", "WorkingSaveBtn", "WorkingPrintBtn", "WorkingBackBtn"})
       EXPECT_TRUE(TabTo(d, tool)) << tool;
+    for (const char* method : {"WorkingMatrixBtn", "WorkingAlgebraBtn"}) {
+      PressLetter(d, method);
+      QTRY_VERIFY(d.Get<QRadioButton>(method)->isChecked());
+    }
     PressLetter(d, "WorkingPrintBtn");
     auto* print = ShownDialog<QDialog>(d, "PrintWorkingDialog");
     ASSERT_NE(print, nullptr);
@@ -168,8 +183,53 @@ TEST(KeyboardPath, WorkingSaveAndPrintByTabAndByLetterInThreeLanguages) {
   }
 }
 
+// No two controls of the working page share a letter, in any language.
+TEST(KeyboardPath, TheWorkingPageLettersDifferInEveryLanguage) {
+  const QStringList catalogues = QDir(QStringLiteral(":/i18n")).entryList({"molvane_*.qm"});
+  ASSERT_FALSE(catalogues.isEmpty());
+  for (QString code : catalogues) {
+    code = code.mid(8).chopped(3);
+    SCOPED_TRACE(code.toStdString());
+    const TLanguage language(code);
+    const TWorkingPage page;
+    QMap<QKeySequence, QString> taken;
+    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+      const QKeySequence key = QKeySequence::mnemonic(button->text());
+      EXPECT_FALSE(key.isEmpty()) << button->text().toStdString();
+      EXPECT_FALSE(taken.contains(key))
+          << button->text().toStdString() << " and " << taken.value(key).toStdString();
+      taken.insert(key, button->text());
+    }
+    EXPECT_EQ(taken.size(), 5);
+  }
+}
+
+// In Arabic the page reads right to left and its mathematics left to right:
+// the core's document with every line of mathematics isolated.
+TEST(KeyboardPath, TheWorkingKeepsItsMathematicsLeftToRightInArabic) {
+  QSettings().remove("working/view");
+  const TLanguage arabic(QStringLiteral("ar"));
+  TFormDriver d;
+  d.Run(4, {"C3H8", "O2", "CO2", "H2O"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  d.form.ShowWorkingClick();
+  ASSERT_EQ(d.Page(), TPage::Working);
+  const TTranslate translate = [](const TWords& words) { return CoreText(words).toStdString(); };
+  const QString core = QString::fromStdString(WorkingDocumentHtml(
+      ResultWorking(*d.form.GetLastResult(), TMedium::Neutral, TWorkingView::Algebra), translate));
+  EXPECT_EQ(d.form.WorkingPage()->WorkingHtml(), IsolateFormulas(core, true));
+  auto* view = d.Get<QTextBrowser>("WorkingText");
+  EXPECT_EQ(view->layoutDirection(), Qt::RightToLeft);
+  const QString text = view->toPlainText();
+  for (const char* line : {"C: 3a = c", "O: 2b = 2c + d"}) {
+    const QString isolated = QChar(0x2066) + QString::fromUtf8(line) + QChar(0x2069);
+    EXPECT_TRUE(text.contains(isolated)) << line << "\n" << text.toStdString();
+  }
+}
+
 // Saved as PDF, the working reads back with its sections.
 TEST(KeyboardPath, TheWorkingSavesAsPdf) {
+  QSettings().remove("working/view");
   TFormDriver d;
   d.Run(3, {"H2", "O2", "H2O"});
   ASSERT_EQ(d.Page(), TPage::Result);
@@ -188,7 +248,7 @@ TEST(KeyboardPath, TheWorkingSavesAsPdf) {
   ASSERT_TRUE(text.waitForFinished());
   const QString read = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(read.contains("How the Equations Are Found")) << read.toStdString();
-  EXPECT_TRUE(read.contains("Atom inventory")) << read.toStdString();
+  EXPECT_TRUE(read.contains("One equation per element")) << read.toStdString();
 }
 
 }  // namespace

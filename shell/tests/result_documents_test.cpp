@@ -14,7 +14,12 @@
 #include <QTextBrowser>
 
 #include "form_driver.h"
+#include "results/entry.h"
+#include "results/working_document.h"
+#include "shell/bidi_text.h"
+#include "shell/core_words.h"
 #include "shell/typeset_view.h"
+#include "shell/working_page.h"
 
 namespace molvane::testing {
 namespace {
@@ -178,6 +183,106 @@ TEST(ResultDocuments, TheWorkingPageOpensFromBothResultPagesAndGoesBack) {
     d.Key(Qt::Key_Escape);
     EXPECT_EQ(d.Page(), from);
   }
+}
+
+// The core's own render of the last result's working, in the window's
+// language and direction: what the working page must show.
+QString CoreWorkingHtml(const TFormDriver& d, TMedium medium, TWorkingView view) {
+  const TTranslate translate = [](const TWords& words) { return CoreText(words).toStdString(); };
+  return HtmlWithFormulasLeftToRight(QString::fromStdString(
+      WorkingDocumentHtml(ResultWorking(*d.form.GetLastResult(), medium, view), translate)));
+}
+
+void OpenWorking(TFormDriver& d) {
+  d.Key(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_TRUE(Eventually([&] { return d.Page() == TPage::Working; }));
+}
+
+// Propane has one equation: the algebraic method first, the matrix method on
+// request, each the core's document, and the choice kept for the next window.
+TEST(WorkingPage, ShowsEitherMethodAndRemembersTheChoice) {
+  QSettings().remove("working/view");
+  const std::vector<QString> propane = {"C3H8", "O2", "CO2", "H2O"};
+  const QString elementEquation = QStringLiteral("C: 3a = c");
+  {
+    TFormDriver d;
+    d.Run(4, propane);
+    ASSERT_EQ(d.Page(), TPage::Result);
+    OpenWorking(d);
+    const TWorkingPage* page = d.form.WorkingPage();
+    auto* view = d.Get<QTextBrowser>("WorkingText");
+    EXPECT_TRUE(d.Get<QRadioButton>("WorkingAlgebraBtn")->isChecked());
+    EXPECT_EQ(d.FocusName(), "WorkingText");  // the arrows scroll the working
+    EXPECT_TRUE(view->toPlainText().contains(elementEquation)) << view->toPlainText().toStdString();
+    EXPECT_EQ(page->WorkingHtml(), CoreWorkingHtml(d, TMedium::Neutral, TWorkingView::Algebra));
+    const struct {
+      const char* Button;
+      TWorkingView View;
+      bool Algebra;
+    } choices[] = {{"WorkingMatrixBtn", TWorkingView::Matrix, false},
+                   {"WorkingAlgebraBtn", TWorkingView::Algebra, true},
+                   {"WorkingMatrixBtn", TWorkingView::Matrix, false}};
+    for (const auto& choice : choices) {
+      SCOPED_TRACE(choice.Button);
+      Press(d, choice.Button);
+      QTRY_COMPARE(view->toPlainText().contains("Atom inventory"), !choice.Algebra);
+      EXPECT_EQ(view->toPlainText().contains(elementEquation), choice.Algebra);
+      EXPECT_EQ(page->View(), choice.View);
+      EXPECT_EQ(page->WorkingHtml(), CoreWorkingHtml(d, TMedium::Neutral, choice.View));
+      // Save and Print write the method shown.
+      EXPECT_TRUE(page->DocumentHtml().contains(page->WorkingHtml()));
+    }
+    d.Key(Qt::Key_Escape);
+    EXPECT_EQ(d.Page(), TPage::Result);
+  }
+  TFormDriver again;
+  EXPECT_TRUE(again.Get<QRadioButton>("WorkingMatrixBtn")->isChecked());
+  again.Run(4, propane);
+  ASSERT_EQ(again.Page(), TPage::Result);
+  OpenWorking(again);
+  auto* view = again.Get<QTextBrowser>("WorkingText");
+  EXPECT_TRUE(view->toPlainText().contains("Atom inventory"));
+  Press(again, "WorkingAlgebraBtn");
+  QTRY_COMPARE(view->toPlainText().contains(elementEquation), true);
+  EXPECT_EQ(QSettings().value("working/view").toString(), "algebra");
+  QSettings().remove("working/view");
+}
+
+// A set the algebraic method does not fit says so first, in the matrix
+// method, and the choice stays as it was.
+TEST(WorkingPage, SeveralEquationsSayWhyTheMatrixMethodIsShown) {
+  QSettings().remove("working/view");
+  TFormDriver d;
+  d.Run(4, {"C", "CO", "CO2", "O2"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  OpenWorking(d);
+  EXPECT_TRUE(d.Get<QRadioButton>("WorkingAlgebraBtn")->isChecked());
+  EXPECT_EQ(d.form.WorkingPage()->WorkingHtml(),
+            CoreWorkingHtml(d, TMedium::Neutral, TWorkingView::Algebra));
+  const QString text = d.Get<QTextBrowser>("WorkingText")->toPlainText();
+  EXPECT_TRUE(text.contains("Atom inventory")) << text.toStdString();
+  EXPECT_NE(CoreWorkingHtml(d, TMedium::Neutral, TWorkingView::Algebra),
+            CoreWorkingHtml(d, TMedium::Neutral, TWorkingView::Matrix));
+}
+
+// A redox equation: after the method, the oxidation numbers and both
+// half-reactions with their electrons.
+TEST(WorkingPage, ARedoxEquationShowsOxidationNumbersAndHalfReactions) {
+  QSettings().remove("working/view");
+  TFormDriver d;
+  d.Run(6, {"MnO4-", "Fe+2", "Mn+2", "Fe+3"}, TMedium::Acidic);
+  ASSERT_EQ(d.Page(), TPage::Result);
+  ASSERT_EQ(d.Left(1), "8 H+ + MnO4- + 5 Fe+2 ");
+  OpenWorking(d);
+  EXPECT_EQ(d.form.WorkingPage()->WorkingHtml(),
+            CoreWorkingHtml(d, TMedium::Acidic, TWorkingView::Algebra));
+  const QString text = d.Get<QTextBrowser>("WorkingText")->toPlainText();
+  const QString electron = QString::fromUtf8("e−");
+  for (const QString& shown :
+       {QStringLiteral("Oxidation numbers"), QStringLiteral("Half-reactions"),
+        QString::fromUtf8("Fe2+ → Fe3+ + e−"), QString::fromUtf8("MnO4− + 8 H+ + 5 e−")})
+    EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+  EXPECT_LT(text.indexOf("One equation per element"), text.indexOf("Oxidation numbers"));
 }
 
 TEST(ResultDocuments, NoEquationGivesTheReasonAndTheMediumThatWorks) {

@@ -331,6 +331,20 @@ inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, 
   ASSERT_EQ(d.Page(), TPage::Result);
   stop("5_result_medium", &d.form);
 
+  // One equation: the working by the algebraic method, then by the matrix
+  // method, and the algebraic method chosen again.
+  d.Click("RestartBtn");
+  d.Run(4, {"C3H8", "O2", "CO2", "H2O"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  d.form.ShowWorkingClick();
+  ASSERT_EQ(d.Page(), TPage::Working);
+  d.Get<QRadioButton>(QStringLiteral("WorkingAlgebraBtn"))->click();
+  stop("9_working_algebra", &d.form);
+  d.Get<QRadioButton>(QStringLiteral("WorkingMatrixBtn"))->click();
+  stop("9_working_matrix", &d.form);
+  d.Get<QRadioButton>(QStringLiteral("WorkingAlgebraBtn"))->click();
+  d.form.WorkingBackClick();
+
   // Notes on how species were read, beside the page number.
   d.Click("RestartBtn");
   d.Setup(10, TMedium::Neutral, true);

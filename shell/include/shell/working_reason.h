@@ -1,16 +1,13 @@
 #pragma once
 
-// The working as rich text for the window: headings, real tables, and the
-// formulas with sub- and superscripts: the core's document of the
-// working rendered in the window's language.
+// Why a set has no equation, in one line of the window's language: the
+// working's own sentence, for the first result page.
 
 #include <QString>
 
 #include "results/working.h"
 
 namespace molvane {
-
-QString WorkingHtml(const TWorking& working);
 
 // The one-line reason of the no-equation section, empty when there is none.
 QString NoEquationReason(const TWorking& working);
