@@ -83,12 +83,6 @@ QStringList Catalogues() {
 
 const QStringList kLanguages = {"de", "fr", "es", "pt_BR", "it", "pl", "ru", "zh_CN", "ja", "ar"};
 
-// The working's texts (context "Working") may wait for their translation:
-// an untranslated one shows its English. Every other text is translated.
-bool AwaitsTranslation(const TMessage& m) {
-  return m.Context == QLatin1String("Working") && m.Type == QLatin1String("unfinished");
-}
-
 // The count lrelease gives before the words (`N unfinished`), 0 when absent.
 int Counted(const QString& output, const QString& words) {
   const QRegularExpression count(QStringLiteral("(\\d+) ") + QRegularExpression::escape(words));
@@ -110,7 +104,6 @@ TEST(Catalogues, EveryMessageIsTranslatedWithItsPlaceholders) {
     const std::vector<TMessage> messages = ReadCatalogue(path);
     EXPECT_FALSE(messages.empty()) << path.toStdString();
     for (const TMessage& m : messages) {
-      if (AwaitsTranslation(m)) continue;
       const std::string where =
           QStringLiteral("%1: %2 \"%3\"").arg(path, m.Context, m.Source).toStdString();
       EXPECT_TRUE(m.Type.isEmpty()) << where << " is " << m.Type.toStdString();
@@ -176,14 +169,9 @@ TEST(Catalogues, HoldEveryTextOfTheSources) {
     const TRun release =
         RunTool(QStringLiteral(MOLVANE_LRELEASE), {copy, "-qm", scratch.filePath("check.qm")});
     ASSERT_EQ(release.Status, 0) << release.Output.toStdString();
-    // Nothing unfinished or left out but the working's texts that the
-    // committed catalogue already holds, waiting for their translation.
-    const std::vector<TMessage> committed = ReadCatalogue(path);
-    const auto waiting =
-        static_cast<int>(std::count_if(committed.begin(), committed.end(), AwaitsTranslation));
     EXPECT_EQ(Counted(release.Output, QStringLiteral("unfinished")) +
                   Counted(release.Output, QStringLiteral("untranslated")),
-              waiting)
+              0)
         << path.toStdString() << ": " << release.Output.toStdString();
   }
 }
