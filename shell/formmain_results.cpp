@@ -421,7 +421,7 @@ void TFormMain::RunMatrixClick() {
   GrowEquations();  // for the new sides' lengths
   DrawTypesetSides();
   ShowNoEquationReason();
-  everyEquationBox_->setVisible(lastPasted_);
+  everyEquationBox_->setVisible(lastPasted_ && lastResult_->Accepted);
   ShowPage(TPage::Result);
 }
 
