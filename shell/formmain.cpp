@@ -746,6 +746,11 @@ void TFormMain::SetRunMatrixBack(bool back) {
 }
 
 void TFormMain::ReviewBtnClick() {
+  // A refused set is reviewed where its boxes are marked.
+  if (lastResult_ && !lastResult_->Accepted) {
+    ShowPage(TPage::CompIn);
+    return;
+  }
   ui_->BackToCompIn->hide();
   SetRunMatrixBack(true);
   ShowPage(TPage::Analysis);

@@ -42,6 +42,24 @@ QString Suggested(const TBoxVerdict& box) {
   return {};
 }
 
+// The check of the coefficients typed in a pasted equation, as notes: the
+// verdict, then the word on terms typed without one.
+QStringList CoefficientCheckNotes(const TBalanceResult& result) {
+  if (!result.CoefficientCheck) return {};
+  const TCoefficientCheckWords words = CoefficientCheckWords(*result.CoefficientCheck);
+  QString part = QString::fromStdString(words.Factor);
+  for (const TCoefficientCheckWords::TRow& row : words.Differing) {
+    if (!part.isEmpty()) part += QStringLiteral("; ");
+    part += row.Symbol.empty() ? CoreText(ChargeRowWords()) : QString::fromStdString(row.Symbol);
+    part += QStringLiteral(": ") + QString::fromStdString(row.Left) + QStringLiteral(" | ") +
+            QString::fromStdString(row.Right);
+  }
+  const QString verdict = CoreText(words.Verdict);
+  QStringList notes{verdict.contains(QLatin1String("%1")) ? verdict.arg(part) : verdict};
+  if (words.Untyped) notes << CoreText(UntypedCoefficientWords());
+  return notes;
+}
+
 }  // namespace
 
 void TFormMain::SetupCompoundEntry() {
@@ -169,7 +187,7 @@ TFormMain::TEquationFill TFormMain::FillFromEquation(int box, const QString& tex
     ui_->TotalSpeciesSpin->setValue(last);
     SetCountAndShowBoxes(last);
   }
-  pasted_ = {box, paste.Species, paste.Typed};
+  pasted_ = {box, paste.Species, paste.Typed, ReadEquation(text.toStdString()).LeftCount};
   // How the equation was read ("H2+O2 is read as H2 + O2"), until the focus
   // moves or a box changes.
   QStringList notes;
@@ -206,10 +224,28 @@ void TFormMain::NextEditBox(int character) {
   }
 }
 
+// The texts last given, read in their medium: the coefficients and sides
+// of the equation that filled the boxes are checked and kept while the
+// boxes hold its species as it left them.
+void TFormMain::BalanceGiven() {
+  const int first = static_cast<int>(MediumSpecies(givenMedium_).size()) + 1;
+  const bool pasted = pasted_.FirstBox == first && pasted_.Species == givenTexts_;
+  lastPasted_ = pasted && pasted_.Left > 0;
+  BalanceTexts({.Medium = givenMedium_,
+                .Texts = givenTexts_,
+                .Analysis = true,
+                .Typed = pasted && pasted_.Typed.AnyTyped() ? &pasted_.Typed : nullptr,
+                .TypedLeft = pasted ? pasted_.Left : -1,
+                .Every = everyEquation_},
+               *lastResult_);
+  FindMediumThatBalances();
+}
+
 void TFormMain::ParseCompoundsClick() {
   // A click that lands after its page was left does nothing.
   if (ActivePage() != TPage::CompIn) return;
   if (!lastResult_) return;  // only when creating it failed
+  offer_.reset();
   ui_->ResultGrid->setRowCount(kGridRowsBeforeReading);
 
   // The solvent's boxes hold the medium's own species; the rest are typed.
@@ -218,18 +254,12 @@ void TFormMain::ParseCompoundsClick() {
   for (int box = first; box <= SpeciesCount; ++box) {
     if (FillFromEquation(box, boxes_[box - 1]->text()) == TEquationFill::Refused) return;
   }
-  std::vector<std::string> typed;
+  givenTexts_.clear();
   for (int box = first; box <= SpeciesCount; ++box) {
-    typed.push_back(boxes_[box - 1]->text().toStdString());
+    givenTexts_.push_back(boxes_[box - 1]->text().toStdString());
   }
-  // The coefficients typed in the equation that filled the boxes are
-  // checked while the boxes hold its species as it left them.
-  const bool pasted = pasted_.FirstBox == first && pasted_.Species == typed;
-  BalanceTexts({.Medium = medium_,
-                .Texts = typed,
-                .Analysis = true,
-                .Typed = pasted && pasted_.Typed.AnyTyped() ? &pasted_.Typed : nullptr},
-               *lastResult_);
+  givenMedium_ = medium_;
+  BalanceGiven();
 
   if (lastResult_->Accepted) {
     SetupGridData();
@@ -241,6 +271,14 @@ void TFormMain::ParseCompoundsClick() {
     }
   }
   ShowReadingNotes();
+  // A set refused only for an element in one species that balances in
+  // another medium goes on to the result page, which offers it.
+  if (!lastResult_->Accepted && offer_) {
+    runFromEntry_ = true;
+    RunMatrixClick();
+    runFromEntry_ = false;
+    return;
+  }
   if (!lastResult_->Accepted) return;
 
   if (ui_->ShowResults->isChecked()) {
@@ -272,6 +310,8 @@ void TFormMain::ShowReadingNotes() {
   for (const TReadingNote& note : lastResult_->Notes) notes << CoreNote(note);
   if (!notes.isEmpty()) entryHelp_->Say(notes.first());
   if (!lastResult_->Accepted) notes.clear();
+  // The check of the student's coefficients first beside the results.
+  notes = CoefficientCheckNotes(*lastResult_) + notes;
   for (TNoteLine* line : noteLines_) line->SetNotes(notes);
   ArrangeNoteLines();
 }

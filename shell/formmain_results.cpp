@@ -252,16 +252,24 @@ void TFormMain::BuildResultTools() {
   mediumButton_->setAccessibleName(tr("Balance in the medium that works"));
   mediumButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   mediumButton_->hide();
+  // For a pasted whole equation: every independent equation instead of the
+  // one that keeps its typed sides.
+  everyEquationBox_ = new QCheckBox(tr("&Every independent equation"), ui_->Result);
+  everyEquationBox_->setObjectName(u"EveryEquationBox"_s);
+  everyEquationBox_->setAccessibleName(tr("Every independent equation"));
+  everyEquationBox_->hide();
   if (auto* pageLayout = qobject_cast<QBoxLayout*>(ui_->Result->layout())) {
     int at = pageLayout->count();
     for (int i = 0; i < pageLayout->count(); ++i) {
       QLayout* item = pageLayout->itemAt(i)->layout();
       if (item != nullptr && item->indexOf(ui_->ReviewBtn) >= 0) at = i;
     }
+    pageLayout->insertWidget(at, everyEquationBox_, 0, Qt::AlignHCenter);
     pageLayout->insertWidget(at, mediumButton_, 0, Qt::AlignHCenter);
     pageLayout->insertWidget(at, noEquationReason_);
   }
   connect(mediumButton_, &QToolButton::clicked, this, &TFormMain::UseSuggestedMediumClick);
+  connect(everyEquationBox_, &QCheckBox::toggled, this, &TFormMain::EveryEquationToggled);
 
   for (std::size_t k = 0; k < typeset_.size(); ++k) {
     QPlainTextEdit* side = k < kEquationSlots ? leftSides_[k] : rightSides_[k - kEquationSlots];
@@ -413,7 +421,21 @@ void TFormMain::RunMatrixClick() {
   GrowEquations();  // for the new sides' lengths
   DrawTypesetSides();
   ShowNoEquationReason();
+  everyEquationBox_->setVisible(lastPasted_ && lastResult_->Accepted);
   ShowPage(TPage::Result);
+}
+
+// The pasted equation balanced again, with every independent equation or
+// with its typed sides kept.
+void TFormMain::EveryEquationToggled(bool every) {
+  everyEquation_ = every;
+  if (!lastResult_ || !lastPasted_ || ActivePage() != TPage::Result) return;
+  BalanceGiven();
+  ShowReadingNotes();
+  if (!lastResult_->Accepted) return;
+  runFromEntry_ = true;
+  RunMatrixClick();
+  runFromEntry_ = false;
 }
 
 // A result page's note line spans the page below the buttons; beside the page

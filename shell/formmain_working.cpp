@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "results/entry.h"
+#include "results/media.h"
+#include "results/words.h"
 #include "results/working.h"
 #include "results/working_document.h"
 #include "shell/bidi_text.h"
@@ -65,38 +67,50 @@ void TFormMain::WorkingBackClick() {
   ShowPage(workingFrom_);
 }
 
+// The medium in which a neutral set balances, by the road's own rule (the
+// command line's --steps offers the same): for a set with no equation, or
+// one refused only because an element is in one species.
+void TFormMain::FindMediumThatBalances() {
+  offer_.reset();
+  if (givenMedium_ != TMedium::Neutral) return;
+  const TBalanceResult& result = *lastResult_;
+  bool unsharedOnly = result.Status == TBalanceStatus::Rejected;
+  for (int box = 1; unsharedOnly && box <= result.SpeciesCount; ++box) {
+    const TSpeciesCode code = result.Boxes[box - 1].Code;
+    unsharedOnly = code == TSpeciesCode::Accepted || code == TSpeciesCode::Unshared;
+  }
+  if (result.Status != TBalanceStatus::NoEquation && !unsharedOnly) return;
+  std::vector<TBalancedWith> media = MediaThatBalance(givenTexts_);
+  if (media.empty()) return;
+  const std::size_t count =
+      static_cast<std::size_t>(media.front().MediumSpeciesCount) + media.front().Texts.size();
+  if (count > static_cast<std::size_t>(kMaxSpecies)) return;
+  offer_ = std::move(media.front());
+}
+
 // The reason in one line below the no-equation text, and the medium that
-// balances a neutral set of charged species.
+// balances the set.
 void TFormMain::ShowNoEquationReason() {
   mediumButton_->hide();
   noEquationReason_->hide();
-  suggestedMedium_ = TMedium::Neutral;
-  if (!lastResult_ || lastResult_->Status != TBalanceStatus::NoEquation) return;
-  const std::optional<TWorking> working = WorkingOf(lastResult_.get(), medium_);
-  if (!working) return;
-  QString text = NoEquationReason(*working);
-  for (const TWorkingSection& section : working->Sections) {
-    const auto* none = std::get_if<TNoEquationSection>(&section);
-    if (none == nullptr || none->Media.empty()) continue;
-    const TMediumEquations& medium = none->Media.front();
-    suggestedMedium_ = medium.Medium;
-    // The set's species beside the medium's own, those the medium gives
-    // already left out.
-    suggestedSpecies_.clear();
-    const std::span<const std::string_view> own = MediumSpecies(medium.Medium);
-    for (const TWorkingSpecies& species : medium.Species) {
-      if (species.FromMedium || std::find(own.begin(), own.end(), species.Text) != own.end())
-        continue;
-      suggestedSpecies_ << QString::fromStdString(species.Text);
+  if (!lastResult_) return;
+  QString text;
+  if (lastResult_->Status == TBalanceStatus::NoEquation) {
+    if (const std::optional<TWorking> working = WorkingOf(lastResult_.get(), givenMedium_)) {
+      text = NoEquationReason(*working);
     }
-    const bool basic = medium.Medium == TMedium::Basic;
-    text += u"<br>"_s +
-            (basic ? tr("It balances in basic solution.") : tr("It balances in acidic solution."));
+  } else if (offer_) {
+    // Refused for an element in one species: the red boxes' reason.
+    ui_->ResultError->setText(CoreText(SpeciesWords(TSpeciesCode::Unshared)));
+  }
+  if (offer_) {
+    const bool basic = offer_->Medium == TMedium::Basic;
+    if (!text.isEmpty()) text += u"<br>"_s;
+    text += basic ? tr("It balances in basic solution.") : tr("It balances in acidic solution.");
     mediumButton_->setText(basic ? tr("Balance in &Basic Solution")
                                  : tr("Balance in &Acidic Solution"));
     mediumButton_->setAccessibleName(mediumButton_->text().remove(QLatin1Char('&')));
-    // Kept hidden for now: it refills the entry boxes, which the random-use
-    // checks of the window do not yet expect.
+    mediumButton_->show();
   }
   noEquationReason_->setText(HtmlWithFormulasLeftToRight(text));
   noEquationReason_->setVisible(!text.isEmpty());
@@ -105,17 +119,17 @@ void TFormMain::ShowNoEquationReason() {
 // The medium chosen on the setup page, its species before the set's, and
 // the set balanced again as Next on the entry page would.
 void TFormMain::UseSuggestedMediumClick() {
-  if (!lastResult_ || suggestedMedium_ == TMedium::Neutral) return;
-  const QStringList given = suggestedSpecies_;
-  const int count =
-      static_cast<int>(MediumSpecies(suggestedMedium_).size()) + static_cast<int>(given.size());
-  if (count > kMaxSpecies) return;
+  if (!offer_) return;
+  const TBalancedWith offer = *offer_;
+  const int first = offer.MediumSpeciesCount + 1;
+  const int count = offer.MediumSpeciesCount + static_cast<int>(offer.Texts.size());
   ShowPage(TPage::Setup);
-  (suggestedMedium_ == TMedium::Basic ? ui_->BasicButton : ui_->AcidicButton)->click();
+  (offer.Medium == TMedium::Basic ? ui_->BasicButton : ui_->AcidicButton)->click();
   ui_->TotalSpeciesSpin->setValue(count);
   EnterCompoundsClick();
-  const int first = static_cast<int>(MediumSpecies(suggestedMedium_).size()) + 1;
-  for (int i = 0; i < static_cast<int>(given.size()); ++i) boxes_[first - 1 + i]->setText(given[i]);
+  for (int i = 0; i < static_cast<int>(offer.Texts.size()); ++i) {
+    boxes_[first - 1 + i]->setText(QString::fromStdString(offer.Texts[i]));
+  }
   ParseCompoundsClick();
 }
 

@@ -2346,6 +2346,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>ملفات HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;كل المعادلات المستقلة</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>كل المعادلات المستقلة</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

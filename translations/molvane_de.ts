@@ -2334,6 +2334,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>HTML-Dateien (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>Alle &amp;unabhängigen Gleichungen</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>Alle unabhängigen Gleichungen</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -2334,6 +2334,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>Archivos HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;Todas las ecuaciones independientes</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>Todas las ecuaciones independientes</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

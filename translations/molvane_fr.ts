@@ -2334,6 +2334,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>Fichiers HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;Toutes les équations indépendantes</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>Toutes les équations indépendantes</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -2334,6 +2334,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>File HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;Tutte le equazioni indipendenti</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>Tutte le equazioni indipendenti</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -2331,6 +2331,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>HTML ファイル (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>独立な反応式をすべて(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>独立な反応式をすべて</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

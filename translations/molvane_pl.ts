@@ -2337,6 +2337,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>Pliki HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>Wszystkie &amp;niezależne równania</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>Wszystkie niezależne równania</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

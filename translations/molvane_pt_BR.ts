@@ -2291,7 +2291,7 @@
     </message>
     <message>
         <source>Balance in &amp;Acidic Solution</source>
-        <translation>B&amp;alancear em meio ácido</translation>
+        <translation>Balancear em meio áci&amp;do</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
@@ -2333,6 +2333,14 @@
     <message>
         <source>HTML files (*.html *.htm)</source>
         <translation>Arquivos HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;Todas as equações independentes</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>Todas as equações independentes</translation>
     </message>
 </context>
 <context>

@@ -2337,6 +2337,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>Файлы HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>Все &amp;независимые уравнения</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>Все независимые уравнения</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

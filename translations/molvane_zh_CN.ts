@@ -2331,6 +2331,14 @@
         <source>HTML files (*.html *.htm)</source>
         <translation>HTML 文件 (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>&amp;Every independent equation</source>
+        <translation>全部独立的方程式(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Every independent equation</source>
+        <translation>全部独立的方程式</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TNoteLine</name>

@@ -227,6 +227,38 @@ TEST(KeyboardPath, TheWorkingKeepsItsMathematicsLeftToRightInArabic) {
   }
 }
 
+// A neutral redox set, refused only because oxygen is in one species, offers
+// acidic solution on the result page; Tab or the offer's letter takes it, and
+// the set is balanced there.
+TEST(KeyboardPath, TheMediumThatBalancesIsOfferedAndTakenInThreeLanguages) {
+  for (const char* code : {"", "de", "ar"}) {
+    for (const bool byLetter : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << (code[0] == '\0' ? "en" : code) << ", "
+                                        << (byLetter ? "by letter" : "by Tab"));
+      const TLanguage language(QString::fromLatin1(code));
+      TFormDriver d;
+      d.Run(4, {"MnO4-", "Fe+2", "Mn+2", "Fe+3"});
+      ASSERT_EQ(d.Page(), TPage::Result);
+      EXPECT_TRUE(d.Shown("ResultReason"));
+      ASSERT_TRUE(d.Shown("UseMediumBtn"));
+      EXPECT_FALSE(d.Get<QAbstractButton>("UseMediumBtn")->accessibleName().isEmpty());
+      EXPECT_FALSE(d.Box(1)->toolTip().isEmpty()) << "the box's reason is kept";
+      if (byLetter) {
+        PressLetter(d, "UseMediumBtn");
+      } else {
+        ASSERT_TRUE(TabTo(d, "UseMediumBtn"));
+        d.Key(Qt::Key_Space);
+      }
+      QTRY_COMPARE(d.Left(1), QStringLiteral("8 H+ + MnO4- + 5 Fe+2 "));
+      EXPECT_EQ(d.Right(1), "4 H2O + Mn+2 + 5 Fe+3 ");
+      EXPECT_EQ(d.Page(), TPage::Result);
+      EXPECT_TRUE(d.Get<QRadioButton>("AcidicButton")->isChecked());
+      EXPECT_FALSE(d.Shown("UseMediumBtn"));
+      EXPECT_FALSE(d.Shown("ResultError"));
+    }
+  }
+}
+
 // Saved as PDF, the working reads back with its sections.
 TEST(KeyboardPath, TheWorkingSavesAsPdf) {
   QSettings().remove("working/view");

@@ -1,6 +1,7 @@
 // Walks every page in every language the window speaks, at the default font
 // and at 18 pt, saving each to a PNG file in the build folder, and checks that
 // every text shown fits its control; Arabic is laid out right to left.
+#include <QClipboard>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <map>
@@ -78,6 +79,49 @@ TEST(LanguageRender, EveryPageInEveryLanguageShowsItsTextsWhole) {
         ExpectKeysAndArrowsConsistent(window, letters);
       });
     }
+  }
+}
+
+// The result page's states that depend on the set: a pasted equation with
+// its coefficients' check and the check box for every equation, and the
+// offer of the medium that balances a set; saved, their texts whole, and
+// their letters their own (both offers beside the check box, as a pasted
+// set with no equation shows them).
+TEST(LanguageRender, TheResultPagesOffersShowWholeWithLettersOfTheirOwn) {
+  for (const TCase& language : kLanguages) {
+    const QString code = language.Code[0] == '\0' ? QStringLiteral("en") : language.Code;
+    SCOPED_TRACE(code.toStdString());
+    const TLanguage installed(QString::fromLatin1(language.Code));
+    TFormDriver pasted;
+    pasted.Setup(2);
+    QApplication::clipboard()->setText(
+        "2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O");
+    pasted.Key(Qt::Key_V, Qt::ControlModifier);
+    pasted.Click("ParseCompounds");
+    QTRY_COMPARE(pasted.Page(), TPage::Result);
+    ASSERT_TRUE(pasted.Shown("EveryEquationBox"));
+    ASSERT_TRUE(pasted.Shown("ResultNote"));
+    QCoreApplication::processEvents();
+    Save(&pasted.form, QStringLiteral("%1_default_result_pasted").arg(code));
+    ExpectTextsFit(&pasted.form);
+    auto* offer = pasted.Get<QAbstractButton>("UseMediumBtn");
+    offer->show();
+    for (const char* medium : {"Balance in &Acidic Solution", "Balance in &Basic Solution"}) {
+      SCOPED_TRACE(medium);
+      offer->setText(QCoreApplication::translate("molvane::TFormMain", medium));
+      std::map<QString, QChar> letters;
+      ExpectKeysAndArrowsConsistent(&pasted.form, letters);
+    }
+
+    TFormDriver offered;
+    offered.Run(4, {"MnO4-", "Fe+2", "Mn+2", "Fe+3"});
+    ASSERT_EQ(offered.Page(), TPage::Result);
+    ASSERT_TRUE(offered.Shown("UseMediumBtn"));
+    QCoreApplication::processEvents();
+    Save(&offered.form, QStringLiteral("%1_default_result_medium").arg(code));
+    ExpectTextsFit(&offered.form);
+    std::map<QString, QChar> letters;
+    ExpectKeysAndArrowsConsistent(&offered.form, letters);
   }
 }
 

@@ -320,6 +320,82 @@ TEST(Pasting, APastedEquationsCoefficientsAreChecked) {
   EXPECT_FALSE(changed.form.GetLastResult()->CoefficientCheck);
 }
 
+// The check of a pasted equation's own coefficients is a note beside the
+// result, first on the note line, not an error.
+TEST(Pasting, ThePastedCoefficientsCheckIsANoteBesideTheResult) {
+  const struct {
+    QString Equation;
+    QString Note;  // the note line's whole text
+  } cases[] = {
+      {"2 H2 + 1 O2 = 2 H2O", "your coefficients balance"},
+      {"4 H2 + 2 O2 = 4 H2O", "your coefficients balance; divide them by 2"},
+      {"2 H2 + O2 = H2O",
+       QString::fromUtf8("your coefficients do not balance H: 2\u00d72 = 4 | 1\u00d72 = 2; "
+                         "O: 1\u00d72 = 2 | 1\u00d71 = 1\n"
+                         "terms without a coefficient count as 1")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Equation.toStdString());
+    TFormDriver d;
+    d.Setup(2);
+    Paste(d, c.Equation);
+    d.Click("ParseCompounds");
+    QTRY_COMPARE(d.Page(), TPage::Result);
+    EXPECT_EQ(d.Left(1), "2 H2 + O2 ");
+    EXPECT_TRUE(d.Shown("ResultNote"));
+    EXPECT_FALSE(d.Shown("ResultError"));
+    EXPECT_EQ(d.Get<QLabel>("ResultNote")->toolTip(), c.Note);
+    EXPECT_TRUE(d.Text("ResultNote").startsWith("Note: your"))
+        << d.Text("ResultNote").toStdString();
+  }
+}
+
+// A pasted whole equation keeps its typed sides, as the command line does,
+// and the page's check box shows every independent equation instead.
+TEST(Pasting, APastedEquationKeepsItsSidesUnlessEveryEquationIsAsked) {
+  TFormDriver d;
+  d.Setup(2);
+  Paste(d, "KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O");
+  d.Click("ParseCompounds");
+  QTRY_COMPARE(d.Page(), TPage::Result);
+  EXPECT_EQ(d.Text("ResultTitle"), "1 Balanced Chemical Equation(s)");
+  EXPECT_EQ(d.Left(1), "2 KMnO4 + 5 H2O2 + 3 H2SO4 ");
+  EXPECT_EQ(d.Right(1), "K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O ");
+  auto* every = d.Get<QCheckBox>("EveryEquationBox");
+  ASSERT_TRUE(every->isVisible());
+  EXPECT_EQ(every->accessibleName(), "Every independent equation");
+  every->click();
+  QTRY_COMPARE(d.Text("ResultTitle"), QStringLiteral("2 Balanced Chemical Equation(s)"));
+  EXPECT_TRUE(d.SlotShown(2));
+  every->click();
+  QTRY_COMPARE(d.Text("ResultTitle"), QStringLiteral("1 Balanced Chemical Equation(s)"));
+
+  // Their ratio not fixed: every equation, and the note says why.
+  TFormDriver ratio;
+  ratio.Setup(2);
+  Paste(ratio, "Cu + HNO3 = Cu(NO3)2 + NO + NO2 + H2O");
+  ratio.Click("ParseCompounds");
+  QTRY_COMPARE(ratio.Page(), TPage::Result);
+  EXPECT_TRUE(ratio.SlotShown(2));
+  EXPECT_TRUE(ratio.Get<QLabel>("ResultNote")->toolTip().contains("their ratio is not fixed"));
+
+  // A side that cannot be kept is named.
+  TFormDriver formed;
+  formed.Setup(2);
+  Paste(formed, "H2 + H2O = O2");
+  formed.Click("ParseCompounds");
+  QTRY_COMPARE(formed.Page(), TPage::Result);
+  const QString notes = formed.Get<QLabel>("ResultNote")->toolTip();
+  EXPECT_TRUE(notes.contains("no balanced equation keeps every species")) << notes.toStdString();
+  EXPECT_TRUE(notes.contains("H2")) << notes.toStdString();
+
+  // Species given apart: no check box.
+  TFormDriver apart;
+  apart.Run(3, {"H2", "O2", "H2O"});
+  ASSERT_EQ(apart.Page(), TPage::Result);
+  EXPECT_FALSE(apart.Shown("EveryEquationBox"));
+}
+
 // A control character in a box is refused as the command line refuses it,
 // and one species spelt two ways gets its note when the set is read.
 TEST(Pasting, ABoxReadsAsTheCommandLineDoes) {

@@ -302,7 +302,8 @@ TEST(ResultDocuments, NoEquationGivesTheReasonAndTheMediumThatWorks) {
     EXPECT_EQ(charged.Text("UseMediumBtn"), "Balance in &Acidic Solution");
   }
   EXPECT_TRUE(charged.Text("ResultReason").contains(basic ? "basic" : "acidic"));
-  charged.form.UseSuggestedMediumClick();
+  ASSERT_TRUE(charged.Shown("UseMediumBtn"));
+  QTest::mouseClick(charged.Get<QAbstractButton>("UseMediumBtn"), Qt::LeftButton);
   ASSERT_EQ(charged.Page(), TPage::Result);
   EXPECT_FALSE(charged.Text("ResultTitle").startsWith("0 "));
   EXPECT_FALSE(charged.Shown("ResultReason"));

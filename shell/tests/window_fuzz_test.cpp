@@ -2,14 +2,16 @@
 // from a seed it prints (MOLVANE_WINDOW_FUZZ_SEED repeats a run,
 // MOLVANE_WINDOW_FUZZ_STEPS sets its length). After every step: the program
 // has not ended, the exit window's Yes was never pressed, a box's text
-// changed only by what was typed or pasted into it (or by Restart and the
-// medium buttons), a marked box's reason is its What's This as well, and
+// changed only by what was typed or pasted into it (or by Restart, the
+// medium buttons and the offer of the medium that balances the set, which
+// gives that set in that medium), a marked box's reason is its What's This as well, and
 // every equation a run shows balances by the independent check.
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QSet>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -17,6 +19,7 @@
 #include "checks/checks.h"
 #include "form_driver.h"
 #include "results/balance_texts.h"
+#include "results/media.h"
 #include "species/typed_forms.h"
 
 namespace molvane::testing {
@@ -59,12 +62,17 @@ class TWindowFuzzer {
                      [this] { parsed_ = true; });
     QObject::connect(d_.Get<QPushButton>("RunMatrix"), &QPushButton::clicked,
                      [this] { ran_ = true; });
+    // The offered medium reads the set again, as Next would.
+    QObject::connect(d_.Get<QToolButton>("UseMediumBtn"), &QToolButton::clicked, [this] {
+      usedMedium_ = true;
+      parsed_ = true;
+    });
   }
 
   void Step(long number) {
     const std::array<QString, kMaxSpecies> before = Texts();
     QWidget* focus = QApplication::focusWidget();
-    restarted_ = mediumChanged_ = parsed_ = ran_ = false;
+    restarted_ = mediumChanged_ = parsed_ = ran_ = usedMedium_ = false;
     pasted_.reset();
     pastedWhole_.reset();
     countBefore_ = d_.form.GetSpeciesCount();
@@ -121,7 +129,10 @@ class TWindowFuzzer {
       EXPECT_TRUE(reason.isEmpty() || whatsThis == reason || whatsThis.startsWith(reason + '\n'))
           << "box " << k;
     }
-    if (parsed_) RememberSet(d_.Page() != TPage::CompIn);
+    if (parsed_) {
+      const TBalanceResult* result = d_.form.GetLastResult();
+      RememberSet(d_.Page() != TPage::CompIn && result != nullptr && result->Accepted);
+    }
     if (ran_ && accepted_) CheckShownEquations();
   }
 
@@ -443,6 +454,10 @@ class TWindowFuzzer {
   void CheckBoxTexts(const std::array<QString, kMaxSpecies>& before, TStep step) {
     const std::array<QString, kMaxSpecies> after = Texts();
     if (after == before) return;
+    if (usedMedium_) {
+      CheckOfferedMedium(before, after);
+      return;
+    }
     const std::vector<std::pair<int, int>> filled = FilledFromEquations(before, after);
     for (int k = 1; k <= kMaxSpecies; ++k) {
       if (after[k - 1] == before[k - 1]) continue;
@@ -467,6 +482,28 @@ class TWindowFuzzer {
     }
   }
 
+  // The offer changed the boxes: they hold the set last read, in neutral
+  // solution, in the first medium the road balances it in.
+  void CheckOfferedMedium(const std::array<QString, kMaxSpecies>& before,
+                          const std::array<QString, kMaxSpecies>& after) {
+    ASSERT_EQ(givenMedium_, TMedium::Neutral) << "a medium offered for a set not in neutral";
+    const std::vector<TBalancedWith> media = MediaThatBalance(given_);
+    ASSERT_FALSE(media.empty()) << "a medium offered for a set that balances in none";
+    EXPECT_EQ(Medium(), media.front().Medium);
+    std::vector<std::string> expected(MediumSpecies(media.front().Medium).begin(),
+                                      MediumSpecies(media.front().Medium).end());
+    expected.insert(expected.end(), media.front().Texts.begin(), media.front().Texts.end());
+    EXPECT_EQ(d_.form.GetSpeciesCount(), static_cast<int>(expected.size()));
+    for (int k = 1; k <= kMaxSpecies; ++k) {
+      const std::size_t i = static_cast<std::size_t>(k) - 1;
+      if (i < expected.size()) {
+        EXPECT_EQ(after[i].toStdString(), expected[i]) << "box " << k;
+      } else {
+        EXPECT_EQ(after[i], before[i]) << "box " << k;
+      }
+    }
+  }
+
   TMedium Medium() const {
     if (d_.Get<QRadioButton>("AcidicButton")->isChecked()) return TMedium::Acidic;
     if (d_.Get<QRadioButton>("BasicButton")->isChecked()) return TMedium::Basic;
@@ -476,6 +513,13 @@ class TWindowFuzzer {
   // The texts an accepted set was read from: the medium's own species,
   // then the boxes after them.
   void RememberSet(bool accepted) {
+    // The texts given after the medium's own, accepted or not.
+    givenMedium_ = Medium();
+    given_.clear();
+    for (int k = static_cast<int>(MediumSpecies(givenMedium_).size()) + 1;
+         k <= d_.form.GetSpeciesCount(); ++k) {
+      given_.push_back(d_.Box(k)->text().toStdString());
+    }
     accepted_ = accepted;
     if (!accepted) return;
     acceptedTexts_.clear();
@@ -534,6 +578,7 @@ class TWindowFuzzer {
   std::mt19937_64 random_;
   bool ended_ = false;
   bool restarted_ = false, mediumChanged_ = false, parsed_ = false, ran_ = false;
+  bool usedMedium_ = false;
   std::optional<QString> pasted_;
   std::optional<QString> pastedWhole_;
   int countBefore_ = 0;  // the box's text with the paste, for a paste into a box
@@ -541,6 +586,8 @@ class TWindowFuzzer {
   QSet<QWidget*> keyTargets_;
   bool accepted_ = false;
   std::vector<std::string> acceptedTexts_;
+  std::vector<std::string> given_;
+  TMedium givenMedium_ = TMedium::Neutral;
   TSpeciesTable acceptedTable_;
   long checkedRuns_ = 0;
   long checkedEquations_ = 0;

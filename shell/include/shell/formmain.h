@@ -7,15 +7,18 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "results/balance_texts.h"
 #include "results/formats.h"
+#include "results/media.h"
 #include "shell/pages.h"
 #include "species/species_record.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPageSize;
@@ -150,6 +153,8 @@ class TFormMain : public QWidget {
   void WorkingBackClick();
   // Balances the set again in the medium the working found it balances in.
   void UseSuggestedMediumClick();
+  // Every independent equation of a pasted one, or the one that keeps its sides.
+  void EveryEquationToggled(bool every);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -193,6 +198,8 @@ class TFormMain : public QWidget {
   void BuildWorkingPage();
   void DrawTypesetSides();
   void ShowNoEquationReason();
+  void FindMediumThatBalances();
+  void BalanceGiven();
 
   std::unique_ptr<Ui::TFormMain> ui_;
   TQuitForm* quitForm_ = nullptr;
@@ -237,9 +244,11 @@ class TFormMain : public QWidget {
   TWorkingPage* workingPage_ = nullptr;
   QLabel* noEquationReason_ = nullptr;
   QToolButton* mediumButton_ = nullptr;
+  QCheckBox* everyEquationBox_ = nullptr;
   TPage workingFrom_ = TPage::Result;
-  TMedium suggestedMedium_ = TMedium::Neutral;
-  QStringList suggestedSpecies_;  // the set's species in that medium
+  // The medium in which the last neutral set, with no equation or refused
+  // only for an element in one species, balances: the road's first answer.
+  std::optional<TBalancedWith> offer_;
 
   std::int16_t SpeciesCount = 0;
   std::int16_t SpeciesTableReady = 0;
@@ -254,8 +263,15 @@ class TFormMain : public QWidget {
     int FirstBox = 0;
     std::vector<std::string> Species;
     TTypedTerms Typed;
+    int Left = -1;  // its species on the left side
   };
   TPastedEquation pasted_;
+  // The texts the last reading was given, which its result refers to.
+  std::vector<std::string> givenTexts_;
+  // A pasted equation's every independent equation, its typed sides not kept.
+  bool everyEquation_ = false;
+  bool lastPasted_ = false;  // the last texts given were a pasted equation's
+  TMedium givenMedium_ = TMedium::Neutral;
   TMedium medium_ = TMedium::Neutral;
   bool runFromEntry_ = false;  // Next on the entry page runs the balance at once
 };
