@@ -1186,11 +1186,11 @@
     <name>Working</name>
     <message>
         <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
-        <translation>اكتب حرفًا لكل معامل مجهول، والأنواع على الجانبين كما أُعطيت:</translation>
+        <translation>اكتب حرفًا لكل معامل مجهول، والمواد على الجانبين كما أُعطيت:</translation>
     </message>
     <message>
         <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
-        <translation>تبيّن الذرات أي الأنواع تُستهلك وأيها يتكوّن: %1 على اليسار، و%2 على اليمين.</translation>
+        <translation>تبيّن الذرات أي المواد تُستهلك وأيها يتكوّن: %1 على اليسار، و%2 على اليمين.</translation>
     </message>
     <message>
         <source>Write a letter for each unknown coefficient:</source>
@@ -1218,11 +1218,11 @@
     </message>
     <message>
         <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
-        <translation>يظهر %1 في عدد من معادلات العناصر مثل أي نوع آخر وفيه أكثر الذرات، لذا نجعل معامله 1:</translation>
+        <translation>يظهر %1 في عدد من معادلات العناصر مثل أي مادة أخرى وفيه أكثر الذرات، لذا نجعل معامله 1:</translation>
     </message>
     <message>
         <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
-        <translation>%1 هو الأول بين الأنواع التي تظهر في أكبر عدد من معادلات العناصر، لذا نجعل معامله 1:</translation>
+        <translation>%1 هو الأول بين المواد التي تظهر في أكبر عدد من معادلات العناصر، لذا نجعل معامله 1:</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4.</source>

@@ -1186,15 +1186,15 @@
     <name>Working</name>
     <message>
         <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
-        <translation>Schreibe für jeden unbekannten Koeffizienten einen Buchstaben, die Stoffe auf den Seiten wie angegeben:</translation>
+        <translation>Für jeden unbekannten Koeffizienten einen Buchstaben schreiben, die Teilchen auf den Seiten wie angegeben:</translation>
     </message>
     <message>
         <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
-        <translation>Die Atome zeigen, welche Stoffe verbraucht und welche gebildet werden: %1 links, %2 rechts.</translation>
+        <translation>Die Atome zeigen, welche Teilchen verbraucht und welche gebildet werden: %1 links, %2 rechts.</translation>
     </message>
     <message>
         <source>Write a letter for each unknown coefficient:</source>
-        <translation>Schreibe für jeden unbekannten Koeffizienten einen Buchstaben:</translation>
+        <translation>Für jeden unbekannten Koeffizienten einen Buchstaben schreiben:</translation>
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
@@ -1214,15 +1214,15 @@
     </message>
     <message>
         <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
-        <translation>%1 kommt in den meisten Elementgleichungen vor (%2), also setzen wir seinen Koeffizienten auf 1:</translation>
+        <translation>%1 kommt in den meisten Elementgleichungen vor (%2), deshalb seinen Koeffizienten auf 1 setzen:</translation>
     </message>
     <message>
         <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
-        <translation>%1 kommt in so vielen Elementgleichungen vor wie jeder andere Stoff und hat die meisten Atome, also setzen wir seinen Koeffizienten auf 1:</translation>
+        <translation>%1 kommt in so vielen Elementgleichungen vor wie jedes andere Teilchen und hat die meisten Atome, deshalb seinen Koeffizienten auf 1 setzen:</translation>
     </message>
     <message>
         <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
-        <translation>%1 ist der erste der Stoffe in den meisten Elementgleichungen, also setzen wir seinen Koeffizienten auf 1:</translation>
+        <translation>%1 ist das erste der Teilchen in den meisten Elementgleichungen, deshalb seinen Koeffizienten auf 1 setzen:</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>No equation has only one unknown left, so solve the %1 equations together:</source>
-        <translation>Keine Gleichung hat nur noch eine Unbekannte, also lösen wir die Gleichungen für %1 zusammen:</translation>
+        <translation>Keine Gleichung hat nur noch eine Unbekannte, deshalb die Gleichungen für %1 zusammen lösen:</translation>
     </message>
     <message>
         <source>Solved together, they give %1.</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
-        <translation>Einige Koeffizienten sind Brüche: Multipliziere alle mit %1, dem kleinsten gemeinsamen Vielfachen der Nenner %2.</translation>
+        <translation>Einige Koeffizienten sind Brüche: alle mit %1 multiplizieren, dem kleinsten gemeinsamen Vielfachen der Nenner %2.</translation>
     </message>
     <message>
         <source>%1: %2 takes no part in the reaction.</source>
@@ -1258,11 +1258,11 @@
     </message>
     <message>
         <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
-        <translation>Zähle die Atome jedes Elements auf beiden Seiten, Koeffizient × Atome:</translation>
+        <translation>Die Atome jedes Elements auf beiden Seiten zählen, Koeffizient × Atome:</translation>
     </message>
     <message>
         <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
-        <translation>Zähle die Atome jedes Elements und die Ladung auf beiden Seiten, Koeffizient × Atome oder Ladung:</translation>
+        <translation>Die Atome jedes Elements und die Ladung auf beiden Seiten zählen, Koeffizient × Atome oder Ladung:</translation>
     </message>
     <message>
         <source>Every element totals the same on both sides, so the equation is balanced.</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>Einige Koeffizienten sind Brüche mit dem Nenner %1: Multipliziere alle mit %1.</translation>
+        <translation>Einige Koeffizienten sind Brüche mit dem Nenner %1: alle mit %1 multiplizieren.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

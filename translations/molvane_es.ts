@@ -1198,11 +1198,11 @@
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
-        <translation>En disolución ácida también puede intervenir %1.</translation>
+        <translation>En medio ácido también puede intervenir %1.</translation>
     </message>
     <message>
         <source>In basic solution %1 may take part as well.</source>
-        <translation>En disolución básica también puede intervenir %1.</translation>
+        <translation>En medio básico también puede intervenir %1.</translation>
     </message>
     <message>
         <source>Each element must have as many atoms on the left as on the right:</source>

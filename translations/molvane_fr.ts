@@ -1186,55 +1186,55 @@
     <name>Working</name>
     <message>
         <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
-        <translation>Écris une lettre pour chaque coefficient inconnu, les espèces du côté où elles sont données :</translation>
+        <translation>Écrire une lettre pour chaque coefficient inconnu, les espèces du côté où elles sont données&#xa0;:</translation>
     </message>
     <message>
         <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
-        <translation>Les atomes montrent quelles espèces sont consommées et lesquelles sont formées : %1 à gauche, %2 à droite.</translation>
+        <translation>Les atomes montrent quelles espèces sont consommées et lesquelles sont formées&#xa0;: %1 à gauche, %2 à droite.</translation>
     </message>
     <message>
         <source>Write a letter for each unknown coefficient:</source>
-        <translation>Écris une lettre pour chaque coefficient inconnu :</translation>
+        <translation>Écrire une lettre pour chaque coefficient inconnu&#xa0;:</translation>
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
-        <translation>En solution acide, %1 peut aussi intervenir.</translation>
+        <translation>En milieu acide, %1 peut aussi intervenir.</translation>
     </message>
     <message>
         <source>In basic solution %1 may take part as well.</source>
-        <translation>En solution basique, %1 peut aussi intervenir.</translation>
+        <translation>En milieu basique, %1 peut aussi intervenir.</translation>
     </message>
     <message>
         <source>Each element must have as many atoms on the left as on the right:</source>
-        <translation>Chaque élément doit avoir autant d’atomes à gauche qu’à droite :</translation>
+        <translation>Chaque élément doit avoir autant d&apos;atomes à gauche qu&apos;à droite&#xa0;:</translation>
     </message>
     <message>
         <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
-        <translation>Les charges, charge de chaque ion multipliée par sa lettre, doivent avoir la même somme des deux côtés :</translation>
+        <translation>Les charges, charge de chaque ion multipliée par sa lettre, doivent avoir la même somme des deux côtés&#xa0;:</translation>
     </message>
     <message>
         <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
-        <translation>%1 figure dans le plus d’équations d’éléments (%2), on pose donc son coefficient égal à 1 :</translation>
+        <translation>%1 figure dans le plus d&apos;équations d&apos;éléments (%2), on pose donc son coefficient égal à 1&#xa0;:</translation>
     </message>
     <message>
         <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
-        <translation>%1 figure dans autant d’équations d’éléments que toute autre espèce et a le plus d’atomes, on pose donc son coefficient égal à 1 :</translation>
+        <translation>%1 figure dans autant d&apos;équations d&apos;éléments que toute autre espèce et a le plus d&apos;atomes, on pose donc son coefficient égal à 1&#xa0;:</translation>
     </message>
     <message>
         <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
-        <translation>%1 est la première des espèces qui figurent dans le plus d’équations d’éléments, on pose donc son coefficient égal à 1 :</translation>
+        <translation>%1 est la première des espèces qui figurent dans le plus d&apos;équations d&apos;éléments, on pose donc son coefficient égal à 1&#xa0;:</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
-        <translation>Dans l’équation de %1, seul %2 est inconnu : %3, donc %4.</translation>
+        <translation>Dans l&apos;équation de %1, seul %2 est inconnu&#xa0;: %3, donc %4.</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
-        <translation>Dans l’équation de %1, seul %2 est inconnu : %3, donc %4 et %5.</translation>
+        <translation>Dans l&apos;équation de %1, seul %2 est inconnu&#xa0;: %3, donc %4 et %5.</translation>
     </message>
     <message>
         <source>No equation has only one unknown left, so solve the %1 equations together:</source>
-        <translation>Aucune équation n’a plus qu’une seule inconnue, on résout donc ensemble les équations de %1 :</translation>
+        <translation>Aucune équation n&apos;a plus qu&apos;une seule inconnue, on résout donc ensemble les équations de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Solved together, they give %1.</source>
@@ -1242,35 +1242,35 @@
     </message>
     <message>
         <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
-        <translation>Certains coefficients sont des fractions : on les multiplie tous par %1, le plus petit multiple commun des dénominateurs %2.</translation>
+        <translation>Certains coefficients sont des fractions&#xa0;: on les multiplie tous par %1, le plus petit multiple commun des dénominateurs %2.</translation>
     </message>
     <message>
         <source>%1: %2 takes no part in the reaction.</source>
-        <translation>%1 : %2 ne participe pas à la réaction.</translation>
+        <translation>%1&#xa0;: %2 ne participe pas à la réaction.</translation>
     </message>
     <message>
         <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
-        <translation>%1 est négatif : %2 est formé, pas consommé, il passe donc à droite.</translation>
+        <translation>%1 est négatif&#xa0;: %2 est formé, pas consommé, il passe donc à droite.</translation>
     </message>
     <message>
         <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
-        <translation>%1 est négatif : %2 est consommé, pas formé, il passe donc à gauche.</translation>
+        <translation>%1 est négatif&#xa0;: %2 est consommé, pas formé, il passe donc à gauche.</translation>
     </message>
     <message>
         <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
-        <translation>Compte les atomes de chaque élément des deux côtés, coefficient × atomes :</translation>
+        <translation>Compter les atomes de chaque élément des deux côtés, coefficient × atomes&#xa0;:</translation>
     </message>
     <message>
         <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
-        <translation>Compte les atomes de chaque élément et la charge des deux côtés, coefficient × atomes ou charge :</translation>
+        <translation>Compter les atomes de chaque élément et la charge des deux côtés, coefficient × atomes ou charge&#xa0;:</translation>
     </message>
     <message>
         <source>Every element totals the same on both sides, so the equation is balanced.</source>
-        <translation>Chaque élément a la même somme des deux côtés, l’équation est donc équilibrée.</translation>
+        <translation>Chaque élément a la même somme des deux côtés, l&apos;équation est donc équilibrée.</translation>
     </message>
     <message>
         <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
-        <translation>Chaque élément et la charge ont la même somme des deux côtés, l’équation est donc équilibrée.</translation>
+        <translation>Chaque élément et la charge ont la même somme des deux côtés, l&apos;équation est donc équilibrée.</translation>
     </message>
     <message>
         <source>charge</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3.</source>
-        <translation>Dans l’équation de %1, seul %2 est inconnu : %3.</translation>
+        <translation>Dans l&apos;équation de %1, seul %2 est inconnu&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Your coefficients</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>Certains coefficients sont des fractions de dénominateur %1 : on les multiplie tous par %1.</translation>
+        <translation>Certains coefficients sont des fractions de dénominateur %1&#xa0;: on les multiplie tous par %1.</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

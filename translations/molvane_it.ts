@@ -1198,11 +1198,11 @@
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
-        <translation>In soluzione acida può partecipare anche %1.</translation>
+        <translation>In ambiente acido può partecipare anche %1.</translation>
     </message>
     <message>
         <source>In basic solution %1 may take part as well.</source>
-        <translation>In soluzione basica può partecipare anche %1.</translation>
+        <translation>In ambiente basico può partecipare anche %1.</translation>
     </message>
     <message>
         <source>Each element must have as many atoms on the left as on the right:</source>

@@ -1186,91 +1186,91 @@
     <name>Working</name>
     <message>
         <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
-        <translation>未知の係数をそれぞれ文字で表し、物質は与えられた辺に置く：</translation>
+        <translation>未知の係数をそれぞれ文字で表し、物質は与えられた辺に置きます:</translation>
     </message>
     <message>
         <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
-        <translation>原子から、どの物質が消費されどの物質が生成するかがわかる：左辺は %1、右辺は %2。</translation>
+        <translation>原子から、どの物質が消費され、どの物質が生成するかがわかります: 左辺は %1、右辺は %2 です。</translation>
     </message>
     <message>
         <source>Write a letter for each unknown coefficient:</source>
-        <translation>未知の係数をそれぞれ文字で表す：</translation>
+        <translation>未知の係数をそれぞれ文字で表します:</translation>
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
-        <translation>酸性溶液では %1 も反応に加わることがある。</translation>
+        <translation>酸性溶液では %1 も反応に加わることがあります。</translation>
     </message>
     <message>
         <source>In basic solution %1 may take part as well.</source>
-        <translation>塩基性溶液では %1 も反応に加わることがある。</translation>
+        <translation>塩基性溶液では %1 も反応に加わることがあります。</translation>
     </message>
     <message>
         <source>Each element must have as many atoms on the left as on the right:</source>
-        <translation>各元素の原子の数は左辺と右辺で等しくなければならない：</translation>
+        <translation>各元素の原子の数は、左辺と右辺で等しくなければなりません:</translation>
     </message>
     <message>
         <source>The charges, each ion&apos;s charge times its letter, must add up to the same on both sides:</source>
-        <translation>電荷（各イオンの電荷×その文字）の和も両辺で等しくなければならない：</translation>
+        <translation>電荷 (各イオンの電荷 × その文字) の和も、両辺で等しくなければなりません:</translation>
     </message>
     <message>
         <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
-        <translation>%1 は最も多くの元素の式に現れる（%2 個）ので、その係数を 1 とする：</translation>
+        <translation>%1 は最も多くの元素の式に現れる (%2 個) ので、その係数を 1 とします:</translation>
     </message>
     <message>
         <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
-        <translation>%1 はほかのどの物質とも同じ数の元素の式に現れ、原子の数が最も多いので、その係数を 1 とする：</translation>
+        <translation>%1 はほかのどの物質とも同じ数の元素の式に現れ、原子の数が最も多いので、その係数を 1 とします:</translation>
     </message>
     <message>
         <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
-        <translation>%1 は最も多くの元素の式に現れる物質のうち最初のものなので、その係数を 1 とする：</translation>
+        <translation>%1 は最も多くの元素の式に現れる物質のうち最初のものなので、その係数を 1 とします:</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
-        <translation>%1 の式で未知なのは %2 だけ：%3、よって %4。</translation>
+        <translation>%1 の式で未知なのは %2 だけです: %3、よって %4。</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4 and %5.</source>
-        <translation>%1 の式で未知なのは %2 だけ：%3、よって %4、%5。</translation>
+        <translation>%1 の式で未知なのは %2 だけです: %3、よって %4、%5。</translation>
     </message>
     <message>
         <source>No equation has only one unknown left, so solve the %1 equations together:</source>
-        <translation>未知数が一つだけ残る式がないので、%1 の式を連立させて解く：</translation>
+        <translation>未知数が一つだけ残る式はないので、%1 の式を連立させて解きます:</translation>
     </message>
     <message>
         <source>Solved together, they give %1.</source>
-        <translation>連立させて解くと %1。</translation>
+        <translation>連立させて解くと %1 です。</translation>
     </message>
     <message>
         <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
-        <translation>係数に分数があるので、すべてに分母 %2 の最小公倍数 %1 を掛ける。</translation>
+        <translation>係数に分数があるので、すべてに分母 %2 の最小公倍数 %1 を掛けます。</translation>
     </message>
     <message>
         <source>%1: %2 takes no part in the reaction.</source>
-        <translation>%1：%2 は反応に加わらない。</translation>
+        <translation>%1: %2 は反応に加わりません。</translation>
     </message>
     <message>
         <source>%1 is negative: %2 is formed, not used up, so it goes on the right.</source>
-        <translation>%1 は負：%2 は消費されるのではなく生成するので、右辺に移す。</translation>
+        <translation>%1 は負です: %2 は消費されるのではなく生成するので、右辺に移します。</translation>
     </message>
     <message>
         <source>%1 is negative: %2 is used up, not formed, so it goes on the left.</source>
-        <translation>%1 は負：%2 は生成するのではなく消費されるので、左辺に移す。</translation>
+        <translation>%1 は負です: %2 は生成するのではなく消費されるので、左辺に移します。</translation>
     </message>
     <message>
         <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
-        <translation>両辺で各元素の原子の数を数える（係数 × 原子の数）：</translation>
+        <translation>両辺で各元素の原子の数を数えます (係数 × 原子の数):</translation>
     </message>
     <message>
         <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
-        <translation>両辺で各元素の原子の数と電荷を数える（係数 × 原子の数または電荷）：</translation>
+        <translation>両辺で各元素の原子の数と電荷を数えます (係数 × 原子の数または電荷):</translation>
     </message>
     <message>
         <source>Every element totals the same on both sides, so the equation is balanced.</source>
-        <translation>各元素の合計が両辺で等しいので、この化学反応式はつり合っている。</translation>
+        <translation>各元素の合計が両辺で等しいので、この化学反応式はつり合っています。</translation>
     </message>
     <message>
         <source>Every element and the charge total the same on both sides, so the equation is balanced.</source>
-        <translation>各元素と電荷の合計が両辺で等しいので、この化学反応式はつり合っている。</translation>
+        <translation>各元素と電荷の合計が両辺で等しいので、この化学反応式はつり合っています。</translation>
     </message>
     <message>
         <source>charge</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3.</source>
-        <translation>%1 の式で未知なのは %2 だけ：%3。</translation>
+        <translation>%1 の式で未知なのは %2 だけです: %3。</translation>
     </message>
     <message>
         <source>Your coefficients</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>係数に分母 %1 の分数があるので、すべてに %1 を掛ける。</translation>
+        <translation>係数に分母 %1 の分数があるので、すべてに %1 を掛けます。</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>

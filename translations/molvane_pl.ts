@@ -1186,11 +1186,11 @@
     <name>Working</name>
     <message>
         <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
-        <translation>Zapisz literę dla każdego nieznanego współczynnika, z substancjami po podanych stronach:</translation>
+        <translation>Zapisz literę dla każdego nieznanego współczynnika, z reagentami po podanych stronach:</translation>
     </message>
     <message>
         <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
-        <translation>Atomy pokazują, które substancje są zużywane, a które powstają: %1 po lewej, %2 po prawej.</translation>
+        <translation>Atomy pokazują, które reagenty są zużywane, a które powstają: %1 po lewej, %2 po prawej.</translation>
     </message>
     <message>
         <source>Write a letter for each unknown coefficient:</source>
@@ -1198,11 +1198,11 @@
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
-        <translation>W roztworze kwasowym może brać udział także %1.</translation>
+        <translation>W środowisku kwasowym może brać udział także %1.</translation>
     </message>
     <message>
         <source>In basic solution %1 may take part as well.</source>
-        <translation>W roztworze zasadowym może brać udział także %1.</translation>
+        <translation>W środowisku zasadowym może brać udział także %1.</translation>
     </message>
     <message>
         <source>Each element must have as many atoms on the left as on the right:</source>
@@ -1218,11 +1218,11 @@
     </message>
     <message>
         <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
-        <translation>%1 występuje w tylu równaniach pierwiastków co każda inna substancja i ma najwięcej atomów, więc przyjmujemy jego współczynnik równy 1:</translation>
+        <translation>%1 występuje w tylu równaniach pierwiastków co każdy inny reagent i ma najwięcej atomów, więc przyjmujemy jego współczynnik równy 1:</translation>
     </message>
     <message>
         <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
-        <translation>%1 jest pierwszą z substancji występujących w największej liczbie równań pierwiastków, więc przyjmujemy jej współczynnik równy 1:</translation>
+        <translation>%1 jest pierwszym z reagentów występujących w największej liczbie równań pierwiastków, więc przyjmujemy jego współczynnik równy 1:</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4.</source>

@@ -1198,11 +1198,11 @@
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
-        <translation>Em solução ácida, %1 também pode participar.</translation>
+        <translation>Em meio ácido, %1 também pode participar.</translation>
     </message>
     <message>
         <source>In basic solution %1 may take part as well.</source>
-        <translation>Em solução básica, %1 também pode participar.</translation>
+        <translation>Em meio básico, %1 também pode participar.</translation>
     </message>
     <message>
         <source>Each element must have as many atoms on the left as on the right:</source>

@@ -1186,15 +1186,15 @@
     <name>Working</name>
     <message>
         <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
-        <translation>Обозначь каждый неизвестный коэффициент буквой, вещества — на указанных сторонах:</translation>
+        <translation>Обозначьте каждый неизвестный коэффициент буквой, частицы — на указанных сторонах:</translation>
     </message>
     <message>
         <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
-        <translation>Атомы показывают, какие вещества расходуются, а какие образуются: %1 слева, %2 справа.</translation>
+        <translation>Атомы показывают, какие частицы расходуются, а какие образуются: %1 слева, %2 справа.</translation>
     </message>
     <message>
         <source>Write a letter for each unknown coefficient:</source>
-        <translation>Обозначь каждый неизвестный коэффициент буквой:</translation>
+        <translation>Обозначьте каждый неизвестный коэффициент буквой:</translation>
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
@@ -1218,11 +1218,11 @@
     </message>
     <message>
         <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
-        <translation>%1 входит в столько же уравнений по элементам, сколько любое другое вещество, и содержит больше всего атомов, поэтому примем его коэффициент равным 1:</translation>
+        <translation>%1 входит в столько же уравнений по элементам, сколько любая другая частица, и содержит больше всего атомов, поэтому примем его коэффициент равным 1:</translation>
     </message>
     <message>
         <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
-        <translation>%1 — первое из веществ, входящих в наибольшее число уравнений по элементам, поэтому примем его коэффициент равным 1:</translation>
+        <translation>%1 — первая из частиц, входящих в наибольшее число уравнений по элементам, поэтому примем её коэффициент равным 1:</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
@@ -1258,11 +1258,11 @@
     </message>
     <message>
         <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
-        <translation>Посчитай атомы каждого элемента с обеих сторон, коэффициент × атомы:</translation>
+        <translation>Посчитайте атомы каждого элемента с обеих сторон, коэффициент × атомы:</translation>
     </message>
     <message>
         <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
-        <translation>Посчитай атомы каждого элемента и заряд с обеих сторон, коэффициент × атомы или заряд:</translation>
+        <translation>Посчитайте атомы каждого элемента и заряд с обеих сторон, коэффициент × атомы или заряд:</translation>
     </message>
     <message>
         <source>Every element totals the same on both sides, so the equation is balanced.</source>

@@ -1186,7 +1186,7 @@
     <name>Working</name>
     <message>
         <source>Write a letter for each unknown coefficient, the species on the sides as given:</source>
-        <translation>用一个字母表示每个未知系数，各物质按给定的两边排列：</translation>
+        <translation>用一个字母表示每个未知的化学计量数，各物质按给定的两边排列：</translation>
     </message>
     <message>
         <source>The atoms show which species are used up and which are formed: %1 on the left, %2 on the right.</source>
@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <source>Write a letter for each unknown coefficient:</source>
-        <translation>用一个字母表示每个未知系数：</translation>
+        <translation>用一个字母表示每个未知的化学计量数：</translation>
     </message>
     <message>
         <source>In acidic solution %1 may take part as well.</source>
@@ -1214,15 +1214,15 @@
     </message>
     <message>
         <source>%1 is in the most element equations (%2), so let its coefficient be 1:</source>
-        <translation>%1 出现在最多的元素方程中（%2 个），所以令它的系数为 1：</translation>
+        <translation>%1 出现在最多的元素方程中（%2 个），所以令它的化学计量数为 1：</translation>
     </message>
     <message>
         <source>%1 is in as many element equations as any other species and has the most atoms, so let its coefficient be 1:</source>
-        <translation>%1 出现的元素方程与其他物质一样多，且原子数最多，所以令它的系数为 1：</translation>
+        <translation>%1 出现的元素方程与其他物质一样多，且原子数最多，所以令它的化学计量数为 1：</translation>
     </message>
     <message>
         <source>%1 is the first of the species in the most element equations, so let its coefficient be 1:</source>
-        <translation>%1 是出现在最多元素方程中的物质里的第一个，所以令它的系数为 1：</translation>
+        <translation>%1 是出现在最多元素方程中的物质里的第一个，所以令它的化学计量数为 1：</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3, so %4.</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions: multiply them all by %1, the lowest common multiple of the denominators %2.</source>
-        <translation>有些系数是分数：把它们都乘以 %1，即分母 %2 的最小公倍数。</translation>
+        <translation>有些化学计量数是分数：把它们都乘以 %1，即分母 %2 的最小公倍数。</translation>
     </message>
     <message>
         <source>%1: %2 takes no part in the reaction.</source>
@@ -1258,11 +1258,11 @@
     </message>
     <message>
         <source>Count the atoms of each element on both sides, coefficient × atoms:</source>
-        <translation>数一数两边每种元素的原子数，系数 × 原子数：</translation>
+        <translation>数一数两边每种元素的原子数，化学计量数 × 原子数：</translation>
     </message>
     <message>
         <source>Count the atoms of each element and the charge on both sides, coefficient × atoms or charge:</source>
-        <translation>数一数两边每种元素的原子数和电荷，系数 × 原子数或电荷：</translation>
+        <translation>数一数两边每种元素的原子数和电荷，化学计量数 × 原子数或电荷：</translation>
     </message>
     <message>
         <source>Every element totals the same on both sides, so the equation is balanced.</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>Some coefficients are fractions with the denominator %1: multiply them all by %1.</source>
-        <translation>有些系数是分母为 %1 的分数：把它们都乘以 %1。</translation>
+        <translation>有些化学计量数是分母为 %1 的分数：把它们都乘以 %1。</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>
