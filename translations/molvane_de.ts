@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
-        <translation>Ein Element dieses Satzes kommt nur in einem Stoff vor, deshalb lässt sich der Satz so nicht ausgleichen; das Matrixverfahren unten zeigt, warum.</translation>
+        <translation>Ein Element dieses Satzes kommt nur in einem Teilchen vor, deshalb lässt sich der Satz so nicht ausgleichen; das Matrixverfahren unten zeigt, warum.</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3.</source>

@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>Why there is no equation</source>
-        <translation>Pourquoi il n’y a pas d’équation</translation>
+        <translation>Pourquoi il n'y a pas d’équation</translation>
     </message>
     <message>
         <source>Several independent equations</source>
@@ -1278,15 +1278,15 @@
     </message>
     <message>
         <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
-        <translation>Équations indépendantes de cet ensemble : %1. Chacune a ses propres coefficients, la méthode matricielle ci-dessous les trouve donc toutes.</translation>
+        <translation>Équations indépendantes de cet ensemble : %1. Chacune a ses propres coefficients, la méthode matricielle ci-dessous les trouve donc toutes.</translation>
     </message>
     <message>
         <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
-        <translation>Aucune équation équilibrée n’existe pour cet ensemble, il n’y a donc pas de coefficients à trouver avec des lettres ; la méthode matricielle ci-dessous montre pourquoi.</translation>
+        <translation>Aucune équation équilibrée n'existe pour cet ensemble, il n'y a donc pas de coefficients à trouver avec des lettres ; la méthode matricielle ci-dessous montre pourquoi.</translation>
     </message>
     <message>
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
-        <translation>Un élément de cet ensemble ne figure que dans une espèce, l’ensemble ne peut donc pas être équilibré tel quel ; la méthode matricielle ci-dessous montre pourquoi.</translation>
+        <translation>Un élément de cet ensemble ne figure que dans une espèce, l'ensemble ne peut donc pas être équilibré tel quel ; la méthode matricielle ci-dessous montre pourquoi.</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3.</source>

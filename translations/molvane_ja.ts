@@ -1278,15 +1278,15 @@
     </message>
     <message>
         <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
-        <translation>この組の独立な式：%1。それぞれに固有の係数があるので、下の行列による方法ですべてを求める。</translation>
+        <translation>この組の独立な式: %1。それぞれに固有の係数があるので、下の行列による方法ですべてを求めます。</translation>
     </message>
     <message>
         <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
-        <translation>この組にはつり合った化学反応式がないので、文字で求める係数はない。理由は下の行列による方法で示す。</translation>
+        <translation>この組にはつり合った化学反応式がないので、文字で求める係数はありません。理由は下の行列による方法で示します。</translation>
     </message>
     <message>
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
-        <translation>この組のある元素は一つの物質にしか含まれないので、このままではつり合わせられない。理由は下の行列による方法で示す。</translation>
+        <translation>この組のある元素は一つの物質にしか含まれないので、このままではつり合わせられません。理由は下の行列による方法で示します。</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3.</source>

@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
-        <translation>Pierwiastek tego zestawu występuje tylko w jednej substancji, więc zestawu nie da się uzgodnić w tej postaci; metoda macierzowa poniżej pokazuje dlaczego.</translation>
+        <translation>Pierwiastek tego zestawu występuje tylko w jednym reagencie, więc zestawu nie da się uzgodnić w tej postaci; metoda macierzowa poniżej pokazuje dlaczego.</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3.</source>

@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
-        <translation>Элемент этого набора входит только в одно вещество, поэтому набор нельзя уравнять в таком виде; матричный метод ниже показывает почему.</translation>
+        <translation>Элемент этого набора входит только в одну частицу, поэтому набор нельзя уравнять в таком виде; матричный метод ниже показывает почему.</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3.</source>

@@ -1278,11 +1278,11 @@
     </message>
     <message>
         <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
-        <translation>这组物质的独立方程：%1。每个方程有自己的系数，所以由下面的矩阵法把它们全部求出。</translation>
+        <translation>这组物质的独立方程：%1。每个方程有自己的化学计量数，所以由下面的矩阵法把它们全部求出。</translation>
     </message>
     <message>
         <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
-        <translation>这组物质没有配平的方程式，所以没有可用字母求出的系数；下面的矩阵法说明原因。</translation>
+        <translation>这组物质没有配平的方程式，所以没有可用字母求出的化学计量数；下面的矩阵法说明原因。</translation>
     </message>
     <message>
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
