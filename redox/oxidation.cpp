@@ -185,6 +185,8 @@ std::vector<TOxidationState> ByRules(const TTotals& totals, int charge) {
   for (const TOxidationState& state : states)
     if (isOpen(state)) openAtoms += state.Atoms;
   const auto share = [&](TOxidationRule rule) {
+    // An element written with a count of 0 (O0) has no atoms to share it.
+    if (openAtoms == 0) return;
     const std::int64_t sum = charge - known;
     const Rational number =
         sum % openAtoms == 0 ? Rational(sum / openAtoms) : Rational(sum, openAtoms);
