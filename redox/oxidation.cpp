@@ -130,7 +130,8 @@ std::vector<TOxidationState> ByRules(const TTotals& totals, int charge) {
     states.push_back({z, Rational(0), atoms, TOxidationRule::Undetermined, false});
   if (states.size() == 1) {
     TOxidationState& only = states.front();
-    only.Number = Rational(charge, only.Atoms);
+    // An element written with a count of 0 (O0) has no atoms to carry a charge.
+    only.Number = only.Atoms == 0 ? Rational(0) : Rational(charge, only.Atoms);
     only.Rule = charge == 0 ? TOxidationRule::Element : TOxidationRule::MonatomicIon;
     only.Average = !IsWhole(only.Number);
     return states;
@@ -520,7 +521,9 @@ class TSaltReader {
       Rational number;
       if (&piece == unknown) {
         const std::int64_t sum = charge_ - known;
-        if (sum % piece.Times != 0 || sum <= 0 || !InRange(piece.Element, sum, piece.Times)) return;
+        if (piece.Times == 0 || sum % piece.Times != 0 || sum <= 0 ||
+            !InRange(piece.Element, sum, piece.Times))
+          return;
         number = sum / piece.Times;
       } else {
         number = *MonatomicCharge(piece.Element);
