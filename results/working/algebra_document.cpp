@@ -456,18 +456,6 @@ class TBuilder {
   TWorkingDocument document_;
 };
 
-// Whether some element is in one species only: such a set is refused.
-bool HasUnsharedElement(const TSpeciesTable& table, int n) {
-  const TRowCounts counts = CountRows(table, n);
-  for (std::size_t r = 0; r < counts.Rows.size(); ++r) {
-    if (counts.Rows[r].Kind != TSumRowKind::Element) continue;
-    const auto holders = std::count_if(counts.Counts[r].begin(), counts.Counts[r].end(),
-                                       [](int count) { return count != 0; });
-    if (holders < 2) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<TWorkingDocument> AlgebraDocument(const TSpeciesTable& table, const TWorking& working,
@@ -475,9 +463,13 @@ std::optional<TWorkingDocument> AlgebraDocument(const TSpeciesTable& table, cons
   const int n = static_cast<int>(working.Species.size());
   if (working.Equations.size() != 1 || n < 1 || n > kMaxSpecies) return std::nullopt;
   if (!sides.empty() && sides.size() != working.Species.size()) return std::nullopt;
-  if (HasUnsharedElement(table, n)) return std::nullopt;
+  // A refused set has no equations of its own, so it is left out above.
   std::vector<TEquationSide> given(sides.begin(), sides.end());
-  if (given.empty()) given = SolutionSides(BalanceSpecies(table, n), n);
+  if (given.empty()) {
+    // The sides the solution gives: left for a negative coefficient.
+    for (const Integer& c : working.Equations.front())
+      given.push_back(c < 0 ? TEquationSide::Left : TEquationSide::Right);
+  }
   std::optional<TAlgebra> algebra = SolveByAlgebra(table, given);
   if (!algebra) return std::nullopt;
   return TBuilder(table, working, std::move(*algebra), !sides.empty()).Build();

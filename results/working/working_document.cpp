@@ -26,17 +26,6 @@ constexpr TWords kWhyRefused{kContext, MOLVANE_TEXT("Working",
     "An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.")};
 // clang-format on
 
-bool HasUnsharedElement(const TSpeciesTable& table, int n) {
-  const TRowCounts counts = CountRows(table, n);
-  for (std::size_t r = 0; r < counts.Rows.size(); ++r) {
-    if (counts.Rows[r].Kind != TSumRowKind::Element) continue;
-    int holders = 0;
-    for (const int count : counts.Counts[r]) holders += count != 0 ? 1 : 0;
-    if (holders < 2) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 TWorkingDocument WorkingDocument(const TSpeciesTable& table, const TWorking& working,
@@ -48,10 +37,9 @@ TWorkingDocument WorkingDocument(const TSpeciesTable& table, const TWorking& wor
   TWorkingDocument document = MatrixDocument(working);
   if (request.View != TWorkingView::Algebra) return document;
 
-  const int n = static_cast<int>(working.Species.size());
   TSentence why;
   TDocumentSectionKind kind = TDocumentSectionKind::NoEquation;
-  if (HasUnsharedElement(table, n)) {
+  if (working.Refusal) {
     why.Words = kWhyRefused;
     kind = TDocumentSectionKind::Refused;
   } else if (working.Equations.size() > 1) {
