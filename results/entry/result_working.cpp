@@ -38,31 +38,6 @@ TMathToken Formula(int species) {
   return token;
 }
 
-TMathToken RowLabel(const TSumRowLabel& row) {
-  if (row.Kind == TSumRowKind::Charge) return Token(TMathKind::Charge);
-  TMathToken token = Token(TMathKind::Element);
-  token.Symbol = row.Symbol;
-  return token;
-}
-
-// One side of a row's sums: coefficient × count for each term, = the total.
-void AppendSide(TMath& math, const TSideSum& side) {
-  for (std::size_t t = 0; t < side.Terms.size(); ++t) {
-    if (t > 0) math.push_back(Token(TMathKind::Plus));
-    const TSumTerm& term = side.Terms[t];
-    math.push_back(Number(term.Coefficient));
-    math.push_back(Token(TMathKind::Times));
-    if (term.Count < 0) {
-      math.insert(math.end(),
-                  {Token(TMathKind::Open), Number(term.Count), Token(TMathKind::Close)});
-    } else {
-      math.push_back(Number(term.Count));
-    }
-  }
-  if (!side.Terms.empty()) math.push_back(Token(TMathKind::Equals));
-  math.push_back(Number(side.Total));
-}
-
 // The first section: the student's own coefficients and what they total. The
 // check's species are the equation's terms, after the medium's (first).
 TDocumentSection TypedCoefficientsSection(const TCoefficientCheck& check, int first) {
@@ -95,13 +70,7 @@ TDocumentSection TypedCoefficientsSection(const TCoefficientCheck& check, int fi
           differing.Symbols.push_back(row.Symbol);
       }
       blocks.emplace_back(TSentence{w::kYoursDoNotBalance, {differing}});
-      for (const TSumRow& row : check.Rows) {
-        TMath math{RowLabel(row.Row), Token(TMathKind::Colon)};
-        AppendSide(math, row.Left);
-        math.push_back(Token(TMathKind::Bar));
-        AppendSide(math, row.Right);
-        blocks.emplace_back(TDisplay{std::move(math), 0});
-      }
+      for (const TSumRow& row : check.Rows) blocks.emplace_back(TDisplay{SumRowMath(row), 0});
       break;
     }
     case TCoefficientVerdict::AllZero:

@@ -417,6 +417,8 @@ class TBuilder {
     Show(section, std::move(math));
   }
 
+  friend TMath molvane::SumRowMath(const TSumRow& row);
+
   static void Sum(TMath& math, const TSideSum& side) {
     for (std::size_t i = 0; i < side.Terms.size(); ++i) {
       if (i > 0) math.push_back(Token(TMathKind::Plus));
@@ -437,15 +439,7 @@ class TBuilder {
       balanced = balanced && row.Balanced();
     }
     Say(section, charged ? kCheckStartCharged : kCheckStart);
-    for (const TSumRow& row : algebra_.Check) {
-      TMath math;
-      Label(math, row.Row);
-      math.push_back(Token(TMathKind::Colon));
-      Sum(math, row.Left);
-      math.push_back(Token(TMathKind::Bar));
-      Sum(math, row.Right);
-      Show(section, std::move(math));
-    }
+    for (const TSumRow& row : algebra_.Check) Show(section, SumRowMath(row));
     if (balanced) Say(section, charged ? kBalancedCharged : kBalanced);
   }
 
@@ -457,6 +451,16 @@ class TBuilder {
 };
 
 }  // namespace
+
+TMath SumRowMath(const TSumRow& row) {
+  TMath math;
+  TBuilder::Label(math, row.Row);
+  math.push_back(Token(TMathKind::Colon));
+  TBuilder::Sum(math, row.Left);
+  math.push_back(Token(TMathKind::Bar));
+  TBuilder::Sum(math, row.Right);
+  return math;
+}
 
 std::optional<TWorkingDocument> AlgebraDocument(const TSpeciesTable& table, const TWorking& working,
                                                 std::span<const TEquationSide> sides) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/integer.h"
+#include "results/side_sums.h"
 #include "results/words.h"
 #include "species/species_record.h"
 #include "species/typed_forms.h"
@@ -168,6 +169,10 @@ TWorkingDocument MatrixDocument(const TWorking& working);
 // nullopt for any other set.
 std::optional<TWorkingDocument> AlgebraDocument(const TSpeciesTable& table, const TWorking& working,
                                                 std::span<const TEquationSide> sides = {});
+
+// A row's check in sums, coefficient × count on each side and their totals
+// (`O: 5×2 = 10 | 3×2 + 4×1 = 10`).
+TMath SumRowMath(const TSumRow& row);
 
 struct TDocumentRequest {
   TWorkingView View = TWorkingView::Algebra;
