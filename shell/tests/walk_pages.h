@@ -327,9 +327,10 @@ inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, 
   ASSERT_EQ(d.Page(), TPage::Result);
   stop("5_result_no_equation", &d.form);
   d.Click("RestartBtn");
-  d.Run(4, {"MnO4-", "Mn+2", "H2O", "OH-"});
+  d.Run(4, {"MnO4-", "Fe+2", "Mn+2", "Fe+3"});
   ASSERT_EQ(d.Page(), TPage::Result);
   stop("5_result_medium", &d.form);
+  EXPECT_TRUE(d.Shown("UseMediumBtn")) << "the medium that balances is offered";
 
   // One equation: the working by the algebraic method, then by the matrix
   // method, and the algebraic method chosen again.
