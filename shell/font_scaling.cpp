@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 #include <algorithm>
@@ -19,6 +20,25 @@ double FontScaleFactor(const QFont& font) {
 
 int ScaledPixels(int designPixels, double factor) {
   return static_cast<int>(std::lround(designPixels * factor));
+}
+
+void MakeTitle(QLabel* label, const QFont& windowFont, int extraPoints) {
+  constexpr double kPointsPerInch = 72.0;
+  QFont font;
+  font.setBold(true);
+  if (windowFont.pointSizeF() > 0) {
+    font.setPointSizeF(windowFont.pointSizeF() + extraPoints);
+  } else {
+    const double pixelsPerPoint = label->logicalDpiY() / kPointsPerInch;
+    font.setPixelSize(windowFont.pixelSize() + qRound(extraPoints * pixelsPerPoint));
+  }
+  label->setFont(font);
+}
+
+void SetBold(QWidget* widget) {
+  QFont font;
+  font.setBold(true);
+  widget->setFont(font);
 }
 
 TDesignScale::TDesignScale(const QWidget* window) {

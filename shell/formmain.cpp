@@ -31,7 +31,7 @@
 #include "shell/pictures.h"
 #include "shell/quitform.h"
 #include "shell/readable_colours.h"
-#include "shell/typeset_view.h"
+#include "shell/result_page.h"
 #include "shell/window_style.h"
 #include "ui_formmain.h"
 
@@ -40,13 +40,8 @@ namespace {
 
 // Sizes of the design that are set in code, in design pixels.
 constexpr QSize kDesignWindowSize(490, 331);
-constexpr int kDesignArrowPixels = 16;
 constexpr int kDesignButtonWidth = 97;
 constexpr int kButtonsInARow = 4;  // the most on one page
-constexpr int kDesignEquationMargin = 2;
-constexpr int kDesignEquationHeight = 40;
-// An equation side's width in the window at its smallest.
-constexpr int kDesignSideWidth = 185;
 constexpr int kDesignGridRowHeight = 18;
 constexpr int kDesignGridNarrowestColumn = 10;
 constexpr int kDesignGridWidth = 477;
@@ -54,37 +49,14 @@ constexpr QSize kDesignPictureSize(140, 225);
 constexpr std::array<int, kGridColumns> kDesignGridColumnWidths = {122, 50, 71, 60, 61, 91};
 constexpr int kGridRowsAtCreation = 118;  // the analysis grid's rows before any set is read
 constexpr int kProgramTitleExtraPoints = 8;
-constexpr int kPageTitleExtraPoints = 3;
-constexpr double kPointsPerInch = 72.0;
 
-// The colour the design names for the help line and the no-equation message.
+// The colour the design names for the help line.
 const QColor kMessageRed(255, 0, 0);
-
-// A larger bold face of the window's font for the page titles. Only the
-// weight and size are the label's own, so the face follows the window's.
-void MakeTitle(QLabel* label, const QFont& windowFont, int extraPoints) {
-  QFont font;
-  font.setBold(true);
-  if (windowFont.pointSizeF() > 0) {
-    font.setPointSizeF(windowFont.pointSizeF() + extraPoints);
-  } else {
-    const double pixelsPerPoint = label->logicalDpiY() / kPointsPerInch;
-    font.setPixelSize(windowFont.pixelSize() + qRound(extraPoints * pixelsPerPoint));
-  }
-  label->setFont(font);
-}
 
 void KeepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   widget->setSizePolicy(policy);
-}
-
-// Bold, and otherwise the window's font, also after it changes.
-void SetBold(QWidget* widget) {
-  QFont font;
-  font.setBold(true);
-  widget->setFont(font);
 }
 
 }  // namespace
@@ -103,29 +75,14 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   for (QLineEdit* box : boxes_) box->setLayoutDirection(Qt::LeftToRight);
   plusSigns_ = {ui_->Plus1, ui_->Plus2, ui_->Plus3, ui_->Plus4, ui_->Plus5,
                 ui_->Plus6, ui_->Plus7, ui_->Plus8, ui_->Plus9};
-  leftSides_ = {ui_->LHS1, ui_->LHS2, ui_->LHS3, ui_->LHS4, ui_->LHS5,
-                ui_->LHS6, ui_->LHS7, ui_->LHS8, ui_->LHS9};
-  rightSides_ = {ui_->RHS1, ui_->RHS2, ui_->RHS3, ui_->RHS4, ui_->RHS5,
-                 ui_->RHS6, ui_->RHS7, ui_->RHS8, ui_->RHS9};
-  arrows_ = {ui_->BalanceSymbol1, ui_->BalanceSymbol2, ui_->BalanceSymbol3,
-             ui_->BalanceSymbol4, ui_->BalanceSymbol5, ui_->BalanceSymbol6,
-             ui_->BalanceSymbol7, ui_->BalanceSymbol8, ui_->BalanceSymbol9};
-  // Room above and below the equation boxes for the focus ring.
-  for (QWidget* holder : {ui_->ResultSides, ui_->Result2Sides}) {
-    QMargins margins = holder->layout()->contentsMargins();
-    margins.setTop(std::max(margins.top(), 2));
-    margins.setBottom(std::max(margins.bottom(), 2));
-    holder->layout()->setContentsMargins(margins);
-  }
-  for (QPlainTextEdit* side : leftSides_) side->setLayoutDirection(Qt::LeftToRight);
-  for (QPlainTextEdit* side : rightSides_) side->setLayoutDirection(Qt::LeftToRight);
+  BuildResultPages();
   pageKeys_ = {{
       {ui_->NextToIntro, ui_->TitleQuitButton},
       {ui_->EnterCompounds, ui_->SetupQuitBtn},
       {nullptr, ui_->CompInQuitBtn},
       {ui_->RunMatrix, ui_->CompResultQuitBtn},
-      {ui_->RestartBtn, ui_->ResultQuitBtn},
-      {ui_->Result2RestartBtn, ui_->Restart2QuitBtn},
+      {firstResult_->DefaultButton(), firstResult_->CancelButton()},
+      {secondResult_->DefaultButton(), secondResult_->CancelButton()},
       {ui_->ReturnBtn, ui_->RulesQuitBtn},
       {ui_->AboutReturnBtn, ui_->AboutQuitBtn},
   }};
@@ -157,7 +114,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   }
   ConnectHandlers();
   ConnectBoxHelpAndPastes();
-  ConnectEquationCopy();
+  BuildWorkingPage();
 
   quitForm_ = new TQuitForm(this);
   quitForm_->setObjectName(QStringLiteral("QuitForm"));
@@ -192,14 +149,6 @@ void TFormMain::GiveButtonsPictures() {
       {ui_->BackToCompIn, TGlyph::LeftArrow, false},
       {ui_->RunMatrix, TGlyph::RightArrow, true},
       {ui_->CompResultQuitBtn, TGlyph::NoEntry, true},
-      {ui_->ReviewBtn, TGlyph::SmallTable, false},
-      {ui_->NextToResult2, TGlyph::RightArrow, true},
-      {ui_->RestartBtn, TGlyph::CircleArrow, false},
-      {ui_->ResultQuitBtn, TGlyph::NoEntry, true},
-      {ui_->ReviewBtn2, TGlyph::SmallTable, false},
-      {ui_->BackToResult, TGlyph::LeftArrow, false},
-      {ui_->Result2RestartBtn, TGlyph::CircleArrow, false},
-      {ui_->Restart2QuitBtn, TGlyph::NoEntry, true},
       {ui_->ReturnBtn, TGlyph::OpenBook, false},
       {ui_->RulesQuitBtn, TGlyph::NoEntry, true},
       {ui_->AboutReturnBtn, TGlyph::LeftArrow, false},
@@ -236,12 +185,7 @@ void TFormMain::FillFixedTexts() {
   }
 
   SetBold(ui_->HelpLabel);
-  SetBold(ui_->ResultError);
-  ui_->ResultError->hide();
-  const std::array<QLabel*, 3> notes = {ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note};
-  for (std::size_t i = 0; i < notes.size(); ++i) {
-    noteLines_[i] = new TNoteLine(notes[i]);
-  }
+  analysisNotes_ = new TNoteLine(ui_->AnalysisNote);
 }
 
 // The grid's headings are its horizontal header, two lines high, so they
@@ -271,12 +215,6 @@ void TFormMain::NameControls() {
   for (int box = 1; box <= kMaxSpecies; ++box) {
     boxes_[box - 1]->setAccessibleName(tr("Species %1").arg(box));
   }
-  for (int slot = 1; slot <= kEquationSlots; ++slot) {
-    leftSides_[slot - 1]->setAccessibleName(tr("Equation %1, left side").arg(slot));
-    rightSides_[slot - 1]->setAccessibleName(tr("Equation %1, right side").arg(slot));
-    arrows_[slot - 1]->setAccessibleName(tr("Equation %1, arrow").arg(slot));
-    arrows_[slot - 1]->setAccessibleDescription(tr("The left side balances the right side."));
-  }
 }
 
 // The sizes set in code, at the window's font: the titles, the pictures, the
@@ -289,8 +227,8 @@ void TFormMain::ScaleToFont() {
   if (designScale_) designScale_->Scale(factor);
   const QFont windowFont = font();
   MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
-  for (QLabel* title : {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->ResultTitle,
-                        ui_->Result2Title, ui_->RulesTitle, ui_->AboutTitle}) {
+  for (QLabel* title :
+       {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->RulesTitle, ui_->AboutTitle}) {
     MakeTitle(title, windowFont, kPageTitleExtraPoints);
   }
   const int iconPixels = scaled(kDesignIconPixels);
@@ -305,7 +243,8 @@ void TFormMain::ScaleToFont() {
   ui_->TitleImage->setMinimumSize(scaled(kDesignPictureSize.width()),
                                   scaled(kDesignPictureSize.height()));
 
-  SizeEquations();
+  firstResult_->ScaleToFont(factor);
+  secondResult_->ScaleToFont(factor);
 
   QTableWidget* grid = ui_->ResultGrid;
   const int rowHeight = scaled(kDesignGridRowHeight);
@@ -313,7 +252,6 @@ void TFormMain::ScaleToFont() {
   grid->verticalHeader()->setDefaultSectionSize(rowHeight);
   grid->horizontalHeader()->setMinimumSectionSize(scaled(kDesignGridNarrowestColumn));
   FitGridColumns();
-  ArrangeNoteLines();
 
   const bool atSmallest = size() == minimumSize();
   ui_->NotebookMain->setMinimumHeight(scaled(kDesignWindowSize.height()));
@@ -329,89 +267,6 @@ void TFormMain::DrawTitlePicture() {
       MoleculePicture(picture.width(), picture.height(), devicePixelRatioF()));
 }
 
-// The equation boxes, their texts and arrows at the font and the zoom.
-void TFormMain::SizeEquations() {
-  const double factor = fontFactor_ * equationZoom_ / 100.0;
-  const auto scaled = [factor](int designPixels) { return ScaledPixels(designPixels, factor); };
-  QFont arrowFont;
-  arrowFont.setPixelSize(scaled(kDesignArrowPixels));
-  arrowFont.setBold(true);
-  for (QLabel* arrow : arrows_) arrow->setFont(arrowFont);
-  QFont text = font();
-  if (text.pointSizeF() > 0) {
-    text.setPointSizeF(text.pointSizeF() * equationZoom_ / 100.0);
-  } else {
-    text.setPixelSize(ScaledPixels(text.pixelSize(), equationZoom_ / 100.0));
-  }
-  equationFont_ = text;
-  for (auto* sides : {&leftSides_, &rightSides_}) {
-    for (QPlainTextEdit* side : *sides) {
-      side->setFixedHeight(scaled(kDesignEquationHeight));
-      side->document()->setDocumentMargin(scaled(kDesignEquationMargin));
-    }
-  }
-  GrowEquations();
-  // The window grows to hold larger equations.
-  if (layout() != nullptr) {
-    layout()->activate();
-    resize(size().expandedTo(minimumSizeHint()));
-  }
-}
-
-// The sides' text grows with the width the sides get past their smallest,
-// as far as one line fits the box's height and every side that fitted its
-// box at the zoom still fits it, and shrinks back with the window.
-void TFormMain::GrowEquations() {
-  QPlainTextEdit* first = leftSides_[0];
-  if (first == nullptr) return;
-  const auto grown = [this](double growth) {
-    QFont text = equationFont_;
-    if (text.pointSizeF() > 0) {
-      text.setPointSizeF(text.pointSizeF() * growth);
-    } else {
-      text.setPixelSize(std::max(1, static_cast<int>(std::floor(text.pixelSize() * growth))));
-    }
-    return text;
-  };
-  const double smallest = ScaledPixels(kDesignSideWidth, fontFactor_);
-  constexpr double kGrowthStep = 0.05;
-  // In whole steps, so that the window at its smallest keeps the zoom's size.
-  double growth = std::max(1.0, std::floor(first->width() / smallest / kGrowthStep) * kGrowthStep);
-  const double margin = first->document()->documentMargin();
-  // The room inside the frame, whether or not a scroll bar shows.
-  const double lineRoom = first->contentsRect().height() - 2 * margin;
-  const auto fitsLine = [lineRoom](const QFont& text) {
-    return QFontMetricsF(text).lineSpacing() + 2 <= lineRoom;  // and the cursor's room
-  };
-  const auto fits = [&](const QFont& text, const QPlainTextEdit* side) {
-    const double room = side->contentsRect().width() - 2 * margin - 1;  // whole pixels
-    return QFontMetricsF(text).horizontalAdvance(side->toPlainText().trimmed()) <= room;
-  };
-  // The sides in the order of their drawings, left sides then right.
-  std::vector<QPlainTextEdit*> sides(leftSides_.begin(), leftSides_.end());
-  sides.insert(sides.end(), rightSides_.begin(), rightSides_.end());
-  std::vector<bool> fitted;
-  fitted.reserve(sides.size());
-  for (const QPlainTextEdit* side : sides) fitted.push_back(fits(equationFont_, side));
-  const auto allFit = [&](double tried) {
-    const QFont text = grown(tried);
-    if (!fitsLine(text)) return false;
-    for (std::size_t k = 0; k < sides.size(); ++k) {
-      if (fitted[k] && !fits(text, sides[k])) return false;
-    }
-    return true;
-  };
-  while (growth > 1.0 && !allFit(growth)) growth = std::max(1.0, growth - kGrowthStep);
-  equationGrowth_ = growth;
-  const QFont text = growth > 1.0 ? grown(growth) : equationFont_;
-  // A side longer than its box keeps the zoom's size, and its scroll bar.
-  for (std::size_t k = 0; k < sides.size(); ++k) {
-    const QFont& shown = fitted[k] ? text : equationFont_;
-    if (sides[k]->font() != shown) sides[k]->setFont(shown);
-    if (typeset_[k] != nullptr && typeset_[k]->font() != shown) typeset_[k]->setFont(shown);
-  }
-}
-
 // The command buttons share one size, the design's or, where a language's
 // caption needs more, the widest caption's, so that no caption is cut.
 void TFormMain::FitCommandButtons() {
@@ -423,17 +278,8 @@ void TFormMain::FitCommandButtons() {
   }
   const int design = ScaledPixels(kDesignButtonWidth, fontFactor_);
   for (QPushButton* button : buttons) button->setMinimumWidth(std::max(design, widest));
-  // Save and Print at the ends of a result page's last line are as wide as
-  // each other, so that the page number between them stands in the middle.
-  for (const TResultTools& tools : resultTools_) {
-    if (tools.SaveButton == nullptr || tools.PrintButton == nullptr) continue;
-    tools.SaveButton->setMinimumWidth(0);
-    tools.PrintButton->setMinimumWidth(0);
-    const int wider =
-        std::max(tools.SaveButton->sizeHint().width(), tools.PrintButton->sizeHint().width());
-    tools.SaveButton->setMinimumWidth(wider);
-    tools.PrintButton->setMinimumWidth(wider);
-  }
+  firstResult_->FitTools();
+  secondResult_->FitTools();
   // The window grows to hold a row of them.
   const int wider = kButtonsInARow * std::max(0, widest - design);
   ui_->NotebookMain->setMinimumWidth(ScaledPixels(kDesignWindowSize.width(), fontFactor_) + wider);
@@ -491,13 +337,7 @@ void TFormMain::ApplyColours() {
   // Red is for faults: the help line, which gives a red box's reason. The
   // reading notes are notes, in the page's own text colour.
   ui_->HelpLabel->setPalette(help);
-  for (QLabel* line : {ui_->AnalysisNote, ui_->ResultNote, ui_->Result2Note}) {
-    line->setPalette(QPalette());
-  }
-
-  QPalette error;
-  error.setColor(QPalette::WindowText, ReadableOn(kMessageRed, colours.color(QPalette::Window)));
-  ui_->ResultError->setPalette(error);
+  ui_->AnalysisNote->setPalette(QPalette());
 
   // The greyed solvent boxes stay readable.
   QPalette entry;
@@ -520,9 +360,8 @@ void TFormMain::ConnectHandlers() {
   onClick(ui_->NextToIntro, &TFormMain::NextToIntroClick);
   onClick(ui_->AboutBtn, &TFormMain::AboutBtnClick);
   onClick(ui_->AboutReturnBtn, &TFormMain::AboutReturnBtnClick);
-  for (QPushButton* quit :
-       {ui_->TitleQuitButton, ui_->SetupQuitBtn, ui_->CompInQuitBtn, ui_->CompResultQuitBtn,
-        ui_->ResultQuitBtn, ui_->Restart2QuitBtn, ui_->RulesQuitBtn, ui_->AboutQuitBtn}) {
+  for (QPushButton* quit : {ui_->TitleQuitButton, ui_->SetupQuitBtn, ui_->CompInQuitBtn,
+                            ui_->CompResultQuitBtn, ui_->RulesQuitBtn, ui_->AboutQuitBtn}) {
     onClick(quit, &TFormMain::TitleQuitButtonClick);
   }
   onClick(ui_->SetupRulesBtn, &TFormMain::SetupRulesBtnClick);
@@ -548,12 +387,19 @@ void TFormMain::ConnectHandlers() {
   onClick(ui_->BackToCompIn, &TFormMain::BackToCompInClick);
   onClick(ui_->RunMatrix, &TFormMain::RunMatrixClick);
 
-  onClick(ui_->ReviewBtn, &TFormMain::ReviewBtnClick);
-  onClick(ui_->ReviewBtn2, &TFormMain::ReviewBtnClick);
-  onClick(ui_->NextToResult2, &TFormMain::NextToResult2Click);
-  onClick(ui_->BackToResult, &TFormMain::BackToResultClick);
-  onClick(ui_->RestartBtn, &TFormMain::RestartBtnClick);
-  onClick(ui_->Result2RestartBtn, &TFormMain::RestartBtnClick);
+  for (TResultPage* page :
+       {static_cast<TResultPage*>(firstResult_), static_cast<TResultPage*>(secondResult_)}) {
+    connect(page, &TResultPage::ReviewRequested, this, &TFormMain::ReviewBtnClick);
+    connect(page, &TResultPage::RestartRequested, this, &TFormMain::RestartBtnClick);
+    connect(page, &TResultPage::QuitRequested, this, &TFormMain::TitleQuitButtonClick);
+    connect(page, &TResultPage::WorkingRequested, this, &TFormMain::ShowWorkingClick);
+  }
+  connect(firstResult_, &TFirstResultPage::MoreRequested, this, &TFormMain::NextToResult2Click);
+  connect(firstResult_, &TFirstResultPage::UseMediumRequested, this,
+          &TFormMain::UseSuggestedMediumClick);
+  connect(firstResult_, &TFirstResultPage::EveryEquationToggled, this,
+          &TFormMain::EveryEquationToggled);
+  connect(secondResult_, &TSecondResultPage::BackRequested, this, &TFormMain::BackToResultClick);
 }
 
 // ---------------------------------------------------------------- pages
@@ -630,10 +476,6 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     if (watched == ui_->TitleImage) DrawTitlePicture();
     if (watched == ui_->ResultGrid) FitGridColumns();
-    const auto isSide = [watched](const QPlainTextEdit* side) { return side == watched; };
-    if (std::any_of(leftSides_.begin(), leftSides_.end(), isSide) ||
-        std::any_of(rightSides_.begin(), rightSides_.end(), isSide))
-      GrowEquations();
     return false;
   }
   const int box = BoxNumber(watched);

@@ -18,6 +18,7 @@
 #include "shell/formmain.h"
 #include "shell/note_line.h"
 #include "shell/readable_colours.h"
+#include "shell/result_page.h"
 #include "species/species_codes.h"
 #include "species/typed_forms.h"
 #include "ui_formmain.h"
@@ -312,8 +313,9 @@ void TFormMain::ShowReadingNotes() {
   if (!lastResult_->Accepted) notes.clear();
   // The check of the student's coefficients first beside the results.
   notes = CoefficientCheckNotes(*lastResult_) + notes;
-  for (TNoteLine* line : noteLines_) line->SetNotes(notes);
-  ArrangeNoteLines();
+  analysisNotes_->SetNotes(notes);
+  firstResult_->SetNotes(notes);
+  secondResult_->SetNotes(notes);
 }
 
 void TFormMain::SetupCompoundErrorMsg(int species) {

@@ -16,7 +16,10 @@
 #include "results/working_document.h"
 #include "shell/bidi_text.h"
 #include "shell/core_words.h"
+#include "shell/font_scaling.h"
 #include "shell/formmain.h"
+#include "shell/pictures.h"
+#include "shell/result_page.h"
 #include "shell/speciesspin.h"
 #include "shell/working_page.h"
 #include "shell/working_reason.h"
@@ -47,7 +50,8 @@ QString WorkingPageHtml(const TBalanceResult* result, TMedium medium, TWorkingVi
 
 void TFormMain::BuildWorkingPage() {
   workingPage_ = new TWorkingPage(ui_->NotebookMain);
-  workingPage_->SetBackIcon(ui_->BackToResult->icon(), ui_->BackToResult->iconSize());
+  const int iconPixels = ScaledPixels(kDesignIconPixels, fontFactor_);
+  workingPage_->SetBackIcon(GlyphIcon(TGlyph::LeftArrow), {iconPixels, iconPixels});
   ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Working), workingPage_);
   connect(workingPage_, &TWorkingPage::BackRequested, this, &TFormMain::WorkingBackClick);
   workingPage_->SetSource(
@@ -91,8 +95,6 @@ void TFormMain::FindMediumThatBalances() {
 // The reason in one line below the no-equation text, and the medium that
 // balances the set.
 void TFormMain::ShowNoEquationReason() {
-  mediumButton_->hide();
-  noEquationReason_->hide();
   if (!lastResult_) return;
   QString text;
   if (lastResult_->Status == TBalanceStatus::NoEquation) {
@@ -101,19 +103,10 @@ void TFormMain::ShowNoEquationReason() {
     }
   } else if (offer_) {
     // Refused for an element in one species: the red boxes' reason.
-    ui_->ResultError->setText(CoreText(SpeciesWords(TSpeciesCode::Unshared)));
+    firstResult_->SetErrorText(CoreText(SpeciesWords(TSpeciesCode::Unshared)));
   }
-  if (offer_) {
-    const bool basic = offer_->Medium == TMedium::Basic;
-    if (!text.isEmpty()) text += u"<br>"_s;
-    text += basic ? tr("It balances in basic solution.") : tr("It balances in acidic solution.");
-    mediumButton_->setText(basic ? tr("Balance in &Basic Solution")
-                                 : tr("Balance in &Acidic Solution"));
-    mediumButton_->setAccessibleName(mediumButton_->text().remove(QLatin1Char('&')));
-    mediumButton_->show();
-  }
-  noEquationReason_->setText(HtmlWithFormulasLeftToRight(text));
-  noEquationReason_->setVisible(!text.isEmpty());
+  firstResult_->ShowReason(HtmlWithFormulasLeftToRight(text),
+                           offer_ ? std::optional(offer_->Medium) : std::nullopt);
 }
 
 // The medium chosen on the setup page, its species before the set's, and

@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>لا توجد معادلة موزونة للمواد المعطاة.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;مراجعة</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>الم&amp;زيد</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>من &amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>الصفحة 1 من 2</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>كل مادة بشحنتها وكتلتها الجزيئية، وكل عنصر فيها برمزه وعدده واسمه.</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>لا توجد معادلة موزونة للمواد المعطاة.</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>&amp;مراجعة</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>الم&amp;زيد</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>من &amp;جديد</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>الصفحة 1 من 2</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>الصفحة 2 من 2</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>قواعد إدخال الصيغ</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;لا</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;مراجعة</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>ال&amp;سابق</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>من &amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>الصفحة 2 من 2</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>المادة %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>المعادلة %1، الطرف الأيسر</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>المعادلة %1، الطرف الأيمن</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>المعادلة %1، السهم</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>الطرف الأيسر موزون مع الطرف الأيمن.</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>نفدت الذاكرة.</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>&amp;رجوع</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>تتسع الخانة %1 لـ %2 حرفًا على الأكثر؛ لم يُلصق شيء.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>ال&amp;تالي</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>نسخ كل المعادلات</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>نسخ بصيغة LaTeX (mhchem)</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>نسخ بصيغة Unicode</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>نسخ بصيغة MathML</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>تم النسخ</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>نُسخت المعادلات إلى الحافظة.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>نسخ كل المعادلات</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>خطوات ال&amp;حل</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>عرض خطوات الحل</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;طباعة…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>كتابة &amp;بسيطة</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>لماذا لا توجد معادلة</translation>
@@ -2250,32 +2192,12 @@
         <translation>الوزن في المحلول المناسب</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>المعادلات الموزونة</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;كل المعادلات المستقلة</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>تحليل المواد</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>حفظ النتائج</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>ملفات PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>تم الحفظ.</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>تعذّر الحفظ.</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>طباعة النتائج</translation>
+        <source>Every independent equation</source>
+        <translation>كل المعادلات المستقلة</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2292,6 +2214,29 @@
     <message>
         <source>Balance in &amp;Acidic Solution</source>
         <translation>الوزن في محلول حم&amp;ضي</translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>المادة %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>نفدت الذاكرة.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>تتسع الخانة %1 لـ %2 حرفًا على الأكثر؛ لم يُلصق شيء.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>ال&amp;تالي</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
@@ -2314,45 +2259,6 @@
             <numerusform>عدد المواد في المعادلة %n؛ ومع الخانات التي قبلها يصبح العدد %1، أقل من %2 التي يحتاجها هذا التفاعل.</numerusform>
             <numerusform>عدد المواد في المعادلة %n؛ ومع الخانات التي قبلها يصبح العدد %1، أقل من %2 التي يحتاجها هذا التفاعل.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n معادلة موزونة</numerusform>
-            <numerusform>%n معادلة موزونة</numerusform>
-            <numerusform>%n معادلتان موزونتان</numerusform>
-            <numerusform>%n معادلات موزونة</numerusform>
-            <numerusform>%n معادلة موزونة</numerusform>
-            <numerusform>%n معادلة موزونة</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>تكبير</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>تصغير</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>الحجم العادي</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>ح&amp;فظ…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>ملفات HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>&amp;كل المعادلات المستقلة</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>كل المعادلات المستقلة</translation>
     </message>
 </context>
 <context>
@@ -2379,6 +2285,132 @@
             <numerusform> (ملاحظات أخرى: %n)</numerusform>
             <numerusform> (ملاحظات أخرى: %n)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>نسخ بصيغة LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>نسخ بصيغة Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>نسخ بصيغة MathML</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>حفظ النتائج</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>ملفات HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>طباعة النتائج</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>تحليل المواد</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>المعادلة %1، الطرف الأيسر</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>المعادلة %1، الطرف الأيمن</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>المعادلة %1، السهم</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>الطرف الأيسر موزون مع الطرف الأيمن.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>نسخ كل المعادلات</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>خطوات ال&amp;حل</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>عرض خطوات الحل</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>ح&amp;فظ…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>كتابة &amp;بسيطة</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>الحجم العادي</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>نسخ كل المعادلات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n معادلة موزونة</numerusform>
+            <numerusform>%n معادلة موزونة</numerusform>
+            <numerusform>%n معادلتان موزونتان</numerusform>
+            <numerusform>%n معادلات موزونة</numerusform>
+            <numerusform>%n معادلة موزونة</numerusform>
+            <numerusform>%n معادلة موزونة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>نُسخت المعادلات إلى الحافظة.</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>المعادلات الموزونة</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>تعذّر الحفظ.</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Für die angegebenen Teilchen gibt es keine ausgeglichene Reaktionsgleichung.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Mehr</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Von vorn</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Seite 1 von 2</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>Jedes Teilchen mit Ladung und molarer Masse, und jedes seiner Elemente mit Symbol, Anzahl und Name.</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Für die angegebenen Teilchen gibt es keine ausgeglichene Reaktionsgleichung.</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>&amp;Prüfen</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>&amp;Mehr</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>&amp;Von vorn</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>Seite 1 von 2</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>Seite 2 von 2</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>Regeln für die Eingabe von Formeln</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Von vorn</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Seite 2 von 2</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>Teilchen %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>Gleichung %1, linke Seite</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>Gleichung %1, rechte Seite</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>Gleichung %1, Pfeil</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>Die linke Seite ist mit der rechten ausgeglichen.</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>Nicht genug Arbeitsspeicher.</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>Feld %1 fasst höchstens %2 Zeichen; es wurde nichts eingefügt.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>Alle Gleichungen kopieren</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>Als LaTeX (mhchem) kopieren</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>Als Unicode kopieren</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>Als MathML kopieren</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Kopiert</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>Die Gleichungen wurden in die Zwischenablage kopiert.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>Alle Gleichungen kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>Rec&amp;henweg</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>Rechenweg anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>E&amp;infache Schreibweise</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>Warum es keine Gleichung gibt</translation>
@@ -2250,32 +2192,12 @@
         <translation>In der passenden Lösung ausgleichen</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>Ausgeglichene Reaktionsgleichungen</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>Alle &amp;unabhängigen Gleichungen</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>Analyse der Teilchen</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>Ergebnisse speichern</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>Gespeichert.</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>Speichern fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>Ergebnisse drucken</translation>
+        <source>Every independent equation</source>
+        <translation>Alle unabhängigen Gleichungen</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>In s&amp;aurer Lösung ausgleichen</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Teilchen %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>Feld %1 fasst höchstens %2 Zeichen; es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2306,41 +2251,6 @@
             <numerusform>Die Gleichung hat %n Teilchen; mit den Feldern davor sind es %1, weniger als die %2, die diese Reaktion braucht.</numerusform>
             <numerusform>Die Gleichung hat %n Teilchen; mit den Feldern davor sind es %1, weniger als die %2, die diese Reaktion braucht.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n ausgeglichene Gleichung</numerusform>
-            <numerusform>%n ausgeglichene Gleichungen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>Normale Größe</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>&amp;Speichern…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>HTML-Dateien (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>Alle &amp;unabhängigen Gleichungen</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>Alle unabhängigen Gleichungen</translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2273,128 @@
             <numerusform> (%n weiterer Hinweis)</numerusform>
             <numerusform> (%n weitere Hinweise)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Als LaTeX (mhchem) kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Als Unicode kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Als MathML kopieren</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML-Dateien (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Ergebnisse drucken</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse der Teilchen</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Gleichung %1, linke Seite</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Gleichung %1, rechte Seite</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Gleichung %1, Pfeil</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Die linke Seite ist mit der rechten ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Alle Gleichungen kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>Rec&amp;henweg</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Rechenweg anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>E&amp;infache Schreibweise</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Normale Größe</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Alle Gleichungen kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n ausgeglichene Gleichung</numerusform>
+            <numerusform>%n ausgeglichene Gleichungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Die Gleichungen wurden in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Ausgeglichene Reaktionsgleichungen</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>No existe ninguna ecuación ajustada para estas especies químicas.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Re&amp;visar</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Más</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Página 1 de 2</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>Cada especie con su carga y su masa molecular, y cada uno de sus elementos con su símbolo, cantidad y nombre.</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>No existe ninguna ecuación ajustada para estas especies químicas.</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>Re&amp;visar</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>&amp;Más</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>Página 1 de 2</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>Página 2 de 2</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>Reglas para escribir fórmulas</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Re&amp;visar</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>A&amp;trás</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Página 2 de 2</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>Especie %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>Ecuación %1, primer miembro</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>Ecuación %1, segundo miembro</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>Ecuación %1, flecha</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>El primer miembro está ajustado con el segundo.</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>Memoria insuficiente.</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>Re&amp;gresar</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>La casilla %1 admite como mucho %2 caracteres; no se ha pegado nada.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>S&amp;iguiente</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>Copiar todas las ecuaciones</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>Copiar como LaTeX (mhchem)</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>Copiar como Unicode</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>Copiar como MathML</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiado</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>Las ecuaciones se han copiado al portapapeles.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>Copiar todas las ecuaciones</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>&amp;Procedimiento</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>Mostrar el procedimiento</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>Notación &amp;simple</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>Por qué no hay ecuación</translation>
@@ -2250,32 +2192,12 @@
         <translation>Ajustar en el medio adecuado</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>Ecuaciones ajustadas</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;Todas las ecuaciones independientes</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>Análisis de especies</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>Guardar los resultados</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>Guardado.</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>No se pudo guardar.</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>Imprimir los resultados</translation>
+        <source>Every independent equation</source>
+        <translation>Todas las ecuaciones independientes</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>&amp;Ajustar en medio ácido</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Especie %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;gresar</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>La casilla %1 admite como mucho %2 caracteres; no se ha pegado nada.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>S&amp;iguiente</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2306,41 +2251,6 @@
             <numerusform>La ecuación tiene %n especie; con las casillas anteriores son %1, menos de las %2 que necesita esta reacción.</numerusform>
             <numerusform>La ecuación tiene %n especies; con las casillas anteriores son %1, menos de las %2 que necesita esta reacción.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n ecuación química ajustada</numerusform>
-            <numerusform>%n ecuaciones químicas ajustadas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Reducir</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>Tamaño normal</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>G&amp;uardar…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>Archivos HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>&amp;Todas las ecuaciones independientes</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>Todas las ecuaciones independientes</translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2273,128 @@
             <numerusform> (%n nota más)</numerusform>
             <numerusform> (%n notas más)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Copiar como LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Copiar como Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Copiar como MathML</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Guardar los resultados</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Archivos HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Imprimir los resultados</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análisis de especies</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Ecuación %1, primer miembro</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Ecuación %1, segundo miembro</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Ecuación %1, flecha</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>El primer miembro está ajustado con el segundo.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Copiar todas las ecuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Procedimiento</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Mostrar el procedimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>G&amp;uardar…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Notación &amp;simple</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Copiar todas las ecuaciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n ecuación química ajustada</numerusform>
+            <numerusform>%n ecuaciones químicas ajustadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Las ecuaciones se han copiado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Ecuaciones ajustadas</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>No se pudo guardar.</translation>
     </message>
 </context>
 <context>

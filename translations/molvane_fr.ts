@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Aucune équation équilibrée n&apos;existe pour ces espèces chimiques.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Re&amp;voir</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>P&amp;lus</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Page 1 sur 2</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>Chaque espèce avec sa charge et sa masse molaire, et chacun de ses éléments avec son symbole, son nombre et son nom.</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Aucune équation équilibrée n&apos;existe pour ces espèces chimiques.</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>Re&amp;voir</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>P&amp;lus</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>Page 1 sur 2</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>Page 2 sur 2</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>Règles d&apos;écriture des formules</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Re&amp;voir</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Page 2 sur 2</translation>
     </message>
 </context>
 <context>
@@ -995,7 +1021,7 @@
     </message>
     <message>
         <source>Why there is no equation</source>
-        <translation>Pourquoi il n'y a pas d’équation</translation>
+        <translation>Pourquoi il n&apos;y a pas d’équation</translation>
     </message>
     <message>
         <source>Several independent equations</source>
@@ -1278,15 +1304,15 @@
     </message>
     <message>
         <source>Independent equations of this set: %1. Each has its own coefficients, so the matrix method below finds them all.</source>
-        <translation>Équations indépendantes de cet ensemble : %1. Chacune a ses propres coefficients, la méthode matricielle ci-dessous les trouve donc toutes.</translation>
+        <translation>Équations indépendantes de cet ensemble&#xa0;: %1. Chacune a ses propres coefficients, la méthode matricielle ci-dessous les trouve donc toutes.</translation>
     </message>
     <message>
         <source>No balanced equation exists for this set, so there are no coefficients to find by letters; the matrix method below shows why.</source>
-        <translation>Aucune équation équilibrée n'existe pour cet ensemble, il n'y a donc pas de coefficients à trouver avec des lettres ; la méthode matricielle ci-dessous montre pourquoi.</translation>
+        <translation>Aucune équation équilibrée n&apos;existe pour cet ensemble, il n&apos;y a donc pas de coefficients à trouver avec des lettres&#x202f;; la méthode matricielle ci-dessous montre pourquoi.</translation>
     </message>
     <message>
         <source>An element of this set is in one species only, so the set cannot be balanced as given; the matrix method below shows why.</source>
-        <translation>Un élément de cet ensemble ne figure que dans une espèce, l'ensemble ne peut donc pas être équilibré tel quel ; la méthode matricielle ci-dessous montre pourquoi.</translation>
+        <translation>Un élément de cet ensemble ne figure que dans une espèce, l&apos;ensemble ne peut donc pas être équilibré tel quel&#x202f;; la méthode matricielle ci-dessous montre pourquoi.</translation>
     </message>
     <message>
         <source>In the %1 equation only %2 is unknown: %3.</source>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>Espèce %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>Équation %1, membre de gauche</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>Équation %1, membre de droite</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>Équation %1, flèche</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>Le membre de gauche équilibre celui de droite.</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>Mémoire insuffisante.</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>Re&amp;tour</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>La case %1 peut contenir au plus %2 caractères&#x202f;; rien n&apos;a été collé.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>Copier toutes les équations</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>Copier en LaTeX (mhchem)</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>Copier en Unicode</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>Copier en MathML</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copié</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>Les équations ont été copiées dans le presse-papiers.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>Copier toutes les équations</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>&amp;Démarche</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>Afficher la démarche</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>Notation &amp;simple</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>Pourquoi il n&apos;y a pas d&apos;équation</translation>
@@ -2250,32 +2192,12 @@
         <translation>Équilibrer dans le milieu qui convient</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>Équations équilibrées</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;Toutes les équations indépendantes</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>Analyse des espèces</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>Enregistrer les résultats</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>Enregistré.</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>Échec de l&apos;enregistrement.</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>Imprimer les résultats</translation>
+        <source>Every independent equation</source>
+        <translation>Toutes les équations indépendantes</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Équilibrer en milieu &amp;acide</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Espèce %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;tour</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>La case %1 peut contenir au plus %2 caractères&#x202f;; rien n&apos;a été collé.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2306,41 +2251,6 @@
             <numerusform>L&apos;équation compte %n espèce&#x202f;; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
             <numerusform>L&apos;équation compte %n espèces&#x202f;; avec les cases précédentes, cela fait %1, moins que les %2 que demande cette réaction.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n équation équilibrée</numerusform>
-            <numerusform>%n équations équilibrées</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Agrandir</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>Taille normale</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>&amp;Enregistrer…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>Fichiers HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>&amp;Toutes les équations indépendantes</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>Toutes les équations indépendantes</translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2273,128 @@
             <numerusform> (%n autre remarque)</numerusform>
             <numerusform> (%n autres remarques)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Copier en LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Copier en Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Copier en MathML</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Fichiers HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Imprimer les résultats</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse des espèces</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Équation %1, membre de gauche</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Équation %1, membre de droite</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Équation %1, flèche</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Le membre de gauche équilibre celui de droite.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Copier toutes les équations</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Démarche</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Afficher la démarche</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Notation &amp;simple</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Taille normale</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Copier toutes les équations</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n équation équilibrée</numerusform>
+            <numerusform>%n équations équilibrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Les équations ont été copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Équations équilibrées</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Échec de l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>

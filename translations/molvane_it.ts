@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Non esiste un&apos;equazione bilanciata per queste specie chimiche.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Ri&amp;vedi</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>A&amp;ltro</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Ri&amp;comincia</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Pagina 1 di 2</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>Ogni specie con la sua carica e massa molecolare, e ogni suo elemento con simbolo, quantità e nome.</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Non esiste un&apos;equazione bilanciata per queste specie chimiche.</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>Ri&amp;vedi</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>A&amp;ltro</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>Ri&amp;comincia</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>Pagina 1 di 2</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>Pagina 2 di 2</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>Regole per scrivere le formule</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Ri&amp;vedi</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Ri&amp;comincia</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Pagina 2 di 2</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>Specie %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>Equazione %1, primo membro</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>Equazione %1, secondo membro</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>Equazione %1, freccia</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>Il primo membro è bilanciato con il secondo.</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>Memoria insufficiente.</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>&amp;Torna</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>La casella %1 contiene al massimo %2 caratteri; non è stato incollato nulla.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Avanti</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>Copia tutte le equazioni</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>Copia come LaTeX (mhchem)</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>Copia come Unicode</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>Copia come MathML</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiato</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>Le equazioni sono state copiate negli appunti.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>C&amp;opia</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>Copia tutte le equazioni</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>&amp;Procedimento</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>Mostra il procedimento</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>St&amp;ampa…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>&amp;Notazione semplice</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>Perché non c&apos;è un&apos;equazione</translation>
@@ -2250,32 +2192,12 @@
         <translation>Bilancia nell&apos;ambiente adatto</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>Equazioni bilanciate</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;Tutte le equazioni indipendenti</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>Analisi delle specie</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>Salva i risultati</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>Salvato.</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>Impossibile salvare.</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>Stampa i risultati</translation>
+        <source>Every independent equation</source>
+        <translation>Tutte le equazioni indipendenti</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Bilancia in ambiente ac&amp;ido</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Specie %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Torna</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>La casella %1 contiene al massimo %2 caratteri; non è stato incollato nulla.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avanti</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2306,41 +2251,6 @@
             <numerusform>L&apos;equazione ha %n specie; con le caselle precedenti sono %1, meno delle %2 che servono a questa reazione.</numerusform>
             <numerusform>L&apos;equazione ha %n specie; con le caselle precedenti sono %1, meno delle %2 che servono a questa reazione.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n equazione chimica bilanciata</numerusform>
-            <numerusform>%n equazioni chimiche bilanciate</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Ingrandisci</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Riduci</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>Dimensione normale</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>&amp;Salva…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>File HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>&amp;Tutte le equazioni indipendenti</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>Tutte le equazioni indipendenti</translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2273,128 @@
             <numerusform> (%n altra nota)</numerusform>
             <numerusform> (altre %n note)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Copia come LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Copia come Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Copia come MathML</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Salva i risultati</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>File HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Stampa i risultati</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analisi delle specie</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Equazione %1, primo membro</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Equazione %1, secondo membro</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Equazione %1, freccia</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Il primo membro è bilanciato con il secondo.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Copia tutte le equazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Procedimento</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Mostra il procedimento</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salva…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>St&amp;ampa…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>&amp;Notazione semplice</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Dimensione normale</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Copia tutte le equazioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n equazione chimica bilanciata</numerusform>
+            <numerusform>%n equazioni chimiche bilanciate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Le equazioni sono state copiate negli appunti.</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Equazioni bilanciate</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvato.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Impossibile salvare.</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>与えられた物質では化学反応式をつくれません。</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>見直す(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>さらに(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>最初から(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>1 / 2 ページ</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>各物質の電荷と分子量、その各元素の記号、数、名称。</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>与えられた物質では化学反応式をつくれません。</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>見直す(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>さらに(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>最初から(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>1 / 2 ページ</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>2 / 2 ページ</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>化学式の入力ルール</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>いいえ(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>見直す(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>最初から(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>2 / 2 ページ</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>物質 %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>反応式 %1、左辺</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>反応式 %1、右辺</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>反応式 %1、矢印</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>左辺と右辺の原子の数がつり合っています。</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>メモリが足りません。</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>戻る(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>欄 %1 には %2 文字までしか入りません。何も貼り付けませんでした。</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>次へ(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>すべての反応式をコピー</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>LaTeX (mhchem) としてコピー</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>Unicode としてコピー</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>MathML としてコピー</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>コピーしました</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>化学反応式をクリップボードにコピーしました。</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>すべての化学反応式をコピー</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>解き方(&amp;W)</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>解き方を表示</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>印刷(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>簡易表記(&amp;L)</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>化学反応式がない理由</translation>
@@ -2250,32 +2192,12 @@
         <translation>成り立つ溶液で係数を求める</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>化学反応式</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>独立な反応式をすべて(&amp;E)</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>物質の分析</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>結果を保存</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF ファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>保存しました。</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>結果を印刷</translation>
+        <source>Every independent equation</source>
+        <translation>独立な反応式をすべて</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>酸性溶液で求める(&amp;A)</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>物質 %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>欄 %1 には %2 文字までしか入りません。何も貼り付けませんでした。</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2304,40 +2249,6 @@
         <translation>
             <numerusform>この反応式には %n 個の物質があり、前の欄と合わせて %1 個で、この反応に必要な %2 個に足りません。</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n 個の化学反応式</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>拡大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>標準のサイズ</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>保存(&amp;S)…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>HTML ファイル (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>独立な反応式をすべて(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>独立な反応式をすべて</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2270,127 @@
         <translation>
             <numerusform> (ほかに注意 %n 件)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>LaTeX (mhchem) としてコピー</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Unicode としてコピー</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>MathML としてコピー</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>結果を保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML ファイル (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>結果を印刷</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物質の分析</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>反応式 %1、左辺</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>反応式 %1、右辺</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>反応式 %1、矢印</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>左辺と右辺の原子の数がつり合っています。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>すべての化学反応式をコピー</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>解き方(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>解き方を表示</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>簡易表記(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>標準のサイズ</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>すべての反応式をコピー</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n 個の化学反応式</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>化学反応式をクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>化学反応式</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>保存できませんでした。</translation>
     </message>
 </context>
 <context>

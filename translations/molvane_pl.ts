@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Dla podanych reagentów nie istnieje uzgodnione równanie reakcji.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Przejrzyj</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Więcej</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Od nowa</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Strona 1 z 2</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>Każdy reagent z ładunkiem i masą cząsteczkową oraz każdy jego pierwiastek z symbolem, liczbą i nazwą.</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Dla podanych reagentów nie istnieje uzgodnione równanie reakcji.</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>&amp;Przejrzyj</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>&amp;Więcej</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>&amp;Od nowa</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>Strona 1 z 2</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>Strona 2 z 2</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>Zasady wpisywania wzorów</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Przejrzyj</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Od nowa</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Strona 2 z 2</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>Reagent %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>Równanie %1, lewa strona</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>Równanie %1, prawa strona</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>Równanie %1, strzałka</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>Lewa strona jest uzgodniona z prawą.</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>Brak pamięci.</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>Powró&amp;t</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>Pole %1 mieści najwyżej %2 znaków; nic nie wklejono.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Dalej</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>Kopiuj wszystkie równania</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>Kopiuj jako LaTeX (mhchem)</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>Kopiuj jako Unicode</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>Kopiuj jako MathML</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Skopiowano</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>Równania skopiowano do schowka.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiuj</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>Kopiuj wszystkie równania</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>&amp;Rozwiązanie</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>Pokaż rozwiązanie</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drukuj…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>Zwykły z&amp;apis</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>Dlaczego nie ma równania</translation>
@@ -2250,32 +2192,12 @@
         <translation>Uzgodnij w środowisku, w którym się da</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>Uzgodnione równania reakcji</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>Wszystkie &amp;niezależne równania</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>Analiza reagentów</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>Zapisz wyniki</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Pliki PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>Zapisano.</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>Nie udało się zapisać.</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>Drukuj wyniki</translation>
+        <source>Every independent equation</source>
+        <translation>Wszystkie niezależne równania</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Uz&amp;godnij w środowisku kwasowym</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Reagent %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Brak pamięci.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Powró&amp;t</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>Pole %1 mieści najwyżej %2 znaków; nic nie wklejono.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Dalej</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2308,42 +2253,6 @@
             <numerusform>Równanie ma %n reagenty; z polami przed nim to %1, mniej niż %2 potrzebne tej reakcji.</numerusform>
             <numerusform>Równanie ma %n reagentów; z polami przed nim to %1, mniej niż %2 potrzebne tej reakcji.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n uzgodnione równanie reakcji</numerusform>
-            <numerusform>%n uzgodnione równania reakcji</numerusform>
-            <numerusform>%n uzgodnionych równań reakcji</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Powiększ</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Pomniejsz</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>Zwykły rozmiar</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>Zapi&amp;sz…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>Pliki HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>Wszystkie &amp;niezależne równania</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>Wszystkie niezależne równania</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2276,129 @@
             <numerusform> (jeszcze %n uwagi)</numerusform>
             <numerusform> (jeszcze %n uwag)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Kopiuj jako LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Kopiuj jako Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Kopiuj jako MathML</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Zapisz wyniki</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Pliki HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Drukuj wyniki</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analiza reagentów</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Równanie %1, lewa strona</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Równanie %1, prawa strona</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Równanie %1, strzałka</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Lewa strona jest uzgodniona z prawą.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Kopiuj wszystkie równania</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Pokaż rozwiązanie</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Zapi&amp;sz…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drukuj…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Zwykły z&amp;apis</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Zwykły rozmiar</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Kopiuj wszystkie równania</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n uzgodnione równanie reakcji</numerusform>
+            <numerusform>%n uzgodnione równania reakcji</numerusform>
+            <numerusform>%n uzgodnionych równań reakcji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Równania skopiowano do schowka.</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Uzgodnione równania reakcji</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Zapisano.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Nie udało się zapisać.</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Não existe equação balanceada para estas espécies químicas.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Revis&amp;ar</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Mais</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>R&amp;ecomeçar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Página 1 de 2</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>Cada espécie com sua carga e massa molecular, e cada um de seus elementos com símbolo, quantidade e nome.</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Não existe equação balanceada para estas espécies químicas.</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>Revis&amp;ar</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>&amp;Mais</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>R&amp;ecomeçar</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>Página 1 de 2</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>Página 2 de 2</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>Regras para digitar fórmulas</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Revis&amp;ar</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>R&amp;ecomeçar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Página 2 de 2</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>Espécie %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>Equação %1, lado esquerdo</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>Equação %1, lado direito</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>Equação %1, seta</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>O lado esquerdo está balanceado com o direito.</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>Memória insuficiente.</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>&amp;Voltar</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>O campo %1 aceita no máximo %2 caracteres; nada foi colado.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Avançar</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>Copiar todas as equações</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>Copiar como LaTeX (mhchem)</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>Copiar como Unicode</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>Copiar como MathML</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiado</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>As equações foram copiadas para a área de transferência.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>Copiar todas as equações</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>&amp;Passo a passo</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>Mostrar o passo a passo</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>Notação &amp;simples</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>Por que não há equação</translation>
@@ -2250,32 +2192,12 @@
         <translation>Balancear no meio que funciona</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>Equações balanceadas</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>&amp;Todas as equações independentes</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>Análise das espécies</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>Salvar os resultados</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Arquivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>Salvo.</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>Não foi possível salvar.</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>Imprimir os resultados</translation>
+        <source>Every independent equation</source>
+        <translation>Todas as equações independentes</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Balancear em meio áci&amp;do</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Espécie %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>O campo %1 aceita no máximo %2 caracteres; nada foi colado.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2306,41 +2251,6 @@
             <numerusform>A equação tem %n espécie; com os campos anteriores são %1, menos que as %2 de que esta reação precisa.</numerusform>
             <numerusform>A equação tem %n espécies; com os campos anteriores são %1, menos que as %2 de que esta reação precisa.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n equação química balanceada</numerusform>
-            <numerusform>%n equações químicas balanceadas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Reduzir</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>Tamanho normal</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>&amp;Salvar…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>Arquivos HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>&amp;Todas as equações independentes</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>Todas as equações independentes</translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2273,128 @@
             <numerusform> (mais %n nota)</numerusform>
             <numerusform> (mais %n notas)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Copiar como LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Copiar como Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Copiar como MathML</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Salvar os resultados</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Arquivos HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Imprimir os resultados</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análise das espécies</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Equação %1, lado esquerdo</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Equação %1, lado direito</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Equação %1, seta</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>O lado esquerdo está balanceado com o direito.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Copiar todas as equações</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Passo a passo</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Mostrar o passo a passo</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salvar…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Notação &amp;simples</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Copiar todas as equações</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n equação química balanceada</numerusform>
+            <numerusform>%n equações químicas balanceadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>As equações foram copiadas para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Equações balanceadas</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Não foi possível salvar.</translation>
     </message>
 </context>
 <context>

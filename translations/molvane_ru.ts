@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>Для заданных частиц уравнение реакции составить нельзя.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Пр&amp;осмотр</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Ещё</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Заново</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>Страница 1 из 2</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>Каждая частица с зарядом и молекулярной массой и каждый её элемент с символом, числом атомов и названием.</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>Для заданных частиц уравнение реакции составить нельзя.</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>Пр&amp;осмотр</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>&amp;Ещё</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>&amp;Заново</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>Страница 1 из 2</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>Страница 2 из 2</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>Правила ввода формул</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Нет</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Пр&amp;осмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Н&amp;азад</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Заново</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>Страница 2 из 2</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>Частица %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>Уравнение %1, левая часть</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>Уравнение %1, правая часть</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>Уравнение %1, стрелка</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>Число атомов каждого элемента слева и справа одинаково.</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>Недостаточно памяти.</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>Вер&amp;нуться</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>Поле %1 вмещает не более %2 символов; ничего не вставлено.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Далее</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>Копировать все уравнения</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>Копировать как LaTeX (mhchem)</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>Копировать как Unicode</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>Копировать как MathML</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Скопировано</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>Уравнения скопированы в буфер обмена.</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Копировать</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>Копировать все уравнения</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>&amp;Ход решения</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>Показать ход решения</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Печать…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>Прос&amp;тая запись</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>Почему уравнения нет</translation>
@@ -2250,32 +2192,12 @@
         <translation>Уравнять в подходящей среде</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>Уравнения реакций с расставленными коэффициентами</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>Все &amp;независимые уравнения</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>Анализ частиц</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>Сохранить результаты</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Файлы PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>Сохранено.</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>Не удалось сохранить.</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>Печать результатов</translation>
+        <source>Every independent equation</source>
+        <translation>Все независимые уравнения</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>Уравнять в кис&amp;лой среде</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>Частица %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Вер&amp;нуться</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>Поле %1 вмещает не более %2 символов; ничего не вставлено.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2308,42 +2253,6 @@
             <numerusform>В уравнении %n частицы; вместе с полями перед ним это %1, меньше чем %2, нужных для этой реакции.</numerusform>
             <numerusform>В уравнении %n частиц; вместе с полями перед ним это %1, меньше чем %2, нужных для этой реакции.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n уравнение реакции</numerusform>
-            <numerusform>%n уравнения реакции</numerusform>
-            <numerusform>%n уравнений реакции</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Увеличить</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Уменьшить</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>Обычный размер</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>&amp;Сохранить…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>Файлы HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>Все &amp;независимые уравнения</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>Все независимые уравнения</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2276,129 @@
             <numerusform> (ещё %n примечания)</numerusform>
             <numerusform> (ещё %n примечаний)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>Копировать как LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>Копировать как Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>Копировать как MathML</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Сохранить результаты</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Файлы HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Печать результатов</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Анализ частиц</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>Уравнение %1, левая часть</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>Уравнение %1, правая часть</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>Уравнение %1, стрелка</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>Число атомов каждого элемента слева и справа одинаково.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>Копировать все уравнения</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>&amp;Ход решения</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>Показать ход решения</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>Прос&amp;тая запись</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>Обычный размер</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>Копировать все уравнения</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n уравнение реакции</numerusform>
+            <numerusform>%n уравнения реакции</numerusform>
+            <numerusform>%n уравнений реакции</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>Уравнения скопированы в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>Уравнения реакций с расставленными коэффициентами</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>Не удалось сохранить.</translation>
     </message>
 </context>
 <context>

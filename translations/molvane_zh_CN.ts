@@ -682,6 +682,33 @@
     </message>
 </context>
 <context>
+    <name>TFirstResultPage</name>
+    <message>
+        <source>No balanced equation exists for the given set of compounds.</source>
+        <translation>所给物质无法写出配平的化学方程式。</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>更多(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>重新开始(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Page 1 of 2</source>
+        <translation>第 1 页，共 2 页</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Molvane 16</source>
@@ -800,30 +827,6 @@
         <translation>每种物质的电荷和相对分子质量，以及其中每种元素的符号、数目和名称。</translation>
     </message>
     <message>
-        <source>No balanced equation exists for the given set of compounds.</source>
-        <translation>所给物质无法写出配平的化学方程式。</translation>
-    </message>
-    <message>
-        <source>Re&amp;view</source>
-        <translation>查看(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;More</source>
-        <translation>更多(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Restart</source>
-        <translation>重新开始(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Page 1 of 2</source>
-        <translation>第 1 页，共 2 页</translation>
-    </message>
-    <message>
-        <source>Page 2 of 2</source>
-        <translation>第 2 页，共 2 页</translation>
-    </message>
-    <message>
         <source>Rules for Entering Formulas</source>
         <translation>化学式输入规则</translation>
     </message>
@@ -861,6 +864,29 @@
     <message>
         <source>&amp;No</source>
         <translation>否(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>TSecondResultPage</name>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>上一步(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>重新开始(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Page 2 of 2</source>
+        <translation>第 2 页，共 2 页</translation>
     </message>
 </context>
 <context>
@@ -2156,91 +2182,7 @@
     </message>
 </context>
 <context>
-    <name>molvane::TFormMain</name>
-    <message>
-        <source>Species %1</source>
-        <translation>物质 %1</translation>
-    </message>
-    <message>
-        <source>Equation %1, left side</source>
-        <translation>方程式 %1，左边</translation>
-    </message>
-    <message>
-        <source>Equation %1, right side</source>
-        <translation>方程式 %1，右边</translation>
-    </message>
-    <message>
-        <source>Equation %1, arrow</source>
-        <translation>方程式 %1，箭头</translation>
-    </message>
-    <message>
-        <source>The left side balances the right side.</source>
-        <translation>左边与右边已配平。</translation>
-    </message>
-    <message>
-        <source>Out of memory.</source>
-        <translation>内存不足。</translation>
-    </message>
-    <message>
-        <source>Re&amp;turn</source>
-        <translation>返回(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
-        <translation>第 %1 框最多容纳 %2 个字符；未粘贴任何内容。</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>下一步(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Copy All Equations</source>
-        <translation>复制全部方程式</translation>
-    </message>
-    <message>
-        <source>Copy as LaTeX (mhchem)</source>
-        <translation>复制为 LaTeX (mhchem)</translation>
-    </message>
-    <message>
-        <source>Copy as Unicode</source>
-        <translation>复制为 Unicode</translation>
-    </message>
-    <message>
-        <source>Copy as MathML</source>
-        <translation>复制为 MathML</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>已复制</translation>
-    </message>
-    <message>
-        <source>The equations were copied to the clipboard.</source>
-        <translation>化学方程式已复制到剪贴板。</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Copy all equations</source>
-        <translation>复制全部化学方程式</translation>
-    </message>
-    <message>
-        <source>&amp;Working</source>
-        <translation>解题过程(&amp;W)</translation>
-    </message>
-    <message>
-        <source>Show the working</source>
-        <translation>显示解题过程</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>打印(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>P&amp;lain Notation</source>
-        <translation>普通写法(&amp;L)</translation>
-    </message>
+    <name>molvane::TFirstResultPage</name>
     <message>
         <source>Why there is no equation</source>
         <translation>为什么没有化学方程式</translation>
@@ -2250,32 +2192,12 @@
         <translation>在可行的溶液中配平</translation>
     </message>
     <message>
-        <source>Balanced equations</source>
-        <translation>配平的化学方程式</translation>
+        <source>&amp;Every independent equation</source>
+        <translation>全部独立的方程式(&amp;E)</translation>
     </message>
     <message>
-        <source>Species analysis</source>
-        <translation>物质分析</translation>
-    </message>
-    <message>
-        <source>Save the results</source>
-        <translation>保存结果</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Saved.</source>
-        <translation>已保存。</translation>
-    </message>
-    <message>
-        <source>Could not save.</source>
-        <translation>无法保存。</translation>
-    </message>
-    <message>
-        <source>Print the results</source>
-        <translation>打印结果</translation>
+        <source>Every independent equation</source>
+        <translation>全部独立的方程式</translation>
     </message>
     <message>
         <source>It balances in basic solution.</source>
@@ -2293,6 +2215,29 @@
         <source>Balance in &amp;Acidic Solution</source>
         <translation>在酸性溶液中配平(&amp;A)</translation>
     </message>
+</context>
+<context>
+    <name>molvane::TFormMain</name>
+    <message>
+        <source>Species %1</source>
+        <translation>物质 %1</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>返回(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
+        <translation>第 %1 框最多容纳 %2 个字符；未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>
         <translation>
@@ -2304,40 +2249,6 @@
         <translation>
             <numerusform>该方程式有 %n 种物质；加上前面的框共 %1 种，少于此反应所需的 %2 种。</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Balanced Chemical Equation(s)</source>
-        <translation>
-            <numerusform>%n 个配平的化学方程式</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>缩小</translation>
-    </message>
-    <message>
-        <source>Usual Size</source>
-        <translation>正常大小</translation>
-    </message>
-    <message>
-        <source>&amp;Save…</source>
-        <translation>保存(&amp;S)…</translation>
-    </message>
-    <message>
-        <source>HTML files (*.html *.htm)</source>
-        <translation>HTML 文件 (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>&amp;Every independent equation</source>
-        <translation>全部独立的方程式(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Every independent equation</source>
-        <translation>全部独立的方程式</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2270,127 @@
         <translation>
             <numerusform>（另有 %n 条注释）</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>molvane::TResultPage</name>
+    <message>
+        <source>Copy as LaTeX (mhchem)</source>
+        <translation>复制为 LaTeX (mhchem)</translation>
+    </message>
+    <message>
+        <source>Copy as Unicode</source>
+        <translation>复制为 Unicode</translation>
+    </message>
+    <message>
+        <source>Copy as MathML</source>
+        <translation>复制为 MathML</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>保存结果</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML 文件 (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>打印结果</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物质分析</translation>
+    </message>
+    <message>
+        <source>Equation %1, left side</source>
+        <translation>方程式 %1，左边</translation>
+    </message>
+    <message>
+        <source>Equation %1, right side</source>
+        <translation>方程式 %1，右边</translation>
+    </message>
+    <message>
+        <source>Equation %1, arrow</source>
+        <translation>方程式 %1，箭头</translation>
+    </message>
+    <message>
+        <source>The left side balances the right side.</source>
+        <translation>左边与右边已配平。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy all equations</source>
+        <translation>复制全部化学方程式</translation>
+    </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>解题过程(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show the working</source>
+        <translation>显示解题过程</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>P&amp;lain Notation</source>
+        <translation>普通写法(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Usual Size</source>
+        <translation>正常大小</translation>
+    </message>
+    <message>
+        <source>Copy All Equations</source>
+        <translation>复制全部方程式</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Balanced Chemical Equation(s)</source>
+        <translation>
+            <numerusform>%n 个配平的化学方程式</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>The equations were copied to the clipboard.</source>
+        <translation>化学方程式已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>Balanced equations</source>
+        <translation>配平的化学方程式</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>已保存。</translation>
+    </message>
+    <message>
+        <source>Could not save.</source>
+        <translation>无法保存。</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "shell/formmain.h"
 #include "shell/pages.h"
 #include "shell/quitform.h"
+#include "shell/result_page.h"
 #include "shell/speciesspin.h"
 
 // Readable QStrings and pages in failure messages.

@@ -108,7 +108,7 @@ TEST(LanguageRender, TheResultPagesOffersShowWholeWithLettersOfTheirOwn) {
     offer->show();
     for (const char* medium : {"Balance in &Acidic Solution", "Balance in &Basic Solution"}) {
       SCOPED_TRACE(medium);
-      offer->setText(QCoreApplication::translate("molvane::TFormMain", medium));
+      offer->setText(QCoreApplication::translate("molvane::TFirstResultPage", medium));
       std::map<QString, QChar> letters;
       ExpectKeysAndArrowsConsistent(&pasted.form, letters);
     }

@@ -215,7 +215,7 @@ TEST(Render, AnEnlargedWindowDrawsAShortEquationLarger) {
   d.form.resize(1100, 600);
   d.Run(3, {"H2", "O2", "H2O"});
   ASSERT_EQ(d.Page(), TPage::Result);
-  QTRY_VERIFY(d.form.EquationGrowth() > 1.5);
+  QTRY_VERIFY(d.form.ResultPage(TPage::Result)->EquationGrowth() > 1.5);
   QCoreApplication::processEvents();  // the boxes' scroll bars follow their texts
   Save(&d.form, QStringLiteral("enlarged_5_result_short"));
   ExpectTextsFit(&d.form);

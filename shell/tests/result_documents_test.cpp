@@ -99,7 +99,7 @@ TEST(ResultDocuments, TypesetDrawingKeepsTheBoxTextsAndThePlainChoiceIsRemembere
   }
   TFormDriver again;
   EXPECT_TRUE(again.form.findChild<QAction*>("PlainNotation")->isChecked());
-  again.form.SetPlainNotation(false);
+  again.form.EquationLook()->SetPlain(false);
 }
 
 // Each typeset side draws every term of its side, joined as the box joins
@@ -135,14 +135,14 @@ TEST(ResultDocuments, ThePdfHoldsTheEquations) {
   TFormDriver d;
   d.Run(6, {"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"}, TMedium::Neutral, true);
   ASSERT_EQ(d.Page(), TPage::Result);
-  const QString html = d.form.ResultsHtml();
+  const QString html = d.form.ResultPage(TPage::Result)->ResultsHtml();
   EXPECT_TRUE(html.contains("<title>Balanced equations</title>")) << html.toStdString();
   EXPECT_TRUE(html.contains("<th>Molecular Weight</th>")) << html.toStdString();
   EXPECT_TRUE(html.contains("<td>KMnO<sub>4</sub></td>")) << html.toStdString();
   QTemporaryDir dir;
   for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
     const QString path = dir.filePath(QString::number(size) + ".pdf");
-    ASSERT_TRUE(d.form.WriteResultsPdf(path, QPageSize(size)));
+    ASSERT_TRUE(d.form.ResultPage(TPage::Result)->WriteResultsPdf(path, QPageSize(size)));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");

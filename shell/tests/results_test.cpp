@@ -245,12 +245,12 @@ TEST(Results, TheEquationsGrowWithTheWindowAndShrinkBack) {
   ASSERT_GT(small, 0);
   d.form.resize(1100, 600);
   QTRY_VERIFY(InkRows(drawn) > small * 5 / 4);
-  EXPECT_GT(d.form.EquationGrowth(), 1.25);
+  EXPECT_GT(d.form.ResultPage(TPage::Result)->EquationGrowth(), 1.25);
   // The plain text in the box grows with the drawing.
   EXPECT_GT(QFontInfo(d.Get("RHS1")->font()).pixelSize(), QFontInfo(d.form.font()).pixelSize());
   d.form.resize(smallest);
   QTRY_COMPARE(InkRows(drawn), small);
-  EXPECT_EQ(d.form.EquationGrowth(), 1.0);
+  EXPECT_EQ(d.form.ResultPage(TPage::Result)->EquationGrowth(), 1.0);
   EXPECT_EQ(QFontInfo(d.Get("RHS1")->font()).pixelSize(), QFontInfo(d.form.font()).pixelSize());
 }
 
@@ -268,7 +268,7 @@ TEST(Results, ASideLongerThanItsBoxDoesNotGrow) {
   d.form.resize(1100, 600);
   d.Run(7, species);
   ASSERT_EQ(d.Page(), TPage::Result);
-  QTRY_VERIFY(d.form.EquationGrowth() > 1.25);
+  QTRY_VERIFY(d.form.ResultPage(TPage::Result)->EquationGrowth() > 1.25);
   QCoreApplication::processEvents();  // the scroll bars follow the texts
   const auto* left = d.Get<QPlainTextEdit>("LHS1");
   const int usual = QFontInfo(d.form.font()).pixelSize();
@@ -441,7 +441,7 @@ TEST(Results, ANoteAndThePageNumberShareTheLine) {
 TEST(Results, TheEquationsZoomAndTheZoomIsRemembered) {
   {
     TFormDriver d;
-    d.form.ResetEquationZoom();
+    d.form.EquationLook()->ResetZoom();
     d.Run(3, {"H2", "O2", "H2O"});
     ASSERT_EQ(d.Page(), TPage::Result);
     auto* side = d.Get<QPlainTextEdit>("LHS1");
@@ -449,20 +449,20 @@ TEST(Results, TheEquationsZoomAndTheZoomIsRemembered) {
     const qreal size = QFontInfo(side->font()).pointSizeF();
     d.Key(Qt::Key_Plus, Qt::ControlModifier);
     d.Key(Qt::Key_Plus, Qt::ControlModifier);
-    QTRY_COMPARE(d.form.EquationZoom(), 150);
+    QTRY_COMPARE(d.form.EquationLook()->Zoom(), 150);
     EXPECT_GT(side->height(), height);
     EXPECT_GT(QFontInfo(side->font()).pointSizeF(), size);
     EXPECT_GE(side->viewport()->height(), QFontMetrics(side->font()).height());
     d.Key(Qt::Key_Minus, Qt::ControlModifier);
-    QTRY_COMPARE(d.form.EquationZoom(), 125);
+    QTRY_COMPARE(d.form.EquationLook()->Zoom(), 125);
     TFormDriver again;
-    EXPECT_EQ(again.form.EquationZoom(), 125);
+    EXPECT_EQ(again.form.EquationLook()->Zoom(), 125);
     d.Key(Qt::Key_0, Qt::ControlModifier);
-    QTRY_COMPARE(d.form.EquationZoom(), 100);
+    QTRY_COMPARE(d.form.EquationLook()->Zoom(), 100);
     EXPECT_EQ(side->height(), height);
   }
   TFormDriver fresh;
-  EXPECT_EQ(fresh.form.EquationZoom(), 100);
+  EXPECT_EQ(fresh.form.EquationLook()->Zoom(), 100);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QFont;
+class QLabel;
 class QLayout;
 class QSpacerItem;
 class QWidget;
@@ -27,6 +28,14 @@ double FontScaleFactor(const QFont& font);
 
 // Design pixels at that factor.
 int ScaledPixels(int designPixels, double factor);
+
+// The page titles: bold, this many points larger than the window's font.
+inline constexpr int kPageTitleExtraPoints = 3;
+// A larger bold face of the window's font for a title. Only the weight and
+// size are the label's own, so the face follows the window's.
+void MakeTitle(QLabel* label, const QFont& windowFont, int extraPoints);
+// Bold, and otherwise the window's font, also after it changes.
+void SetBold(QWidget* widget);
 
 // The margins, spacings and gaps of a window's layouts and the smallest sizes
 // its design gives controls, kept at their design sizes times a factor, so

@@ -17,13 +17,8 @@
 #include "shell/pages.h"
 #include "species/species_record.h"
 
-class QAction;
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPageSize;
-class QToolButton;
-class QPlainTextEdit;
 class QPushButton;
 
 QT_BEGIN_NAMESPACE
@@ -36,9 +31,12 @@ namespace molvane {
 
 class TEntryHelp;
 class TDesignScale;
+class TEquationLook;
+class TFirstResultPage;
 class TNoteLine;
 class TQuitForm;
-class TTypesetView;
+class TResultPage;
+class TSecondResultPage;
 class TWorkingPage;
 
 // The main window: one notebook of eight pages, walked like a wizard from
@@ -116,36 +114,12 @@ class TFormMain : public QWidget {
   void RunMatrixClick();
 
   // Result pages.
-  void ResetLHS_RHS(int count);
-  void SetupResultOutput(int count);
+  TResultPage* ResultPage(TPage page) const;  // for Result and Result2, else none
+  TEquationLook* EquationLook() const { return look_; }
   void ReviewBtnClick();
   void NextToResult2Click();
   void BackToResultClick();
   void RestartBtnClick();
-  // Ctrl+C on a result page: the selection of the focused equation box, or
-  // else every equation shown, one per line.
-  void CopyKeyPress();
-  void CopyAllEquationsClick();
-  // Every equation in one form on the clipboard, as text.
-  void CopyAsClick(TFormat format);
-  // The Copy button: every equation, with a word on the page that it was copied.
-  void CopyButtonClick();
-  // The equations drawn typeset, or in the plain notation; remembered.
-  void SetPlainNotation(bool plain);
-  // The equations larger or smaller by one step (Ctrl+plus, Ctrl+minus), or
-  // at their usual size (Ctrl+0); remembered.
-  void ZoomEquations(int steps);
-  void ResetEquationZoom();
-  int EquationZoom() const { return equationZoom_; }  // percent
-  // How much larger than the zoom the sides' text is drawn, for the room.
-  double EquationGrowth() const { return equationGrowth_; }
-  bool PlainNotation() const { return plainNotation_; }
-  // The results (the equations, and the analysis table when it was shown)
-  // as an HTML document, and written to a PDF file on the page size.
-  QString ResultsHtml() const;
-  bool WriteResultsPdf(const QString& path, const QPageSize& size) const;
-  void SaveResultsClick();
-  void PrintResultsClick();
 
   // The working page, from either result page and back to it.
   TWorkingPage* WorkingPage() const { return workingPage_; }
@@ -177,8 +151,6 @@ class TFormMain : public QWidget {
   void DrawTitlePicture();
   void FitGridColumns();
   void FitCommandButtons();
-  void SizeEquations();
-  void GrowEquations();
   void ApplyColours();
   void FocusFirstControl(QWidget* page);
   bool HandleDialogKey(QKeyEvent* event);
@@ -191,12 +163,9 @@ class TFormMain : public QWidget {
   TEquationFill FillFromEquation(int box, const QString& text);
   void SetCountAndShowBoxes(int count);
   void ShowReadingNotes();
-  void ArrangeNoteLines();
   void ConnectBoxHelpAndPastes();
-  void ConnectEquationCopy();
-  void BuildResultTools();
+  void BuildResultPages();
   void BuildWorkingPage();
-  void DrawTypesetSides();
   void ShowNoEquationReason();
   void FindMediumThatBalances();
   void BalanceGiven();
@@ -206,45 +175,19 @@ class TFormMain : public QWidget {
   double fontFactor_ = 1.0;
   std::unique_ptr<TDesignScale> designScale_;
   TEntryHelp* entryHelp_ = nullptr;
-  // The reading notes of an accepted set on the analysis page and on the two
-  // result pages.
-  std::array<TNoteLine*, 3> noteLines_{};
+  // The reading notes of an accepted set on the analysis page.
+  TNoteLine* analysisNotes_ = nullptr;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
   // The two first boxes: always shown, and filled by an acidic or basic
   // medium's solvent species.
   static constexpr int kBoxesAlwaysShown = 2;
   static constexpr int kSolventBoxes = 2;
-  static constexpr int kEquationSlots = 9;
-  static constexpr int kSlotsOnFirstPage = 5;  // the rest are on the second
-  std::array<QPlainTextEdit*, kEquationSlots> leftSides_{};
-  std::array<QPlainTextEdit*, kEquationSlots> rightSides_{};
-  std::array<QLabel*, kEquationSlots> arrows_{};
   std::array<TPageKeys, kPageCount> pageKeys_{};  // by page
-  // The row of tools on each result page.
-  struct TResultTools {
-    QToolButton* Copy = nullptr;
-    QToolButton* Working = nullptr;
-    QToolButton* SaveButton = nullptr;
-    QToolButton* PrintButton = nullptr;
-    // Saving, printing and the notation: keys of the page and entries in
-    // the equation boxes' menu.
-    QAction* Save = nullptr;
-    QAction* Print = nullptr;
-    QAction* Plain = nullptr;
-  };
-  std::array<TResultTools, 2> resultTools_{};
-  // The typeset drawing over each equation box, left sides then right.
-  std::array<TTypesetView*, 2 * kEquationSlots> typeset_{};
-  bool plainNotation_ = false;
-  int equationZoom_ = 100;  // percent
-  // The sides' font at the zoom, before it grows with the room the sides get.
-  QFont equationFont_;
-  double equationGrowth_ = 1.0;
+  TEquationLook* look_ = nullptr;
+  TFirstResultPage* firstResult_ = nullptr;
+  TSecondResultPage* secondResult_ = nullptr;
   TWorkingPage* workingPage_ = nullptr;
-  QLabel* noEquationReason_ = nullptr;
-  QToolButton* mediumButton_ = nullptr;
-  QCheckBox* everyEquationBox_ = nullptr;
   TPage workingFrom_ = TPage::Result;
   // The medium in which the last neutral set, with no equation or refused
   // only for an element in one species, balances: the road's first answer.
