@@ -2,7 +2,7 @@
 // writer reads (results/equation_terms.h).
 #include "shell/equation_forms.h"
 
-#include <vector>
+#include <span>
 
 #include "results/equation_terms.h"
 
@@ -14,9 +14,14 @@ std::string ResultEquation(TFormat format, const TBalanceResult& result, int e) 
 
 std::string ResultSideHtml(const TBalanceResult& result, int e, bool left) {
   const TEquationTerms terms = EquationTerms(result, e);
-  std::vector<TTermView> views;
-  for (const TTermTexts& term : left ? terms.Left : terms.Right) views.push_back(term.View());
-  return WriteEquationSide(TFormat::Html, views);
+  std::string html;
+  for (const TTermTexts& term : left ? terms.Left : terms.Right) {
+    if (!html.empty()) html += "&nbsp;+ ";
+    const TTermView view = term.View();
+    html += "<span style=\"white-space: nowrap\">" +
+            WriteEquationSide(TFormat::Html, std::span(&view, 1)) + "</span>";
+  }
+  return html;
 }
 
 std::string ResultEquations(TFormat format, const TBalanceResult& result) {

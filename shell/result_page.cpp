@@ -52,6 +52,8 @@ constexpr int kDesignEquationHeight = 40;
 constexpr int kDesignSideWidth = 185;
 // The page number beside a note ends where the buttons end.
 constexpr int kDesignPageNumberRightMargin = 13;
+// The most lines a side wraps to; a longer side keeps one line and scrolls.
+constexpr int kMostSideLines = 4;
 // How long the word that the equations were copied stays on the page.
 constexpr int kCopiedWordMilliseconds = 4000;
 // The equations' size on paper: a reading size, larger than the body text.
@@ -80,6 +82,21 @@ class TFollowSize : public QObject {
 
 QString Html(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// A side's plain text with each term kept whole on its line, as the typeset
+// side keeps it: a line breaks only after a plus. Its text reads back with
+// ordinary spaces.
+QString WithWholeTerms(const std::string& side) {
+  QString text = QString::fromStdString(side);
+  constexpr QChar kNoBreak(0x00A0);
+  for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] != u' ') continue;
+    const bool beforePlus = text[i + 1] == u'+';
+    const bool afterPlus = text[i - 1] == u'+';
+    if (beforePlus || (!afterPlus && text[i + 1] != u' ')) text[i] = kNoBreak;
+  }
+  return text;
 }
 
 // The forms the context menu copies beside the plain lines.
@@ -328,8 +345,8 @@ void TResultPage::ShowResult(const TBalanceResult* result, bool withAnalysis) {
     const bool shown = e < equations.size() && static_cast<int>(e) < count;
     QPlainTextEdit* left = design_.Left[k];
     QPlainTextEdit* right = design_.Right[k];
-    left->setPlainText(shown ? QString::fromStdString(equations[e].Left) : QString());
-    right->setPlainText(shown ? QString::fromStdString(equations[e].Right) : QString());
+    left->setPlainText(shown ? WithWholeTerms(equations[e].Left) : QString());
+    right->setPlainText(shown ? WithWholeTerms(equations[e].Right) : QString());
     left->setToolTip(left->toPlainText().trimmed());
     right->setToolTip(right->toPlainText().trimmed());
     left->setVisible(shown);
@@ -406,9 +423,10 @@ void TResultPage::SizeEquations() {
     text.setPixelSize(ScaledPixels(text.pixelSize(), zoom));
   }
   equationFont_ = text;
+  oneLineHeight_ = scaled(kDesignEquationHeight);
   for (auto* sides : {&design_.Left, &design_.Right}) {
     for (QPlainTextEdit* side : *sides) {
-      side->setFixedHeight(scaled(kDesignEquationHeight));
+      side->setFixedHeight(oneLineHeight_);
       side->document()->setDocumentMargin(scaled(kDesignEquationMargin));
     }
   }
@@ -440,8 +458,8 @@ void TResultPage::GrowEquations() {
   // In whole steps, so that the window at its smallest keeps the zoom's size.
   double growth = std::max(1.0, std::floor(first->width() / smallest / kGrowthStep) * kGrowthStep);
   const double margin = first->document()->documentMargin();
-  // The room inside the frame, whether or not a scroll bar shows.
-  const double lineRoom = first->contentsRect().height() - 2 * margin;
+  // The room inside the frame of a one-line box.
+  const double lineRoom = oneLineHeight_ - 2 * first->frameWidth() - 2 * margin;
   const auto fitsLine = [lineRoom](const QFont& text) {
     return QFontMetricsF(text).lineSpacing() + 2 <= lineRoom;  // and the cursor's room
   };
@@ -466,11 +484,67 @@ void TResultPage::GrowEquations() {
   while (growth > 1.0 && !allFit(growth)) growth = std::max(1.0, growth - kGrowthStep);
   equationGrowth_ = growth;
   const QFont text = growth > 1.0 ? grown(growth) : equationFont_;
-  // A side longer than its box keeps the zoom's size, and its scroll bar.
+  // A side longer than its box keeps the zoom's size.
   for (std::size_t k = 0; k < sides.size(); ++k) {
     const QFont& shown = fitted[k] ? text : equationFont_;
     if (sides[k]->font() != shown) sides[k]->setFont(shown);
     if (k < typeset_.size() && typeset_[k]->font() != shown) typeset_[k]->setFont(shown);
+  }
+  FitRowHeights();
+}
+
+// A side longer than its box wraps after a plus, and both boxes of its row
+// grow to show every line. A side with a term wider than its box, or that
+// needs more than kMostSideLines lines, keeps one line and its scroll bar.
+void TResultPage::FitRowHeights() {
+  const std::size_t perSide = design_.Left.size();
+  for (std::size_t k = 0; k < perSide; ++k) {
+    int needed = oneLineHeight_;
+    for (const std::size_t at : {k, k + perSide}) {
+      QPlainTextEdit* side = at < perSide ? design_.Left[k] : design_.Right[k];
+      const double margin = side->document()->documentMargin();
+      const QFontMetricsF metrics(side->font());
+      // Less a letter, for the box's own rounding of the line it lays out.
+      const double room =
+          side->contentsRect().width() - 2 * margin - 1 - metrics.averageCharWidth();
+      // The lines the terms fill, each line as long as the room allows; the
+      // side's last blank counts, as the box lays it out.
+      const QStringList terms = side->toPlainText().split(u" + "_s, Qt::SkipEmptyParts);
+      int lines = terms.isEmpty() ? 1 : 0;
+      double used = 0;
+      bool whole = true;
+      for (qsizetype t = 0; t < terms.size(); ++t) {
+        const QString term = terms[t] + (t + 1 < terms.size() ? u" +"_s : QString());
+        const double width = metrics.horizontalAdvance(term);
+        whole = whole && width <= room;
+        const double joined = used + (used > 0 ? metrics.horizontalAdvance(u' ') : 0) + width;
+        if (lines == 0 || joined > room) {
+          ++lines;
+          used = width;
+        } else {
+          used = joined;
+        }
+      }
+      const bool wraps = whole && lines <= kMostSideLines;
+      const QPlainTextEdit::LineWrapMode mode =
+          wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+      if (side->lineWrapMode() != mode) side->setLineWrapMode(mode);
+      // A wrapped side needs no sideways scrolling.
+      side->setHorizontalScrollBarPolicy(wraps ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+      TTypesetView* drawing = typeset_[at];
+      drawing->SetWraps(wraps);
+      if (!wraps || side->isHidden()) continue;
+      const int frame = 2 * side->frameWidth();
+      // The drawing's lines where it is drawn, else the plain text's.
+      const int content =
+          drawing->isHidden()
+              ? static_cast<int>(std::ceil(lines * metrics.lineSpacing() + 2 * margin))
+              : drawing->HeightFor(side->viewport()->width());
+      needed = std::max(needed, content + frame + 2);  // and the cursor's room
+    }
+    for (QPlainTextEdit* side : {design_.Left[k], design_.Right[k]}) {
+      if (side->height() != needed || side->minimumHeight() != needed) side->setFixedHeight(needed);
+    }
   }
 }
 
@@ -489,6 +563,7 @@ void TResultPage::DrawTypesetSides() {
     }
     drawing->setVisible(drawn);
   }
+  FitRowHeights();  // for the drawings' heights
 }
 
 bool TResultPage::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <cmath>
 
 namespace molvane {
 
@@ -16,11 +17,27 @@ void TTypesetView::SetHtml(const QString& html) {
   update();
 }
 
+void TTypesetView::SetWraps(bool wraps) {
+  if (wraps == wraps_) return;
+  wraps_ = wraps;
+  update();
+}
+
+void TTypesetView::Lay(QTextDocument& document, double width) const {
+  document.setDefaultFont(font());
+  document.setHtml(html_);
+  document.setTextWidth(width);
+}
+
+int TTypesetView::HeightFor(int width) const {
+  QTextDocument document;
+  Lay(document, width);
+  return static_cast<int>(std::ceil(document.size().height()));
+}
+
 void TTypesetView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  document_.setDefaultFont(font());
-  document_.setHtml(html_);
-  document_.setTextWidth(width());
+  Lay(document_, wraps_ ? width() : -1);
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette = palette();
   context.palette.setColor(QPalette::Text, palette().color(QPalette::Text));

@@ -26,6 +26,7 @@
 #include "shell/quitform.h"
 #include "shell/result_page.h"
 #include "shell/speciesspin.h"
+#include "shell/typeset_view.h"
 
 // Readable QStrings and pages in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

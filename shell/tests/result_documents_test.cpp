@@ -124,8 +124,16 @@ TEST(ResultDocuments, TypesetSidesDrawEveryTerm) {
     TFormDriver d;
     d.Run(static_cast<int>(c.Species.size()), c.Species);
     ASSERT_EQ(d.Page(), TPage::Result);
-    EXPECT_EQ(d.Get<TTypesetView>("LHS1Typeset")->Html(), QString::fromUtf8(c.Left));
-    EXPECT_EQ(d.Get<TTypesetView>("RHS1Typeset")->Html(), QString::fromUtf8(c.Right));
+    for (const auto& [name, expected] :
+         {std::pair{"LHS1Typeset", c.Left}, {"RHS1Typeset", c.Right}}) {
+      QString html = d.Get<TTypesetView>(name)->Html();
+      // Each term whole on its line: a line breaks only after a plus.
+      const QString wanted = QString::fromUtf8(expected);
+      EXPECT_EQ(html.count(u"<span style=\"white-space: nowrap\">"), wanted.count(u" + ") + 1);
+      html.remove(QRegularExpression(QStringLiteral("</?span[^>]*>")))
+          .replace(QStringLiteral("&nbsp;+"), QStringLiteral(" +"));
+      EXPECT_EQ(html, wanted);
+    }
   }
 }
 

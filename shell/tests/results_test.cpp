@@ -278,6 +278,36 @@ TEST(Results, ASideLongerThanItsBoxDoesNotGrow) {
   EXPECT_GE(left->viewport()->height(), left->fontMetrics().height());
 }
 
+// A side longer than its box wraps after a plus, and its row grows to show
+// every line, typeset or plain: nothing half shown, no sideways scrolling.
+TEST(Results, ALongSideWrapsAfterAPlusAndItsRowShowsEveryLine) {
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain" : "typeset");
+    TFormDriver d;
+    d.form.EquationLook()->SetPlain(plain);
+    d.Run(9, {"K4Fe(CN)6", "KMnO4", "H2SO4", "KHSO4", "Fe2(SO4)3", "MnSO4", "HNO3", "CO2", "H2O"});
+    ASSERT_EQ(d.Page(), TPage::Result);
+    QCoreApplication::processEvents();
+    const auto* left = d.Get<QPlainTextEdit>("LHS1");
+    const auto* right = d.Get<QPlainTextEdit>("RHS1");
+    EXPECT_EQ(left->height(), right->height());
+    for (const QPlainTextEdit* side : {left, right}) {
+      SCOPED_TRACE(side->objectName().toStdString());
+      EXPECT_EQ(side->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+      EXPECT_FALSE(side->horizontalScrollBar()->isVisible());
+      if (plain) {
+        EXPECT_EQ(side->verticalScrollBar()->maximum(), 0);
+      } else {
+        const auto* drawing = d.Get<TTypesetView>(side->objectName() + "Typeset");
+        EXPECT_LE(drawing->HeightFor(side->viewport()->width()), side->viewport()->height());
+      }
+    }
+    // The right side takes more than one line.
+    EXPECT_GT(right->height(), right->fontMetrics().lineSpacing() * 2);
+    d.form.EquationLook()->SetPlain(false);
+  }
+}
+
 QString Clipboard() {
   return QApplication::clipboard()->text();
 }

@@ -12,7 +12,8 @@ namespace molvane {
 
 // Equation e (from 1) of the result, whole, in the form.
 std::string ResultEquation(TFormat format, const TBalanceResult& result, int e);
-// One side of equation e as an HTML fragment, its terms joined by " + ".
+// One side of equation e as an HTML fragment, its terms joined by " + ";
+// a line breaks only after a plus.
 std::string ResultSideHtml(const TBalanceResult& result, int e, bool left);
 // Every equation of the result in the form, one per line; for HTML one
 // paragraph each.

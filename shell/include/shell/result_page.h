@@ -144,6 +144,7 @@ class TResultPage : public QWidget {
   void ShowContextMenu(QPlainTextEdit* side, const QPoint& at);
   void SizeEquations();
   void GrowEquations();
+  void FitRowHeights();
   void DrawTypesetSides();
   void FollowLook();
 
@@ -170,6 +171,7 @@ class TResultPage : public QWidget {
   // The sides' font at the zoom, before it grows with the room they get.
   QFont equationFont_;
   double equationGrowth_ = 1.0;
+  int oneLineHeight_ = 0;  // a box's height for one line of its side
 };
 
 // The first result page: up to five equations, or why there is none and the

@@ -16,12 +16,20 @@ class TTypesetView : public QWidget {
   explicit TTypesetView(QWidget* parent = nullptr);
   void SetHtml(const QString& html);
   QString Html() const { return html_; }
+  // Whether the drawing wraps at its width (between terms, which the HTML
+  // keeps whole), or stays one line as the box beneath it does.
+  void SetWraps(bool wraps);
+  // The drawing's height at a width, wrapped.
+  int HeightFor(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Lay(QTextDocument& document, double width) const;
+
   QString html_;
+  bool wraps_ = false;
   QTextDocument document_;
 };
 
