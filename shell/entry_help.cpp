@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include "shell/bidi_text.h"
+#include "shell/readable_colours.h"
 
 namespace molvane {
 namespace {
@@ -22,7 +23,8 @@ QString WithHint(const QString& line, const QString& hint) {
 }
 
 // The link's markup around its words (tr's "Use %1") and the key's name.
-constexpr char kUseLink[] = "<a href=\"use\">%1</a> (%2)";
+// Its colour is the line's own: rich text would take the application's.
+constexpr char kUseLink[] = "<a href=\"use\" style=\"color: %3\">%1</a> (%2)";
 
 // The key that accepts a suggestion, and its twin on the keypad.
 const QKeySequence kUseKey(Qt::CTRL | Qt::Key_Return);
@@ -90,6 +92,17 @@ QString TEntryHelp::Suggestion(int box) const {
   const TBoxHelp& help = help_[box - 1];
   if (help.Suggestion.isEmpty() || boxes_[box - 1]->text() != help.SuggestionText) return {};
   return help.Suggestion;
+}
+
+void TEntryHelp::ApplyColours(const QPalette& window) {
+  QPalette link;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    link.setColor(
+        group, QPalette::Link,
+        ReadableOn(window.color(group, QPalette::Link), window.color(group, QPalette::Window)));
+  }
+  useLine_->setPalette(link);
+  Refresh();
 }
 
 void TEntryHelp::AcceptSuggestion() {
@@ -226,9 +239,10 @@ void TEntryHelp::Refresh() {
     useLine_->hide();
     return;
   }
-  useLine_->setText(QString::fromLatin1(kUseLink).arg(
-      tr("Use %1").arg(spelling).toHtmlEscaped(),
-      kUseKey.toString(QKeySequence::NativeText).toHtmlEscaped()));
+  useLine_->setText(
+      QString::fromLatin1(kUseLink).arg(tr("Use %1").arg(spelling).toHtmlEscaped(),
+                                        kUseKey.toString(QKeySequence::NativeText).toHtmlEscaped(),
+                                        useLine_->palette().color(QPalette::Link).name()));
   useLine_->show();
 }
 

@@ -24,6 +24,7 @@
 #include "results/analysis_grid.h"
 #include "shell/bidi_text.h"
 #include "shell/box_length.h"
+#include "shell/entry_help.h"
 #include "shell/font_scaling.h"
 #include "shell/note_line.h"
 #include "shell/page_texts.h"
@@ -338,6 +339,7 @@ void TFormMain::ApplyColours() {
   // reading notes are notes, in the page's own text colour.
   ui_->HelpLabel->setPalette(help);
   ui_->AnalysisNote->setPalette(QPalette());
+  if (entryHelp_ != nullptr) entryHelp_->ApplyColours(colours);
 
   // The greyed solvent boxes stay readable.
   QPalette entry;

@@ -79,6 +79,7 @@ void TFormMain::SetupCompoundEntry() {
 
 void TFormMain::ConnectBoxHelpAndPastes() {
   entryHelp_ = new TEntryHelp(boxes_, ui_->HelpLabel, this);
+  entryHelp_->ApplyColours(palette());
   // An accepted spelling replaces the box's text, as if typed.
   connect(entryHelp_, &TEntryHelp::SuggestionAccepted, this,
           [this](int box, const QString& spelling) {

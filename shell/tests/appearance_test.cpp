@@ -173,4 +173,33 @@ TEST(Appearance, TheInactiveExitWindowShowsNoAsItsDefault) {
 }
 
 }  // namespace
+// The link that accepts a suggested spelling is drawn in a colour that reads
+// well on the window, in the dark palette too.
+TEST(Appearance, TheSuggestionLinkReadsWellInLightAndDarkPalettes) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    const TAppearance look(0, dark);
+    TFormDriver d;
+    d.Setup(3, TMedium::Neutral);
+    d.EnterSpecies({"h2", "O2", "H2O"});
+    d.Click("ParseCompounds");
+    d.Box(1)->setFocus(Qt::TabFocusReason);
+    QWidget* link = d.Get("UseSpelling");
+    QTRY_VERIFY(link->isVisible());
+    // The link's ink is its blue; the strongest of it against the window.
+    const QImage drawn = link->grab().toImage();
+    const QColor background = d.form.palette().color(QPalette::Window);
+    double strongest = 1.0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QColor pixel = drawn.pixelColor(x, y);
+        if (pixel.blue() > pixel.red() + 40) {
+          strongest = std::max(strongest, ContrastRatio(pixel, background));
+        }
+      }
+    }
+    EXPECT_GE(strongest, kReadableContrast);
+  }
+}
+
 }  // namespace molvane::testing

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -140,7 +141,15 @@ inline void ExpectTextsFit(QWidget* window) {
       if (label->wordWrap()) {
         EXPECT_LE(label->heightForWidth(room.width()), room.height()) << Name(w);
       } else {
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << Name(w);
+        // Rich text is measured as it is drawn, without its markup.
+        QString shown = label->text();
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))) {
+          QTextDocument drawn;
+          drawn.setHtml(shown);
+          shown = drawn.toPlainText();
+        }
+        EXPECT_LE(metrics.horizontalAdvance(shown), room.width()) << Name(w);
         EXPECT_LE(metrics.height(), room.height()) << Name(w);
       }
     } else if (qobject_cast<QAbstractButton*>(w) != nullptr) {

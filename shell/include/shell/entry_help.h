@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <array>
 #include <span>
@@ -47,6 +48,8 @@ class TEntryHelp : public QObject {
   QString Suggestion(int box) const;
   // Accepts the suggestion of the box with the focus, if it has one.
   void AcceptSuggestion();
+  // The link's colour, readable on the window's background of the palette.
+  void ApplyColours(const QPalette& window);
 
  signals:
   // The user accepted spelling for box 1..10.
