@@ -21,6 +21,7 @@
 #include "shell/pictures.h"
 #include "shell/result_page.h"
 #include "shell/speciesspin.h"
+#include "shell/window_style.h"
 #include "shell/working_page.h"
 #include "shell/working_reason.h"
 #include "ui_formmain.h"
@@ -53,6 +54,7 @@ void TFormMain::BuildWorkingPage() {
   const int iconPixels = ScaledPixels(kDesignIconPixels, fontFactor_);
   workingPage_->SetBackIcon(GlyphIcon(TGlyph::LeftArrow), {iconPixels, iconPixels});
   ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Working), workingPage_);
+  UseWindowStyleWithin(workingPage_);
   connect(workingPage_, &TWorkingPage::BackRequested, this, &TFormMain::WorkingBackClick);
   workingPage_->SetSource(
       [this](TWorkingView view) { return WorkingPageHtml(lastResult_.get(), medium_, view); });

@@ -221,6 +221,14 @@ QStyle* WindowStyle() {
 
 }  // namespace
 
+void UseWindowStyleWithin(QWidget* part) {
+  QStyle* style = WindowStyle();
+  part->setStyle(style);
+  for (QWidget* control : part->findChildren<QWidget*>()) {
+    if (!control->isWindow()) control->setStyle(style);
+  }
+}
+
 void UseWindowStyle(QWidget* window) {
   QStyle* style = WindowStyle();
   for (QWidget* control : window->findChildren<QWidget*>()) {

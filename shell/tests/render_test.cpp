@@ -1,8 +1,11 @@
 // Renders every page and the exit window to PNG files in the build folder,
 // for people to look at, at several general fonts and in a dark palette, and
 // checks that every text shown fits its control.
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QToolButton>
 #include "appearance.h"
@@ -303,6 +306,23 @@ TEST(Render, PicturesAreDrawnAtTheirShownSize) {
   EXPECT_EQ(icon.height(), ScaledPixels(16, d.form.FontFactor()));
   EXPECT_EQ(begin->icon().pixmap(icon, 2.0).size(), icon * 2);
   EXPECT_EQ(d.Get<QToolButton>("WorkingBackBtn")->iconSize(), icon);
+}
+
+// The pages built after the window share its style: at a large font the
+// working's scroll bar is as wide as the analysis grid's, and wider than
+// the style's own.
+TEST(Render, EveryPagesScrollBarsGrowWithTheFont) {
+  const int usual = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const TAppearance large(18, false);
+  TFormDriver d;
+  const int grid =
+      d.Get<QAbstractScrollArea>("ResultGrid")->verticalScrollBar()->sizeHint().width();
+  EXPECT_GT(grid, usual);
+  for (const char* name : {"WorkingText", "LHS1"}) {
+    SCOPED_TRACE(name);
+    const auto* area = d.Get<QAbstractScrollArea>(name);
+    EXPECT_EQ(area->verticalScrollBar()->sizeHint().width(), grid);
+  }
 }
 
 }  // namespace

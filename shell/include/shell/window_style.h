@@ -12,5 +12,7 @@ namespace molvane {
 // keyboard focus, a ring two pixels thick stands around it, at least 3:1
 // against the window's background in light and dark palettes alike.
 void UseWindowStyle(QWidget* window);
+// The same style for a part of the window built after it was styled.
+void UseWindowStyleWithin(QWidget* part);
 
 }  // namespace molvane
