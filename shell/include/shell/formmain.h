@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -12,7 +10,6 @@
 #include <vector>
 
 #include "results/balance_texts.h"
-#include "results/formats.h"
 #include "results/media.h"
 #include "shell/pages.h"
 #include "species/species_record.h"
