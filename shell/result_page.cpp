@@ -36,6 +36,7 @@
 #include "shell/pictures.h"
 #include "shell/readable_colours.h"
 #include "shell/typeset_view.h"
+#include "shell/window_style.h"
 #include "ui_resultpage.h"
 #include "ui_resultpage2.h"
 
@@ -238,13 +239,7 @@ void TResultPage::BuildTools() {
   // Tool buttons at the ends of the title line, on the Tab path after the
   // page's own controls, and reached by their letters and shortcuts.
   const auto button = [&](const QString& text, const QString& name, const QString& accessible) {
-    auto* b = new QToolButton(this);
-    b->setText(text);
-    b->setObjectName(name + suffix);
-    b->setAccessibleName(accessible);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
+    return NewTextTool(this, text, name + suffix, accessible);
   };
   copy_ = button(tr("&Copy"), u"CopyBtn"_s, tr("Copy all equations"));
   working_ = button(tr("&Working"), u"WorkingBtn"_s, tr("Show the working"));

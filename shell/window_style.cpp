@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -227,6 +228,17 @@ void UseWindowStyleWithin(QWidget* part) {
   for (QWidget* control : part->findChildren<QWidget*>()) {
     if (!control->isWindow()) control->setStyle(style);
   }
+}
+
+QToolButton* NewTextTool(QWidget* parent, const QString& text, const QString& name,
+                         const QString& accessibleName) {
+  auto* tool = new QToolButton(parent);
+  tool->setText(text);
+  tool->setObjectName(name);
+  tool->setAccessibleName(accessibleName);
+  tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tool->setFocusPolicy(Qt::StrongFocus);
+  return tool;
 }
 
 void UseWindowStyle(QWidget* window) {

@@ -16,6 +16,7 @@
 
 #include "results/working_document.h"
 #include "shell/document_output.h"
+#include "shell/window_style.h"
 
 namespace molvane {
 
@@ -37,13 +38,7 @@ TWorkingPage::TWorkingPage(QWidget* parent) : QWidget(parent) {
   // pages; the title keeps the rest of the line.
   auto* titleRow = new QHBoxLayout;
   const auto tool = [this](const QString& text, const QString& name, const QString& accessible) {
-    auto* b = new QToolButton(this);
-    b->setText(text);
-    b->setObjectName(name);
-    b->setAccessibleName(accessible);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
+    return NewTextTool(this, text, name, accessible);
   };
   save_ = tool(tr("&Save…"), u"WorkingSaveBtn"_s, tr("Save the working"));
   print_ = tool(tr("&Print…"), u"WorkingPrintBtn"_s, tr("Print the working"));

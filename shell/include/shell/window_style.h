@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+class QToolButton;
 class QWidget;
 
 namespace molvane {
@@ -14,5 +16,10 @@ namespace molvane {
 void UseWindowStyle(QWidget* window);
 // The same style for a part of the window built after it was styled.
 void UseWindowStyleWithin(QWidget* part);
+
+// A page's tool: a button of text only, on the Tab path, named for tests
+// and screen readers.
+QToolButton* NewTextTool(QWidget* parent, const QString& text, const QString& name,
+                         const QString& accessibleName);
 
 }  // namespace molvane
