@@ -351,6 +351,8 @@ void TResultPage::ShowResult(const TBalanceResult* result, bool withAnalysis) {
   // The count and its noun in one text, so that each language gives the
   // noun its form for the count (and Chinese and Japanese their counter word).
   design_.Title->setText(tr("%n Balanced Chemical Equation(s)", nullptr, std::max(count, 0)));
+  // Copying needs an equation; the working says why there is none.
+  copy_->setEnabled(!equations.empty() && count > 0);
   ShowCount(count);
   ArrangeNoteLine();
   GrowEquations();  // for the new sides' lengths

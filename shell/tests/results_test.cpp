@@ -166,11 +166,15 @@ TEST(Results, NoEquationShowsTheMessageUntilARunFindsOne) {
   EXPECT_EQ(d.Text("ResultError"), "No balanced equation exists for the given set of compounds.");
   for (int slot = 1; slot <= 9; ++slot) EXPECT_FALSE(d.SlotShown(slot)) << slot;
   EXPECT_FALSE(d.Shown("NextToResult2"));
+  // Nothing to copy; the working still says why.
+  EXPECT_FALSE(d.Get("CopyBtn")->isEnabled());
+  EXPECT_TRUE(d.Get("WorkingBtn")->isEnabled());
 
   d.Key(Qt::Key_Return);  // Restart is the default
   d.Run(3, {"H2", "O2", "H2O"});
   EXPECT_FALSE(d.Shown("ResultError"));
   EXPECT_TRUE(d.SlotShown(1));
+  EXPECT_TRUE(d.Get("CopyBtn")->isEnabled());
 }
 
 TEST(Results, RestartAfterAnAcidicRunEmptiesTheBoxesAndTicksNeutral) {
