@@ -16,6 +16,7 @@
 #include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
@@ -530,7 +531,8 @@ void TResultPage::FitRowHeights() {
       side->setHorizontalScrollBarPolicy(wraps ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
       TTypesetView* drawing = typeset_[at];
       drawing->SetWraps(wraps);
-      if (!wraps || side->isHidden()) continue;
+      // One line of the plain text is one line of the drawing, which is narrower.
+      if (!wraps || lines == 1 || side->isHidden()) continue;
       const int frame = 2 * side->frameWidth();
       // The drawing's lines where it is drawn, else the plain text's.
       const int content =
@@ -564,7 +566,11 @@ void TResultPage::DrawTypesetSides() {
 }
 
 bool TResultPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize) GrowEquations();
+  // The room the sides get across; their heights follow from it.
+  if (event->type() == QEvent::Resize) {
+    const auto* resize = static_cast<QResizeEvent*>(event);
+    if (resize->size().width() != resize->oldSize().width()) GrowEquations();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
