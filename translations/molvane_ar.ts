@@ -992,80 +992,12 @@
         <translation>الوزن في محلول قاعدي</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>الهيكل، مجهول واحد لكل مادة</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>الذرات في كل مادة</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>معادلة واحدة لكل عنصر</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>العمليات على الصفوف</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>المواد الحرة</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>أعداد صحيحة</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>التحقق</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>لماذا لا توجد معادلة</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>عدة معادلات مستقلة</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>الشحنة</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>البداية</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>الرتبة %1 مع %2 مجاهيل</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>الطرف الأيسر</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>الطرف الأيمن</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>الحل الصفري وحده يوازن كل صف.</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>لا يوجد ما يُوزن.</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 موجود في %2 فقط.</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>المعادلات المستقلة</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>معادلة تشارك فيها كل المواد</translation>
     </message>
     <message>
         <source>Species</source>

@@ -992,80 +992,12 @@
         <translation>In basischer Lösung ausgleichen</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>Das Gerüst, eine Unbekannte je Teilchen</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>Atome in jedem Teilchen</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>Eine Gleichung je Element</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>Zeilenumformungen</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Freie Teilchen</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Ganze Zahlen</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Probe</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>Warum es keine Gleichung gibt</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>Mehrere unabhängige Gleichungen</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>Ladung</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Anfang</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>Rang %1 bei %2 Unbekannten</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>Linke Seite</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>Rechte Seite</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>Nur die Nulllösung gleicht jede Zeile aus.</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>Es gibt nichts auszugleichen.</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 kommt nur in %2 vor.</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>Unabhängige Gleichungen</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>Eine, an der jedes Teilchen beteiligt ist</translation>
     </message>
     <message>
         <source>Species</source>

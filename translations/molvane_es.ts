@@ -992,80 +992,12 @@
         <translation>Ajustar en medio básico</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>El esqueleto, una incógnita por especie</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>Átomos de cada especie</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>Una ecuación por elemento</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>Reducción por filas</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Especies libres</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Números enteros</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Comprobación</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>Por qué no hay ecuación</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>Varias ecuaciones independientes</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>carga</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>Rango %1 para %2 incógnitas</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>Primer miembro</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>Segundo miembro</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>Solo la solución nula ajusta todas las filas.</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>No hay nada que ajustar.</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 solo aparece en %2.</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>Ecuaciones independientes</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>Una en la que participan todas las especies</translation>
     </message>
     <message>
         <source>Species</source>

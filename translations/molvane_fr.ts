@@ -992,80 +992,12 @@
         <translation>Équilibrer en milieu basique</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>Le squelette, une inconnue par espèce</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>Atomes de chaque espèce</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>Une équation par élément</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>Réduction des lignes</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Espèces chimiques libres</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Nombres entiers</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>Pourquoi il n&apos;y a pas d’équation</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>Plusieurs équations indépendantes</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>charge</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Départ</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>Rang %1 pour %2 inconnues</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>Membre de gauche</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>Membre de droite</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>Seule la solution nulle équilibre chaque ligne.</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>Il n’y a rien à équilibrer.</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 n’apparaît que dans %2.</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>Équations indépendantes</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>Une où chaque espèce intervient</translation>
     </message>
     <message>
         <source>Species</source>

@@ -992,80 +992,12 @@
         <translation>Bilancia in ambiente basico</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>Lo schema, un’incognita per specie</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>Atomi in ogni specie</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>Un’equazione per elemento</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>Riduzione per righe</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Specie libere</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Numeri interi</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Verifica</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>Perché non c’è un’equazione</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>Più equazioni indipendenti</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>carica</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inizio</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>Rango %1 con %2 incognite</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>Primo membro</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>Secondo membro</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>Solo la soluzione nulla bilancia ogni riga.</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>Non c’è nulla da bilanciare.</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 compare solo in %2.</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>Equazioni indipendenti</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>Una in cui compare ogni specie</translation>
     </message>
     <message>
         <source>Species</source>

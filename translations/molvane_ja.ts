@@ -992,80 +992,12 @@
         <translation>塩基性溶液で求める</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>骨組み：物質ごとに未知数を一つ</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>各物質の原子</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>元素ごとに一つの式</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>行の基本変形</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>自由な物質</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>整数にする</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>反応式がない理由</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>独立な反応式が複数</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>電荷</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>はじめ</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>未知数 %2 個に対して階数 %1</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>左辺</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>右辺</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>すべての行をつり合わせるのはゼロ解だけです。</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>つり合わせるものがありません。</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 は %2 にしか含まれません。</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>独立な反応式</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>すべての物質が関わる反応式</translation>
     </message>
     <message>
         <source>Species</source>

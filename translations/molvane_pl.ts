@@ -992,80 +992,12 @@
         <translation>Uzgodnij w środowisku zasadowym</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>Schemat, jedna niewiadoma na reagent</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>Atomy w każdym reagencie</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>Jedno równanie na pierwiastek</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>Przekształcenia wierszy</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Wolne reagenty</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Liczby całkowite</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Sprawdzenie</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>Dlaczego nie ma równania</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>Kilka niezależnych równań</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>ładunek</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Początek</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>Rząd %1 przy %2 niewiadomych</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>Lewa strona</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>Prawa strona</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>Tylko rozwiązanie zerowe uzgadnia każdy wiersz.</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>Nie ma czego uzgadniać.</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 występuje tylko w %2.</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>Niezależne równania</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>Takie, w którym bierze udział każdy reagent</translation>
     </message>
     <message>
         <source>Species</source>

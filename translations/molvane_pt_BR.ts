@@ -992,80 +992,12 @@
         <translation>Balancear em meio básico</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>O esqueleto, uma incógnita por espécie</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>Átomos em cada espécie</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>Uma equação por elemento</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>Escalonamento</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Espécies livres</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Números inteiros</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Verificação</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>Por que não há equação</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>Várias equações independentes</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>carga</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>Posto %1 para %2 incógnitas</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>Lado esquerdo</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>Lado direito</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>Só a solução nula equilibra todas as linhas.</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>Não há nada para balancear.</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 só aparece em %2.</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>Equações independentes</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>Uma em que todas as espécies participam</translation>
     </message>
     <message>
         <source>Species</source>

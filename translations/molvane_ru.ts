@@ -992,80 +992,12 @@
         <translation>Уравнять в щелочной среде</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>Схема, одно неизвестное на частицу</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>Атомы в каждой частице</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>Одно уравнение на элемент</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>Преобразования строк</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>Свободные частицы</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Целые числа</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>Почему уравнения нет</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>Несколько независимых уравнений</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>заряд</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Начало</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>Ранг %1 при %2 неизвестных</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>Левая часть</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>Правая часть</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>Каждую строку уравнивает только нулевое решение.</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>Уравнивать нечего.</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 есть только в %2.</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>Независимые уравнения</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>Такое, в котором участвует каждая частица</translation>
     </message>
     <message>
         <source>Species</source>

@@ -992,80 +992,12 @@
         <translation>在碱性溶液中配平</translation>
     </message>
     <message>
-        <source>The skeleton, one unknown per species</source>
-        <translation>框架：每种物质一个未知数</translation>
-    </message>
-    <message>
-        <source>Atoms in each species</source>
-        <translation>各物质中的原子</translation>
-    </message>
-    <message>
-        <source>One equation per element</source>
-        <translation>每种元素一个方程</translation>
-    </message>
-    <message>
-        <source>Row reduction</source>
-        <translation>行变换</translation>
-    </message>
-    <message>
-        <source>Free species</source>
-        <translation>自由物质</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>化为整数</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>检验</translation>
-    </message>
-    <message>
-        <source>Why there is no equation</source>
-        <translation>为什么没有方程式</translation>
-    </message>
-    <message>
-        <source>Several independent equations</source>
-        <translation>多个独立的方程式</translation>
-    </message>
-    <message>
-        <source>charge</source>
-        <translation>电荷</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Rank %1 for %2 unknowns</source>
-        <translation>秩为 %1，共 %2 个未知数</translation>
-    </message>
-    <message>
-        <source>Left side</source>
-        <translation>左边</translation>
-    </message>
-    <message>
-        <source>Right side</source>
-        <translation>右边</translation>
-    </message>
-    <message>
         <source>Only the zero solution balances every row.</source>
         <translation>只有零解能使每一行都平衡。</translation>
     </message>
     <message>
         <source>There is nothing to balance.</source>
         <translation>没有需要配平的内容。</translation>
-    </message>
-    <message>
-        <source>%1 is only in %2.</source>
-        <translation>%1 只出现在 %2 中。</translation>
-    </message>
-    <message>
-        <source>Independent equations</source>
-        <translation>独立的方程式</translation>
-    </message>
-    <message>
-        <source>One in which every species takes part</source>
-        <translation>每种物质都参与的一个方程式</translation>
     </message>
     <message>
         <source>Species</source>

@@ -3,7 +3,9 @@
 // molvane-balance --json writes, or the equations in a writer's form, out.
 // The page holds no chemistry: it sends the line and draws what comes back.
 // The worksheet maker takes a batch file's lines and gives the two documents
-// molvane-balance --worksheet writes, and what it says on stderr.
+// molvane-balance --worksheet writes, and what it says on stderr. The working
+// is the core's own document as HTML, in the method asked for, its words in
+// the page's language from a dictionary the page hands over.
 
 #include <emscripten/emscripten.h>
 #include <sys/types.h>
@@ -20,12 +22,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "results/balance_texts.h"
 #include "results/entry.h"
 #include "results/equation_terms.h"
 #include "results/formats.h"
+#include "results/working_document.h"
 #include "species/typed_forms.h"
 #include "tools/batch.h"
 #include "tools/worksheet.h"
@@ -184,6 +188,53 @@ int MakeWorksheet(std::string_view lines, std::string_view title, std::optional<
   return status;
 }
 
+// The working's words in the page's language, keyed by context, a unit
+// separator and the English text; an entry not in it stays English.
+std::unordered_map<std::string, std::string>& WorkingWords() {
+  static std::unordered_map<std::string, std::string> words;
+  return words;
+}
+
+constexpr char kFieldSeparator = '\x1f';
+constexpr char kRecordSeparator = '\x1e';
+
+std::string WordsKey(std::string_view context, std::string_view english) {
+  std::string key(context);
+  key += kFieldSeparator;
+  key += english;
+  return key;
+}
+
+// Records "CONTEXT US ENGLISH US TRANSLATION" separated by RS; a record
+// without its three fields is left out. The number of entries kept.
+int ReadWorkingWords(std::string_view text) {
+  auto& words = WorkingWords();
+  words.clear();
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find(kRecordSeparator, at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view record = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t first = record.find(kFieldSeparator);
+    if (first == std::string_view::npos) continue;
+    const std::size_t second = record.find(kFieldSeparator, first + 1);
+    if (second == std::string_view::npos) continue;
+    const std::string_view translation = record.substr(second + 1);
+    if (translation.empty() || translation.find(kFieldSeparator) != std::string_view::npos)
+      continue;
+    words[WordsKey(record.substr(0, first), record.substr(first + 1, second - first - 1))] =
+        translation;
+  }
+  return static_cast<int>(words.size());
+}
+
+std::string TranslatedWords(const TWords& entry) {
+  const auto& words = WorkingWords();
+  if (words.empty()) return std::string(entry.English);
+  const auto found = words.find(WordsKey(entry.Context, entry.English));
+  return found == words.end() ? std::string(entry.English) : found->second;
+}
+
 }  // namespace
 }  // namespace molvane
 
@@ -252,6 +303,46 @@ EMSCRIPTEN_KEEPALIVE const char* molvane_equations(int medium, const char* line,
       lines += WriteEquationTerms(*form, EquationTerms(result, e));
     }
     Answer() = std::move(lines);
+  } catch (const std::exception&) {
+    Answer().clear();
+  }
+  return Answer().c_str();
+}
+
+// The words the working is written in from now on: size bytes of records
+// "CONTEXT\x1fENGLISH\x1fTRANSLATION" separated by "\x1e" (none: English).
+// Returns the number of entries taken.
+EMSCRIPTEN_KEEPALIVE int molvane_working_words(const char* words, std::size_t size) {
+  try {
+    return molvane::ReadWorkingWords({words, size});
+  } catch (const std::exception&) {
+    molvane::WorkingWords().clear();
+    return -1;
+  }
+}
+
+// The working of the line, read as molvane_balance reads it, as the core's
+// HTML fragment in the method asked for (view 1 the matrix method, else the
+// algebraic one), in the words last handed over; empty when the result has
+// no working (as in the window and molvane-balance --steps), for a line past
+// the limit or should the core fail.
+EMSCRIPTEN_KEEPALIVE const char* molvane_working(int medium, const char* line, std::size_t size,
+                                                 int view) {
+  using namespace molvane;
+  const std::string_view text(line, size);
+  Answer().clear();
+  if (text.size() > kMaxLineBytes) return Answer().c_str();
+  try {
+    static TEntryRequest request;
+    static TBalanceResult result;
+    request.Medium = MediumOf(medium);
+    TextsOfLine(text, request.Texts);
+    Balance(request, result);
+    if (HasWorking(result)) {
+      const TWorkingView method = view == 1 ? TWorkingView::Matrix : TWorkingView::Algebra;
+      Answer() =
+          WorkingDocumentHtml(ResultWorking(result, request.Medium, method), &TranslatedWords);
+    }
   } catch (const std::exception&) {
     Answer().clear();
   }

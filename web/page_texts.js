@@ -1,6 +1,7 @@
 // The web page's own words, for lupdate (context WebPage): it adds them to
 // translations/*.ts with the window's, and web/page_words.py turns the
-// catalogues into the page's words.js at build time.
+// catalogues into the page's words.js at build time. The few words the page
+// shares with the window keep the window's context and its translations.
 var kPageTexts = [
     QT_TRANSLATE_NOOP("WebPage", "Molvane: balancing chemical equations"),
     QT_TRANSLATE_NOOP("WebPage", "Language"),
@@ -18,6 +19,9 @@ var kPageTexts = [
     QT_TRANSLATE_NOOP("WebPage", "Copy link"),
     QT_TRANSLATE_NOOP("WebPage", "Print"),
     QT_TRANSLATE_NOOP("WebPage", "Working"),
+    QT_TRANSLATE_NOOP("molvane::TWorkingPage", "Method of the working"),
+    QT_TRANSLATE_NOOP("molvane::TWorkingPage", "Algebraic method"),
+    QT_TRANSLATE_NOOP("molvane::TWorkingPage", "Matrix method"),
     QT_TRANSLATE_NOOP("WebPage", "Species analysis"),
     QT_TRANSLATE_NOOP("WebPage", "Recent equations"),
     QT_TRANSLATE_NOOP("WebPage", "Clear"),
@@ -27,25 +31,8 @@ var kPageTexts = [
     QT_TRANSLATE_NOOP("WebPage", "In basic solution:"),
     QT_TRANSLATE_NOOP("WebPage", "Balance in acidic solution"),
     QT_TRANSLATE_NOOP("WebPage", "Balance in basic solution"),
-    QT_TRANSLATE_NOOP("WebPage", "The skeleton, one unknown per species"),
-    QT_TRANSLATE_NOOP("WebPage", "Atoms in each species"),
-    QT_TRANSLATE_NOOP("WebPage", "One equation per element"),
-    QT_TRANSLATE_NOOP("WebPage", "Row reduction"),
-    QT_TRANSLATE_NOOP("WebPage", "Free species"),
-    QT_TRANSLATE_NOOP("WebPage", "Whole numbers"),
-    QT_TRANSLATE_NOOP("WebPage", "Check"),
-    QT_TRANSLATE_NOOP("WebPage", "Why there is no equation"),
-    QT_TRANSLATE_NOOP("WebPage", "Several independent equations"),
-    QT_TRANSLATE_NOOP("WebPage", "charge"),
-    QT_TRANSLATE_NOOP("WebPage", "Start"),
-    QT_TRANSLATE_NOOP("WebPage", "Rank %1 for %2 unknowns"),
-    QT_TRANSLATE_NOOP("WebPage", "Left side"),
-    QT_TRANSLATE_NOOP("WebPage", "Right side"),
     QT_TRANSLATE_NOOP("WebPage", "Only the zero solution balances every row."),
     QT_TRANSLATE_NOOP("WebPage", "There is nothing to balance."),
-    QT_TRANSLATE_NOOP("WebPage", "%1 is only in %2."),
-    QT_TRANSLATE_NOOP("WebPage", "Independent equations"),
-    QT_TRANSLATE_NOOP("WebPage", "One in which every species takes part"),
     QT_TRANSLATE_NOOP("WebPage", "Species"),
     QT_TRANSLATE_NOOP("WebPage", "Charge"),
     QT_TRANSLATE_NOOP("WebPage", "Molecular weight"),

@@ -2,9 +2,13 @@
 """Writes the web page's words in every language as a script,
 window.MOLVANE_WORDS = {LANGUAGE: {English: translation}}, from the window's
 catalogues: the page's own words (context WebPage, listed in
-web/page_texts.js) and the core's reasons, notes and hints (SpeciesCode,
-SetShape, ReadingNote, Result, CoefficientCheck), which the core writes in
-English and the page translates, %1... matching what the core filled in.
+web/page_texts.js, with the few it shares with the window under the
+window's context there), and the core's reasons, notes and hints
+(SpeciesCode, SetShape, ReadingNote, Result, CoefficientCheck), which the
+core writes in English and the page translates, %1... matching what the core
+filled in. The working's words go apart, by context, as
+window.MOLVANE_WORKING_WORDS = {LANGUAGE: {CONTEXT: {English: translation}}}:
+the page hands them to the core, which writes the working in them.
 
     page_words.py OUTPUT PAGE_TEXTS CATALOGUE...
 
@@ -17,16 +21,22 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-CONTEXTS = ("WebPage", "SpeciesCode", "SetShape", "ReadingNote", "Result", "CoefficientCheck")
+PAGE_CONTEXT = "WebPage"
+CORE_CONTEXTS = ("SpeciesCode", "SetShape", "ReadingNote", "Result", "CoefficientCheck")
+# The contexts of the working document's entries (results/working,
+# redox/document, results/entry).
+WORKING_CONTEXTS = ("Working",)
 
 
 def page_texts(path):
+    """The page's words as (context, English) pairs."""
     text = Path(path).read_text(encoding="utf-8")
-    return [json.loads(s) for s in re.findall(r'QT_TRANSLATE_NOOP\("WebPage", ("(?:[^"\\]|\\.)*")\)', text)]
+    pattern = r'QT_TRANSLATE_NOOP\("([^"]+)", ("(?:[^"\\]|\\.)*")\)'
+    return [(context, json.loads(s)) for context, s in re.findall(pattern, text)]
 
 
-def catalogue_words(path):
-    words = {context: {} for context in CONTEXTS}
+def catalogue_words(path, contexts):
+    words = {context: {} for context in contexts}
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name")
         if name not in words:
@@ -44,23 +54,33 @@ def catalogue_words(path):
 
 def main():
     output, texts, catalogues = Path(sys.argv[1]), page_texts(sys.argv[2]), sys.argv[3:]
-    if not texts:
+    if not any(context == PAGE_CONTEXT for context, _ in texts):
         sys.exit("page_words.py: no WebPage texts in " + sys.argv[2])
+    shared = sorted({context for context, _ in texts} - {PAGE_CONTEXT})
+    contexts = {PAGE_CONTEXT, *shared, *CORE_CONTEXTS, *WORKING_CONTEXTS}
     languages = {}
+    working = {}
     missing = []
     for catalogue in sorted(catalogues):
         language = Path(catalogue).stem.removeprefix("molvane_")
-        words = catalogue_words(catalogue)
-        missing += ["%s: %s" % (language, text) for text in texts if text not in words["WebPage"]]
+        words = catalogue_words(catalogue, contexts)
+        missing += ["%s: %s: %s" % (language, context, text)
+                    for context, text in texts if text not in words[context]]
         merged = {}
-        for context in reversed(CONTEXTS):  # the page's own words win
+        for context in CORE_CONTEXTS[::-1]:
             merged.update(words[context])
+        for context in shared:  # only the texts the page lists
+            merged.update({text: words[context][text] for c, text in texts
+                           if c == context and text in words[context]})
+        merged.update(words[PAGE_CONTEXT])  # the page's own words win
         languages[language] = merged
+        working[language] = {context: words[context] for context in WORKING_CONTEXTS}
     if missing:
         sys.exit("page_words.py: untranslated page words:\n  " + "\n  ".join(missing))
     output.parent.mkdir(parents=True, exist_ok=True)
-    text = json.dumps(languages, ensure_ascii=False, sort_keys=True, indent=0)
-    output.write_text("window.MOLVANE_WORDS = " + text + ";\n", encoding="utf-8")
+    dump = lambda value: json.dumps(value, ensure_ascii=False, sort_keys=True, indent=0)
+    output.write_text("window.MOLVANE_WORDS = " + dump(languages) + ";\n"
+                      "window.MOLVANE_WORKING_WORDS = " + dump(working) + ";\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

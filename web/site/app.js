@@ -140,6 +140,13 @@
     ready,
     balance: (line, medium, options) => balanceText(line, medium || "neutral", options || {}),
     equations: (line, medium, format) => equationsText(line, medium || "neutral", format || "text"),
+    working: (line, medium, method) => workingText(line, medium || "neutral", method || "algebra"),
+    // The working's HTML as the page rebuilds it from the core's.
+    rebuiltWorking: (html) => {
+      const box = element("div");
+      box.appendChild(workingFragment(html));
+      return box.innerHTML;
+    },
     loadedAt: () => loadedAt,
     firstResultAt: () => firstResultAt,
   };
@@ -186,6 +193,7 @@
   function drawEmpty() {
     setStatus(t("Type an equation to balance it."), "idle");
     for (const id of ["equations", "species", "notes", "media", "working"]) clear($(id));
+    workingShown = null;
     clear($("analysis"));
     $("copies").hidden = true;
     $("working-box").hidden = true;
@@ -257,146 +265,120 @@
     return (result.steps && result.steps.sections) || [];
   }
 
-  function table(head, rows, caption) {
-    const node = element("table");
-    if (caption) node.appendChild(element("caption", caption));
-    if (head) {
-      const tr = element("tr");
-      for (const cell of head) {
-        const th = element("th", cell);
-        th.scope = "col";
-        tr.appendChild(th);
+  // ---- The working ---------------------------------------------------------
+  // The core writes the working as HTML; it is parsed inertly and rebuilt
+  // from these elements only, with their text as text and no attribute but
+  // dir. Any other element is dropped, its text kept, but for those whose
+  // text is code or another document's, dropped whole.
+  const kWorkingTags = new Set(["h2", "h3", "p", "table", "thead", "tbody", "tr", "th", "td",
+    "var", "sub", "sup", "b", "strong", "span", "bdi"]);
+  const kDroppedWhole = new Set(["script", "style", "template", "noscript", "title", "textarea",
+    "iframe", "object", "svg", "math"]);
+  const kDirections = new Set(["ltr", "rtl", "auto"]);
+
+  function workingFragment(html) {
+    const parsed = new DOMParser().parseFromString("<body>" + html + "</body>", "text/html");
+    const out = document.createDocumentFragment();
+    (function copy(from, to) {
+      for (const child of from.childNodes) {
+        if (child.nodeType === Node.TEXT_NODE) {
+          to.appendChild(document.createTextNode(child.textContent));
+        } else if (child.nodeType === Node.ELEMENT_NODE) {
+          const tag = child.tagName.toLowerCase();
+          if (kDroppedWhole.has(tag)) continue;
+          if (!kWorkingTags.has(tag)) {
+            copy(child, to);
+            continue;
+          }
+          const kept = document.createElement(tag);
+          const dir = (child.getAttribute("dir") || "").toLowerCase();
+          if (kDirections.has(dir)) kept.dir = dir;
+          copy(child, kept);
+          if (tag === "table") {
+            // A wide table scrolls in its own box, never the page.
+            const wrap = element("div", null, "scroll");
+            wrap.appendChild(kept);
+            to.appendChild(wrap);
+          } else {
+            to.appendChild(kept);
+          }
+        }
       }
-      node.appendChild(element("thead")).appendChild(tr);
-    }
-    const body = node.appendChild(element("tbody"));
-    for (const row of rows) {
-      const tr = element("tr");
-      row.forEach((cell, i) => {
-        const td = element(i === 0 && head ? "th" : "td", cell);
-        if (i === 0 && head) td.scope = "row";
-        tr.appendChild(td);
-      });
-      body.appendChild(tr);
-    }
-    const wrap = element("div", null, "scroll");
-    wrap.appendChild(node);
-    return wrap;
+    })(parsed.body, out);
+    return out;
   }
 
-  const kSectionNames = {
-    skeleton: "The skeleton, one unknown per species",
-    inventory: "Atoms in each species",
-    row_equations: "One equation per element",
-    reduction: "Row reduction",
-    free_species: "Free species",
-    whole_numbers: "Whole numbers",
-    check: "Check",
-    no_equation: "Why there is no equation",
-    several_equations: "Several independent equations",
-  };
+  const kMethodKey = "molvane.working-method";
+  const kMethods = ["algebra", "matrix"];
 
-  function termText(terms, unknowns) {
-    return terms.map(([c, s], i) => {
-      const name = unknowns[s] || "?";
-      const magnitude = Math.abs(Number(c)) === 1 ? "" : String(Math.abs(Number(c))) + "·";
-      const sign = Number(c) < 0 ? " − " : i === 0 ? "" : " + ";
-      return (i === 0 && Number(c) < 0 ? "−" : sign) + magnitude + name;
-    }).join("");
-  }
-
-  function drawSection(section, steps) {
-    const species = steps.species || [];
-    const unknowns = species.map((s) => s.unknown);
-    const head = species.map((s) => s.unknown + " = " + s.text);
-    const box = element("details");
-    box.className = "step";
-    box.appendChild(element("summary", t(kSectionNames[section.section] || section.section)));
-    const body = element("div", null, "ltr-content");
-    switch (section.section) {
-      case "skeleton":
-        body.appendChild(element("p",
-          (section.species || []).map((s) => s.unknown + " " + s.text).join(" + "), "ltr"));
-        break;
-      case "inventory":
-        body.appendChild(table([""].concat(species.map((s) => s.text)),
-          (section.rows || []).map((r) => [r.label === "charge" ? t("charge") : r.label].concat(r.counts))));
-        break;
-      case "row_equations": {
-        const list = element("ul", null, "ltr");
-        for (const e of section.equations || []) {
-          list.appendChild(element("li", (e.label === "charge" ? t("charge") : e.label) + ": " +
-            termText(e.terms, unknowns) + " = 0"));
-        }
-        body.appendChild(list);
-        break;
-      }
-      case "reduction": {
-        const matrix = (m) => (m || []).map((row, i) => [(section.rows || [])[i] || ""].concat(row));
-        body.appendChild(table([""].concat(unknowns), matrix(section.start), t("Start")));
-        (section.steps || []).forEach((step, n) => {
-          let what;
-          const r = "R" + (step.row + 1);
-          if (step.operation === "scale") what = r + " ← " + step.factor + " · " + r;
-          else if (step.operation === "add_multiple") what = r + " ← " + r + " + (" + step.factor + ") · R" + (step.other + 1);
-          else if (step.operation === "swap") what = r + " ↔ R" + (step.other + 1);
-          else what = step.operation;
-          body.appendChild(table([""].concat(unknowns), matrix(step.after), (n + 1) + ". " + what));
-        });
-        break;
-      }
-      case "free_species":
-        body.appendChild(element("p", t("Rank %1 for %2 unknowns", section.rank, section.species_count)));
-        if ((section.free_species || []).length) {
-          body.appendChild(element("p", t("Free species") + ": " +
-            section.free_species.map((i) => unknowns[i]).join(", ")));
-        }
-        for (const s of section.solutions || []) {
-          body.appendChild(element("p", s.values.map((v, i) => unknowns[i] + " = " + v).join(", "), "ltr"));
-        }
-        break;
-      case "whole_numbers":
-        for (const e of section.equations || []) {
-          body.appendChild(element("p", "× " + e.multiple + (e.divisor !== 1 ? " ÷ " + e.divisor : "") +
-            ": " + e.coefficients.map((v, i) => unknowns[i] + " = " + v).join(", "), "ltr"));
-          body.appendChild(element("p", sideText(e.equation.left) + " = " + sideText(e.equation.right), "ltr"));
-        }
-        break;
-      case "check":
-        for (const e of section.equations || []) {
-          body.appendChild(table(["", t("Left side"), t("Right side")],
-            (e.rows || []).map((r) => [r.label === "charge" ? t("charge") : r.label, r.left, r.right]),
-            sideText(e.equation.left) + " = " + sideText(e.equation.right)));
-        }
-        break;
-      case "no_equation":
-        body.appendChild(element("p", section.reason === "only_zero_solution"
-          ? t("Only the zero solution balances every row.") : t("There is nothing to balance.")));
-        for (const x of section.exclusions || []) {
-          body.appendChild(element("p", t("%1 is only in %2.", x.label, (species[x.species] || {}).text)));
-        }
-        break;
-      case "several_equations":
-        body.appendChild(element("p", t("Independent equations") + ": " + section.count));
-        if (section.combination) {
-          const e = section.combination.equation;
-          body.appendChild(element("p", t("One in which every species takes part") + ": " +
-            sideText(e.left) + " = " + sideText(e.right)));
-        }
-        break;
-      default:
-        body.appendChild(element("pre", JSON.stringify(section, null, 1)));
+  function readMethod() {
+    try {
+      const stored = localStorage.getItem(kMethodKey);
+      return kMethods.includes(stored) ? stored : "algebra";
+    } catch (e) {
+      return "algebra";
     }
-    box.appendChild(body);
-    return box;
   }
 
+  function workingMethod() {
+    return $("working-matrix").checked ? "matrix" : "algebra";
+  }
+
+  // The working's words in the page's language, handed to the core once per
+  // language: "CONTEXT US ENGLISH US TRANSLATION" records separated by RS.
+  const workingWords = window.MOLVANE_WORKING_WORDS || {};
+  let wordsGiven = null;
+  function giveWorkingWords() {
+    if (wordsGiven === language) return;
+    const records = [];
+    for (const [context, table] of Object.entries(workingWords[language] || {})) {
+      for (const [english, translation] of Object.entries(table)) {
+        if (/[\x1e\x1f]/.test(context + english + translation)) continue;
+        records.push(context + "\x1f" + english + "\x1f" + translation);
+      }
+    }
+    withString(records.join("\x1e"), (p, n) => core._molvane_working_words(p, n));
+    wordsGiven = language;
+  }
+
+  // The core's working of the line in the method, as HTML; empty when it has none.
+  function workingText(line, medium, method) {
+    giveWorkingWords();
+    const m = Math.max(0, kMedia.indexOf(medium));
+    const view = method === "matrix" ? 1 : 0;
+    return withString(wellFormed(line), (p, n) => core.UTF8ToString(core._molvane_working(m, p, n, view)));
+  }
+
+  // What the working shows now, so that it is computed again only when the
+  // line, the medium, the method or the language changes.
+  let workingShown = null;
+
+  // The working box is there when the result has a working (its steps
+  // object); the working itself is computed only while the box is open.
   function drawWorking(result) {
+    $("working-box").hidden = !result.steps;
+    if (!result.steps) {
+      clear($("working"));
+      workingShown = null;
+      return;
+    }
+    fillWorking();
+  }
+
+  function fillWorking() {
+    if (!$("working-box").open || $("working-box").hidden || !core) return;
+    const key = JSON.stringify([lastLine, lastMedium, workingMethod(), language]);
+    if (key === workingShown) return;
+    let html = "";
+    try {
+      html = workingText(lastLine, lastMedium, workingMethod());
+    } catch (e) {
+      html = "";
+    }
     const box = $("working");
     clear(box);
-    const sections = sectionsOf(result);
-    $("working-box").hidden = sections.length === 0;
-    for (const section of sections) box.appendChild(drawSection(section, result.steps));
+    box.appendChild(workingFragment(html));
+    workingShown = key;
   }
 
   function drawAnalysis(result) {
@@ -691,6 +673,18 @@
     }
     $("copy-link").addEventListener("click", () => copy(location.href, t("link")));
     $("print").addEventListener("click", () => window.print());
+    (readMethod() === "matrix" ? $("working-matrix") : $("working-algebra")).checked = true;
+    for (const radio of document.querySelectorAll("#working-method input")) {
+      radio.addEventListener("change", () => {
+        try {
+          localStorage.setItem(kMethodKey, workingMethod());
+        } catch (e) {
+          // Storage refused: the choice holds for this visit.
+        }
+        fillWorking();
+      });
+    }
+    $("working-box").addEventListener("toggle", fillWorking);
     $("clear-history").addEventListener("click", () => {
       try {
         localStorage.removeItem(kHistoryKey);

@@ -49,6 +49,16 @@ except ImportError:
 
 GROUP, SITE, OUT = None, None, None
 KMNO4 = "KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2"
+PROPANE = "C3H8 + O2 = CO2 + H2O"
+# The working's section headings for PROPANE: the algebraic method in two
+# languages, and the matrix method.
+ALGEBRA_HEADINGS = {
+    "en": ["The unknowns", "One equation per element", "One coefficient set to 1", "Substitution",
+           "The result", "Check"],
+    "de": ["Die Unbekannten", "Eine Gleichung je Element", "Ein Koeffizient gleich 1", "Einsetzen",
+           "Das Ergebnis", "Probe"]}
+MATRIX_HEADINGS = ["Skeleton", "Atom inventory", "One equation per row", "Reduction",
+                   "Free variables", "Whole numbers", "Check"]
 HARD_SET = [
     "H491O217N395S570P475Na353Fe353", "C282H160O152N237S428P122K270Na756Cl480Fe276",
     "C100H330S212P414Na212Fe212", "C419H294O113N473S113P301Na188Cl188Ca444",
@@ -146,6 +156,18 @@ def shown_line(driver):
     return driver.execute_script("return new URLSearchParams(location.hash.slice(1)).get('q')")
 
 
+def open_working(driver):
+    """Opens the working box and waits for its document."""
+    box = driver.find_element(By.ID, "working-box")
+    if not box.get_attribute("open"):
+        box.find_element(By.TAG_NAME, "summary").click()
+    wait(driver, lambda d: d.find_elements(By.CSS_SELECTOR, "#working h3"))
+
+
+def working_headings(driver):
+    return [h.text for h in driver.find_elements(By.CSS_SELECTOR, "#working h3")]
+
+
 def cli(*args):
     tool = os.environ["MOLVANE_BALANCE"]
     return subprocess.run([tool, *args], capture_output=True, text=True, check=False).stdout
@@ -164,6 +186,10 @@ class PageTest(unittest.TestCase):
 
     def open(self, fragment=""):
         self.driver.get(self.server.url + fragment)
+        wait_ready(self.driver)
+
+    def reload(self):
+        self.driver.refresh()
         wait_ready(self.driver)
 
 
@@ -208,26 +234,70 @@ class Page(PageTest):
 
     def test_working_opens_with_its_tables(self):
         self.open()
-        type_line(self.driver, KMNO4)
+        self.driver.execute_script("localStorage.removeItem('molvane.working-method')")
+        self.reload()
+        type_line(self.driver, PROPANE)
         wait_status(self.driver, "Balanced")
-        box = self.driver.find_element(By.ID, "working-box")
-        box.find_element(By.TAG_NAME, "summary").click()
-        sections = box.find_elements(By.CSS_SELECTOR, "details.step")
-        names = [s.find_element(By.TAG_NAME, "summary").text for s in sections]
-        self.assertEqual(names[:2], ["The skeleton, one unknown per species", "Atoms in each species"])
-        self.assertIn("Check", names)
-        for section in sections:
-            section.find_element(By.TAG_NAME, "summary").click()
-        inventory = sections[1].find_element(By.TAG_NAME, "table")
-        self.assertTrue(inventory.is_displayed())
-        self.assertIn("KMnO4", inventory.text)
-        check = sections[names.index("Check")].find_element(By.TAG_NAME, "table")
-        self.assertIn("16", check.text)
+        self.assertEqual(self.driver.find_element(By.ID, "working").text, "")  # not computed closed
+        open_working(self.driver)
+        self.assertTrue(self.driver.find_element(By.ID, "working-algebra").is_selected())
+        self.assertEqual(working_headings(self.driver), ALGEBRA_HEADINGS["en"])
+        working = self.driver.find_element(By.ID, "working")
+        self.assertIn("a C3H8 + b O2 → c CO2 + d H2O", working.text)
+        self.assertTrue(working.find_elements(By.CSS_SELECTOR, "var"))  # the letters
+        # Another line with the box open is worked at once.
+        type_line(self.driver, KMNO4)
+        wait(self.driver, lambda d: "a KMnO4" in d.find_element(By.ID, "working").text)
         analysis = self.driver.find_element(By.ID, "analysis-box")
         analysis.find_element(By.TAG_NAME, "summary").click()
         first = analysis.find_element(By.CSS_SELECTOR, "tbody tr").text
         self.assertIn("KMnO4", first)
         self.assertIn("158.03", first)
+
+    def test_matrix_method_chosen_and_remembered(self):
+        self.open()
+        type_line(self.driver, PROPANE)
+        wait_status(self.driver, "Balanced")
+        open_working(self.driver)
+        self.driver.find_element(By.ID, "working-matrix").click()
+        wait(self.driver, lambda d: working_headings(d) == MATRIX_HEADINGS)
+        working = self.driver.find_element(By.ID, "working")
+        self.assertIn("C3H8", working.find_element(By.TAG_NAME, "table").text)
+        self.assertTrue(working.find_elements(By.CSS_SELECTOR, "table b"))  # the pivots
+        self.reload()
+        wait_status(self.driver, "Balanced")
+        self.assertTrue(self.driver.find_element(By.ID, "working-matrix").is_selected())
+        open_working(self.driver)
+        self.assertEqual(working_headings(self.driver), MATRIX_HEADINGS)
+        self.driver.find_element(By.ID, "working-algebra").click()
+        wait(self.driver, lambda d: working_headings(d) == ALGEBRA_HEADINGS["en"])
+        self.assertEqual(self.driver.execute_script(
+            "return localStorage.getItem('molvane.working-method')"), "algebra")
+
+    def test_working_keeps_only_its_own_markup(self):
+        self.open()
+        type_line(self.driver, "<b>H2</b> O2 H2O")
+        wait_status(self.driver, "is not read as an arrow")
+        # A line the core cannot read has no working: nothing of it is drawn.
+        self.assertFalse(self.driver.find_element(By.ID, "working-box").is_displayed())
+        self.assertEqual(self.driver.execute_script("return window.Molvane.working(arguments[0])",
+                                                    "<b>H2</b> O2 H2O"), "")
+        # Whatever the HTML holds, only the working's elements and dir come back.
+        cases = [
+            ('<h3>Check</h3><p><span dir="ltr">H<sub>2</sub></span></p>',
+             '<h3>Check</h3><p><span dir="ltr">H<sub>2</sub></span></p>'),
+            ('<table dir="ltr" border="1"><tr><th>C:</th><td align="right"><b>1</b></td></tr></table>',
+             '<div class="scroll"><table dir="ltr"><tbody><tr><th>C:</th><td><b>1</b></td></tr>'
+             '</tbody></table></div>'),
+            ('<p style="color:red" onclick="window.ran=1" class="x">a</p>', "<p>a</p>"),
+            ('<img src=x onerror="window.ran=2"><script>window.ran=3</script>&lt;b&gt;', "&lt;b&gt;"),
+            ('<a href="javascript:window.ran=4">link</a><span dir="x">d</span>', "link<span>d</span>"),
+            ('<svg><foreignObject><p>o</p></foreignObject></svg><template><p>t</p></template>', "")]
+        for given, rebuilt in cases:
+            with self.subTest(given=given):
+                self.assertEqual(self.driver.execute_script(
+                    "return window.Molvane.rebuiltWorking(arguments[0])", given), rebuilt)
+        self.assertIsNone(self.driver.execute_script("return window.ran"))
 
     def test_no_equation_offers_the_medium_that_works(self):
         self.open()
@@ -434,8 +504,31 @@ class Languages(PageTest):
             node = self.driver.find_element(By.CSS_SELECTOR, selector)
             self.assertEqual(self.driver.execute_script(direction, node), "ltr", selector)
         self.assertEqual(self.driver.execute_script(direction, self.driver.find_element(By.TAG_NAME, "main")), "rtl")
-        self.driver.find_element(By.CSS_SELECTOR, "#working-box summary").click()
+        open_working(self.driver)
+        self.assertNotEqual(working_headings(self.driver)[0], "The unknowns")
+        # Every letter, formula and table of the working reads left to right.
+        directions = self.driver.execute_script(
+            "return [...document.querySelectorAll('#working var, #working sub, #working table')]"
+            ".map((e) => getComputedStyle(e).direction)")
+        self.assertGreater(len(directions), 10)
+        self.assertEqual(set(directions), {"ltr"})
+        self.assertEqual(self.driver.execute_script(
+            direction, self.driver.find_element(By.CSS_SELECTOR, "#working h3")), "rtl")
         self.driver.save_screenshot(str(OUT / "ar.png"))
+
+    def test_working_in_the_pages_language(self):
+        cases = [("en", "Algebraic method", "Matrix method"),
+                 ("de", "Koeffizientenvergleich", "Matrixverfahren")]
+        for language, algebra, matrix in cases:
+            with self.subTest(language=language):
+                self.open("#q=" + PROPANE.replace(" ", "%20").replace("+", "%2B") + "&lang=" + language)
+                self.driver.execute_script("localStorage.removeItem('molvane.working-method')")
+                self.reload()
+                wait(self.driver, lambda d: not d.find_element(By.ID, "working-box").get_attribute("hidden"))
+                open_working(self.driver)
+                self.assertEqual(working_headings(self.driver), ALGEBRA_HEADINGS[language])
+                labels = [e.text for e in self.driver.find_elements(By.CSS_SELECTOR, "#working-method label")]
+                self.assertEqual(labels, [algebra, matrix])
 
     def test_language_from_the_browser(self):
         driver = browser(accept_languages="pt-BR,pt")
@@ -467,17 +560,26 @@ class Layout(PageTest):
         wait_status(self.driver, "Balanced")
         for box in ("#working-box", "#analysis-box"):
             self.driver.execute_script("document.querySelector(arguments[0]).open = true", box)
-        self.driver.execute_script("document.querySelectorAll('details.step').forEach((d) => d.open = true)")
+        wait(self.driver, lambda d: d.find_elements(By.CSS_SELECTOR, "#working h3"))
 
     def test_320_pixels_without_sideways_scrolling(self):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 320, "height": 640, "deviceScaleFactor": 1, "mobile": True})
         self.open_everything(KMNO4)
-        self.assertLessEqual(self.overflow(), 0)
-        # Text at twice the size loses nothing either.
-        self.driver.execute_script("document.documentElement.style.fontSize = '200%'")
-        self.assertLessEqual(self.overflow(), 0)
+        # Either method, its wide tables scrolling in their own box; text at
+        # twice the size loses nothing either.
+        for method in ("working-matrix", "working-algebra"):
+            self.driver.find_element(By.ID, method).click()
+            wait(self.driver, lambda d: d.find_elements(By.CSS_SELECTOR, "#working h3"))
+            for size in ("", "200%"):
+                self.driver.execute_script("document.documentElement.style.fontSize = arguments[0]", size)
+                self.assertLessEqual(self.overflow(), 0, (method, size))
         self.driver.execute_script("document.documentElement.style.fontSize = ''")
+        self.driver.find_element(By.ID, "working-matrix").click()
+        wait(self.driver, lambda d: "Reduction" in working_headings(d))
+        self.full_page("320-matrix.png", 320)
+        self.driver.find_element(By.ID, "working-algebra").click()
+        wait(self.driver, lambda d: "Substitution" in working_headings(d))
         self.full_page("320.png", 320)
         self.open_everything(KMNO4)
         self.full_page("desktop.png", 1280)
@@ -518,6 +620,12 @@ class Layout(PageTest):
             webdriver.ActionChains(self.driver).send_keys(Keys.TAB).perform()
         webdriver.ActionChains(self.driver).send_keys(Keys.ENTER).perform()
         self.assertTrue(self.driver.execute_script("return document.getElementById('working-box').open"))
+        # The method next on the path, the arrow keys choosing it.
+        webdriver.ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "working-algebra")
+        webdriver.ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        wait(self.driver, lambda d: "Reduction" in working_headings(d))
+        self.assertTrue(self.driver.find_element(By.ID, "working-matrix").is_selected())
 
 
 # A small batch: sets in both forms, a medium, a comment, a line with no
