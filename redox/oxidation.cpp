@@ -631,4 +631,50 @@ TOxidationNumbers OxidationNumbers(std::string_view typed) {
   return OxidationNumbers(record);
 }
 
+std::vector<std::optional<Rational>> NumbersOverSymbols(std::string_view plain,
+                                                        const TOxidationNumbers& numbers) {
+  std::vector<int> symbols;
+  for (const TFormulaToken& token : FormulaTokens(plain)) {
+    if (token.Kind == TFormulaTokenKind::Symbol) symbols.push_back(ElementNumber(token.Text));
+  }
+  const auto statesOf = [&](int z) {
+    std::vector<const TOxidationState*> found;
+    for (const TOxidationState& state : numbers.States) {
+      if (state.Element == z) found.push_back(&state);
+    }
+    return found;
+  };
+  // An element of several numbers: its ions' numbers, one per symbol in the
+  // ions' order, when the formula writes it once in each of them.
+  const auto fromIons = [&](int z) {
+    std::vector<Rational> order;
+    for (const TSaltIon& ion : numbers.Ions) {
+      for (const TOxidationState& state : ion.States) {
+        if (state.Element == z) order.push_back(state.Number);
+      }
+    }
+    return order;
+  };
+  std::vector<std::optional<Rational>> over(symbols.size());
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
+    if (over[k]) continue;
+    const int z = symbols[k];
+    const std::vector<const TOxidationState*> states = statesOf(z);
+    if (states.size() == 1) {
+      for (std::size_t i = k; i < symbols.size(); ++i) {
+        if (symbols[i] == z) over[i] = states.front()->Number;
+      }
+      continue;
+    }
+    const std::vector<Rational> order = fromIons(z);
+    std::vector<std::size_t> places;
+    for (std::size_t i = k; i < symbols.size(); ++i) {
+      if (symbols[i] == z) places.push_back(i);
+    }
+    if (states.empty() || order.size() != places.size()) continue;
+    for (std::size_t i = 0; i < places.size(); ++i) over[places[i]] = order[i];
+  }
+  return over;
+}
+
 }  // namespace molvane

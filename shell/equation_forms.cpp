@@ -2,8 +2,11 @@
 // writer reads (results/equation_terms.h).
 #include "shell/equation_forms.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 
+#include "redox/oxidation.h"
 #include "results/equation_terms.h"
 
 namespace molvane {
@@ -22,6 +25,23 @@ std::string ResultSideHtml(const TBalanceResult& result, int e, bool left) {
             WriteEquationSide(TFormat::Html, std::span(&view, 1)) + "</span>";
   }
   return html;
+}
+
+std::vector<std::string> ResultSideOxidationNumbers(const TBalanceResult& result, int e,
+                                                    bool left) {
+  const TEquationTerms terms = EquationTerms(result, e);
+  std::vector<std::string> over;
+  for (const TTermTexts& term : left ? terms.Left : terms.Right) {
+    const TOxidationNumbers numbers =
+        OxidationNumbers(result.Species[static_cast<std::size_t>(term.Species)]);
+    for (const std::optional<Rational>& number : NumbersOverSymbols(term.Plain, numbers)) {
+      std::string text = number ? SignedRationalText(*number) : std::string();
+      // The typographic minus, as the typeset forms write it.
+      if (!text.empty() && text.front() == '-') text.replace(0, 1, "−");
+      over.push_back(std::move(text));
+    }
+  }
+  return over;
 }
 
 std::string ResultEquations(TFormat format, const TBalanceResult& result) {

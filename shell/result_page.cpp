@@ -63,8 +63,9 @@ constexpr int kPrintedEquationPoints = 14;
 // The equations' zoom steps, in percent, and the remembered one.
 constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
 const QString kZoomKey = u"results/equationZoom"_s;
-// The remembered choice of the plain notation.
+// The remembered choices of the plain notation and of oxidation numbers.
 const QString kPlainNotationKey = u"results/plainNotation"_s;
+const QString kOxidationNumbersKey = u"results/oxidationNumbers"_s;
 // The colour the design names for the no-equation message.
 const QColor kMessageRed(255, 0, 0);
 
@@ -157,6 +158,7 @@ QString AnalysisTableHtml(const TBalanceResult& result) {
 
 TEquationLook::TEquationLook(QObject* parent) : QObject(parent) {
   plain_ = QSettings().value(kPlainNotationKey, false).toBool();
+  oxidationNumbers_ = QSettings().value(kOxidationNumbersKey, false).toBool();
   const int zoom = QSettings().value(kZoomKey, kZoomSteps[0]).toInt();
   zoom_ = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom) != std::end(kZoomSteps)
               ? zoom
@@ -167,6 +169,13 @@ void TEquationLook::SetPlain(bool plain) {
   if (plain == plain_) return;
   plain_ = plain;
   QSettings().setValue(kPlainNotationKey, plain);
+  emit Changed();
+}
+
+void TEquationLook::SetOxidationNumbers(bool shown) {
+  if (shown == oxidationNumbers_) return;
+  oxidationNumbers_ = shown;
+  QSettings().setValue(kOxidationNumbersKey, shown);
   emit Changed();
 }
 
@@ -260,6 +269,10 @@ void TResultPage::BuildTools() {
       action(tr("P&lain Notation"), u"PlainNotation"_s, QKeySequence(Qt::CTRL | Qt::Key_L));
   plainAction_->setCheckable(true);
   plainAction_->setChecked(look_->Plain());
+  // Over the typeset symbols, as school books write them.
+  numbersAction_ = action(tr("Oxidation &Numbers"), u"OxidationNumbers"_s, QKeySequence());
+  numbersAction_->setCheckable(true);
+  numbersAction_->setChecked(look_->OxidationNumbers());
   // Ctrl+W as well as the caption's letter, which a shortcut of the
   // button's own would replace.
   QAction* working =
@@ -280,6 +293,7 @@ void TResultPage::BuildTools() {
   connect(saveAction_, &QAction::triggered, this, &TResultPage::SaveResultsClick);
   connect(printAction_, &QAction::triggered, this, &TResultPage::PrintResultsClick);
   connect(plainAction_, &QAction::toggled, look_, &TEquationLook::SetPlain);
+  connect(numbersAction_, &QAction::toggled, look_, &TEquationLook::SetOxidationNumbers);
   // In the title's row, at its two ends, so that the title never runs
   // under them whatever the language and the font.
   design_.TitleRow->insertWidget(0, copy_, 0, Qt::AlignTop);
@@ -324,6 +338,8 @@ void TResultPage::ShowContextMenu(QPlainTextEdit* side, const QPoint& at) {
   menu->addAction(saveAction_);
   menu->addAction(printAction_);
   menu->addAction(plainAction_);
+  menu->addAction(numbersAction_);
+  numbersAction_->setEnabled(!look_->Plain());
   // Shown without waiting in a loop of its own, so the window runs on.
   menu->popup(side->viewport()->mapToGlobal(at));
 }
@@ -400,6 +416,8 @@ void TResultPage::FollowLook() {
   {
     const QSignalBlocker still(plainAction_);
     plainAction_->setChecked(look_->Plain());
+    const QSignalBlocker stillNumbers(numbersAction_);
+    numbersAction_->setChecked(look_->OxidationNumbers());
   }
   SizeEquations();
   DrawTypesetSides();
@@ -429,7 +447,13 @@ void TResultPage::SizeEquations() {
     }
   }
   GrowEquations();
-  // The window grows to hold larger equations.
+  HoldTheSides();
+}
+
+// The page and the window grow to hold the sides at their heights.
+void TResultPage::HoldTheSides() {
+  design_.Sides->updateGeometry();
+  if (layout() != nullptr) layout()->activate();
   if (QLayout* frame = window()->layout()) {
     frame->activate();
     window()->resize(window()->size().expandedTo(window()->minimumSizeHint()));
@@ -496,6 +520,7 @@ void TResultPage::GrowEquations() {
 // needs more than kMostSideLines lines, keeps one line and its scroll bar.
 void TResultPage::FitRowHeights() {
   const std::size_t perSide = design_.Left.size();
+  bool changed = false;
   for (std::size_t k = 0; k < perSide; ++k) {
     int needed = oneLineHeight_;
     for (const std::size_t at : {k, k + perSide}) {
@@ -531,8 +556,15 @@ void TResultPage::FitRowHeights() {
       side->setHorizontalScrollBarPolicy(wraps ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
       TTypesetView* drawing = typeset_[at];
       drawing->SetWraps(wraps);
+      if (side->isHidden()) continue;
+      const bool marked = !drawing->isHidden() && drawing->HasMarks();
+      // A side that scrolls keeps one line, and the room for its marks.
+      if (!wraps) {
+        if (marked) needed = std::max(needed, oneLineHeight_ + drawing->MarkRoom());
+        continue;
+      }
       // One line of the plain text is one line of the drawing, which is narrower.
-      if (!wraps || lines == 1 || side->isHidden()) continue;
+      if (lines == 1 && !marked) continue;
       const int frame = 2 * side->frameWidth();
       // The drawing's lines where it is drawn, else the plain text's.
       const int content =
@@ -542,9 +574,12 @@ void TResultPage::FitRowHeights() {
       needed = std::max(needed, content + frame + 2);  // and the cursor's room
     }
     for (QPlainTextEdit* side : {design_.Left[k], design_.Right[k]}) {
-      if (side->height() != needed || side->minimumHeight() != needed) side->setFixedHeight(needed);
+      if (side->minimumHeight() == needed && side->maximumHeight() == needed) continue;
+      side->setFixedHeight(needed);
+      changed = true;
     }
   }
+  if (changed) HoldTheSides();
 }
 
 // The typeset sides drawn over the boxes, unless the plain notation is chosen.
@@ -558,6 +593,12 @@ void TResultPage::DrawTypesetSides() {
     const bool drawn = !look_->Plain() && e <= written;
     if (drawn) {
       drawing->SetHtml(Html(ResultSideHtml(*result_, e, left)));
+      QStringList marks;
+      if (look_->OxidationNumbers()) {
+        for (const std::string& number : ResultSideOxidationNumbers(*result_, e, left))
+          marks << QString::fromStdString(number);
+      }
+      drawing->SetMarks(marks);
       drawing->setGeometry(drawing->parentWidget()->rect());
     }
     drawing->setVisible(drawn);

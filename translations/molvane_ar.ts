@@ -2344,6 +2344,10 @@
         <source>Could not save.</source>
         <translation>تعذّر الحفظ.</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>أعداد ال&amp;تأكسد</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

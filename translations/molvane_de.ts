@@ -2328,6 +2328,10 @@
         <source>Could not save.</source>
         <translation>Speichern fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>&amp;Oxidationszahlen</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

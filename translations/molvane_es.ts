@@ -2328,6 +2328,10 @@
         <source>Could not save.</source>
         <translation>No se pudo guardar.</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>Números de &amp;oxidación</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

@@ -2328,6 +2328,10 @@
         <source>Could not save.</source>
         <translation>Échec de l&apos;enregistrement.</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>Nombres d&apos;&amp;oxydation</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

@@ -2328,6 +2328,10 @@
         <source>Could not save.</source>
         <translation>Impossibile salvare.</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>Numeri di &amp;ossidazione</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

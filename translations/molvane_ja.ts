@@ -2324,6 +2324,10 @@
         <source>Could not save.</source>
         <translation>保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>酸化数(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

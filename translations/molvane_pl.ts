@@ -2332,6 +2332,10 @@
         <source>Could not save.</source>
         <translation>Nie udało się zapisać.</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>Stopnie &amp;utlenienia</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

@@ -2283,7 +2283,7 @@
     </message>
     <message>
         <source>P&amp;lain Notation</source>
-        <translation>Notação &amp;simples</translation>
+        <translation>No&amp;tação simples</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -2327,6 +2327,10 @@
     <message>
         <source>Could not save.</source>
         <translation>Não foi possível salvar.</translation>
+    </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>Números de &amp;oxidação</translation>
     </message>
 </context>
 <context>

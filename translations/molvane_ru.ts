@@ -2332,6 +2332,10 @@
         <source>Could not save.</source>
         <translation>Не удалось сохранить.</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>Степени &amp;окисления</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

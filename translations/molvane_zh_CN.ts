@@ -2324,6 +2324,10 @@
         <source>Could not save.</source>
         <translation>无法保存。</translation>
     </message>
+    <message>
+        <source>Oxidation &amp;Numbers</source>
+        <translation>化合价(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>molvane::TWorkingPage</name>

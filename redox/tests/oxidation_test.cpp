@@ -113,6 +113,28 @@ TEST(OxidationNumbersTest, SaysWhichRuleFixedEachNumber) {
   EXPECT_FALSE(OxidationNumbers("Fe3O4").FromIons);
 }
 
+// Over each symbol of the formula as written: an element's one number over
+// every symbol, and a salt's ions' numbers in their order.
+TEST(OxidationNumbersTest, StandOverEachSymbolOfTheFormula) {
+  const struct {
+    const char* Plain;
+    const char* Over;  // "?" where no number can be placed
+  } cases[] = {
+      {"KMnO4", "+1 +7 -2"}, {"NH4NO3", "-3 +1 +5 -2"}, {"CuSO4.5H2O", "+2 +6 -2 +1 -2"},
+      {"Fe3O4", "+8/3 -2"},  {"MnO4-", "+7 -2"},        {"(NH4)2SO4", "-3 +1 +6 -2"},
+      {"O2", "0"},
+  };
+  for (const auto& c : cases) {
+    std::string over;
+    for (const std::optional<Rational>& number :
+         NumbersOverSymbols(c.Plain, OxidationNumbers(c.Plain))) {
+      if (!over.empty()) over += ' ';
+      over += number ? SignedRationalText(*number) : "?";
+    }
+    EXPECT_EQ(over, c.Over) << c.Plain;
+  }
+}
+
 // Whatever the rules do, the numbers add up to the charge, and every atom
 // of the record has one.
 TEST(OxidationNumbersTest, AddUpToTheChargeOverTheReactionTable) {

@@ -137,6 +137,42 @@ TEST(ResultDocuments, TypesetSidesDrawEveryTerm) {
   }
 }
 
+// Oxidation numbers over the typeset symbols, chosen from the sides' menu
+// and remembered: every symbol's number, room above the line for them, and
+// none in the plain notation.
+TEST(ResultDocuments, OxidationNumbersStandOverTheSymbols) {
+  QSettings().remove("results/plainNotation");
+  QSettings().remove("results/oxidationNumbers");
+  TFormDriver d;
+  d.Run(6, {"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  auto* left = d.Get<TTypesetView>("LHS1Typeset");
+  auto* right = d.Get<TTypesetView>("RHS1Typeset");
+  EXPECT_FALSE(left->HasMarks());
+  const int bare = left->HeightFor(left->width());
+  d.Get<QAction>("OxidationNumbers")->trigger();
+  QTRY_VERIFY(left->HasMarks());
+  EXPECT_EQ(left->Marks(), QStringList({"+1", "+7", "−2", "+1", "−1"}));
+  EXPECT_EQ(right->Marks(), QStringList({"+1", "−1", "+2", "−1", "+1", "−2", "0"}));
+  // The marks have their room, and the box shows the drawing whole.
+  EXPECT_GT(left->HeightFor(left->width()), bare);
+  for (const TTypesetView* drawing : {left, right}) {
+    const auto* box = static_cast<const QPlainTextEdit*>(drawing->parentWidget()->parentWidget());
+    QCoreApplication::processEvents();
+    EXPECT_LE(drawing->HeightFor(box->viewport()->width()), box->viewport()->height());
+    EXPECT_EQ(drawing->height(), box->viewport()->height());
+  }
+  {
+    TFormDriver again;
+    EXPECT_TRUE(again.form.EquationLook()->OxidationNumbers());
+  }
+  d.form.EquationLook()->SetPlain(true);
+  EXPECT_FALSE(left->isVisible());
+  d.form.EquationLook()->SetPlain(false);
+  d.form.EquationLook()->SetOxidationNumbers(false);
+  EXPECT_FALSE(left->HasMarks());
+}
+
 // The PDF has a title, the equations, and the analysis table with its
 // headings and typeset formulas.
 TEST(ResultDocuments, ThePdfHoldsTheEquations) {

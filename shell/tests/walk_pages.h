@@ -354,6 +354,21 @@ inline void WalkEveryPage(TFormDriver& d, const std::function<void(const char*, 
   stop("9_working_matrix", &d.form);
   d.Get<QRadioButton>(QStringLiteral("WorkingAlgebraBtn"))->click();
   d.form.WorkingBackClick();
+  // A redox equation with its oxidation numbers over the symbols.
+  d.Click("RestartBtn");
+  d.Run(6, {"KMnO4", "HCl", "KCl", "MnCl2", "H2O", "Cl2"});
+  ASSERT_EQ(d.Page(), TPage::Result);
+  d.form.EquationLook()->SetOxidationNumbers(true);
+  {
+    // Laid out with the marks' room: the right side's drawing whole in its box.
+    const auto* side = d.Get<QPlainTextEdit>(QStringLiteral("RHS1"));
+    const auto* drawing = d.Get<TTypesetView>(QStringLiteral("RHS1Typeset"));
+    QTRY_VERIFY(drawing->HeightFor(side->viewport()->width()) <= side->viewport()->height() &&
+                drawing->height() == side->viewport()->height() &&
+                side->parentWidget()->rect().contains(side->geometry()));
+  }
+  stop("5_result_oxidation_numbers", &d.form);
+  d.form.EquationLook()->SetOxidationNumbers(false);
 
   // Notes on how species were read, beside the page number.
   d.Click("RestartBtn");

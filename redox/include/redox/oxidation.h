@@ -36,6 +36,7 @@
 //     average over their atoms, marked as such: never a guess shown as fact.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,5 +100,13 @@ struct TOxidationNumbers {
 TOxidationNumbers OxidationNumbers(const TSpeciesRecord& record);
 // The same for a species text as typed, parsed first.
 TOxidationNumbers OxidationNumbers(std::string_view typed);
+
+// The number over each element symbol of a plain reading, in the order it
+// writes them, as school books write them over the formula (NH4NO3: N -3,
+// H +1, N +5, O -2). An element of one number has it over every symbol; one
+// of several numbers (a salt of known ions) takes its ions' numbers in their
+// order. None where a number cannot be placed.
+std::vector<std::optional<Rational>> NumbersOverSymbols(std::string_view plain,
+                                                        const TOxidationNumbers& numbers);
 
 }  // namespace molvane

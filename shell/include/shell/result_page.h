@@ -34,7 +34,8 @@ class TNoteLine;
 class TTypesetView;
 
 // How both result pages draw the equations: typeset or in the plain
-// notation, and at a zoom; remembered in the settings.
+// notation, with oxidation numbers over the symbols or without, and at a
+// zoom; remembered in the settings.
 class TEquationLook : public QObject {
   Q_OBJECT
 
@@ -42,8 +43,10 @@ class TEquationLook : public QObject {
   explicit TEquationLook(QObject* parent = nullptr);
 
   bool Plain() const { return plain_; }
+  bool OxidationNumbers() const { return oxidationNumbers_; }
   int Zoom() const { return zoom_; }  // percent
   void SetPlain(bool plain);
+  void SetOxidationNumbers(bool shown);
   // Larger or smaller by whole steps (Ctrl+plus, Ctrl+minus), or the usual
   // size (Ctrl+0).
   void ZoomBy(int steps);
@@ -54,6 +57,7 @@ class TEquationLook : public QObject {
 
  private:
   bool plain_ = false;
+  bool oxidationNumbers_ = false;
   int zoom_ = 100;
 };
 
@@ -145,6 +149,7 @@ class TResultPage : public QWidget {
   void SizeEquations();
   void GrowEquations();
   void FitRowHeights();
+  void HoldTheSides();
   void DrawTypesetSides();
   void FollowLook();
 
@@ -168,6 +173,7 @@ class TResultPage : public QWidget {
   QAction* saveAction_ = nullptr;
   QAction* printAction_ = nullptr;
   QAction* plainAction_ = nullptr;
+  QAction* numbersAction_ = nullptr;
   // The sides' font at the zoom, before it grows with the room they get.
   QFont equationFont_;
   double equationGrowth_ = 1.0;

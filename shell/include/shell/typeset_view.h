@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
 #include <QWidget>
+
+class QPainter;
 
 namespace molvane {
 
@@ -19,7 +23,14 @@ class TTypesetView : public QWidget {
   // Whether the drawing wraps at its width (between terms, which the HTML
   // keeps whole), or stays one line as the box beneath it does.
   void SetWraps(bool wraps);
-  // The drawing's height at a width, wrapped.
+  // Small marks over the element symbols, one per symbol in the order the
+  // side writes them (oxidation numbers); an empty mark leaves its symbol
+  // bare, and no marks draw none.
+  void SetMarks(QStringList marks);
+  const QStringList& Marks() const { return marks_; }
+  bool HasMarks() const { return !marks_.isEmpty(); }
+  int MarkRoom() const;  // above each line, for the marks
+  // The drawing's height at a width, wrapped, its marks included.
   int HeightFor(int width) const;
 
  protected:
@@ -27,8 +38,11 @@ class TTypesetView : public QWidget {
 
  private:
   void Lay(QTextDocument& document, double width) const;
+  QFont MarkFont() const;
+  void DrawMarks(QPainter& painter);
 
   QString html_;
+  QStringList marks_;
   bool wraps_ = false;
   QTextDocument document_;
 };
