@@ -29,7 +29,7 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
-struct TBalanceResult;
+class TBalanceResult;
 class TNoteLine;
 class TTypesetView;
 
