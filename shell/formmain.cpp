@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "results/analysis_grid.h"
+#include "shell/analysis_page.h"
 #include "shell/bidi_text.h"
 #include "shell/box_length.h"
 #include "shell/entry_help.h"
@@ -43,12 +44,7 @@ namespace {
 constexpr QSize kDesignWindowSize(490, 331);
 constexpr int kDesignButtonWidth = 97;
 constexpr int kButtonsInARow = 4;  // the most on one page
-constexpr int kDesignGridRowHeight = 18;
-constexpr int kDesignGridNarrowestColumn = 10;
-constexpr int kDesignGridWidth = 477;
 constexpr QSize kDesignPictureSize(140, 225);
-constexpr std::array<int, kGridColumns> kDesignGridColumnWidths = {122, 50, 71, 60, 61, 91};
-constexpr int kGridRowsAtCreation = 118;  // the analysis grid's rows before any set is read
 constexpr int kProgramTitleExtraPoints = 8;
 
 // The colour the design names for the help line.
@@ -76,12 +72,12 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   for (QLineEdit* box : boxes_) box->setLayoutDirection(Qt::LeftToRight);
   plusSigns_ = {ui_->Plus1, ui_->Plus2, ui_->Plus3, ui_->Plus4, ui_->Plus5,
                 ui_->Plus6, ui_->Plus7, ui_->Plus8, ui_->Plus9};
-  BuildResultPages();
+  BuildPages();
   pageKeys_ = {{
       {ui_->NextToIntro, ui_->TitleQuitButton},
       {ui_->EnterCompounds, ui_->SetupQuitBtn},
       {nullptr, ui_->CompInQuitBtn},
-      {ui_->RunMatrix, ui_->CompResultQuitBtn},
+      {analysisPage_->DefaultButton(), analysisPage_->CancelButton()},
       {firstResult_->DefaultButton(), firstResult_->CancelButton()},
       {secondResult_->DefaultButton(), secondResult_->CancelButton()},
       {ui_->ReturnBtn, ui_->RulesQuitBtn},
@@ -90,7 +86,6 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
 
   GiveButtonsPictures();
   FillFixedTexts();
-  ShapeAnalysisGrid();
   NameControls();
   for (QLabel* sign : plusSigns_) SetBold(sign);
   SetupCompoundEntry();
@@ -99,7 +94,6 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
   // A row of buttons keeps every button's place while one is hidden, and the
   // note line below it its room while it is empty.
   for (QWidget* kept : ui_->NotebookMain->findChildren<QPushButton*>()) KeepPlaceWhenHidden(kept);
-  KeepPlaceWhenHidden(ui_->AnalysisNote);
   // The smallest window is the design size at the font, or what the pages need.
   layout()->setSizeConstraint(QLayout::SetMinimumSize);
   designScale_ = std::make_unique<TDesignScale>(this);
@@ -128,6 +122,18 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
 
 TFormMain::~TFormMain() = default;
 
+// The pages that are classes of their own, in their places in the notebook;
+// the result pages draw the equations in one look.
+void TFormMain::BuildPages() {
+  analysisPage_ = new TAnalysisPage(ui_->NotebookMain);
+  ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Analysis), analysisPage_);
+  look_ = new TEquationLook(this);
+  firstResult_ = new TFirstResultPage(look_, ui_->NotebookMain);
+  secondResult_ = new TSecondResultPage(look_, ui_->NotebookMain);
+  ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Result), firstResult_);
+  ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Result2), secondResult_);
+}
+
 void TFormMain::GiveButtonsPictures() {
   struct TButtonPicture {
     QPushButton* Button;
@@ -146,10 +152,6 @@ void TFormMain::GiveButtonsPictures() {
       {ui_->BackToSetup, TGlyph::LeftArrow, false},
       {ui_->ParseCompounds, TGlyph::RightArrow, true},
       {ui_->CompInQuitBtn, TGlyph::NoEntry, true},
-      {ui_->AnalysisRulesBtn, TGlyph::ClosedBook, false},
-      {ui_->BackToCompIn, TGlyph::LeftArrow, false},
-      {ui_->RunMatrix, TGlyph::RightArrow, true},
-      {ui_->CompResultQuitBtn, TGlyph::NoEntry, true},
       {ui_->ReturnBtn, TGlyph::OpenBook, false},
       {ui_->RulesQuitBtn, TGlyph::NoEntry, true},
       {ui_->AboutReturnBtn, TGlyph::LeftArrow, false},
@@ -186,26 +188,6 @@ void TFormMain::FillFixedTexts() {
   }
 
   SetBold(ui_->HelpLabel);
-  analysisNotes_ = new TNoteLine(ui_->AnalysisNote);
-}
-
-// The grid's headings are its horizontal header, two lines high, so they
-// stay in place while the rows scroll.
-// It scrolls by whole rows, so that no row is left half shown.
-void TFormMain::ShapeAnalysisGrid() {
-  QTableWidget* grid = ui_->ResultGrid;
-  grid->setColumnCount(kGridColumns);
-  grid->setRowCount(kGridRowsAtCreation);
-  grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  QHeaderView* header = grid->horizontalHeader();
-  header->setSectionsClickable(false);
-  header->setHighlightSections(false);
-  header->setSectionResizeMode(QHeaderView::Fixed);
-  for (int column = 0; column < kGridColumns; ++column) {
-    grid->setHorizontalHeaderItem(column, new QTableWidgetItem(QStringLiteral("\n")));
-  }
 }
 
 // What a screen reader says for each control that the design gives no text.
@@ -228,8 +210,7 @@ void TFormMain::ScaleToFont() {
   if (designScale_) designScale_->Scale(factor);
   const QFont windowFont = font();
   MakeTitle(ui_->ProgramTitle, windowFont, kProgramTitleExtraPoints);
-  for (QLabel* title :
-       {ui_->SetupTitle, ui_->CompInTitle, ui_->AnalysisTitle, ui_->RulesTitle, ui_->AboutTitle}) {
+  for (QLabel* title : {ui_->SetupTitle, ui_->CompInTitle, ui_->RulesTitle, ui_->AboutTitle}) {
     MakeTitle(title, windowFont, kPageTitleExtraPoints);
   }
   const int iconPixels = scaled(kDesignIconPixels);
@@ -247,12 +228,7 @@ void TFormMain::ScaleToFont() {
   firstResult_->ScaleToFont(factor);
   secondResult_->ScaleToFont(factor);
 
-  QTableWidget* grid = ui_->ResultGrid;
-  const int rowHeight = scaled(kDesignGridRowHeight);
-  grid->verticalHeader()->setMinimumSectionSize(rowHeight);
-  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-  grid->horizontalHeader()->setMinimumSectionSize(scaled(kDesignGridNarrowestColumn));
-  FitGridColumns();
+  analysisPage_->ScaleToFont(factor);
 
   const bool atSmallest = size() == minimumSize();
   ui_->NotebookMain->setMinimumHeight(scaled(kDesignWindowSize.height()));
@@ -290,42 +266,6 @@ void TFormMain::FitCommandButtons() {
   }
 }
 
-// The columns keep their design widths at the font, and share out whatever
-// the grid is wider than its design, in proportion to them.
-void TFormMain::FitGridColumns() {
-  QTableWidget* grid = ui_->ResultGrid;
-  int designTotal = 0;
-  for (const int width : kDesignGridColumnWidths) designTotal += width;
-  const int extra = std::max(0, grid->width() - ScaledPixels(kDesignGridWidth, fontFactor_));
-  // Each column at least as wide as its heading's lines; what that takes
-  // comes from the columns with room to spare.
-  const QHeaderView* header = grid->horizontalHeader();
-  const int headerMargins =
-      2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-  std::array<int, kGridColumns> widths{};
-  std::array<int, kGridColumns> needed{};
-  int deficit = 0;
-  for (int column = 0; column < kGridColumns; ++column) {
-    const auto at = static_cast<std::size_t>(column);
-    const int design = kDesignGridColumnWidths[at];
-    widths[at] = ScaledPixels(design, fontFactor_) + extra * design / designTotal;
-    const QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
-    for (const QString& line : (heading != nullptr ? heading->text() : QString()).split(u'\n'))
-      needed[at] =
-          std::max(needed[at], header->fontMetrics().horizontalAdvance(line) + headerMargins);
-    deficit += std::max(0, needed[at] - widths[at]);
-    widths[at] = std::max(widths[at], needed[at]);
-  }
-  for (int column = kGridColumns - 1; column >= 0 && deficit > 0; --column) {
-    const auto at = static_cast<std::size_t>(column);
-    const int spare = std::min(deficit, std::max(0, widths[at] - needed[at]));
-    widths[at] -= spare;
-    deficit -= spare;
-  }
-  for (int column = 0; column < kGridColumns; ++column)
-    grid->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
-}
-
 // The colours the design names, in shades that read well on the palette's
 // own colours; everything else takes the palette's colours as they are.
 void TFormMain::ApplyColours() {
@@ -338,7 +278,6 @@ void TFormMain::ApplyColours() {
   // Red is for faults: the help line, which gives a red box's reason. The
   // reading notes are notes, in the page's own text colour.
   ui_->HelpLabel->setPalette(help);
-  ui_->AnalysisNote->setPalette(QPalette());
   if (entryHelp_ != nullptr) entryHelp_->ApplyColours(colours);
 
   // The greyed solvent boxes stay readable.
@@ -363,12 +302,11 @@ void TFormMain::ConnectHandlers() {
   onClick(ui_->AboutBtn, &TFormMain::AboutBtnClick);
   onClick(ui_->AboutReturnBtn, &TFormMain::AboutReturnBtnClick);
   for (QPushButton* quit : {ui_->TitleQuitButton, ui_->SetupQuitBtn, ui_->CompInQuitBtn,
-                            ui_->CompResultQuitBtn, ui_->RulesQuitBtn, ui_->AboutQuitBtn}) {
+                            ui_->RulesQuitBtn, ui_->AboutQuitBtn}) {
     onClick(quit, &TFormMain::TitleQuitButtonClick);
   }
   onClick(ui_->SetupRulesBtn, &TFormMain::SetupRulesBtnClick);
   onClick(ui_->CompInRulesBtn, &TFormMain::CompInRulesBtnClick);
-  onClick(ui_->AnalysisRulesBtn, &TFormMain::AnalysisRulesBtnClick);
   onClick(ui_->ReturnBtn, &TFormMain::ReturnBtnClick);
 
   onClick(ui_->BackToTitle, &TFormMain::BackToIntroClick);
@@ -386,8 +324,10 @@ void TFormMain::ConnectHandlers() {
   onClick(ui_->BackToSetup, &TFormMain::BackToSetupClick);
   onClick(ui_->ParseCompounds, &TFormMain::ParseCompoundsClick);
 
-  onClick(ui_->BackToCompIn, &TFormMain::BackToCompInClick);
-  onClick(ui_->RunMatrix, &TFormMain::RunMatrixClick);
+  connect(analysisPage_, &TAnalysisPage::NextRequested, this, &TFormMain::RunMatrixClick);
+  connect(analysisPage_, &TAnalysisPage::BackRequested, this, &TFormMain::BackToCompInClick);
+  connect(analysisPage_, &TAnalysisPage::RulesRequested, this, &TFormMain::AnalysisRulesBtnClick);
+  connect(analysisPage_, &TAnalysisPage::QuitRequested, this, &TFormMain::TitleQuitButtonClick);
 
   for (TResultPage* page :
        {static_cast<TResultPage*>(firstResult_), static_cast<TResultPage*>(secondResult_)}) {
@@ -477,7 +417,6 @@ bool TFormMain::HandleDialogKey(QKeyEvent* event) {
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     if (watched == ui_->TitleImage) DrawTitlePicture();
-    if (watched == ui_->ResultGrid) FitGridColumns();
     return false;
   }
   const int box = BoxNumber(watched);
@@ -578,15 +517,8 @@ void TFormMain::BackToCompInClick() {
 // The analysis page's Next leads on to the results, or back to them when
 // the page was opened to review the set: its arrow says which.
 void TFormMain::SetRunMatrixBack(bool back) {
-  ui_->RunMatrix->setText(back ? tr("Re&turn") : tr("&Next"));
-  ui_->RunMatrix->setIcon(GlyphIcon(back ? TGlyph::LeftArrow : TGlyph::RightArrow));
+  analysisPage_->SetReview(back);
   FitCommandButtons();
-  // A button lays out its picture before the caption in its own direction.
-  if (back) {
-    ui_->RunMatrix->unsetLayoutDirection();
-  } else {
-    ui_->RunMatrix->setLayoutDirection(Qt::RightToLeft);
-  }
 }
 
 void TFormMain::ReviewBtnClick() {
@@ -595,7 +527,6 @@ void TFormMain::ReviewBtnClick() {
     ShowPage(TPage::CompIn);
     return;
   }
-  ui_->BackToCompIn->hide();
   SetRunMatrixBack(true);
   ShowPage(TPage::Analysis);
 }

@@ -11,6 +11,7 @@
 #include "results/balance_texts.h"
 #include "results/set_shape.h"
 #include "results/words.h"
+#include "shell/analysis_page.h"
 #include "shell/box_length.h"
 #include "shell/box_paste.h"
 #include "shell/core_words.h"
@@ -33,7 +34,6 @@ QString TooLongMessage(int box) {
 }
 
 // The analysis grid's rows while a set is read.
-constexpr int kGridRowsBeforeReading = 99;
 
 // The one spelling a box's hint or note suggests: the hint's respelling
 // (h2o → H2O), else the ion a number-then-sign note names (Fe3+ → Fe+3).
@@ -248,7 +248,7 @@ void TFormMain::ParseCompoundsClick() {
   if (ActivePage() != TPage::CompIn) return;
   if (!lastResult_) return;  // only when creating it failed
   offer_.reset();
-  ui_->ResultGrid->setRowCount(kGridRowsBeforeReading);
+  analysisPage_->ClearGrid();
 
   // The solvent's boxes hold the medium's own species; the rest are typed.
   // An equation typed into one of them fills the boxes from it first.
@@ -264,7 +264,7 @@ void TFormMain::ParseCompoundsClick() {
   BalanceGiven();
 
   if (lastResult_->Accepted) {
-    SetupGridData();
+    analysisPage_->ShowResult(*lastResult_);
   } else {
     ResetCompoundBoxes();
     for (int species = 1; species <= SpeciesCount; ++species) {
@@ -284,12 +284,11 @@ void TFormMain::ParseCompoundsClick() {
   if (!lastResult_->Accepted) return;
 
   if (ui_->ShowResults->isChecked()) {
-    ui_->BackToCompIn->show();
     SetRunMatrixBack(false);
     ShowPage(TPage::Analysis);
   } else {
     runFromEntry_ = true;
-    ui_->RunMatrix->click();
+    analysisPage_->DefaultButton()->click();
     runFromEntry_ = false;
   }
 }
@@ -314,7 +313,7 @@ void TFormMain::ShowReadingNotes() {
   if (!lastResult_->Accepted) notes.clear();
   // The check of the student's coefficients first beside the results.
   notes = CoefficientCheckNotes(*lastResult_) + notes;
-  analysisNotes_->SetNotes(notes);
+  analysisPage_->SetNotes(notes);
   firstResult_->SetNotes(notes);
   secondResult_->SetNotes(notes);
 }

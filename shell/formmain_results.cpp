@@ -1,5 +1,4 @@
-// The two result pages in the window: building them, and showing the last
-// result on them.
+// The two result pages in the window: showing the last result on them.
 #include <QStackedWidget>
 #include <algorithm>
 
@@ -9,16 +8,6 @@
 #include "ui_formmain.h"
 
 namespace molvane {
-
-// The result pages in their places in the notebook, drawing the equations in
-// one look.
-void TFormMain::BuildResultPages() {
-  look_ = new TEquationLook(this);
-  firstResult_ = new TFirstResultPage(look_, ui_->NotebookMain);
-  secondResult_ = new TSecondResultPage(look_, ui_->NotebookMain);
-  ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Result), firstResult_);
-  ui_->NotebookMain->insertWidget(static_cast<int>(TPage::Result2), secondResult_);
-}
 
 TResultPage* TFormMain::ResultPage(TPage page) const {
   if (page == TPage::Result) return firstResult_;

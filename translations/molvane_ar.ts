@@ -682,6 +682,37 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPage</name>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>نتائج تحليل المواد</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>تحليل المواد</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>كل مادة بشحنتها وكتلتها الجزيئية، وكل عنصر فيها برمزه وعدده واسمه.</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>ال&amp;قواعد</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>ال&amp;سابق</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>ال&amp;تالي</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+</context>
+<context>
     <name>TFirstResultPage</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -813,18 +844,6 @@
     <message>
         <source>Enter a single chemical species per box:</source>
         <translation>أدخل مادة كيميائية واحدة في كل خانة:</translation>
-    </message>
-    <message>
-        <source>Species Analysis Results</source>
-        <translation>نتائج تحليل المواد</translation>
-    </message>
-    <message>
-        <source>Species analysis</source>
-        <translation>تحليل المواد</translation>
-    </message>
-    <message>
-        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
-        <translation>كل مادة بشحنتها وكتلتها الجزيئية، وكل عنصر فيها برمزه وعدده واسمه.</translation>
     </message>
     <message>
         <source>Rules for Entering Formulas</source>
@@ -2095,6 +2114,17 @@
     </message>
 </context>
 <context>
+    <name>molvane::TAnalysisPage</name>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>ال&amp;تالي</translation>
+    </message>
+</context>
+<context>
     <name>molvane::TEntryHelp</name>
     <message>
         <source>Box %1: %2</source>
@@ -2159,16 +2189,8 @@
         <translation>نفدت الذاكرة.</translation>
     </message>
     <message>
-        <source>Re&amp;turn</source>
-        <translation>&amp;رجوع</translation>
-    </message>
-    <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>تتسع الخانة %1 لـ %2 حرفًا على الأكثر؛ لم يُلصق شيء.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>ال&amp;تالي</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>

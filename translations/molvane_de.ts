@@ -682,6 +682,37 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPage</name>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Analyse der Teilchen</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analyse der Teilchen</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Jedes Teilchen mit Ladung und molarer Masse, und jedes seiner Elemente mit Symbol, Anzahl und Name.</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>Re&amp;geln</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+</context>
+<context>
     <name>TFirstResultPage</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -813,18 +844,6 @@
     <message>
         <source>Enter a single chemical species per box:</source>
         <translation>Geben Sie je Feld ein Teilchen ein:</translation>
-    </message>
-    <message>
-        <source>Species Analysis Results</source>
-        <translation>Analyse der Teilchen</translation>
-    </message>
-    <message>
-        <source>Species analysis</source>
-        <translation>Analyse der Teilchen</translation>
-    </message>
-    <message>
-        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
-        <translation>Jedes Teilchen mit Ladung und molarer Masse, und jedes seiner Elemente mit Symbol, Anzahl und Name.</translation>
     </message>
     <message>
         <source>Rules for Entering Formulas</source>
@@ -2095,6 +2114,17 @@
     </message>
 </context>
 <context>
+    <name>molvane::TAnalysisPage</name>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+</context>
+<context>
     <name>molvane::TEntryHelp</name>
     <message>
         <source>Box %1: %2</source>
@@ -2159,16 +2189,8 @@
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <source>Re&amp;turn</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>Feld %1 fasst höchstens %2 Zeichen; es wurde nichts eingefügt.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Weiter</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>

@@ -682,6 +682,37 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPage</name>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Análisis de las especies químicas</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análisis de especies</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Cada especie con su carga y su masa molecular, y cada uno de sus elementos con su símbolo, cantidad y nombre.</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>A&amp;trás</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>S&amp;iguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
     <name>TFirstResultPage</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -813,18 +844,6 @@
     <message>
         <source>Enter a single chemical species per box:</source>
         <translation>Escribe una sola especie química por casilla:</translation>
-    </message>
-    <message>
-        <source>Species Analysis Results</source>
-        <translation>Análisis de las especies químicas</translation>
-    </message>
-    <message>
-        <source>Species analysis</source>
-        <translation>Análisis de especies</translation>
-    </message>
-    <message>
-        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
-        <translation>Cada especie con su carga y su masa molecular, y cada uno de sus elementos con su símbolo, cantidad y nombre.</translation>
     </message>
     <message>
         <source>Rules for Entering Formulas</source>
@@ -2095,6 +2114,17 @@
     </message>
 </context>
 <context>
+    <name>molvane::TAnalysisPage</name>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Re&amp;gresar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>S&amp;iguiente</translation>
+    </message>
+</context>
+<context>
     <name>molvane::TEntryHelp</name>
     <message>
         <source>Box %1: %2</source>
@@ -2159,16 +2189,8 @@
         <translation>Memoria insuficiente.</translation>
     </message>
     <message>
-        <source>Re&amp;turn</source>
-        <translation>Re&amp;gresar</translation>
-    </message>
-    <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>La casilla %1 admite como mucho %2 caracteres; no se ha pegado nada.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>S&amp;iguiente</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>

@@ -682,6 +682,37 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPage</name>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Analisi delle specie chimiche</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Analisi delle specie</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Ogni specie con la sua carica e massa molecolare, e ogni suo elemento con simbolo, quantità e nome.</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regole</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
     <name>TFirstResultPage</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -813,18 +844,6 @@
     <message>
         <source>Enter a single chemical species per box:</source>
         <translation>Scrivi una sola specie chimica per casella:</translation>
-    </message>
-    <message>
-        <source>Species Analysis Results</source>
-        <translation>Analisi delle specie chimiche</translation>
-    </message>
-    <message>
-        <source>Species analysis</source>
-        <translation>Analisi delle specie</translation>
-    </message>
-    <message>
-        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
-        <translation>Ogni specie con la sua carica e massa molecolare, e ogni suo elemento con simbolo, quantità e nome.</translation>
     </message>
     <message>
         <source>Rules for Entering Formulas</source>
@@ -2095,6 +2114,17 @@
     </message>
 </context>
 <context>
+    <name>molvane::TAnalysisPage</name>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Torna</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+</context>
+<context>
     <name>molvane::TEntryHelp</name>
     <message>
         <source>Box %1: %2</source>
@@ -2159,16 +2189,8 @@
         <translation>Memoria insufficiente.</translation>
     </message>
     <message>
-        <source>Re&amp;turn</source>
-        <translation>&amp;Torna</translation>
-    </message>
-    <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>La casella %1 contiene al massimo %2 caratteri; non è stato incollato nulla.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Avanti</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>

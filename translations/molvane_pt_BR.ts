@@ -682,6 +682,37 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPage</name>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Análise das espécies químicas</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Análise das espécies</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Cada espécie com sua carga e massa molecular, e cada um de seus elementos com símbolo, quantidade e nome.</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>Re&amp;gras</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+</context>
+<context>
     <name>TFirstResultPage</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -813,18 +844,6 @@
     <message>
         <source>Enter a single chemical species per box:</source>
         <translation>Digite uma única espécie química por campo:</translation>
-    </message>
-    <message>
-        <source>Species Analysis Results</source>
-        <translation>Análise das espécies químicas</translation>
-    </message>
-    <message>
-        <source>Species analysis</source>
-        <translation>Análise das espécies</translation>
-    </message>
-    <message>
-        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
-        <translation>Cada espécie com sua carga e massa molecular, e cada um de seus elementos com símbolo, quantidade e nome.</translation>
     </message>
     <message>
         <source>Rules for Entering Formulas</source>
@@ -2095,6 +2114,17 @@
     </message>
 </context>
 <context>
+    <name>molvane::TAnalysisPage</name>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+</context>
+<context>
     <name>molvane::TEntryHelp</name>
     <message>
         <source>Box %1: %2</source>
@@ -2159,16 +2189,8 @@
         <translation>Memória insuficiente.</translation>
     </message>
     <message>
-        <source>Re&amp;turn</source>
-        <translation>&amp;Voltar</translation>
-    </message>
-    <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>O campo %1 aceita no máximo %2 caracteres; nada foi colado.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Avançar</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>

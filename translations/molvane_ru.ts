@@ -682,6 +682,37 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPage</name>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>Анализ частиц</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>Анализ частиц</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>Каждая частица с зарядом и молекулярной массой и каждый её элемент с символом, числом атомов и названием.</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>П&amp;равила</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Н&amp;азад</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+</context>
+<context>
     <name>TFirstResultPage</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -813,18 +844,6 @@
     <message>
         <source>Enter a single chemical species per box:</source>
         <translation>Введите по одной формуле в каждое поле:</translation>
-    </message>
-    <message>
-        <source>Species Analysis Results</source>
-        <translation>Анализ частиц</translation>
-    </message>
-    <message>
-        <source>Species analysis</source>
-        <translation>Анализ частиц</translation>
-    </message>
-    <message>
-        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
-        <translation>Каждая частица с зарядом и молекулярной массой и каждый её элемент с символом, числом атомов и названием.</translation>
     </message>
     <message>
         <source>Rules for Entering Formulas</source>
@@ -2095,6 +2114,17 @@
     </message>
 </context>
 <context>
+    <name>molvane::TAnalysisPage</name>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>Вер&amp;нуться</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+</context>
+<context>
     <name>molvane::TEntryHelp</name>
     <message>
         <source>Box %1: %2</source>
@@ -2159,16 +2189,8 @@
         <translation>Недостаточно памяти.</translation>
     </message>
     <message>
-        <source>Re&amp;turn</source>
-        <translation>Вер&amp;нуться</translation>
-    </message>
-    <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>Поле %1 вмещает не более %2 символов; ничего не вставлено.</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Далее</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>

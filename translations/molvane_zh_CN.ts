@@ -682,6 +682,37 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPage</name>
+    <message>
+        <source>Species Analysis Results</source>
+        <translation>物质分析结果</translation>
+    </message>
+    <message>
+        <source>Species analysis</source>
+        <translation>物质分析</translation>
+    </message>
+    <message>
+        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
+        <translation>每种物质的电荷和相对分子质量，以及其中每种元素的符号、数目和名称。</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>规则(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>上一步(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>TFirstResultPage</name>
     <message>
         <source>No balanced equation exists for the given set of compounds.</source>
@@ -813,18 +844,6 @@
     <message>
         <source>Enter a single chemical species per box:</source>
         <translation>每个输入框输入一种物质：</translation>
-    </message>
-    <message>
-        <source>Species Analysis Results</source>
-        <translation>物质分析结果</translation>
-    </message>
-    <message>
-        <source>Species analysis</source>
-        <translation>物质分析</translation>
-    </message>
-    <message>
-        <source>Each species with its charge and molecular weight, and each of its elements with its symbol, quantity and name.</source>
-        <translation>每种物质的电荷和相对分子质量，以及其中每种元素的符号、数目和名称。</translation>
     </message>
     <message>
         <source>Rules for Entering Formulas</source>
@@ -2095,6 +2114,17 @@
     </message>
 </context>
 <context>
+    <name>molvane::TAnalysisPage</name>
+    <message>
+        <source>Re&amp;turn</source>
+        <translation>返回(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>molvane::TEntryHelp</name>
     <message>
         <source>Box %1: %2</source>
@@ -2159,16 +2189,8 @@
         <translation>内存不足。</translation>
     </message>
     <message>
-        <source>Re&amp;turn</source>
-        <translation>返回(&amp;T)</translation>
-    </message>
-    <message>
         <source>Box %1 holds at most %2 characters; nothing was pasted.</source>
         <translation>第 %1 框最多容纳 %2 个字符；未粘贴任何内容。</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>下一步(&amp;N)</translation>
     </message>
     <message numerus="yes">
         <source>The equation has %n species, more than boxes %1 to %2 hold.</source>

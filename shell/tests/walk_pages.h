@@ -221,7 +221,7 @@ inline void ExpectKeysAndArrowsConsistent(QWidget* window, std::map<QString, QCh
   const auto* back = window->findChild<QPushButton*>(QStringLiteral("BackToSetup"));
   if (next == nullptr || back == nullptr) return;  // the exit window
   const bool reviewing = window->findChild<QPushButton*>(QStringLiteral("RunMatrix"))->text() ==
-                         QCoreApplication::translate("molvane::TFormMain", "Re&turn");
+                         QCoreApplication::translate("molvane::TAnalysisPage", "Re&turn");
   const struct {
     const char* Name;
     bool Back;

@@ -26,6 +26,7 @@ QT_END_NAMESPACE
 
 namespace molvane {
 
+class TAnalysisPage;
 class TEntryHelp;
 class TDesignScale;
 class TEquationLook;
@@ -107,7 +108,6 @@ class TFormMain : public QWidget {
 
   // Species analysis page.
   void BackToCompInClick();
-  void SetupGridData();
   void RunMatrixClick();
 
   // Result pages.
@@ -142,11 +142,9 @@ class TFormMain : public QWidget {
   void ConnectHandlers();
   void GiveButtonsPictures();
   void FillFixedTexts();
-  void ShapeAnalysisGrid();
   void NameControls();
   void ScaleToFont();
   void DrawTitlePicture();
-  void FitGridColumns();
   void FitCommandButtons();
   void ApplyColours();
   void FocusFirstControl(QWidget* page);
@@ -161,7 +159,7 @@ class TFormMain : public QWidget {
   void SetCountAndShowBoxes(int count);
   void ShowReadingNotes();
   void ConnectBoxHelpAndPastes();
-  void BuildResultPages();
+  void BuildPages();
   void BuildWorkingPage();
   void ShowNoEquationReason();
   void FindMediumThatBalances();
@@ -172,8 +170,6 @@ class TFormMain : public QWidget {
   double fontFactor_ = 1.0;
   std::unique_ptr<TDesignScale> designScale_;
   TEntryHelp* entryHelp_ = nullptr;
-  // The reading notes of an accepted set on the analysis page.
-  TNoteLine* analysisNotes_ = nullptr;
   std::array<QLineEdit*, kMaxSpecies> boxes_{};
   std::array<QLabel*, kMaxSpecies - 1> plusSigns_{};
   // The two first boxes: always shown, and filled by an acidic or basic
@@ -181,6 +177,7 @@ class TFormMain : public QWidget {
   static constexpr int kBoxesAlwaysShown = 2;
   static constexpr int kSolventBoxes = 2;
   std::array<TPageKeys, kPageCount> pageKeys_{};  // by page
+  TAnalysisPage* analysisPage_ = nullptr;
   TEquationLook* look_ = nullptr;
   TFirstResultPage* firstResult_ = nullptr;
   TSecondResultPage* secondResult_ = nullptr;
