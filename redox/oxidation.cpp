@@ -23,8 +23,13 @@ constexpr int kOxygen = 8;
 constexpr int kFluorine = 9;
 constexpr int kAluminium = 13;
 constexpr int kSilicon = 14;
+constexpr int kCopper = 29;
 constexpr int kZinc = 30;
 constexpr int kSilver = 47;
+constexpr int kMercury = 80;
+constexpr int kThallium = 81;
+constexpr int kLead = 82;
+constexpr int kAstatine = 85;
 constexpr int kElementSlots = 104;  // atomic numbers 0..103
 
 // Periodic-table group 1..18 of an element, 0 for the lanthanides and
@@ -629,6 +634,37 @@ TOxidationNumbers OxidationNumbers(std::string_view typed) {
   ParseSpecies(PlainReading(typed), record, TMasses::Skipped);
   record.SpeciesText = std::string(typed);
   return OxidationNumbers(record);
+}
+
+std::vector<TSaltIon> HalideIons(const TOxidationNumbers& numbers) {
+  if (numbers.FromIons || numbers.Averaged || numbers.States.size() != 2) return {};
+  const auto halide =
+      std::find_if(numbers.States.begin(), numbers.States.end(), [](const TOxidationState& state) {
+        return Group(state.Element) == 17 && state.Element != kAstatine && state.Number == -1;
+      });
+  if (halide == numbers.States.end()) return {};
+  const TOxidationState& cation = numbers.States[halide == numbers.States.begin() ? 1 : 0];
+  if (cation.Atoms != 1 || !IsWhole(cation.Number) || cation.Number < 1 || cation.Number > 3 ||
+      halide->Atoms != cation.Number)
+    return {};
+  const int z = cation.Element;
+  // Fluorides dissolve as ions only with the alkali metals (HF is a weak
+  // acid); Ag+, Cu+, Tl+, Hg and Pb halides are solids written whole.
+  if (halide->Element == kFluorine ? Group(z) != 1 || z == kHydrogen
+                                   : z != kHydrogen && !IsMetal(z))
+    return {};
+  if (z == kSilver || z == kMercury || z == kLead || (z == kThallium && cation.Number == 1) ||
+      (z == kCopper && cation.Number == 1))
+    return {};
+  std::vector<TSaltIon> ions;
+  for (const TOxidationState& state : numbers.States) {
+    const int charge = boost::multiprecision::numerator(state.Number).convert_to<int>();
+    TOxidationState own = state;
+    own.Atoms = 1;
+    own.Rule = TOxidationRule::KnownIon;
+    ions.push_back({IonFormula({{state.Element, 1}}, charge), {own}, state.Atoms});
+  }
+  return ions;
 }
 
 std::vector<std::optional<Rational>> NumbersOverSymbols(std::string_view plain,

@@ -636,10 +636,13 @@ std::optional<TIonicSet> IonicSet(const TBuilder& set) {
     const TOxidationNumbers& numbers = set.Numbers[At(j)];
     // Split only when the ions hold exactly the species' atoms and charge
     // (a hydrate's water is not an ion).
+    // A halide salt or acid is written as its ions too (HCl as H+ and Cl-).
+    const std::vector<TSaltIon> halide = HalideIons(numbers);
+    const std::vector<TSaltIon>& salt = halide.empty() ? numbers.Ions : halide;
     std::vector<TSpeciesRecord> ions;
     std::vector<std::int64_t> atoms(kElementCount + 2);
     std::int64_t charge = 0;
-    for (const TSaltIon& ion : numbers.Ions) {
+    for (const TSaltIon& ion : salt) {
       TSpeciesRecord& parsed = ions.emplace_back();
       ParseSpecies(ion.Formula, parsed, TMasses::Skipped);
       parsed.SpeciesText = ion.Formula;
@@ -650,7 +653,7 @@ std::optional<TIonicSet> IonicSet(const TBuilder& set) {
     for (int k = 0; k < SlotsInUse(record); ++k)
       atoms[At(record.ElementNumber[At(k)])] -= record.ElementQuantity[At(k)];
     const bool whole =
-        numbers.Ions.size() < 2 || charge != record.Charge ||
+        salt.size() < 2 || charge != record.Charge ||
         std::any_of(atoms.begin(), atoms.end(), [](std::int64_t n) { return n != 0; });
     if (whole) {
       add(record, FormulaToken(j), c);
@@ -658,7 +661,7 @@ std::optional<TIonicSet> IonicSet(const TBuilder& set) {
     }
     split = true;
     for (std::size_t i = 0; i < ions.size(); ++i)
-      add(ions[i], WrittenToken(numbers.Ions[i].Formula), c * numbers.Ions[i].Count);
+      add(ions[i], WrittenToken(salt[i].Formula), c * salt[i].Count);
   }
   if (!split) return std::nullopt;
   TIonicSet ionic;

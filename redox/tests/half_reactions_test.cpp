@@ -93,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fe+2 = Fe+3 + e-", "Cr2O7-2 + 14 H+ + 6 e- = 2 Cr+3 + 7 H2O", 6},
         THalfCase{"5 Br- + BrO3- + 6 H+ = 3 Br2 + 3 H2O", THalfMedium::Acidic, "2 Br- = Br2 + 2 e-",
                   "2 BrO3- + 12 H+ + 10 e- = Br2 + 6 H2O", 10},
+        // The net ionic equations of halide salts and acids.
+        THalfCase{"2 MnO4- + 16 H+ + 10 Cl- = 2 Mn+2 + 5 Cl2 + 8 H2O", THalfMedium::Acidic,
+                  "2 Cl- = Cl2 + 2 e-", "MnO4- + 8 H+ + 5 e- = Mn+2 + 4 H2O", 10},
+        THalfCase{"MnO2 + 4 H+ + 2 Cl- = Mn+2 + Cl2 + 2 H2O", THalfMedium::Acidic,
+                  "2 Cl- = Cl2 + 2 e-", "MnO2 + 4 H+ + 2 e- = Mn+2 + 2 H2O", 2},
+        THalfCase{"2 Fe+3 + 2 I- = 2 Fe+2 + I2", THalfMedium::Acidic, "2 I- = I2 + 2 e-",
+                  "Fe+3 + e- = Fe+2", 2},
         // Water formed from the peroxide is the reduction's own product.
         THalfCase{"2 H2O2 = 2 H2O + O2", THalfMedium::Acidic, "H2O2 = O2 + 2 H+ + 2 e-",
                   "H2O2 + 2 H+ + 2 e- = 2 H2O", 2},

@@ -164,27 +164,65 @@ TEST(OxidationNumbersTest, AddUpToTheChargeOverTheReactionTable) {
   }
 }
 
+struct TIonsCase {
+  const char* Formula;
+  const char* Ions;
+};
+
+// "2 Fe+3: Fe+3; 3 SO4-2: S+6 O-2": each ion with its count and numbers.
+std::string IonsText(const std::vector<TSaltIon>& ions) {
+  std::string text;
+  for (const TSaltIon& ion : ions) {
+    if (!text.empty()) text += "; ";
+    if (ion.Count != 1) text += std::to_string(ion.Count) + " ";
+    text += ion.Formula + ":";
+    for (const TOxidationState& state : ion.States)
+      text += " " + SymbolOf(state.Element) + SignedRationalText(state.Number);
+  }
+  return text;
+}
+
 // A salt keeps the ions it was read as, each once, with their own numbers.
 TEST(OxidationNumbersTest, NamesTheIonsOfASalt) {
-  struct TIonsCase {
-    const char* Formula;
-    const char* Ions;
-  };
   for (const TIonsCase& c :
        {TIonsCase{"NH4NO3", "NH4+: N-3 H+1; NO3-: N+5 O-2"},
         TIonsCase{"Fe2(SO4)3", "2 Fe+3: Fe+3; 3 SO4-2: S+6 O-2"},
         TIonsCase{"K4Fe(CN)6", "4 K+: K+1; Fe+2: Fe+2; 6 CN-: C+2 N-3"},
         TIonsCase{"CuSO4.5H2O", "Cu+2: Cu+2; SO4-2: S+6 O-2"},
         TIonsCase{"(NH4)2SO4", "2 NH4+: N-3 H+1; SO4-2: S+6 O-2"}, TIonsCase{"Fe3O4", ""}}) {
-    std::string text;
-    for (const TSaltIon& ion : OxidationNumbers(c.Formula).Ions) {
-      if (!text.empty()) text += "; ";
-      if (ion.Count != 1) text += std::to_string(ion.Count) + " ";
-      text += ion.Formula + ":";
-      for (const TOxidationState& state : ion.States)
-        text += " " + SymbolOf(state.Element) + SignedRationalText(state.Number);
-    }
-    EXPECT_EQ(text, c.Ions) << c.Formula;
+    EXPECT_EQ(IonsText(OxidationNumbers(c.Formula).Ions), c.Ions) << c.Formula;
+  }
+}
+
+// Halide salts that dissolve as ions and the strong hydrohalic acids, as
+// their ions; everything else none.
+TEST(OxidationNumbersTest, WriteHalidesAsIons) {
+  for (const TIonsCase& c : {
+           TIonsCase{"KCl", "K+: K+1; Cl-: Cl-1"},
+           TIonsCase{"MnCl2", "Mn+2: Mn+2; 2 Cl-: Cl-1"},
+           TIonsCase{"FeCl3", "Fe+3: Fe+3; 3 Cl-: Cl-1"},
+           TIonsCase{"CuCl2", "Cu+2: Cu+2; 2 Cl-: Cl-1"},
+           TIonsCase{"HCl", "H+: H+1; Cl-: Cl-1"},
+           TIonsCase{"HBr", "H+: H+1; Br-: Br-1"},
+           TIonsCase{"KI", "K+: K+1; I-: I-1"},
+           TIonsCase{"NaF", "Na+: Na+1; F-: F-1"},
+           TIonsCase{"ClNa", "Cl-: Cl-1; Na+: Na+1"},
+           // A weak acid, insoluble salts, covalent halides.
+           TIonsCase{"HF", ""},
+           TIonsCase{"CaF2", ""},
+           TIonsCase{"AgCl", ""},
+           TIonsCase{"CuI", ""},
+           TIonsCase{"PbCl2", ""},
+           TIonsCase{"TiCl4", ""},
+           TIonsCase{"PCl3", ""},
+           TIonsCase{"ICl", ""},
+           // Not binary halides: a salt of known ions, a hydrate, an ion, an element.
+           TIonsCase{"KClO3", ""},
+           TIonsCase{"MnCl2.4H2O", ""},
+           TIonsCase{"Cl-", ""},
+           TIonsCase{"Cl2", ""},
+       }) {
+    EXPECT_EQ(IonsText(HalideIons(OxidationNumbers(c.Formula))), c.Ions) << c.Formula;
   }
 }
 

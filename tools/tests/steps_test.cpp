@@ -143,7 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{molvane::TMedium::Acidic,
                   {"MnO4-", "Fe+2", "Mn+2", "Fe+3"},
                   0,
-                  "8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3"}));
+                  "8 H+ + MnO4- + 5 Fe+2 = 4 H2O + Mn+2 + 5 Fe+3"},
+        // Halide salts and acids written as ions in the half-reactions.
+        StepsCase{molvane::TMedium::Neutral,
+                  {"KMnO4", "HCl", "KCl", "MnCl2", "Cl2", "H2O"},
+                  0,
+                  "2 MnO4- + 16 H+ + 10 Cl- → 2 Mn+2 + 5 Cl2 + 8 H2O"},
+        StepsCase{molvane::TMedium::Neutral,
+                  {"FeCl3", "KI", "FeCl2", "KCl", "I2"},
+                  0,
+                  "2 I- + 2 Fe+3 → I2 + 2 Fe+2"}));
 
 TEST(StepsCombination, GivesOneEquationOfAllFourSpecies) {
   const RunResult run = RunTool({"--steps", "C", "O2", "CO", "CO2"});

@@ -233,9 +233,136 @@ INSTANTIATE_TEST_SUITE_P(
                    TMedium::Neutral, 6, TMethod::IonElectron, 1, 6, 6, TRedoxWords::Reduced},
         TRedoxCase{"2 KMnO4 + 5 H2O2 + 3 H2SO4 = K2SO4 + 2 MnSO4 + 5 O2 + 8 H2O", TMedium::Neutral,
                    10, TMethod::IonElectron, 2, 5, 10, TRedoxWords::Oxidised},
-        // Molecular: K and Cl stand in neither half, and HCl names no ions.
+        // Halide salts and acids as ions: the chloride that is oxidised goes
+        // into the half-reaction, the rest stays a spectator.
         TRedoxCase{"2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2", TMedium::Neutral, 10,
-                   TMethod::OxidationNumbers, 0, 0, 5, TRedoxWords::Oxidised}));
+                   TMethod::IonElectron, 2, 5, 10, TRedoxWords::Oxidised},
+        TRedoxCase{"K2Cr2O7 + 14 HCl = 2 KCl + 2 CrCl3 + 3 Cl2 + 7 H2O", TMedium::Neutral, 6,
+                   TMethod::IonElectron, 2, 6, 6, TRedoxWords::Oxidised},
+        TRedoxCase{"MnO2 + 4 HCl = MnCl2 + Cl2 + 2 H2O", TMedium::Neutral, 2, TMethod::IonElectron,
+                   2, 2, 2, TRedoxWords::Reduced},
+        TRedoxCase{"Cl2 + 2 KBr = 2 KCl + Br2", TMedium::Neutral, 2, TMethod::IonElectron, 2, 2, 2,
+                   TRedoxWords::Oxidised},
+        TRedoxCase{"2 FeCl3 + 2 KI = 2 FeCl2 + 2 KCl + I2", TMedium::Neutral, 2,
+                   TMethod::IonElectron, 2, 1, 2, TRedoxWords::Reduced},
+        TRedoxCase{"2 FeCl2 + Cl2 = 2 FeCl3", TMedium::Neutral, 2, TMethod::IonElectron, 1, 2, 2,
+                   TRedoxWords::Oxidised},
+        TRedoxCase{"Zn + 2 HCl = ZnCl2 + H2", TMedium::Neutral, 2, TMethod::IonElectron, 2, 2, 2,
+                   TRedoxWords::Reduced},
+        TRedoxCase{"3 Cl2 + 6 NaOH = 5 NaCl + NaClO3 + 3 H2O", TMedium::Neutral, 5,
+                   TMethod::IonElectron, 10, 2, 10, TRedoxWords::Disproportionated},
+        // TiCl4 is no salt, and MgCl2's chloride stands on one side only:
+        // nothing cancels, so the oxidation-number method.
+        TRedoxCase{"TiCl4 + 2 Mg = 2 MgCl2 + Ti", TMedium::Neutral, 4, TMethod::OxidationNumbers, 0,
+                   0, 4, TRedoxWords::Reduced}));
+
+// A line as text: coefficients, the set's formulas and the ions written.
+std::string LineText(const TMath& math, const TTypedEquation& typed) {
+  std::string text;
+  for (const TMathToken& token : math) {
+    if (!text.empty()) text += " ";
+    switch (token.Kind) {
+      case TMathKind::Number:
+        text += token.Whole.str();
+        break;
+      case TMathKind::Formula:
+        text += typed.Texts[static_cast<std::size_t>(token.Index)];
+        break;
+      case TMathKind::Written:
+        text += token.Symbol;
+        break;
+      case TMathKind::Plus:
+        text += "+";
+        break;
+      case TMathKind::Arrow:
+        text += "=";
+        break;
+      case TMathKind::Electron:
+        text += "e-";
+        break;
+      default:
+        text += "?";
+        break;
+    }
+  }
+  return text;
+}
+
+// Written as ions: what cancels, the net ionic equation, each half as a
+// teacher writes it, and the set's equation back at the end.
+TEST(RedoxSectionsTest, WriteHalideSaltsAndAcidsAsIons) {
+  struct TCase {
+    const char* Equation;
+    std::vector<std::string> Spectators;
+    const char* NetIonic;
+    const char* Oxidation;
+    const char* Reduction;
+  };
+  for (const TCase& c : {
+           TCase{"2 KMnO4 + 16 HCl = 2 KCl + 2 MnCl2 + 5 Cl2 + 8 H2O",
+                 {"K+", "Cl-"},
+                 "2 MnO4- + 16 H+ + 10 Cl- = 2 Mn+2 + 5 Cl2 + 8 H2O",
+                 "2 Cl- = Cl2 + 2 e-",
+                 "MnO4- + 8 H+ + 5 e- = Mn+2 + 4 H2O"},
+           TCase{"2 FeCl3 + 2 KI = 2 FeCl2 + 2 KCl + I2",
+                 {"Cl-", "K+"},
+                 "2 Fe+3 + 2 I- = 2 Fe+2 + I2",
+                 "2 I- = I2 + 2 e-",
+                 "Fe+3 + e- = Fe+2"},
+           // Cl- both a spectator and the reduction's product.
+           TCase{"2 FeCl2 + Cl2 = 2 FeCl3",
+                 {"Cl-"},
+                 "2 Fe+2 + Cl2 = 2 Cl- + 2 Fe+3",
+                 "Fe+2 = Fe+3 + e-",
+                 "Cl2 + 2 e- = 2 Cl-"},
+           // A sulfate and a bromide salt side by side.
+           TCase{"10 KBr + 2 KMnO4 + 8 H2SO4 = 5 Br2 + 2 MnSO4 + 6 K2SO4 + 8 H2O",
+                 {"K+", "SO4-2"},
+                 "10 Br- + 2 MnO4- + 16 H+ = 5 Br2 + 2 Mn+2 + 8 H2O",
+                 "2 Br- = Br2 + 2 e-",
+                 "MnO4- + 8 H+ + 5 e- = Mn+2 + 4 H2O"},
+       }) {
+    const TTypedEquation typed = ReadTyped(c.Equation);
+    const TBalanceResult result = BalanceTexts(TMedium::Neutral, typed.Texts);
+    ASSERT_TRUE(result.Accepted) << c.Equation;
+    const auto sections = RedoxSections(result.Species, result.SpeciesCount, {}, typed.Coefficients,
+                                        TMedium::Neutral);
+    const TDocumentSection* halves = Find(sections, TDocumentSectionKind::HalfReactions);
+    ASSERT_NE(halves, nullptr) << c.Equation;
+    const std::vector<TBlock>& blocks = halves->Blocks;
+    ASSERT_TRUE(Says(blocks.front(), TRedoxWords::NetIonic)) << c.Equation;
+    std::vector<std::string> spectators;
+    for (const TMath& item :
+         std::get<TMathList>(std::get<TSentence>(blocks.front()).Parts[0]).Items)
+      spectators.push_back(LineText(item, typed));
+    EXPECT_EQ(spectators, c.Spectators) << c.Equation;
+    EXPECT_EQ(LineText(std::get<TDisplay>(blocks[1]).Math, typed), c.NetIonic);
+    // Each half's line after its charge is balanced.
+    std::vector<std::string> charged;
+    for (std::size_t b = 0; b + 1 < blocks.size(); ++b)
+      if (Says(blocks[b], TRedoxWords::BalanceCharge))
+        charged.push_back(LineText(std::get<TDisplay>(blocks[b + 1]).Math, typed));
+    EXPECT_EQ(charged, (std::vector<std::string>{c.Oxidation, c.Reduction})) << c.Equation;
+    // Each half's steps numbered from 1, one after the other.
+    int next = 1;
+    int halvesSeen = 0;
+    for (const TBlock& block : blocks) {
+      if (Says(block, TRedoxWords::OxidationHalf) || Says(block, TRedoxWords::ReductionHalf)) {
+        next = 1;
+        ++halvesSeen;
+      }
+      const auto* display = std::get_if<TDisplay>(&block);
+      if (display != nullptr && display->Number != 0) {
+        EXPECT_EQ(display->Number, next++) << c.Equation;
+      }
+    }
+    EXPECT_EQ(halvesSeen, 2) << c.Equation;
+    ASSERT_TRUE(Says(blocks[blocks.size() - 2], TRedoxWords::SpectatorsBack));
+    EXPECT_EQ(SumsOf(std::get<TDisplay>(blocks.back()).Math, result).Coefficients,
+              typed.Coefficients)
+        << c.Equation;
+  }
+}
 
 // A table cell's numbers, as rationals.
 std::vector<Rational> CellNumbers(const TTableCell& cell) {

@@ -101,6 +101,14 @@ TOxidationNumbers OxidationNumbers(const TSpeciesRecord& record);
 // The same for a species text as typed, parsed first.
 TOxidationNumbers OxidationNumbers(std::string_view typed);
 
+// A halide salt that dissolves as ions, or a hydrohalic acid (KCl, MnCl2,
+// FeCl3, NaF, HCl, HBr), as its ions, for writing it as ions: the cation
+// with the number the rules give it (+1 to +3), the halide -1, in the order
+// of the formula. None for anything else: HF (a weak acid), the halides of
+// nonmetals (PCl3, ICl), the covalent ones of +4 (TiCl4), the insoluble
+// (AgCl, CuI, PbCl2, CaF2).
+std::vector<TSaltIon> HalideIons(const TOxidationNumbers& numbers);
+
 // The number over each element symbol of a plain reading, in the order it
 // writes them, as school books write them over the formula (NH4NO3: N -3,
 // H +1, N +5, O -2). An element of one number has it over every symbol; one

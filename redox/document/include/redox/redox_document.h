@@ -81,9 +81,11 @@ TWords RedoxWords(TRedoxWords kind);
 //
 // The half-reactions are shown only when their sum gives the equation back
 // (every term a species of the set). A set of salts and acids of known ions
-// that has none is written as ions (KMnO4 as K+ and MnO4-), the spectator
-// ions cancelled, and the half-reactions of that net ionic equation shown
-// when their sum gives it back. Else the oxidation-number method when it
+// that has none is written as ions (KMnO4 as K+ and MnO4-, HCl as H+ and
+// Cl-: HalideIons), the spectator ions cancelled (in part where some of an
+// ion also takes part: of 16 Cl- from HCl, 6 stay chloride and 10 are
+// oxidised), and the half-reactions of that net ionic equation shown when
+// their sum gives it back. Else the oxidation-number method when it
 // applies (one reducing and one other oxidising agent); else neither.
 std::vector<TDocumentSection> RedoxSections(const TSpeciesTable& table, int speciesCount,
                                             std::span<const TEquationSide> sides,
