@@ -31,7 +31,6 @@ constexpr int kDesignGridWidth = 477;
 constexpr std::array<int, kGridColumns> kDesignGridColumnWidths = {122, 50, 71, 60, 61, 91};
 constexpr int kGridRowsAtCreation = 118;    // the grid's rows before any set is read
 constexpr int kGridRowsBeforeReading = 99;  // and before each reading
-constexpr int kNameColumn = 5;              // the element's name
 constexpr int kLeastRows = 9;               // the rows shown for a small set, filled with blanks
 
 }  // namespace
@@ -102,15 +101,11 @@ void TAnalysisPage::ShowResult(const TBalanceResult& result) {
   grid->setRowCount(rowCount);
   for (int row = 0; row < rowCount; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
-      const std::string* cell = row < static_cast<int>(rows.size())
-                                    ? &rows[static_cast<std::size_t>(row)][column]
-                                    : nullptr;
-      // An empty cell holds a blank, as the grid's cells always have. The
-      // name column holds element names; the others formulas and numbers.
-      QString text = QStringLiteral(" ");
-      if (cell != nullptr && !cell->empty()) {
-        text = column == kNameColumn ? ElementName(*cell) : QString::fromStdString(*cell);
-      }
+      // An empty cell holds a blank, as the grid's cells always have.
+      QString text = row < static_cast<int>(rows.size())
+                         ? GridCellText(rows[static_cast<std::size_t>(row)], column)
+                         : QString();
+      if (text.isEmpty()) text = QStringLiteral(" ");
       QTableWidgetItem* item = grid->item(row, column);
       if (item == nullptr) {
         item = new QTableWidgetItem();
@@ -119,13 +114,11 @@ void TAnalysisPage::ShowResult(const TBalanceResult& result) {
       }
       // Formulas and charges ("OH-", "-2") keep their order when the window
       // is laid out right to left.
-      item->setText(column == kNameColumn ? text : WithFormulasLeftToRight(text));
+      item->setText(column == kGridNameColumn ? text : WithFormulasLeftToRight(text));
     }
   }
   for (int column = 0; column < kGridColumns; ++column) {
-    grid->horizontalHeaderItem(column)->setText(CoreText(GridHeadingWords(0, column)) +
-                                                QLatin1Char('\n') +
-                                                CoreText(GridHeadingWords(1, column)));
+    grid->horizontalHeaderItem(column)->setText(GridHeading(column, u'\n'));
   }
   FitGridColumns();  // the headings are the language's
   grid->scrollToTop();

@@ -62,6 +62,16 @@ QString ElementName(std::string_view english) {
   return CoreText({kElementContext, english});
 }
 
+QString GridCellText(const TGridRow& row, int column) {
+  const std::string& cell = row[static_cast<std::size_t>(column)];
+  return column == kGridNameColumn && !cell.empty() ? ElementName(cell)
+                                                    : QString::fromStdString(cell);
+}
+
+QString GridHeading(int column, QChar between) {
+  return CoreText(GridHeadingWords(0, column)) + between + CoreText(GridHeadingWords(1, column));
+}
+
 QString CoreNote(const TReadingNote& note) {
   return Filled(NoteWords(note.Kind), note);
 }

@@ -125,26 +125,22 @@ TDocumentDialogs ResultDialogs() {
 // The species analysis as the analysis page shows it, for the saved results:
 // its headings on one line each, typeset formulas in the species column.
 QString AnalysisTableHtml(const TBalanceResult& result) {
-  constexpr int kNameColumn = 5;  // the element's name
   QString html = u"<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>"_s.arg(
       TResultPage::tr("Species analysis").toHtmlEscaped());
   for (int column = 0; column < kGridColumns; ++column) {
-    const QString heading =
-        CoreText(GridHeadingWords(0, column)) + u' ' + CoreText(GridHeadingWords(1, column));
-    html += u"<th>%1</th>"_s.arg(heading.simplified().toHtmlEscaped());
+    html += u"<th>%1</th>"_s.arg(GridHeading(column, u' ').simplified().toHtmlEscaped());
   }
   html += u"</tr>"_s;
   for (const TGridRow& row : result.Grid.Rows) {
     QString cells;
     bool any = false;
     for (int column = 0; column < kGridColumns; ++column) {
-      const std::string& cell = row[column];
-      const QString text = QString::fromStdString(cell).trimmed();
+      const QString text = GridCellText(row, column).trimmed();
       any = any || !text.isEmpty();
-      QString shown = text.toHtmlEscaped();
-      if (column == 0 && !text.isEmpty())
-        shown = Html(WriteFormula(TFormat::Html, text.toStdString()));
-      if (column == kNameColumn && !text.isEmpty()) shown = ElementName(cell).toHtmlEscaped();
+      // The species column holds formulas, typeset as on the result pages.
+      const QString shown = column == kGridSpeciesColumn && !text.isEmpty()
+                                ? Html(WriteFormula(TFormat::Html, text.toStdString()))
+                                : text.toHtmlEscaped();
       cells += u"<td>%1</td>"_s.arg(shown);
     }
     if (any) html += u"<tr>"_s + cells + u"</tr>"_s;
@@ -372,8 +368,8 @@ void TResultPage::ShowResult(const TBalanceResult* result, bool withAnalysis) {
   copy_->setEnabled(!equations.empty() && count > 0);
   ShowCount(count);
   ArrangeNoteLine();
-  GrowEquations();  // for the new sides' lengths
   DrawTypesetSides();
+  if (GrowEquations()) HoldTheSides();  // for the new sides' lengths
 }
 
 void TResultPage::SetNotes(const QStringList& notes) {
@@ -419,8 +415,8 @@ void TResultPage::FollowLook() {
     const QSignalBlocker stillNumbers(numbersAction_);
     numbersAction_->setChecked(look_->OxidationNumbers());
   }
-  SizeEquations();
   DrawTypesetSides();
+  SizeEquations();
 }
 
 // The boxes, their texts and arrows at the font and the zoom.
@@ -462,9 +458,10 @@ void TResultPage::HoldTheSides() {
 
 // The sides' text grows with the width the sides get past their smallest,
 // as far as one line fits the box's height and every side that fitted its
-// box at the zoom still fits it, and shrinks back with the window.
-void TResultPage::GrowEquations() {
-  if (design_.Left.empty()) return;
+// box at the zoom still fits it, and shrinks back with the window; then the
+// rows' heights. Whether a row's height changed.
+bool TResultPage::GrowEquations() {
+  if (design_.Left.empty()) return false;
   const QPlainTextEdit* first = design_.Left.front();
   const auto grown = [this](double growth) {
     QFont text = equationFont_;
@@ -512,13 +509,14 @@ void TResultPage::GrowEquations() {
     if (sides[k]->font() != shown) sides[k]->setFont(shown);
     if (k < typeset_.size() && typeset_[k]->font() != shown) typeset_[k]->setFont(shown);
   }
-  FitRowHeights();
+  return FitRowHeights();
 }
 
 // A side longer than its box wraps after a plus, and both boxes of its row
 // grow to show every line. A side with a term wider than its box, or that
 // needs more than kMostSideLines lines, keeps one line and its scroll bar.
-void TResultPage::FitRowHeights() {
+// Whether a row's height changed.
+bool TResultPage::FitRowHeights() {
   const std::size_t perSide = design_.Left.size();
   bool changed = false;
   for (std::size_t k = 0; k < perSide; ++k) {
@@ -579,7 +577,7 @@ void TResultPage::FitRowHeights() {
       changed = true;
     }
   }
-  if (changed) HoldTheSides();
+  return changed;
 }
 
 // The typeset sides drawn over the boxes, unless the plain notation is chosen.
@@ -603,14 +601,13 @@ void TResultPage::DrawTypesetSides() {
     }
     drawing->setVisible(drawn);
   }
-  FitRowHeights();  // for the drawings' heights
 }
 
 bool TResultPage::eventFilter(QObject* watched, QEvent* event) {
   // The room the sides get across; their heights follow from it.
   if (event->type() == QEvent::Resize) {
     const auto* resize = static_cast<QResizeEvent*>(event);
-    if (resize->size().width() != resize->oldSize().width()) GrowEquations();
+    if (resize->size().width() != resize->oldSize().width() && GrowEquations()) HoldTheSides();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -10,6 +10,9 @@
 namespace molvane {
 
 inline constexpr int kGridColumns = 6;
+// The columns that hold the species' formula and the element's name.
+inline constexpr int kGridSpeciesColumn = 0;
+inline constexpr int kGridNameColumn = 5;
 // The words over each column stand in two lines (GridHeadingWords).
 inline constexpr int kGridHeadingLines = 2;
 

@@ -147,8 +147,8 @@ class TResultPage : public QWidget {
   void BuildTools();
   void ShowContextMenu(QPlainTextEdit* side, const QPoint& at);
   void SizeEquations();
-  void GrowEquations();
-  void FitRowHeights();
+  bool GrowEquations();
+  bool FitRowHeights();
   void HoldTheSides();
   void DrawTypesetSides();
   void FollowLook();
