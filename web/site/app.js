@@ -152,9 +152,16 @@
   };
 
   // ---- Drawing ----------------------------------------------------------
-  // The HTML writer's fragment kept to its text, <sub> and <sup>: rebuilt
-  // node by node, so nothing in it can ever become other markup.
-  function typeset(html) {
+  // The core's HTML rebuilt node by node from the elements allowed, with
+  // their text as text and no attribute but dir, so nothing in it can ever
+  // become other markup. Any other element is dropped, its text kept, but
+  // for those whose text is code or another document's, dropped whole; a
+  // table scrolls in its own box, never the page.
+  const kDroppedWhole = new Set(["script", "style", "template", "noscript", "title", "textarea",
+    "iframe", "object", "svg", "math"]);
+  const kDirections = new Set(["ltr", "rtl", "auto"]);
+
+  function rebuilt(html, allowed) {
     const parsed = new DOMParser().parseFromString("<body>" + html + "</body>", "text/html");
     const out = document.createDocumentFragment();
     (function copy(from, to) {
@@ -163,17 +170,32 @@
           to.appendChild(document.createTextNode(child.textContent));
         } else if (child.nodeType === Node.ELEMENT_NODE) {
           const tag = child.tagName.toLowerCase();
-          if (tag === "sub" || tag === "sup") {
-            const kept = document.createElement(tag);
-            copy(child, kept);
-            to.appendChild(kept);
-          } else {
+          if (kDroppedWhole.has(tag)) continue;
+          if (!allowed.has(tag)) {
             copy(child, to);
+            continue;
+          }
+          const kept = document.createElement(tag);
+          const dir = (child.getAttribute("dir") || "").toLowerCase();
+          if (kDirections.has(dir)) kept.dir = dir;
+          copy(child, kept);
+          if (tag === "table") {
+            const wrap = element("div", null, "scroll");
+            wrap.appendChild(kept);
+            to.appendChild(wrap);
+          } else {
+            to.appendChild(kept);
           }
         }
       }
     })(parsed.body, out);
     return out;
+  }
+
+  // A formula or an equation from the HTML writer: its text, <sub> and <sup>.
+  const kTypesetTags = new Set(["sub", "sup"]);
+  function typeset(html) {
+    return rebuilt(html, kTypesetTags);
   }
 
   function clear(node) {
@@ -267,45 +289,11 @@
 
   // ---- The working ---------------------------------------------------------
   // The core writes the working as HTML; it is parsed inertly and rebuilt
-  // from these elements only, with their text as text and no attribute but
-  // dir. Any other element is dropped, its text kept, but for those whose
-  // text is code or another document's, dropped whole.
+  // from these elements only.
   const kWorkingTags = new Set(["h2", "h3", "p", "table", "thead", "tbody", "tr", "th", "td",
     "var", "sub", "sup", "b", "strong", "span", "bdi"]);
-  const kDroppedWhole = new Set(["script", "style", "template", "noscript", "title", "textarea",
-    "iframe", "object", "svg", "math"]);
-  const kDirections = new Set(["ltr", "rtl", "auto"]);
-
   function workingFragment(html) {
-    const parsed = new DOMParser().parseFromString("<body>" + html + "</body>", "text/html");
-    const out = document.createDocumentFragment();
-    (function copy(from, to) {
-      for (const child of from.childNodes) {
-        if (child.nodeType === Node.TEXT_NODE) {
-          to.appendChild(document.createTextNode(child.textContent));
-        } else if (child.nodeType === Node.ELEMENT_NODE) {
-          const tag = child.tagName.toLowerCase();
-          if (kDroppedWhole.has(tag)) continue;
-          if (!kWorkingTags.has(tag)) {
-            copy(child, to);
-            continue;
-          }
-          const kept = document.createElement(tag);
-          const dir = (child.getAttribute("dir") || "").toLowerCase();
-          if (kDirections.has(dir)) kept.dir = dir;
-          copy(child, kept);
-          if (tag === "table") {
-            // A wide table scrolls in its own box, never the page.
-            const wrap = element("div", null, "scroll");
-            wrap.appendChild(kept);
-            to.appendChild(wrap);
-          } else {
-            to.appendChild(kept);
-          }
-        }
-      }
-    })(parsed.body, out);
-    return out;
+    return rebuilt(html, kWorkingTags);
   }
 
   const kMethodKey = "molvane.working-method";
