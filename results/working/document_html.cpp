@@ -115,6 +115,19 @@ class THtmlWriter {
       if ((piece.Kind == TMathKind::Number || piece.Kind == TMathKind::Fraction) &&
           !piece.Text.empty() && piece.Text.front() == '-')
         piece.Text = "−" + piece.Text.substr(1);
+    // A coefficient stays on the line of its formula or electron: a line of
+    // mathematics breaks between terms only.
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+      const TMathKind before = pieces[k - 1].Kind;
+      const TMathKind kind = pieces[k].Kind;
+      const bool term = kind == TMathKind::Formula || kind == TMathKind::Written ||
+                        kind == TMathKind::Electron;
+      if (pieces[k].SpaceBefore && term &&
+          (before == TMathKind::Number || before == TMathKind::Fraction)) {
+        pieces[k].SpaceBefore = false;
+        pieces[k].Text = "\u00A0" + pieces[k].Text;
+      }
+    }
     return document_math::Joined(pieces);
   }
 

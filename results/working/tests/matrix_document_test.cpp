@@ -413,7 +413,7 @@ std::string Html(const TWorkingDocument& document, const TTranslate& translate =
 }
 
 // Letters, formulas, → and the minus sign marked; the pivots in bold in their
-// own cells.
+// own cells; a line breaks between terms only.
 TEST(WorkingDocumentHtml, MarksTheMathematics) {
   const std::string html = Html(DocumentOf(TMedium::Neutral, {"H2", "O2", "H2O"}));
   for (const char* expected : {
@@ -428,7 +428,8 @@ TEST(WorkingDocumentHtml, MarksTheMathematics) {
            "<tr><th>R2</th><td align=\"right\">0</td><td align=\"right\"><b>1</b></td>"
            "<td align=\"right\">1/2</td></tr>",
            "<span dir=\"ltr\"><var>a</var> = −1</span>",
-           "2 H<sub>2</sub> + O<sub>2</sub> → 2 H<sub>2</sub>O",
+           // A coefficient held to its formula by a no-break space.
+           "2\u00A0H<sub>2</sub> + O<sub>2</sub> → 2\u00A0H<sub>2</sub>O",
        })
     EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
   EXPECT_EQ(html.find("<b>0</b>"), std::string::npos);
