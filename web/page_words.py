@@ -8,7 +8,8 @@ window's context there), and the core's reasons, notes and hints
 core writes in English and the page translates, %1... matching what the core
 filled in. The working's words go apart, by context, as
 window.MOLVANE_WORKING_WORDS = {LANGUAGE: {CONTEXT: {English: translation}}}:
-the page hands them to the core, which writes the working in them.
+the page hands them to the core, which writes the working in them; the
+element names as window.MOLVANE_ELEMENT_NAMES = {LANGUAGE: {English: name}}.
 
     page_words.py OUTPUT PAGE_TEXTS CATALOGUE...
 
@@ -26,6 +27,8 @@ CORE_CONTEXTS = ("SpeciesCode", "SetShape", "ReadingNote", "Result", "Coefficien
 # The contexts of the working document's entries (results/working,
 # redox/document, results/entry).
 WORKING_CONTEXTS = ("Working",)
+# The element names the analysis table shows.
+ELEMENT_CONTEXT = "Element"
 
 
 def page_texts(path):
@@ -57,9 +60,10 @@ def main():
     if not any(context == PAGE_CONTEXT for context, _ in texts):
         sys.exit("page_words.py: no WebPage texts in " + sys.argv[2])
     shared = sorted({context for context, _ in texts} - {PAGE_CONTEXT})
-    contexts = {PAGE_CONTEXT, *shared, *CORE_CONTEXTS, *WORKING_CONTEXTS}
+    contexts = {PAGE_CONTEXT, *shared, *CORE_CONTEXTS, *WORKING_CONTEXTS, ELEMENT_CONTEXT}
     languages = {}
     working = {}
+    elements = {}
     missing = []
     for catalogue in sorted(catalogues):
         language = Path(catalogue).stem.removeprefix("molvane_")
@@ -75,12 +79,14 @@ def main():
         merged.update(words[PAGE_CONTEXT])  # the page's own words win
         languages[language] = merged
         working[language] = {context: words[context] for context in WORKING_CONTEXTS}
+        elements[language] = words[ELEMENT_CONTEXT]
     if missing:
         sys.exit("page_words.py: untranslated page words:\n  " + "\n  ".join(missing))
     output.parent.mkdir(parents=True, exist_ok=True)
     dump = lambda value: json.dumps(value, ensure_ascii=False, sort_keys=True, indent=0)
     output.write_text("window.MOLVANE_WORDS = " + dump(languages) + ";\n"
-                      "window.MOLVANE_WORKING_WORDS = " + dump(working) + ";\n", encoding="utf-8")
+                      "window.MOLVANE_WORKING_WORDS = " + dump(working) + ";\n"
+                      "window.MOLVANE_ELEMENT_NAMES = " + dump(elements) + ";\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -369,6 +369,9 @@
     workingShown = key;
   }
 
+  const elementNames = window.MOLVANE_ELEMENT_NAMES || {};
+  const kNameColumn = 5;
+
   function drawAnalysis(result) {
     const node = $("analysis");
     clear(node);
@@ -384,7 +387,11 @@
     const body = node.appendChild(element("tbody"));
     for (const row of rows) {
       const tr = element("tr");
-      row.forEach((cell, i) => tr.appendChild(element("td", cell, i === 0 ? "formula" : "")));
+      // The element's name in the page's language.
+      const names = elementNames[language] || {};
+      row.forEach((cell, i) => tr.appendChild(element("td",
+        i === kNameColumn && Object.hasOwn(names, cell) ? names[cell] : cell,
+        i === 0 ? "formula" : "")));
       body.appendChild(tr);
     }
   }

@@ -492,6 +492,13 @@ class Languages(PageTest):
         wait(self.driver, lambda d: any("KMnO4" in line for line in equation_lines(d)))
         wait_status(self.driver, "Ausgeglichen.")
         self.driver.find_element(By.CSS_SELECTOR, "#working-box summary").click()
+        # The analysis names the elements in German.
+        names = self.driver.execute_script(
+            "return [...document.querySelectorAll('#analysis tbody tr')]"
+            ".map((tr) => tr.cells[5].textContent)")
+        self.assertIn("Mangan", names)
+        self.assertIn("Wasserstoff", names)
+        self.assertNotIn("Hydrogen", names)
         self.driver.save_screenshot(str(OUT / "de.png"))
 
     def test_arabic_right_to_left_with_equations_left_to_right(self):
