@@ -120,8 +120,8 @@ class THtmlWriter {
     for (std::size_t k = 1; k < pieces.size(); ++k) {
       const TMathKind before = pieces[k - 1].Kind;
       const TMathKind kind = pieces[k].Kind;
-      const bool term = kind == TMathKind::Formula || kind == TMathKind::Written ||
-                        kind == TMathKind::Electron;
+      const bool term =
+          kind == TMathKind::Formula || kind == TMathKind::Written || kind == TMathKind::Electron;
       if (pieces[k].SpaceBefore && term &&
           (before == TMathKind::Number || before == TMathKind::Fraction)) {
         pieces[k].SpaceBefore = false;
